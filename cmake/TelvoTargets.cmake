@@ -1,0 +1,27 @@
+# Each top-level source folder is one static library. Sources are found by glob so that adding a
+# class means adding its file pair; tests live beside the code as *_unittest.cc and are collected
+# into one test executable per library.
+function(telvo_collect_sources out_sources out_tests dir)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cc" "${dir}/*.h")
+  set(sources)
+  set(tests)
+  foreach(file IN LISTS all)
+    if(file MATCHES "_unittest\\.cc$" OR file MATCHES "_test_support\\.(cc|h)$")
+      list(APPEND tests ${file})
+    else()
+      list(APPEND sources ${file})
+    endif()
+  endforeach()
+  set(${out_sources} ${sources} PARENT_SCOPE)
+  set(${out_tests} ${tests} PARENT_SCOPE)
+endfunction()
+
+# telvo_add_unittests(<name> <library> <test sources...>)
+function(telvo_add_unittests name library)
+  if(NOT TELVO_BUILD_TESTS OR NOT ARGN)
+    return()
+  endif()
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE ${library} telvo_testing)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing the host needs.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git clang-format
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
+  # crypto, schema, containers, event loop
+  libssl-dev libargon2-dev libprotobuf-dev protobuf-compiler libabsl-dev libasio-dev
+  # media
+  libvpx-dev libopus-dev libyuv-dev libzstd-dev
+  # storage and network
+  libsqlite3-dev libicu-dev libcurl4-openssl-dev libenet-dev libminiupnpc-dev
+  # X11
+  libx11-dev libxext-dev libxdamage-dev libxfixes-dev libxrandr-dev libxtst-dev libxi-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-damage0-dev libxcb-randr0-dev libxcb-xtest0-dev
+  # Wayland, PipeWire, PulseAudio, DRM, EGL, GBM
+  libwayland-dev libwayland-bin wayland-protocols
+  libpipewire-0.3-dev libspa-0.2-dev libpulse-dev libdrm-dev libegl-dev libgbm-dev
+  # systemd, D-Bus, PAM
+  libsystemd-dev libdbus-1-dev libpam0g-dev
+  # tests
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
+  python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps
+  # sanitizers and fuzzing
+  clang-14 libclang-rt-14-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update
+"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

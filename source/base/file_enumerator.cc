@@ -1,0 +1,44 @@
+#include "base/file_enumerator.h"
+
+#include <QDir>
+
+namespace base {
+
+FileEnumerator::FileEnumerator(const QString& path)
+{
+    file_info_.entries_ = QDir(path).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+        QDir::NoSort);
+}
+
+bool FileEnumerator::isAtEnd() const
+{
+    return file_info_.index_ >= file_info_.entries_.size();
+}
+
+void FileEnumerator::advance()
+{
+    ++file_info_.index_;
+}
+
+QString FileEnumerator::FileInfo::name() const
+{
+    return current().fileName();
+}
+
+bool FileEnumerator::FileInfo::isDirectory() const
+{
+    return current().isDir();
+}
+
+int64_t FileEnumerator::FileInfo::size() const
+{
+    return current().size();
+}
+
+int64_t FileEnumerator::FileInfo::lastWriteTime() const
+{
+    return current().lastModified().toSecsSinceEpoch();
+}
+
+} // namespace base
