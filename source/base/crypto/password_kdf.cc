@@ -46,6 +46,7 @@ void argon2idWithOpenSsl(EVP_KDF* kdf, const SecureByteArray& password, const QB
     std::unique_ptr<EVP_KDF_CTX, KdfDeleter> kdf_ctx(EVP_KDF_CTX_new(kdf));
     CHECK(kdf_ctx) << "EVP_KDF_CTX_new failed";
 
+    // The Argon2 parameter names of OpenSSL 3.2; the headers of older versions do not define them.
     std::vector<OSSL_PARAM> params;
     params.push_back(OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, paramBytes(password.value()),
                                                        static_cast<size_t>(password.size())));
@@ -125,17 +126,15 @@ QByteArray argon2idDerive(const SecureByteArray& password, const QByteArray& sal
 
     QByteArray output(static_cast<qsizetype>(parameters.output_size), Qt::Uninitialized);
 
+    // OpenSSL before 3.2 has no Argon2; the error its failed fetch queues is dropped, and only that.
+    ERR_set_mark();
     std::unique_ptr<EVP_KDF, KdfDeleter> kdf(EVP_KDF_fetch(nullptr, "ARGON2ID", nullptr));
+    ERR_pop_to_mark();
+
     if (kdf)
-    {
         argon2idWithOpenSsl(kdf.get(), password, salt, parameters, &output);
-    }
     else
-    {
-        // OpenSSL before 3.2 has no Argon2; its failed fetch leaves an error that is not ours.
-        ERR_clear_error();
         argon2idWithLibargon2(password, salt, parameters, &output);
-    }
 
     return output;
 }
