@@ -27,7 +27,8 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
-// NIST GCM specification test cases 13 to 16 (256-bit key, 96-bit IV) and RFC 8439 section 2.8.2.
+// Test cases 13 to 16 of McGrew and Viega's GCM submission to NIST (256-bit key, 96-bit IV) and RFC 8439
+// section 2.8.2.
 const AeadVector& vector(int index)
 {
     static const QByteArray kGcmKey = hex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
