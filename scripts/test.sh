@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test.
+# Installs the dependencies, builds everything and runs every test: first the normal build
+# (g++), then the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +10,10 @@ build_dir=${TELVO_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+
+# The sanitizer build has no benchmarks: they are not run as tests.
+asan_dir=${TELVO_ASAN_BUILD_DIR:-build-asan}
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_BENCHMARKS=OFF
+cmake --build "$asan_dir"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)"

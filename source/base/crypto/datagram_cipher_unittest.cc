@@ -125,8 +125,11 @@ TEST_F(DatagramCipherTest, EmptyAndShortDatagrams)
 TEST(DatagramCipherFactoryTest, RefusesWrongSizes)
 {
     const std::pair<QByteArray, QByteArray> cases[] = { { kKey.left(16), kIv }, { kKey, kIv + kIv.left(4) } };
-    for (const auto& [key, iv] : cases)
+    for (const auto& sizes : cases)
     {
+        // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
+        const QByteArray& key = sizes.first;
+        const QByteArray& iv = sizes.second;
         const std::string log = test::errorLogOf(
             [&]
             {

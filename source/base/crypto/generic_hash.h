@@ -18,7 +18,7 @@ class SecureByteArray;
 class GenericHash
 {
 public:
-    enum Type
+    enum Type : int
     {
         SHA1 = 1,
         BLAKE2b512 = 2,

@@ -12,7 +12,7 @@ class SecureString;
 class PasswordHash
 {
 public:
-    enum Type
+    enum Type : int
     {
         SCRYPT = 0,
         ARGON2ID = 1

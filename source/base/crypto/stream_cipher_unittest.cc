@@ -246,8 +246,11 @@ TEST_P(StreamCipherTest, FactoriesRefuseWrongSizes)
         { kKey.left(31), kIv }, { kKey + 'x', kIv },    { QByteArray(), kIv },
         { kKey, kIv.left(8) },  { kKey, QByteArray() },
     };
-    for (const auto& [key, iv] : cases)
+    for (const auto& sizes : cases)
     {
+        // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
+        const QByteArray& key = sizes.first;
+        const QByteArray& iv = sizes.second;
         for (bool ratchet : { false, true })
         {
             const std::string log = test::errorLogOf(
