@@ -17,3 +17,6 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE
     -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_BENCHMARKS=OFF
 cmake --build "$asan_dir"
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)"
+
+# Every fuzz target for a short time on its committed corpus, which holds the regression inputs.
+./scripts/fuzz.sh "${TELVO_CI_FUZZ_SECONDS:-20}"

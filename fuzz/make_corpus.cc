@@ -1,0 +1,178 @@
+// Writes the seed corpus of every fuzz target: valid inputs made by the product's own code, one file
+// per seed, as <directory>/<target>/seed-<name>. Inputs that a fuzzer found are kept beside the seeds
+// under other names and are left alone.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "base/serialization.h"
+#include "proto/peer.pb.h"
+#include "proto/router_host.pb.h"
+#include "proto/screen.pb.h"
+#include "proto/stun.pb.h"
+
+namespace {
+
+using Seeds = std::vector<std::pair<const char*, QByteArray>>;
+
+std::string filled(size_t size, char first)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(first + i);
+    return bytes;
+}
+
+Seeds peerControlSeeds()
+{
+    proto::peer::ClientToHost reply;
+    proto::peer::UdpReply* udp_reply = reply.mutable_udp_reply();
+    udp_reply->set_request_id(1);
+    udp_reply->set_encryption(2);
+    udp_reply->set_public_key(filled(32, 'a'));
+    udp_reply->set_iv(filled(12, 'A'));
+    udp_reply->set_address("203.0.113.7");
+    udp_reply->set_port(40000);
+
+    proto::peer::ClientToHost ack;
+    ack.mutable_bandwidth_probe_ack()->set_train_id(3);
+    ack.mutable_bandwidth_probe_ack()->set_delta_us(25000);
+    ack.mutable_bandwidth_probe_ack()->set_bytes(16384);
+
+    proto::peer::ClientToHost rate;
+    rate.mutable_receive_rate()->set_bytes(1 << 20);
+    rate.mutable_receive_rate()->set_interval_ms(1000);
+
+    proto::peer::ClientToHost udp_switch;
+    udp_switch.mutable_udp_switch()->set_dummy(1);
+
+    proto::peer::ClientToHost both = reply;
+    both.mutable_bandwidth_probe_ack()->CopyFrom(ack.bandwidth_probe_ack());
+
+    return { { "udp-reply", base::serialize(reply) },
+             { "probe-ack", base::serialize(ack) },
+             { "receive-rate", base::serialize(rate) },
+             { "udp-switch", base::serialize(udp_switch) },
+             { "reply-and-ack", base::serialize(both) } };
+}
+
+Seeds routerMessageSeeds()
+{
+    proto::router::RouterToHost id;
+    id.mutable_host_id_response()->set_error_code("ok");
+    id.mutable_host_id_response()->set_host_id(123456789);
+    id.mutable_host_id_response()->set_host_key(filled(64, 'k'));
+
+    proto::router::RouterToHost not_found;
+    not_found.mutable_host_id_response()->set_error_code("not_found");
+
+    proto::router::RouterToHost offer;
+    proto::router::ConnectionOffer* connection_offer = offer.mutable_connection_offer();
+    connection_offer->set_offer_id(77);
+    connection_offer->set_error_code("ok");
+    proto::router::RelayCredentials* relay = connection_offer->mutable_relay();
+    relay->set_host("relay.example.net");
+    relay->set_port(8060);
+    relay->set_secret(filled(48, 's'));
+    proto::router::RelayKey* key = relay->mutable_key();
+    key->set_key_id(5);
+    key->set_type(proto::router::RelayKey::TYPE_X25519);
+    key->set_encryption(proto::router::RelayKey::ENCRYPTION_AES256_GCM);
+    key->set_public_key(filled(32, 'p'));
+    key->set_iv(filled(12, 'i'));
+    connection_offer->mutable_stun()->set_stun_version(1);
+    connection_offer->mutable_stun()->set_host("stun.example.net");
+    connection_offer->mutable_stun()->set_port(3478);
+    connection_offer->mutable_peer_info()->set_legacy(true);
+
+    proto::router::RouterToHost command;
+    command.mutable_host_command()->set_command_name("telemetry");
+    command.mutable_host_command()->set_params("{}");
+
+    return { { "host-id", base::serialize(id) },
+             { "not-found", base::serialize(not_found) },
+             { "connection-offer", base::serialize(offer) },
+             { "host-command", base::serialize(command) } };
+}
+
+Seeds stunReplySeeds()
+{
+    proto::stun::StunToPeer ipv4;
+    ipv4.mutable_endpoint()->set_transaction_id(0x12345678);
+    ipv4.mutable_endpoint()->set_ip_address("198.51.100.20");
+    ipv4.mutable_endpoint()->set_port(50123);
+
+    proto::stun::StunToPeer ipv6 = ipv4;
+    ipv6.mutable_endpoint()->set_ip_address("2001:db8::17");
+
+    return { { "ipv4", base::serialize(ipv4) }, { "ipv6", base::serialize(ipv6) } };
+}
+
+Seeds messageValueSeeds()
+{
+    proto::peer::Version version;
+    version.set_major(3);
+    version.set_minor(0);
+    version.set_patch(36);
+    version.set_revision(8370);
+
+    proto::screen::Size size;
+    size.set_width(1920);
+    size.set_height(1080);
+
+    proto::screen::Size negative;
+    negative.set_width(-1);
+    negative.set_height(-1);
+
+    return { { "version", base::serialize(version) },
+             { "size", base::serialize(size) },
+             { "negative-size", base::serialize(negative) } };
+}
+
+const std::map<QString, std::function<Seeds()>> kTargets = {
+    { "peer_control", peerControlSeeds },
+    { "router_message", routerMessageSeeds },
+    { "stun_reply", stunReplySeeds },
+    { "message_value", messageValueSeeds },
+};
+
+bool writeSeeds(const QString& directory, const Seeds& seeds)
+{
+    if (!QDir().mkpath(directory))
+        return false;
+    for (const auto& [name, bytes] : seeds)
+    {
+        QFile file(directory + "/seed-" + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "Usage: %s <corpus directory>\n", argv[0]);
+        return 2;
+    }
+    for (const auto& [target, seeds] : kTargets)
+    {
+        const QString directory = QString::fromLocal8Bit(argv[1]) + "/" + target;
+        if (!writeSeeds(directory, seeds()))
+        {
+            std::fprintf(stderr, "Cannot write the seeds of %s\n", qPrintable(target));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ (clang, ASan and UBSan) and runs each one for the given
+# number of seconds on its committed corpus, a few at a time. Exits non-zero when a target crashes;
+# the input that did it is saved in <build>/artifacts/<target>/.
+#
+#   scripts/fuzz.sh [--seeds] <seconds> [target...]
+#
+#   --seeds    first writes the seed corpus anew from the code (fuzz/corpus/<target>/seed-*)
+#   target...  the targets to run (names without _fuzzer); all of them by default
+#
+# Environment: TELVO_FUZZ_BUILD_DIR (default build-fuzz), TELVO_FUZZ_JOBS (targets run at once,
+# default 3). New inputs that a run finds go to <build>/corpus/<target>, not into the repository.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+write_seeds=0
+if [ "${1:-}" = "--seeds" ]; then
+    write_seeds=1
+    shift
+fi
+if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
+    echo "Usage: $0 [--seeds] <seconds> [target...]" >&2
+    exit 2
+fi
+seconds=$1
+shift
+
+build_dir=${TELVO_FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${TELVO_FUZZ_JOBS:-3}
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTELVO_BUILD_FUZZERS=ON -DTELVO_BUILD_TESTS=OFF -DTELVO_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build_dir" --target telvo_fuzzers
+
+if [ "$write_seeds" = 1 ]; then
+    "$build_dir/fuzz/telvo_fuzz_corpus" fuzz/corpus
+fi
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for source in fuzz/*_fuzzer.cc; do
+        name=$(basename "$source" .cc)
+        targets+=("${name%_fuzzer}")
+    done
+fi
+
+# One target: its own corpus directory first (where libFuzzer adds inputs), then the committed one.
+run_target() {
+    local target=$1
+    local binary="$build_dir/fuzz/${target}_fuzzer"
+    local log="$build_dir/logs/$target.log"
+    local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+        -artifact_prefix="$build_dir/artifacts/$target/")
+    if [ -f "fuzz/dict/$target.dict" ]; then
+        options+=(-dict="fuzz/dict/$target.dict")
+    fi
+    mkdir -p "$build_dir/corpus/$target" "$build_dir/artifacts/$target" "fuzz/corpus/$target"
+    if "$binary" "${options[@]}" "$build_dir/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+        echo "$target: $(grep -E '^#[0-9]+' "$log" | tail -1)"
+    else
+        echo "$target: FAILED, see $log"
+        grep -E '^(==[0-9]+==ERROR|SUMMARY|FUZZ PROPERTY|artifact_prefix|Test unit written)' "$log" | head -5
+        return 1
+    fi
+}
+
+mkdir -p "$build_dir/logs"
+failed=0
+running=0
+for target in "${targets[@]}"; do
+    if [ ! -x "$build_dir/fuzz/${target}_fuzzer" ]; then
+        echo "No fuzz target named $target" >&2
+        exit 2
+    fi
+    run_target "$target" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit "$failed"
