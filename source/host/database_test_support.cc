@@ -1,0 +1,41 @@
+#include "host/database_test_support.h"
+
+#include <QFileInfo>
+
+namespace host
+{
+
+void DatabaseTest::SetUp()
+{
+    ASSERT_TRUE(temp_dir_.isValid()) << "no temporary directory";
+    ASSERT_TRUE(db_.open(path())) << "cannot open a database in " << directory().toStdString();
+}
+
+std::unique_ptr<QProcess> startDatabaseChild(const QStringList& arguments)
+{
+    const QString program = QString(TELVO_TEST_CHILDREN_DIR) + "/host_database_child";
+    EXPECT_TRUE(QFileInfo(program).isExecutable()) << "child program missing: " << program.toStdString();
+
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, arguments);
+    EXPECT_TRUE(process->waitForStarted(30000)) << "child did not start: " << program.toStdString();
+    return process;
+}
+
+int runDatabaseChild(const QStringList& arguments, QString* output)
+{
+    std::unique_ptr<QProcess> process = startDatabaseChild(arguments);
+    if (!process->waitForFinished(120000))
+    {
+        ADD_FAILURE() << "child did not finish";
+        process->kill();
+        process->waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = QString::fromUtf8(process->readAllStandardOutput());
+    return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+}
+
+} // namespace host
