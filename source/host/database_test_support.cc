@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 
-namespace host
-{
+#include "testing/child_process.h"
+
+namespace host {
 
 void DatabaseTest::SetUp()
 {
@@ -13,7 +14,7 @@ void DatabaseTest::SetUp()
 
 std::unique_ptr<QProcess> startDatabaseChild(const QStringList& arguments)
 {
-    const QString program = QString(TELVO_TEST_CHILDREN_DIR) + "/host_database_child";
+    const QString program = QString::fromStdString(testing_support::childProgramPath("host_database_child"));
     EXPECT_TRUE(QFileInfo(program).isExecutable()) << "child program missing: " << program.toStdString();
 
     auto process = std::make_unique<QProcess>();

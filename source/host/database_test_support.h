@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/database.h"
 
-namespace host
-{
+namespace host {
 
 // A host database opened on a fresh file in a temporary directory.
 class DatabaseTest : public testing::Test
