@@ -14,11 +14,9 @@
 #include "base/logging.h"
 #include "base/sql/sql_query.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 

@@ -11,8 +11,7 @@
 #include "base/net/address.h"
 #include "base/sql/sql_database.h"
 
-namespace host
-{
+namespace host {
 
 inline constexpr char kSettingTcpPort[] = "tcp_port";
 inline constexpr char kSettingRouterEnabled[] = "router_enabled";

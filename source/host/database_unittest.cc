@@ -20,11 +20,9 @@
 #include "base/sql/sql_transaction.h"
 #include "host/database_test_support.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 
@@ -40,8 +38,7 @@ const std::map<std::string, std::function<QString(const Database&)>>& getters()
         { kSettingTcpPort, [](const Database& db) { return QString::number(db.tcpPort()); } },
         { kSettingRouterEnabled, [](const Database& db) { return QString::number(db.isRouterEnabled()); } },
         { kSettingRouterAddress,
-          [](const Database& db)
-          {
+          [](const Database& db) {
               const base::Address address = db.routerAddress();
               return QString("%1/%2/%3").arg(address.host()).arg(address.port()).arg(address.defaultPort());
           } },
@@ -291,18 +288,16 @@ TEST_F(DatabaseInstanceTest, FirstUseCreatesAPrivateDirectoryAndFile)
     Database::setDirectoryPathForTesting(directory);
     EXPECT_EQ(Database::filePath(), directory + "/host.db3");
 
-    onNewThread(
-        []
-        {
-            Database& db = Database::instance();
-            ASSERT_TRUE(db.isValid());
-            EXPECT_EQ(db.tcpPort(), 8050);
-            EXPECT_FALSE(db.isRouterEnabled());
-            EXPECT_TRUE(db.oneTimePassword());
-            EXPECT_EQ(db.oneTimePasswordExpire(), 300000ms);
-            EXPECT_EQ(db.oneTimePasswordCharacters(), 7u);
-            ASSERT_TRUE(db.setTcpPort(1234)); // Writes a journal: it must be private too.
-        });
+    onNewThread([] {
+        Database& db = Database::instance();
+        ASSERT_TRUE(db.isValid());
+        EXPECT_EQ(db.tcpPort(), 8050);
+        EXPECT_FALSE(db.isRouterEnabled());
+        EXPECT_TRUE(db.oneTimePassword());
+        EXPECT_EQ(db.oneTimePasswordExpire(), 300000ms);
+        EXPECT_EQ(db.oneTimePasswordCharacters(), 7u);
+        ASSERT_TRUE(db.setTcpPort(1234)); // Writes a journal: it must be private too.
+    });
 
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(directory).constData(), &info), 0);
@@ -327,18 +322,16 @@ TEST_F(DatabaseInstanceTest, FileInPlaceOfTheDirectoryKeepsTheDatabaseClosedAndI
     blocker.close();
     Database::setDirectoryPathForTesting(directory);
 
-    onNewThread(
-        []
-        {
-            testing::internal::CaptureStderr();
-            EXPECT_FALSE(Database::instance().isValid());
-            EXPECT_FALSE(Database::instance().isValid());
-            EXPECT_FALSE(Database::instance().setTcpPort(1));
-            EXPECT_EQ(Database::instance().tcpPort(), 8050);
-            const std::string log = testing::internal::GetCapturedStderr();
-            const char kMessage[] = "Unable to create directory for database. Need to delete file:";
-            EXPECT_NE(log.find(kMessage), log.rfind(kMessage)) << "not logged at every call: " << log;
-        });
+    onNewThread([] {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Database::instance().isValid());
+        EXPECT_FALSE(Database::instance().isValid());
+        EXPECT_FALSE(Database::instance().setTcpPort(1));
+        EXPECT_EQ(Database::instance().tcpPort(), 8050);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const char kMessage[] = "Unable to create directory for database. Need to delete file:";
+        EXPECT_NE(log.find(kMessage), log.rfind(kMessage)) << "not logged at every call: " << log;
+    });
 }
 
 TEST_F(DatabaseInstanceTest, EveryThreadHasItsOwnConnectionToTheSameFile)
@@ -347,22 +340,18 @@ TEST_F(DatabaseInstanceTest, EveryThreadHasItsOwnConnectionToTheSameFile)
 
     const Database* first = nullptr;
     const Database* second = nullptr;
-    onNewThread(
-        [&]
-        {
-            first = &Database::instance();
-            ASSERT_TRUE(Database::instance().setHostKey("\x01\x02"));
-            // The second thread reads while this one is still alive with its connection open.
-            std::thread reader(
-                [&]
-                {
-                    second = &Database::instance();
-                    EXPECT_EQ(Database::instance().hostKey(), QByteArray("\x01\x02"));
-                    ASSERT_TRUE(Database::instance().setHostKey("\x03"));
-                });
-            reader.join();
-            EXPECT_EQ(Database::instance().hostKey(), QByteArray("\x03"));
+    onNewThread([&] {
+        first = &Database::instance();
+        ASSERT_TRUE(Database::instance().setHostKey("\x01\x02"));
+        // The second thread reads while this one is still alive with its connection open.
+        std::thread reader([&] {
+            second = &Database::instance();
+            EXPECT_EQ(Database::instance().hostKey(), QByteArray("\x01\x02"));
+            ASSERT_TRUE(Database::instance().setHostKey("\x03"));
         });
+        reader.join();
+        EXPECT_EQ(Database::instance().hostKey(), QByteArray("\x03"));
+    });
     EXPECT_NE(first, second);
 }
 

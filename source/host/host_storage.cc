@@ -7,11 +7,9 @@
 
 #include "host/settings_file.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 const char kHostId[] = "host_id";
 const char kLastUpdateCheck[] = "last_update_check";

@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace host
-{
+namespace host {
 
 // What the host records about itself between runs, in the INI file "host_storage" of Qt's system
 // scope (QSettings::setPath moves it, as tests do). The event lists hold Unix times in seconds,

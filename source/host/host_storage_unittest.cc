@@ -8,11 +8,9 @@
 
 #include "host/settings_test_support.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 constexpr int64_t kWeek = 604800;
 constexpr int64_t kDay = 86400;
@@ -109,13 +107,11 @@ TEST_F(HostStorageTest, ServiceStartsOlderThanSevenDaysArePruned)
 {
     HostStorage storage;
     atOneSecond(
-        [&](int64_t t)
-        {
+        [&](int64_t t) {
             storage.setServiceStarts({ t - kWeek, t - kWeek + 1, t + 100 });
             storage.registerServiceStart();
         },
-        [&](int64_t t)
-        {
+        [&](int64_t t) {
             EXPECT_EQ(storage.serviceStarts(), HostStorage::TimeList({ t - kWeek + 1, t + 100, t }));
             EXPECT_EQ(storage.serviceStartTime(), t);
         });
@@ -153,13 +149,11 @@ TEST_F(HostStorageTest, CountsUseTheSevenDayWindowAndTheServiceStart)
 {
     HostStorage storage;
     atOneSecond(
-        [&](int64_t t)
-        {
+        [&](int64_t t) {
             storage.setServiceStarts({ t - 2 * kDay });
             storage.setSuccessfulLogins({ t - kWeek, t - kWeek + 1, t - 2 * kDay - 1, t - 2 * kDay, t + 50 });
         },
-        [&](int64_t)
-        {
+        [&](int64_t) {
             EXPECT_EQ(storage.successfulLoginCount(), 4);
             EXPECT_EQ(storage.successfulLoginCountSinceStart(), 2);
             EXPECT_EQ(storage.serviceStartCount(), 1);

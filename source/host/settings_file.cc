@@ -4,8 +4,7 @@
 
 #include "base/logging.h"
 
-namespace host
-{
+namespace host {
 
 bool syncSettingsFile(QSettings& settings)
 {

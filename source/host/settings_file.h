@@ -3,8 +3,7 @@
 
 class QSettings;
 
-namespace host
-{
+namespace host {
 
 // Writes the pending changes of |settings| and reads what other processes wrote. Qt writes the
 // file to a temporary file that replaces the old one only when it is complete, so a failed write

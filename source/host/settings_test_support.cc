@@ -6,8 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-namespace host
-{
+namespace host {
 
 void SettingsTest::SetUp()
 {

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-namespace host
-{
+namespace host {
 
 // Points Qt's system-scope and user-scope INI directories into temporary directories.
 class SettingsTest : public testing::Test

@@ -2,11 +2,9 @@
 
 #include "host/settings_file.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 const char kPreferredVideoCapturer[] = "preferred_video_capturer";
 const char kApplicationShutdown[] = "application_shutdown";

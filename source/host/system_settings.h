@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace host
-{
+namespace host {
 
 // The machine-wide settings kept outside the host database: an INI file of Qt's system scope
 // (QSettings::setPath moves it, as tests do). A missing or unreadable file reads as the defaults;

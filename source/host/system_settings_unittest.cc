@@ -7,11 +7,9 @@
 #include "host/settings_test_support.h"
 #include "host/user_settings.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
 {

@@ -4,11 +4,9 @@
 
 #include "host/settings_file.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 const char kLocale[] = "Locale";
 const char kTheme[] = "Theme";

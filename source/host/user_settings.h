@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace host
-{
+namespace host {
 
 // The tray interface's preferences of one user: an INI file of Qt's user scope (QSettings::setPath
 // moves it, as tests do). Keys missing from it are looked up in the organisation and system files

@@ -4,11 +4,9 @@
 
 #include <utility>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 bool isValidPort(uint32_t port)
 {

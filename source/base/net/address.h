@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 // A server address as users type it and settings keep it: a host (IP address or host name) and
 // a port, with the default port that the text form may leave out.

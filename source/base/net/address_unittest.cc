@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr uint16_t kDefaultPort = 8061;
 

@@ -8,11 +8,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // casefold(text): Unicode full case folding, so that names compare without regard to case in
 // every script ("Straße" and "STRASSE" fold alike).

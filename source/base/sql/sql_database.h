@@ -9,8 +9,7 @@ struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
-namespace base
-{
+namespace base {
 
 // One SQLite connection. It is opened without SQLite's own mutex: a connection and its queries
 // belong to one thread.

@@ -10,11 +10,9 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 

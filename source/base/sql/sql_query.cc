@@ -5,11 +5,9 @@
 #include "base/logging.h"
 #include "base/sql/sql_database.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // SQLite reads a null data pointer as SQL NULL; an empty value must stay an empty text or blob.
 const char kEmptyValue[] = "";

@@ -10,8 +10,7 @@
 
 struct sqlite3_stmt;
 
-namespace base
-{
+namespace base {
 
 class SqlDatabase;
 

@@ -1,7 +1,6 @@
 #include "base/sql/sql_transaction.h"
 
-namespace base
-{
+namespace base {
 
 SqlTransaction::SqlTransaction(SqlDatabase& database) : database_(database) {}
 

@@ -3,8 +3,7 @@
 
 #include "base/sql/sql_database.h"
 
-namespace base
-{
+namespace base {
 
 // A transaction that is rolled back when it goes out of scope without a commit.
 class SqlTransaction
