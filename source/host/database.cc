@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <openssl/crypto.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +13,12 @@
 #include <algorithm>
 
 #include "base/base_paths.h"
+#include "base/crypto/password_hash.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_string.h"
 #include "base/logging.h"
 #include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
 
 namespace host {
 
@@ -36,6 +42,14 @@ const char kCreateUsersTable[] =
     "\"flags\" INTEGER DEFAULT 0,PRIMARY KEY(\"id\" AUTOINCREMENT))";
 const char kCreateSettingsTable[] =
     "CREATE TABLE IF NOT EXISTS \"settings\" (\"name\" TEXT PRIMARY KEY NOT NULL,\"value\" TEXT NOT NULL)";
+
+constexpr size_t kPasswordSaltSize = 256;
+
+const char kSelectUsers[] = "SELECT id, name, \"group\", salt, verifier, sessions, flags FROM users";
+const char kSelectUserByName[] =
+    "SELECT id, name, \"group\", salt, verifier, sessions, flags FROM users WHERE casefold(name)=casefold(?)";
+const char kSelectUserById[] =
+    "SELECT id, name, \"group\", salt, verifier, sessions, flags FROM users WHERE id=?";
 
 QMutex g_directory_override_mutex;
 QString g_directory_override;
@@ -86,6 +100,35 @@ bool readBool(const QString& text)
     return ok && value != 0;
 }
 
+base::User readUser(const base::SqlQuery& query)
+{
+    base::User user;
+    user.id = query.columnInt64(0);
+    user.name = query.columnText(1);
+    user.group = query.columnText(2);
+    user.salt = query.columnBlob(3);
+    user.verifier = query.columnBlob(4);
+    user.sessions = static_cast<uint32_t>(query.columnInt64(5));
+    user.flags = static_cast<uint32_t>(query.columnInt64(6));
+    return user;
+}
+
+base::User firstUser(base::SqlQuery& query)
+{
+    return query.next() == base::SqlQuery::ROW ? readUser(query) : base::User::kInvalidUser;
+}
+
+// Name, group, salt, verifier, sessions and flags, in the order of the INSERT and UPDATE statements.
+void addUserValues(base::SqlQuery& query, const base::User& user)
+{
+    query.addText(user.name)
+        .addText(user.group)
+        .addBlob(user.salt)
+        .addBlob(user.verifier)
+        .addUInt64(user.sessions)
+        .addUInt64(user.flags);
+}
+
 } // namespace
 
 // static
@@ -125,6 +168,14 @@ void Database::setDirectoryPathForTesting(const QString& path)
 {
     QMutexLocker locker(&g_directory_override_mutex);
     g_directory_override = path;
+}
+
+bool Database::checkValid() const
+{
+    if (isValid())
+        return true;
+    LOG(ERROR) << "Database is not valid";
+    return false;
 }
 
 bool Database::openDatabase()
@@ -218,11 +269,8 @@ bool Database::createTables()
 
 std::optional<QString> Database::readSettingRow(const QString& name) const
 {
-    if (!isValid())
-    {
-        LOG(ERROR) << "Database is not valid";
+    if (!checkValid())
         return std::nullopt;
-    }
 
     base::SqlQuery query(db_, "SELECT value FROM settings WHERE name=?");
     query.addText(name);
@@ -241,11 +289,8 @@ QString Database::readSetting(const QString& name) const
 
 bool Database::writeSetting(const QString& name, const QString& value)
 {
-    if (!isValid())
-    {
-        LOG(ERROR) << "Database is not valid";
+    if (!checkValid())
         return false;
-    }
 
     base::SqlQuery query(db_, "INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)");
     query.addText(name).addText(value.isNull() ? QStringLiteral("") : value);
@@ -459,6 +504,245 @@ QByteArray Database::passwordHashSalt() const
 bool Database::setPasswordHashSalt(const QByteArray& salt)
 {
     return writeHexSetting(kSettingPasswordHashSalt, salt);
+}
+
+base::User Database::findUser(const QString& name) const
+{
+    if (!checkValid())
+        return base::User::kInvalidUser;
+
+    base::SqlQuery query(db_, kSelectUserByName);
+    query.addText(name);
+    return firstUser(query);
+}
+
+base::User Database::findUser(int64_t id) const
+{
+    if (!checkValid())
+        return base::User::kInvalidUser;
+
+    base::SqlQuery query(db_, kSelectUserById);
+    query.addInt64(id);
+    return firstUser(query);
+}
+
+QList<base::User> Database::userList() const
+{
+    QList<base::User> users;
+    if (!checkValid())
+        return users;
+
+    base::SqlQuery query(db_, kSelectUsers);
+    while (query.next() == base::SqlQuery::ROW)
+        users.append(readUser(query));
+    return users;
+}
+
+bool Database::isUserNameFree(const QString& name, std::optional<int64_t> except_id)
+{
+    base::SqlQuery query(db_, except_id ? "SELECT 1 FROM users WHERE casefold(name)=casefold(?) AND id!=?"
+                                        : "SELECT 1 FROM users WHERE casefold(name)=casefold(?)");
+    query.addText(name);
+    if (except_id)
+        query.addInt64(*except_id);
+
+    switch (query.next())
+    {
+        case base::SqlQuery::DONE: return true;
+        case base::SqlQuery::ROW: LOG(ERROR) << "User name already exists:" << name; return false;
+        default: LOG(ERROR) << "Unable to execute query:" << db_.lastError(); return false;
+    }
+}
+
+bool Database::addUser(const base::User& user)
+{
+    if (!checkValid())
+        return false;
+    if (!user.isValid())
+    {
+        LOG(ERROR) << "Not valid user";
+        return false;
+    }
+    if (!isUserNameFree(user.name, std::nullopt))
+        return false;
+
+    base::SqlQuery query(db_, "INSERT INTO users (id, name, \"group\", salt, verifier, sessions, flags) "
+                              "VALUES (NULL, ?, ?, ?, ?, ?, ?)");
+    addUserValues(query, user);
+    if (!query.exec())
+    {
+        LOG(ERROR) << "Unable to execute query:" << db_.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool Database::modifyUser(const base::User& user)
+{
+    if (!checkValid())
+        return false;
+    if (!user.isValid())
+    {
+        LOG(ERROR) << "Not valid user";
+        return false;
+    }
+    if (!isUserNameFree(user.name, user.id))
+        return false;
+
+    base::SqlQuery query(db_, "UPDATE users SET name=?, \"group\"=?, salt=?, verifier=?, sessions=?, flags=? "
+                              "WHERE id=?");
+    addUserValues(query, user);
+    query.addInt64(user.id);
+    if (!query.exec())
+    {
+        LOG(ERROR) << "Unable to execute query:" << db_.lastError();
+        return false;
+    }
+    if (db_.changes() == 0)
+    {
+        LOG(ERROR) << "No user with id" << user.id;
+        return false;
+    }
+    return true;
+}
+
+bool Database::removeUser(int64_t id)
+{
+    if (!checkValid())
+        return false;
+
+    base::SqlQuery query(db_, "DELETE FROM users WHERE id=?");
+    query.addInt64(id);
+    if (!query.exec())
+    {
+        LOG(ERROR) << "Unable to execute query:" << db_.lastError();
+        return false;
+    }
+    if (db_.changes() == 0)
+    {
+        LOG(ERROR) << "No user with id" << id;
+        return false;
+    }
+    return true;
+}
+
+bool Database::replaceUsers(const QList<base::User>& users)
+{
+    if (!checkValid())
+        return false;
+
+    base::SqlTransaction transaction(db_);
+    if (!transaction.begin(base::SqlDatabase::IMMEDIATE))
+    {
+        LOG(ERROR) << "Unable to begin transaction";
+        return false;
+    }
+
+    {
+        base::SqlQuery query(db_, "DELETE FROM users");
+        if (!query.exec())
+        {
+            LOG(ERROR) << "Unable to execute query:" << db_.lastError();
+            return false;
+        }
+    }
+
+    for (const base::User& user : users)
+    {
+        if (!addUser(user))
+            return false;
+    }
+
+    return transaction.commit();
+}
+
+Database::PasswordProtectionState Database::passwordProtectionState() const
+{
+    if (!isValid())
+        return UNAVAILABLE;
+
+    base::SqlTransaction transaction(db_);
+    if (!transaction.begin(base::SqlDatabase::DEFERRED))
+    {
+        LOG(ERROR) << "Unable to start transaction:" << db_.lastError();
+        return UNAVAILABLE;
+    }
+
+    // A password that cannot be read is not taken for no password.
+    const std::optional<QString> hash = readSettingRow(kSettingPasswordHash);
+    if (!hash.has_value())
+        return UNAVAILABLE;
+    if (QByteArray::fromHex(hash->toLatin1()).isEmpty())
+        return NONE;
+
+    const std::optional<QString> salt = readSettingRow(kSettingPasswordHashSalt);
+    if (!salt.has_value())
+        return UNAVAILABLE;
+    return QByteArray::fromHex(salt->toLatin1()).isEmpty() ? NONE : PROTECTED;
+}
+
+bool Database::setPassword(const base::SecureString& password)
+{
+    if (password.isEmpty())
+        return false;
+
+    const QByteArray salt = base::Random::byteArray(kPasswordSaltSize);
+    if (salt.isEmpty())
+        return false;
+
+    const QByteArray hash = base::PasswordHash::hash(base::PasswordHash::SCRYPT, password, salt);
+    if (hash.isEmpty())
+        return false;
+
+    base::SqlTransaction transaction(db_);
+    if (!transaction.begin(base::SqlDatabase::IMMEDIATE))
+    {
+        LOG(ERROR) << "Unable to start transaction:" << db_.lastError();
+        return false;
+    }
+
+    if (!setPasswordHash(hash) || !setPasswordHashSalt(salt))
+        return false;
+    return transaction.commit();
+}
+
+void Database::clearPassword()
+{
+    base::SqlTransaction transaction(db_);
+    if (!transaction.begin(base::SqlDatabase::IMMEDIATE))
+    {
+        LOG(ERROR) << "Unable to start transaction:" << db_.lastError();
+        return;
+    }
+
+    if (setPasswordHash(QByteArray()) && setPasswordHashSalt(QByteArray()))
+        transaction.commit();
+}
+
+bool Database::verifyPassword(const base::SecureString& password) const
+{
+    if (password.isEmpty())
+        return false;
+
+    QByteArray salt;
+    QByteArray stored_hash;
+    {
+        base::SqlTransaction transaction(db_);
+        if (!transaction.begin(base::SqlDatabase::DEFERRED))
+        {
+            LOG(ERROR) << "Unable to start transaction:" << db_.lastError();
+            return false;
+        }
+        salt = passwordHashSalt();
+        stored_hash = passwordHash();
+    }
+
+    if (salt.isEmpty() || stored_hash.isEmpty())
+        return false;
+
+    const QByteArray hash = base::PasswordHash::hash(base::PasswordHash::SCRYPT, password, salt);
+    return !hash.isEmpty() && hash.size() == stored_hash.size() &&
+           CRYPTO_memcmp(hash.constData(), stored_hash.constData(), static_cast<size_t>(hash.size())) == 0;
 }
 
 } // namespace host

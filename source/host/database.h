@@ -2,6 +2,7 @@
 #define HOST_DATABASE_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -9,7 +10,12 @@
 #include <optional>
 
 #include "base/net/address.h"
+#include "base/peer/user.h"
 #include "base/sql/sql_database.h"
+
+namespace base {
+class SecureString;
+} // namespace base
 
 namespace host {
 
@@ -38,6 +44,13 @@ public:
     {
         ACCEPT = 0,
         REJECT = 1
+    };
+
+    enum PasswordProtectionState
+    {
+        NONE = 0,
+        PROTECTED = 1,
+        UNAVAILABLE = 2
     };
 
     static constexpr uint16_t kDefaultTcpPort = 8050;
@@ -112,13 +125,38 @@ public:
     QByteArray passwordHashSalt() const;
     bool setPasswordHashSalt(const QByteArray& salt);
 
+    // Names match without regard to case (Unicode full case folding). A user that is not found
+    // is returned as User::kInvalidUser.
+    base::User findUser(const QString& name) const;
+    base::User findUser(int64_t id) const;
+    // Every user in the order of their ids.
+    QList<base::User> userList() const;
+
+    // Invalid users and names that another user has without regard to case are refused.
+    bool addUser(const base::User& user);
+    // False also when no user has the id.
+    bool modifyUser(const base::User& user);
+    bool removeUser(int64_t id);
+    // All users at once in one transaction: on any failure the previous users stay as they were.
+    bool replaceUsers(const QList<base::User>& users);
+
+    // The settings password guards the settings dialog; only its salted scrypt hash is stored.
+    PasswordProtectionState passwordProtectionState() const;
+    bool setPassword(const base::SecureString& password);
+    void clearPassword();
+    bool verifyPassword(const base::SecureString& password) const;
+
 private:
+    // Logs when the database is not valid.
+    bool checkValid() const;
     bool createTables();
     // nullopt when the database is not valid or the statement fails; a null text for no row.
     std::optional<QString> readSettingRow(const QString& name) const;
     QByteArray readHexSetting(const char* name) const;
     bool writeHexSetting(const char* name, const QByteArray& value);
     bool writeBoolSetting(const char* name, bool value);
+    // True when no other user has the name without regard to case; |except_id| is left out.
+    bool isUserNameFree(const QString& name, std::optional<int64_t> except_id);
 
     // Queries need a connection they may step; reading does not change the object's state.
     mutable base::SqlDatabase db_;

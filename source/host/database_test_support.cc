@@ -12,6 +12,18 @@ void DatabaseTest::SetUp()
     ASSERT_TRUE(db_.open(path())) << "cannot open a database in " << directory().toStdString();
 }
 
+base::User testUser(const QString& name, uint32_t flags)
+{
+    base::User user;
+    user.name = name;
+    user.group = "4096";
+    user.salt = QByteArray(16, 's');
+    user.verifier = QByteArray("\x02\x03", 2);
+    user.sessions = 1;
+    user.flags = flags;
+    return user;
+}
+
 std::unique_ptr<QProcess> startDatabaseChild(const QStringList& arguments)
 {
     const QString program = QString::fromStdString(testing_support::childProgramPath("host_database_child"));

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "base/peer/user.h"
 #include "host/database.h"
 
 namespace host {
@@ -25,6 +26,9 @@ protected:
     QTemporaryDir temp_dir_;
     Database db_;
 };
+
+// A valid user of the 4096-bit group with a made-up verifier, cheap to make.
+base::User testUser(const QString& name, uint32_t flags = base::User::ENABLED);
 
 // The host_database_child program started with |arguments|; the caller waits for it.
 std::unique_ptr<QProcess> startDatabaseChild(const QStringList& arguments);

@@ -173,4 +173,11 @@ QString SqlDatabase::lastError() const
     return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
+int64_t SqlDatabase::changes() const
+{
+    if (!db_)
+        return 0;
+    return sqlite3_changes64(db_);
+}
+
 } // namespace base

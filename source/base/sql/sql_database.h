@@ -46,6 +46,8 @@ public:
     bool createScalarFunction(const char* name, int argument_count, ScalarFunction function);
 
     QString lastError() const;
+    // Rows that the last INSERT, UPDATE or DELETE changed.
+    int64_t changes() const;
 
 private:
     friend class SqlQuery;
