@@ -284,6 +284,8 @@ protected:
 
 TEST_F(DatabaseInstanceTest, FirstUseCreatesAPrivateDirectoryAndFile)
 {
+    EXPECT_EQ(Database::filePath(), "/etc/telvo/secure/host.db3");
+
     const QString directory = temp_dir_.filePath("etc/telvo/secure");
     Database::setDirectoryPathForTesting(directory);
     EXPECT_EQ(Database::filePath(), directory + "/host.db3");
