@@ -25,7 +25,9 @@ Worker::~Worker()
 
 QString Worker::name() const
 {
-    return QString::fromLatin1(metaObject()->className());
+    // Without the namespace: "ServiceWorker", not "host::ServiceWorker".
+    const QString class_name = QString::fromLatin1(metaObject()->className());
+    return class_name.mid(class_name.lastIndexOf(':') + 1);
 }
 
 void Worker::start(WorkerManager* manager)

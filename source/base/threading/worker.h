@@ -41,7 +41,7 @@ public:
     Worker(Thread::EventDispatcher dispatcher, std::chrono::milliseconds tick_interval);
     ~Worker() override;
 
-    // The class name of the worker, for example "ServiceWorker".
+    // The class name of the worker without its namespace, for example "ServiceWorker".
     QString name() const;
 
     // Called by the manager: starts the thread, which runs the hooks.
