@@ -2,11 +2,9 @@
 
 #include <QThread>
 
-namespace test
-{
+namespace test {
 
-namespace
-{
+namespace {
 
 constexpr std::chrono::milliseconds kPollStep { 5 };
 

@@ -6,8 +6,7 @@
 #include <chrono>
 #include <functional>
 
-namespace test
-{
+namespace test {
 
 // The process's QCoreApplication (with Qt's own dispatcher on the main thread), made on first use
 // and kept until the process ends. Does nothing when an application object already exists.

@@ -9,8 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace test
-{
+namespace test {
 
 StderrCapture::StderrCapture()
 {

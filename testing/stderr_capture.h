@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace test
-{
+namespace test {
 
 // Collects what the process writes to its standard error stream (where log lines of ERROR and
 // above go) while it lives, then writes it through to the real stream.

@@ -5,8 +5,7 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 
 [[gnu::noinline]] int overflow(int depth)
 {

@@ -1,6 +1,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 
 #include "base/logging.h"
+#include "base/threading/race_annotations.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -11,11 +12,9 @@
 #include <algorithm>
 #include <climits>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr size_t kInitialBuckets = 512;
 constexpr float kMaxLoadFactor = 0.5f;
@@ -88,6 +87,10 @@ AsioEventDispatcher::AsioEventDispatcher(QObject* parent)
 
 AsioEventDispatcher::~AsioEventDispatcher()
 {
+    // QThread orders exit() (which calls interrupt()) before the end of the thread under a lock of
+    // its own.
+    TELVO_HAPPENS_AFTER(this);
+
     work_guard_.reset();
     io_context_.stop();
 
@@ -100,6 +103,9 @@ AsioEventDispatcher::~AsioEventDispatcher()
     sockets_.clear();
     zero_timers_.clear();
     timers_.clear();
+
+    // Destroyed by the ending thread, after Thread::run(): ordered before a join like the rest.
+    TELVO_HAPPENS_BEFORE(QThread::currentThread());
 }
 
 // static
@@ -125,6 +131,8 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     size_t count = 0;
     do
     {
+        // Events posted before a wakeUp() are ordered by Qt's own queue lock.
+        TELVO_HAPPENS_AFTER(this);
         QCoreApplication::sendPostedEvents();
         count = runHandlers(false);
 
@@ -343,12 +351,9 @@ int AsioEventDispatcher::remainingTime(int timer_id)
 
 void AsioEventDispatcher::wakeUp()
 {
-    if (wakeup_pending_.exchange(true))
-        return;
-
-    // An exchange rather than a store, so the handler also orders after every wakeUp() that found
-    // one pending (it is what makes their posted events visible to this thread's checkers).
-    asio::post(io_context_, [this]() { wakeup_pending_.exchange(false); });
+    if (!wakeup_pending_.exchange(true))
+        asio::post(io_context_, [this]() { wakeup_pending_.store(false); });
+    TELVO_HAPPENS_BEFORE(this);
 }
 
 void AsioEventDispatcher::interrupt()

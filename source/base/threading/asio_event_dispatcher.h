@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace base
-{
+namespace base {
 
 // A Qt event dispatcher that runs a thread's Qt timers, socket notifiers and posted events on one
 // asio io_context, so that Qt objects and asio sockets and timers of that thread share one loop and

@@ -28,11 +28,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;

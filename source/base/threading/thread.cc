@@ -3,9 +3,9 @@
 #include "base/crash_handler.h"
 #include "base/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "base/threading/race_annotations.h"
 
-namespace base
-{
+namespace base {
 
 Thread::Thread(EventDispatcher dispatcher, QObject* parent) : QThread(parent)
 {
@@ -21,7 +21,10 @@ Thread::~Thread()
 bool Thread::stop()
 {
     quit();
-    return wait();
+    const bool finished = wait();
+    if (finished)
+        TELVO_HAPPENS_AFTER(this); // Qt joins the thread in a way the race checker does not see.
+    return finished;
 }
 
 void Thread::run()
@@ -36,6 +39,7 @@ void Thread::run()
     emit sig_afterRunning();
 
     releaseThreadCrashStack(crash_stack);
+    TELVO_HAPPENS_BEFORE(this);
 }
 
 } // namespace base

@@ -3,8 +3,7 @@
 
 #include <QThread>
 
-namespace base
-{
+namespace base {
 
 // A QThread that can carry the asio-based event dispatcher and announces the start and the end of
 // its event loop. Both signals are emitted on the new thread; connect to them directly to run code

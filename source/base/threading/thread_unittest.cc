@@ -1,6 +1,7 @@
 #include "base/threading/thread.h"
 
 #include "base/threading/asio_event_dispatcher.h"
+#include "base/threading/threading_test_support.h"
 #include "testing/core_application.h"
 
 #include <QProcess>
@@ -10,11 +11,9 @@
 #include <atomic>
 #include <signal.h>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 struct LoopObservation
 {
@@ -48,24 +47,17 @@ void observe(Thread& thread, LoopObservation& observation)
 
 TEST(ThreadTest, InstallsTheChosenDispatcher)
 {
-    test::ensureCoreApplication();
     for (const auto kind : { Thread::ASIO, Thread::QT })
     {
         SCOPED_TRACE(kind);
-        Thread thread(kind);
-        thread.start();
-        std::atomic<QAbstractEventDispatcher*> dispatcher { nullptr };
-        QObject context;
-        context.moveToThread(&thread);
-        QMetaObject::invokeMethod(
-            &context, [&]() { dispatcher = QAbstractEventDispatcher::instance(); },
-            Qt::BlockingQueuedConnection);
+        TestThread thread(kind);
+        QAbstractEventDispatcher* dispatcher =
+            thread.call([]() { return QAbstractEventDispatcher::instance(); });
 
-        ASSERT_NE(dispatcher.load(), nullptr);
-        EXPECT_EQ(qobject_cast<AsioEventDispatcher*>(dispatcher.load()) != nullptr, kind == Thread::ASIO);
-        EXPECT_TRUE(thread.stop());
-        EXPECT_TRUE(thread.isFinished());
-        context.moveToThread(QThread::currentThread());
+        ASSERT_NE(dispatcher, nullptr);
+        EXPECT_EQ(qobject_cast<AsioEventDispatcher*>(dispatcher) != nullptr, kind == Thread::ASIO);
+        EXPECT_TRUE(thread.thread().stop());
+        EXPECT_TRUE(thread.thread().isFinished());
     }
 }
 

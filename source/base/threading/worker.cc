@@ -3,8 +3,7 @@
 #include <QDeadlineTimer>
 #include <QTimerEvent>
 
-namespace base
-{
+namespace base {
 
 thread_local Worker* Worker::current_worker_ = nullptr;
 
@@ -42,7 +41,7 @@ void Worker::post(std::function<void()> closure)
     std::scoped_lock lock(mutex_);
     if (stopped_)
         return;
-    QMetaObject::invokeMethod(this, std::move(closure), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, handOff(std::move(closure)), Qt::QueuedConnection);
 }
 
 void Worker::stopSoon()
@@ -52,9 +51,12 @@ void Worker::stopSoon()
 
 bool Worker::join(std::chrono::milliseconds timeout)
 {
-    if (timeout == std::chrono::milliseconds::max())
-        return thread_->wait(QDeadlineTimer(QDeadlineTimer::Forever));
-    return thread_->wait(QDeadlineTimer(timeout));
+    const bool finished =
+        thread_->wait(timeout == std::chrono::milliseconds::max() ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                                  : QDeadlineTimer(timeout));
+    if (finished)
+        TELVO_HAPPENS_AFTER(thread_.get());
+    return finished;
 }
 
 void Worker::timerEvent(QTimerEvent* event)

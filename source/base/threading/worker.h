@@ -12,11 +12,11 @@
 #include <mutex>
 
 #include "base/logging.h"
+#include "base/threading/race_annotations.h"
 #include "base/threading/thread.h"
 #include "base/threading/worker_manager.h"
 
-namespace base
-{
+namespace base {
 
 // A long-lived activity of the process on a thread of its own. The WorkerManager prepares all its
 // workers, starts them together, and stops and joins them at the end.
@@ -119,11 +119,12 @@ template <typename Work, typename Reply> void Worker::request(QObject* context, 
 
             QMetaObject::invokeMethod(
                 caller,
-                [guarded_context, reply = std::move(reply), result = std::move(result)]() mutable
-                {
-                    if (guarded_context)
-                        reply(result);
-                },
+                handOff(
+                    [guarded_context, reply = std::move(reply), result = std::move(result)]() mutable
+                    {
+                        if (guarded_context)
+                            reply(result);
+                    }),
                 Qt::QueuedConnection);
         });
 }

@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr std::chrono::seconds kWatchdogInterval { 5 };
 constexpr std::chrono::milliseconds kJoinSlice { 50 };

@@ -10,8 +10,7 @@
 #include <optional>
 #include <thread>
 
-namespace base
-{
+namespace base {
 
 class Worker;
 

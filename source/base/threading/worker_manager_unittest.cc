@@ -11,11 +11,9 @@
 
 #include <thread>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 

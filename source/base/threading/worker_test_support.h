@@ -12,8 +12,7 @@
 #include "base/threading/worker_manager.h"
 #include "testing/core_application.h"
 
-namespace base
-{
+namespace base {
 
 // Lines written by workers' hooks, in the order they ran.
 class Journal

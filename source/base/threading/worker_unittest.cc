@@ -7,11 +7,9 @@
 
 #include <memory>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 using namespace std::chrono_literals;
 
