@@ -78,7 +78,7 @@ TEST_F(SecurityLogTest, LinesHaveTheQuotedUtcTimeTheTypeAndTheItems)
 {
     SecurityLogMessage(SecurityLogType::CONNECT).stream() << "Session" << QString("Desktop \"x\"") << 42;
     SecurityLogMessage(7).stream() << "odd";
-    SecurityLogMessage(SecurityLogType::INFO);
+    static_cast<void>(SecurityLogMessage(SecurityLogType::INFO)); // A line of no items.
 
     const QStringList lines = writtenLines();
     ASSERT_EQ(lines.size(), 3);

@@ -16,6 +16,9 @@ Thread::Thread(EventDispatcher dispatcher, QObject* parent) : QThread(parent)
 Thread::~Thread()
 {
     stop();
+    // Qt destroys the event dispatcher when the thread ends; a thread that never ran still owns it.
+    if (!isRunning())
+        delete eventDispatcher();
 }
 
 bool Thread::stop()

@@ -4,6 +4,7 @@
 #include "base/threading/threading_test_support.h"
 #include "testing/core_application.h"
 
+#include <QPointer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ TEST(ThreadTest, InstallsTheChosenDispatcher)
         EXPECT_TRUE(thread.thread().stop());
         EXPECT_TRUE(thread.thread().isFinished());
     }
+}
+
+TEST(ThreadTest, ThreadThatNeverRanDestroysItsDispatcher)
+{
+    test::ensureCoreApplication();
+    QPointer<QAbstractEventDispatcher> dispatcher;
+    {
+        Thread thread(Thread::ASIO);
+        dispatcher = thread.eventDispatcher();
+        ASSERT_NE(dispatcher, nullptr);
+    }
+    EXPECT_TRUE(dispatcher.isNull());
 }
 
 TEST(ThreadTest, AnnouncesItsLoopAndHasItsOwnSignalStack)
