@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/net/address.h"
 #include "base/serialization.h"
 #include "proto/peer.pb.h"
 #include "proto/router_host.pb.h"
@@ -136,7 +137,20 @@ Seeds messageValueSeeds()
              { "negative-size", base::serialize(negative) } };
 }
 
+Seeds addressSeeds()
+{
+    const base::Address addresses[] = {
+        { "myrouter", 8061, 8061 },    { "myrouter", 443, 8061 },     { "10.1.2.3", 8062, 8061 },
+        { "2001:db8::1", 8061, 8061 }, { "2001:db8::1", 9000, 8061 }, { "fe80::1%eth0", 8061, 8061 },
+    };
+    Seeds seeds;
+    for (const base::Address& address : addresses)
+        seeds.emplace_back(nullptr, address.toString().toUtf8());
+    return seeds;
+}
+
 const std::map<QString, std::function<Seeds()>> kTargets = {
+    { "address", addressSeeds },
     { "peer_control", peerControlSeeds },
     { "router_message", routerMessageSeeds },
     { "stun_reply", stunReplySeeds },
@@ -147,9 +161,12 @@ bool writeSeeds(const QString& directory, const Seeds& seeds)
 {
     if (!QDir().mkpath(directory))
         return false;
+    int index = 0;
     for (const auto& [name, bytes] : seeds)
     {
-        QFile file(directory + "/seed-" + name);
+        // Seeds without a name of their own are numbered.
+        const QString file_name = name ? QString::fromLatin1(name) : QString::number(++index);
+        QFile file(directory + "/seed-" + file_name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             return false;
     }

@@ -13,14 +13,27 @@ bool isValidPort(uint32_t port)
     return port >= 1 && port <= 65535;
 }
 
+// QHostAddress trims white space, stops reading at a NUL and takes anything after "%" for a scope,
+// so on its own it would take " 10.1.2.3", "1\0junk" or "::1%]x" for an address. A host is an
+// address only when it holds nothing else, and no brackets, which delimit it in the text form.
+QHostAddress ipAddress(const QString& host)
+{
+    for (const QChar ch : host)
+    {
+        if (ch.isSpace() || ch.category() == QChar::Other_Control || ch == '[' || ch == ']')
+            return QHostAddress();
+    }
+    return QHostAddress(host);
+}
+
 bool isIpAddress(const QString& host)
 {
-    return !host.isEmpty() && !QHostAddress(host).isNull();
+    return !ipAddress(host).isNull();
 }
 
 bool isIpv6Address(const QString& host)
 {
-    return !host.isEmpty() && QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
+    return ipAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 // 1 to 64 characters: ASCII letters and digits, '-', '.', '_', or letters and numbers of any
@@ -135,14 +148,15 @@ QString Address::toString() const
     if (!isValidPort(port_))
         return QString();
 
+    // One arg() call for host and port: a second call would also replace a "%2" in a scope id.
     const bool with_port = port_ != default_port_;
     if (isIpv6Address(host_))
-        return with_port ? QString("[%1]:%2").arg(host_).arg(port_) : QString("[%1]").arg(host_);
+        return with_port ? QString("[%1]:%2").arg(host_, QString::number(port_)) : QString("[%1]").arg(host_);
 
     if (!isValidHost(host_))
         return QString();
 
-    return with_port ? QString("%1:%2").arg(host_).arg(port_) : host_;
+    return with_port ? QString("%1:%2").arg(host_, QString::number(port_)) : host_;
 }
 
 } // namespace base

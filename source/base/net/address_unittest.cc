@@ -37,6 +37,10 @@ TEST(AddressTest, FromStringReadsTheThreeFormsAndRefusesTheRest)
         { "[]", "", 0 },
         { "my router", "", 0 },
         { " myrouter", "", 0 },
+        { " 10.1.2.3", "", 0 },
+        { "10.1.2.3\t:80", "", 0 },
+        { "[ 2001:db8::1]", "", 0 },
+        { "[2001:db8::1\n]:80", "", 0 },
     };
     for (const Case& c : cases)
     {
@@ -62,10 +66,14 @@ TEST(AddressTest, ToStringLeavesOutTheDefaultPortAndReadsBack)
         { "myrouter", 8062, "myrouter:8062" },
         { "2001:db8::1", 8061, "[2001:db8::1]" },
         { "2001:db8::1", 9000, "[2001:db8::1]:9000" },
+        { "fe80::1%2", 9000, "[fe80::1%2]:9000" },
         { "10.1.2.3", 8061, "10.1.2.3" },
         { "myrouter", 0, "" },
         { "a b", 8062, "" },
         { "", 8061, "" },
+        { "10.1.2.3 ", 8061, "" },
+        { " 2001:db8::1", 8062, "" },
+        { "::1%eth0]:[x", 8062, "" },
     };
     for (const Case& c : cases)
     {
@@ -77,6 +85,13 @@ TEST(AddressTest, ToStringLeavesOutTheDefaultPortAndReadsBack)
             EXPECT_EQ(Address::fromString(address.toString(), kDefaultPort), address);
         }
     }
+}
+
+TEST(AddressTest, TextAfterANulIsNotIgnored)
+{
+    const QString text = QString::fromUtf8("1\0junk", 6);
+    EXPECT_FALSE(Address::fromString(text, kDefaultPort).isValid());
+    EXPECT_EQ(Address(text, 80, kDefaultPort).toString(), "");
 }
 
 TEST(AddressTest, EqualityComparesHostTextAndPortOnly)
