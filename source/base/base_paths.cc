@@ -1,6 +1,7 @@
 #include "base/base_paths.h"
 
-namespace base {
+namespace base
+{
 
 // static
 QString BasePaths::genericConfigDir()

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace base {
+namespace base
+{
 
 // The standard directories of the host.
 class BasePaths

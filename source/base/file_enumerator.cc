@@ -2,13 +2,14 @@
 
 #include <QDir>
 
-namespace base {
+namespace base
+{
 
 FileEnumerator::FileEnumerator(const QString& path)
 {
-    file_info_.entries_ = QDir(path).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-        QDir::NoSort);
+    file_info_.entries_ = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
+                                                       QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                   QDir::NoSort);
 }
 
 bool FileEnumerator::isAtEnd() const

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-namespace base {
+namespace base
+{
 
 // static
 bool LinuxUtil::isAltLinux()

@@ -2,12 +2,11 @@
 
 #include <cstring>
 
-namespace base {
+namespace base
+{
 
 Location::Location(const char* function_name, const char* file_name, int line)
-    : function_name_(function_name ? function_name : ""),
-      file_name_(file_name ? file_name : ""),
-      line_(line)
+    : function_name_(function_name ? function_name : ""), file_name_(file_name ? file_name : ""), line_(line)
 {
 }
 
@@ -25,7 +24,9 @@ QString Location::toString() const
         if (*p == '/' || *p == '\\')
             base_name = p + 1;
     }
-    return QString("%1@%2:%3").arg(QString::fromUtf8(function_name_), QString::fromUtf8(base_name)).arg(line_);
+    return QString("%1@%2:%3")
+        .arg(QString::fromUtf8(function_name_), QString::fromUtf8(base_name))
+        .arg(line_);
 }
 
 } // namespace base

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace base {
+namespace base
+{
 
 // Where a log line or an error came from.
 class Location

@@ -4,7 +4,8 @@
 #include <QDebug>
 #include <QString>
 
-namespace base {
+namespace base
+{
 
 // The prefix "[Class#N]" that an object serving one connection puts before its log lines; N counts
 // the objects of the class made on the current thread, from 1.
@@ -13,8 +14,7 @@ class LogContext
 public:
     LogContext() = default;
 
-    template <typename T>
-    static LogContext forClass(const char* class_name)
+    template <typename T> static LogContext forClass(const char* class_name)
     {
         thread_local uint32_t counter = 0;
         return LogContext(QString("[%1#%2]").arg(QString::fromLatin1(class_name)).arg(++counter));

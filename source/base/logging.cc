@@ -15,9 +15,11 @@
 #include "base/crash_handler.h"
 #include "base/logging_file.h"
 
-namespace base {
+namespace base
+{
 
-namespace {
+namespace
+{
 
 const char* const kLogSeverityNames[] = { "TRACE", "INFO", "WARNING", "ERROR", "FATAL" };
 
@@ -215,9 +217,9 @@ bool initLogging(const LoggingSettings& settings)
             return false;
         }
 
-        const QString path = QString("%1/%2-%3.log")
-                                 .arg(dir, prefix,
-                                      QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss.zzz"));
+        const QString path =
+            QString("%1/%2-%3.log")
+                .arg(dir, prefix, QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss.zzz"));
         if (!g_log_file.open(path))
             return false;
 
@@ -248,24 +250,21 @@ void shutdownLogging()
 
 LogMessage::LogMessage(std::string_view /* file */, int line, std::string_view function,
                        LoggingSeverity severity)
-    : severity_(severity),
-      stream_(&buffer_)
+    : severity_(severity), stream_(&buffer_)
 {
     writeHead(function, line);
 }
 
 LogMessage::LogMessage(std::string_view /* file */, int line, std::string_view function,
                        const char* condition)
-    : severity_(LOG_FATAL),
-      stream_(&buffer_)
+    : severity_(LOG_FATAL), stream_(&buffer_)
 {
     writeHead(function, line);
     stream_ << "Check failed: " << condition << ". ";
 }
 
 LogMessage::LogMessage(std::string_view /* file */, int line, std::string_view function, QString* result)
-    : severity_(LOG_FATAL),
-      stream_(&buffer_)
+    : severity_(LOG_FATAL), stream_(&buffer_)
 {
     writeHead(function, line);
     const QByteArray text = result->toUtf8();
@@ -312,8 +311,7 @@ LogMessage::~LogMessage()
 
 ErrorLogMessage::ErrorLogMessage(std::string_view file, int line, std::string_view function,
                                  LoggingSeverity severity, SystemError error)
-    : error_(error),
-      message_(file, line, function, severity)
+    : error_(error), message_(file, line, function, severity)
 {
 }
 
@@ -351,6 +349,5 @@ QDebug operator<<(QDebug stream, const QList<QString>& list)
 
 QDebug operator<<(QDebug stream, const std::error_code& error_code)
 {
-    return stream << QString::fromLocal8Bit(error_code.message().c_str()) << "("
-                  << error_code.value() << ")";
+    return stream << QString::fromLocal8Bit(error_code.message().c_str()) << "(" << error_code.value() << ")";
 }

@@ -15,7 +15,8 @@
 #include "base/scoped_clear_last_error.h"
 #include "base/system_error.h"
 
-namespace base {
+namespace base
+{
 
 using LoggingSeverity = int;
 constexpr LoggingSeverity LOG_TRACE = 0;
@@ -40,7 +41,7 @@ struct LoggingSettings
 
     uint32_t destination = LOG_TO_FILE;
     LoggingSeverity min_log_level = LOG_INFO;
-    QString log_dir; // Empty: the default directory of this executable.
+    QString log_dir;               // Empty: the default directory of this executable.
     int64_t max_log_file_age = 14; // Days; 0 or negative: old files are kept.
 };
 
@@ -110,8 +111,7 @@ public:
     void operator&(QDebug&) {}
 };
 
-template <typename A, typename B>
-QString* makeCheckOpString(const A& a, const B& b, const char* names)
+template <typename A, typename B> QString* makeCheckOpString(const A& a, const B& b, const char* names)
 {
     QString* result = new QString();
     {
@@ -121,8 +121,7 @@ QString* makeCheckOpString(const A& a, const B& b, const char* names)
     return result;
 }
 
-template <typename A, typename B>
-constexpr bool checkOpCompare(const A& a, const B& b, int op)
+template <typename A, typename B> constexpr bool checkOpCompare(const A& a, const B& b, int op)
 {
     if constexpr (std::is_integral_v<A> && std::is_integral_v<B> && !std::is_same_v<A, bool> &&
                   !std::is_same_v<B, bool>)
@@ -151,8 +150,7 @@ constexpr bool checkOpCompare(const A& a, const B& b, int op)
     }
 }
 
-template <typename A, typename B>
-QString* checkOpImpl(const A& a, const B& b, int op, const char* names)
+template <typename A, typename B> QString* checkOpImpl(const A& a, const B& b, int op, const char* names)
 {
     if (checkOpCompare(a, b, op))
         return nullptr;
@@ -166,37 +164,36 @@ QDebug operator<<(QDebug stream, void* pointer);
 QDebug operator<<(QDebug stream, const QList<QString>& list);
 QDebug operator<<(QDebug stream, const std::error_code& error_code);
 
-#define TELVO_LAZY_STREAM(stream, condition) \
-    !(condition) ? (void)0 : ::base::LogMessageVoidify() & (stream)
+#define TELVO_LAZY_STREAM(stream, condition) !(condition) ? (void)0 : ::base::LogMessageVoidify() & (stream)
 
-#define LOG(severity)                                                                                 \
-    TELVO_LAZY_STREAM(::base::LogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity).stream(), \
+#define LOG(severity)                                                                                        \
+    TELVO_LAZY_STREAM(::base::LogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity).stream(),     \
                       ::base::shouldCreateLogMessage(::base::LOG_##severity))
 
-#define LOG_IF(severity, condition)                                                                   \
-    TELVO_LAZY_STREAM(::base::LogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity).stream(), \
+#define LOG_IF(severity, condition)                                                                          \
+    TELVO_LAZY_STREAM(::base::LogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity).stream(),     \
                       ::base::shouldCreateLogMessage(::base::LOG_##severity) && (condition))
 
 // Like LOG, and the line ends with the text of the current errno.
-#define PLOG(severity)                                                                        \
-    TELVO_LAZY_STREAM(::base::ErrorLogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity, \
-                                              ::base::SystemError::last())                    \
-                          .stream(),                                                          \
+#define PLOG(severity)                                                                                       \
+    TELVO_LAZY_STREAM(::base::ErrorLogMessage(__FILE__, __LINE__, __func__, ::base::LOG_##severity,          \
+                                              ::base::SystemError::last())                                   \
+                          .stream(),                                                                         \
                       ::base::shouldCreateLogMessage(::base::LOG_##severity))
 
-#define CHECK(condition) \
+#define CHECK(condition)                                                                                     \
     TELVO_LAZY_STREAM(::base::LogMessage(__FILE__, __LINE__, __func__, #condition).stream(), !(condition))
 
-#define TELVO_CHECK_OP(op_index, op, val1, val2)                                                  \
-    switch (0)                                                                                    \
-    case 0:                                                                                       \
-    default:                                                                                      \
-        if (QString* telvo_check_result =                                                         \
-                ::base::checkOpImpl((val1), (val2), op_index, #val1 " " #op " " #val2);           \
-            !telvo_check_result)                                                                  \
-        {                                                                                         \
-        }                                                                                         \
-        else                                                                                      \
+#define TELVO_CHECK_OP(op_index, op, val1, val2)                                                             \
+    switch (0)                                                                                               \
+    case 0:                                                                                                  \
+    default:                                                                                                 \
+        if (QString* telvo_check_result =                                                                    \
+                ::base::checkOpImpl((val1), (val2), op_index, #val1 " " #op " " #val2);                      \
+            !telvo_check_result)                                                                             \
+        {                                                                                                    \
+        }                                                                                                    \
+        else                                                                                                 \
             ::base::LogMessage(__FILE__, __LINE__, __func__, telvo_check_result).stream()
 
 #define CHECK_EQ(val1, val2) TELVO_CHECK_OP(0, ==, val1, val2)

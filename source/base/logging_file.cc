@@ -1,6 +1,7 @@
 #include "base/logging_file.h"
 
-namespace base {
+namespace base
+{
 
 LoggingFile::~LoggingFile()
 {

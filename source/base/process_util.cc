@@ -6,7 +6,8 @@
 
 #include "base/logging.h"
 
-namespace base {
+namespace base
+{
 
 // static
 ProcessUtil::ProcessId ProcessUtil::currentProcessId()

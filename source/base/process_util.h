@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace base {
+namespace base
+{
 
 // Facts about processes, read from /proc.
 class ProcessUtil

@@ -2,7 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
-namespace base {
+namespace base
+{
 
 QByteArray serialize(const google::protobuf::MessageLite& message)
 {

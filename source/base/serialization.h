@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 
-namespace google::protobuf {
+namespace google::protobuf
+{
 class MessageLite;
 } // namespace google::protobuf
 
-namespace base {
+namespace base
+{
 
 // Exactly the serialized bytes of |message|; empty for a message whose fields are all defaults.
 QByteArray serialize(const google::protobuf::MessageLite& message);

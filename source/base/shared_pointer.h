@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
-namespace base {
+namespace base
+{
 
 // A shared owner without thread safety: every copy of one object is made and released on one
 // thread. Pending asio handlers hold one to keep their state alive past their owner.
-template <typename T>
-class SharedPointer
+template <typename T> class SharedPointer
 {
 public:
     SharedPointer() = default;
@@ -22,8 +22,7 @@ public:
     }
 
     SharedPointer(SharedPointer&& other) noexcept
-        : object_(std::exchange(other.object_, nullptr)),
-          count_(std::exchange(other.count_, nullptr))
+        : object_(std::exchange(other.object_, nullptr)), count_(std::exchange(other.count_, nullptr))
     {
     }
 
@@ -58,8 +57,7 @@ public:
         return *this;
     }
 
-    template <typename... Args>
-    static SharedPointer make(Args&&... args)
+    template <typename... Args> static SharedPointer make(Args&&... args)
     {
         return SharedPointer(new T(std::forward<Args>(args)...));
     }
@@ -80,8 +78,7 @@ public:
     }
 
 private:
-    template <typename U>
-    friend class SharedPointer;
+    template <typename U> friend class SharedPointer;
 
     void release()
     {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace base {
+namespace base
+{
 
-namespace {
+namespace
+{
 
 bool isAsciiWhitespace(char c)
 {

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-namespace base {
+namespace base
+{
 
 enum class HexCase
 {

@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-namespace base {
+namespace base
+{
 
 // static
 SystemError SystemError::last()

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace base {
+namespace base
+{
 
 // An operating-system error number (errno) with its text.
 class SystemError

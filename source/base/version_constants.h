@@ -3,7 +3,8 @@
 
 #include <QVersionNumber>
 
-namespace base {
+namespace base
+{
 
 extern const QVersionNumber kCurrentVersion;
 extern const QVersionNumber kMinimumSupportedVersion;

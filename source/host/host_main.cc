@@ -8,9 +8,11 @@
 #include "base/logging.h"
 #include "base/version_constants.h"
 
-namespace host {
+namespace host
+{
 
-namespace {
+namespace
+{
 
 // The role of this process, picked from the first command-line argument that names one.
 enum class Role
@@ -33,12 +35,9 @@ int runRole(Role role)
 {
     switch (role)
     {
-        case Role::VERSION:
-            printf("%s\n", base::fullVersionString().toUtf8().constData());
-            return 0;
+        case Role::VERSION: printf("%s\n", base::fullVersionString().toUtf8().constData()); return 0;
 
-        case Role::UNKNOWN:
-            break;
+        case Role::UNKNOWN: break;
     }
 
     fprintf(stderr, "Usage: telvo_host --version\n");

@@ -1,11 +1,12 @@
 #include "base/linux/libsystemd.h"
 
-#include <QProcess>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "testing/test_paths.h"
+#include "testing/child_process.h"
 
 namespace base
 {
@@ -13,24 +14,20 @@ namespace base
 namespace
 {
 
-struct ProbeResult
-{
-    QString output;
-    QString errors;
-};
-
 // Runs the probe with |library_dir| searched first for "libsystemd.so.0".
-ProbeResult runProbe(const QString& library_dir)
+testing_support::ChildResult runProbe(const std::string& library_dir)
 {
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_LIBRARY_PATH", library_dir);
-    probe.setProcessEnvironment(environment);
-    probe.start(testing_support::childProgramPath("libsystemd_probe"), {});
-    EXPECT_TRUE(probe.waitForFinished(60000)) << "libsystemd_probe did not finish";
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-    return { QString::fromUtf8(probe.readAllStandardOutput()),
-             QString::fromUtf8(probe.readAllStandardError()) };
+    testing_support::ChildOptions options;
+    options.set["LD_LIBRARY_PATH"] = library_dir;
+    const testing_support::ChildResult result =
+        testing_support::runChild(testing_support::childProgramPath("libsystemd_probe"), {}, options);
+    EXPECT_TRUE(result.exited) << "libsystemd_probe did not finish";
+    return result;
+}
+
+int countOf(const std::string& text, const std::string& needle)
+{
+    return QString::fromStdString(text).count(QString::fromStdString(needle));
 }
 
 } // namespace
@@ -44,19 +41,20 @@ TEST(LibSystemdTest, MissingLibraryIsReportedOnceAndEveryWrapperFails)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
 
-    const ProbeResult result = runProbe(dir.path());
-    EXPECT_EQ(result.output.trimmed().toStdString(), "21000 of 21000 calls unavailable");
-    EXPECT_EQ(result.errors.count("Unable to load libsystemd.so.0:"), 1) << result.errors.toStdString();
-    EXPECT_EQ(result.errors.count("ensureLoaded"), 1);
-    EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+    const testing_support::ChildResult result = runProbe(dir.path().toStdString());
+    EXPECT_EQ(result.standard_output, "21000 of 21000 calls unavailable\n");
+    EXPECT_EQ(countOf(result.standard_error, "Unable to load libsystemd.so.0:"), 1) << result.standard_error;
+    EXPECT_EQ(countOf(result.standard_error, "ensureLoaded"), 1);
+    EXPECT_EQ(countOf(result.standard_error, "\n"), 1) << result.standard_error;
 }
 
 TEST(LibSystemdTest, LibraryWithoutOneEntryPointDisablesAll)
 {
-    const ProbeResult result = runProbe(testing_support::stubLibsystemdDir());
-    EXPECT_EQ(result.output.trimmed().toStdString(), "21000 of 21000 calls unavailable");
-    EXPECT_EQ(result.errors.count("Unable to resolve libsystemd symbols"), 1) << result.errors.toStdString();
-    EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.toStdString();
+    const testing_support::ChildResult result = runProbe(testing_support::stubLibsystemdDir());
+    EXPECT_EQ(result.standard_output, "21000 of 21000 calls unavailable\n");
+    EXPECT_EQ(countOf(result.standard_error, "Unable to resolve libsystemd symbols"), 1)
+        << result.standard_error;
+    EXPECT_EQ(countOf(result.standard_error, "\n"), 1) << result.standard_error;
 }
 
 TEST(LibSystemdTest, RealLibraryAnswers)
