@@ -37,6 +37,9 @@ public:
     void setStringValue(const QByteArray& section, const QByteArray& key, const char* value);
     void removeValue(const QByteArray& section, const QByteArray& key);
 
+    // The file existed but could not be read whole; the document is then empty and sync() refuses.
+    bool readFailed() const { return read_failed_; }
+
     // Replaces the file atomically (a temporary file in the same directory, renamed over it).
     bool sync();
 

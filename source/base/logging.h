@@ -108,7 +108,8 @@ private:
 class LogMessageVoidify
 {
 public:
-    void operator&(QDebug&) {}
+    // Const, so that a statement may end in an operator<< that returns its stream by value.
+    void operator&(const QDebug&) {}
 };
 
 template <typename A, typename B> QString* makeCheckOpString(const A& a, const B& b, const char* names)
