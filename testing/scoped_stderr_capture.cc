@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace testing_support
-{
+namespace testing_support {
 
 ScopedStderrCapture::ScopedStderrCapture()
 {

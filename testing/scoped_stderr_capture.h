@@ -4,8 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace testing_support
-{
+namespace testing_support {
 
 // Sends the process's standard error stream (where ERROR log lines go) into a temporary file for
 // the scope, so that a test can read the lines written meanwhile.

@@ -9,11 +9,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr qint64 kMaxFileSize = 0x100000;
 // One byte of Qt's line read is kept for the terminating NUL, so a line holds at most 65,535.

@@ -10,8 +10,7 @@
 
 class QIODevice;
 
-namespace base
-{
+namespace base {
 
 // A strict reader and writer of INI documents in the syntax of systemd unit files. The whole file
 // is read by the constructor; values that would not read back unchanged are refused, and a file

@@ -10,11 +10,9 @@
 
 #include "testing/scoped_stderr_capture.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 class IniFileTest : public testing::Test
 {
@@ -158,8 +156,7 @@ TEST_F(IniFileTest, EveryInvalidLineIsReportedButKeysOfAnInvalidSectionAreNot)
 TEST_F(IniFileTest, FileAndLineLimits)
 {
     const QByteArray key_line_prefix = "K=";
-    auto line = [&](qsizetype length, bool line_feed)
-    {
+    auto line = [&](qsizetype length, bool line_feed) {
         QByteArray text =
             key_line_prefix + QByteArray(length - key_line_prefix.size() - (line_feed ? 1 : 0), 'v');
         if (line_feed)

@@ -5,11 +5,9 @@
 #include "base/linux/libsystemd.h"
 #include "base/service_controller_systemd.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // The active session of seat0, released with free().
 char* activeSeatSession()

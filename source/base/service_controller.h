@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace base
-{
+namespace base {
 
 // Installs, removes, starts, stops and queries service units. Every operation runs programs and
 // waits for them on the calling thread.

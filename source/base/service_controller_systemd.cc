@@ -14,11 +14,9 @@
 #include "base/ini_file.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 const QByteArray kUnitSection = "Unit";
 const QByteArray kServiceSection = "Service";

@@ -3,8 +3,7 @@
 
 #include "base/service_controller.h"
 
-namespace base
-{
+namespace base {
 
 // Drives systemd units through the systemctl program; writes unit files with IniFile. Every name and
 // argument goes to a program as an argument of its own, never through a shell.

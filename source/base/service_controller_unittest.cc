@@ -12,11 +12,9 @@
 #include "testing/child_process.h"
 #include "testing/scoped_stderr_capture.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr char kUnit[] = "telvo-host-service.service";
 

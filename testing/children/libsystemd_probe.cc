@@ -10,8 +10,7 @@ int main()
 
     int unavailable = 0;
     int calls = 0;
-    auto count = [&](bool is_unavailable)
-    {
+    auto count = [&](bool is_unavailable) {
         ++calls;
         if (is_unavailable)
             ++unavailable;

@@ -4,11 +4,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 const char* loaderError()
 {

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-namespace base
-{
+namespace base {
 
 using DllHandle = void*;
 

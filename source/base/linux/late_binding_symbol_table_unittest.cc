@@ -7,11 +7,9 @@
 #include "base/linux/pulse_audio_symbol_table.h"
 #include "testing/scoped_stderr_capture.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 struct AbsentLibrary
 {

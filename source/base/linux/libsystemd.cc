@@ -12,11 +12,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // The one load attempt runs under g_load_mutex; once g_loaded is set everything below is only read.
 std::mutex g_load_mutex;

@@ -11,8 +11,7 @@
 typedef struct sd_login_monitor sd_login_monitor;
 typedef struct sd_journal sd_journal;
 
-namespace base
-{
+namespace base {
 
 // libsystemd's login and journal functions, opened at run time from "libsystemd.so.0". The first
 // call makes the one load attempt of the process; when it fails every wrapper returns its

@@ -8,11 +8,9 @@
 
 #include "testing/child_process.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // Runs the probe with |library_dir| searched first for "libsystemd.so.0".
 testing_support::ChildResult runProbe(const std::string& library_dir)

@@ -1,7 +1,6 @@
 #include "base/linux/pulse_audio_symbol_table.h"
 
-namespace base
-{
+namespace base {
 
 PulseAudioSymbolTable* pulseSymbolTable()
 {

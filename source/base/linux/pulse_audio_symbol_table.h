@@ -56,8 +56,7 @@
     X(pa_threaded_mainloop_wait)                                                                             \
     X(pa_usec_to_bytes)
 
-namespace base
-{
+namespace base {
 
 struct PulseAudioLibrary
 {
