@@ -10,6 +10,7 @@
 
 #include "base/service_controller_systemd.h"
 #include "testing/child_process.h"
+#include "testing/login_sandbox.h"
 #include "testing/scoped_stderr_capture.h"
 
 namespace base {
@@ -331,6 +332,46 @@ TEST_F(ServiceControllerTest, SetAccountAddsAndRemovesTheSandbox)
     writeFile("fail/chown--R", "1");
     EXPECT_FALSE(controller->setAccount("root", QString(), { data_dir }));
     EXPECT_EQ(log.count("Failed to change owner of"), 1) << log.text().constData();
+}
+
+TEST(ConsoleSessionTest, ActiveConsoleSessionAndItsUser)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+
+    struct Case
+    {
+        const char* name;
+        std::map<QString, QString> fields; // Empty: seat0 has no active session.
+        uint32_t session_id;
+        ConsoleUserState state;
+    };
+    const Case cases[] = {
+        { "user session", { { "CLASS", "user" }, { "VTNR", "2" } }, 2, ConsoleUserState::USER_ACTIVE },
+        { "greeter", { { "CLASS", "greeter" }, { "VTNR", "1" } }, 1, ConsoleUserState::NO_USER },
+        { "session without a terminal",
+          { { "CLASS", "user" }, { "VTNR", "0" } },
+          kInvalidSessionId,
+          ConsoleUserState::USER_ACTIVE },
+        { "class unreadable", { { "VTNR", "5" }, { "TYPE", "x11" } }, 5, ConsoleUserState::UNKNOWN },
+        { "no active session", {}, kInvalidSessionId, ConsoleUserState::NO_USER },
+    };
+
+    for (const Case& test_case : cases)
+    {
+        SCOPED_TRACE(test_case.name);
+        if (test_case.fields.empty())
+        {
+            sandbox.setActiveSession(QString(), 0);
+        }
+        else
+        {
+            sandbox.addSession("4", test_case.fields);
+            sandbox.setActiveSession("4", sandbox.uid());
+        }
+        EXPECT_EQ(activeConsoleSessionId(), test_case.session_id);
+        EXPECT_EQ(consoleUserState(), test_case.state);
+    }
 }
 
 } // namespace base
