@@ -71,7 +71,8 @@ bool LoginSandbox::setUp()
     const QString group = accounts_.filePath("group");
     if (!copyWithLine("/etc/passwd", passwd,
                       QString("%1:x:%2:%2::/nonexistent:/usr/sbin/nologin").arg(user_name_).arg(uid_)) ||
-        !copyWithLine("/etc/group", group, QString("%1:x:%2:").arg(user_name_).arg(uid_)))
+        !copyWithLine("/etc/group", group,
+                      QString("%1:x:%2:\n%1-extra:x:%3:%1").arg(user_name_).arg(uid_).arg(uid_ + 1)))
     {
         return fail("cannot copy the account files");
     }

@@ -27,7 +27,8 @@ public:
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // The extra user (its group has the same id), unique to this test process.
+    // The extra user, unique to this test process: its primary group has the same id, and it is a
+    // member of the group uid() + 1.
     uint32_t uid() const { return uid_; }
     QString userName() const { return user_name_; }
 

@@ -9,22 +9,27 @@ namespace testing_support {
 
 UserProcess::UserProcess(uint32_t uid, const QStringList& arguments,
                          const std::map<QString, QString>& environment, const QString& comm)
+    : UserProcess(uid, QString::fromStdString(childProgramPath("session_process_stub")),
+                  comm.isEmpty() ? arguments : arguments + QStringList { "--comm", comm }, environment)
+{
+}
+
+UserProcess::UserProcess(uint32_t uid, const QString& program, const QStringList& arguments,
+                         const std::map<QString, QString>& environment)
 {
     QProcessEnvironment process_environment;
     for (const auto& [name, value] : environment)
         process_environment.insert(name, value);
     process_.setProcessEnvironment(process_environment);
 
-    QStringList all_arguments = arguments;
-    if (!comm.isEmpty())
-        all_arguments << "--comm" << comm;
-
     process_.setChildProcessModifier([uid] {
         if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
             _exit(126);
     });
-    process_.start(QString::fromStdString(childProgramPath("session_process_stub")), all_arguments);
-    ready_ = process_.waitForReadyRead(30000) && process_.readAll().startsWith("ready");
+    process_.start(program, arguments);
+    if (process_.waitForReadyRead(30000))
+        output_ = process_.readAll();
+    ready_ = !output_.isEmpty();
 }
 
 UserProcess::~UserProcess()
