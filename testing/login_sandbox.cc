@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace testing_support {
@@ -104,11 +105,15 @@ bool LoginSandbox::setUp()
     return true;
 }
 
+// Written beside and renamed into place, as logind does: its monitors wait for renames.
 void LoginSandbox::writeFile(const QString& path, const QString& content)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content.toUtf8());
+    QFile file(path + ".new");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content.toUtf8()) >= 0)
+    {
+        file.close();
+        ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
+    }
 }
 
 void LoginSandbox::setActiveSession(const QString& session_id, uint32_t uid)

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "testing/scoped_stderr_capture.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
@@ -67,7 +67,7 @@ TEST_F(IniFileTest, RoundTripDropsCommentsAndSortsSectionsAndKeys)
               "[Unit]\n"
               "After=network-online.target");
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     {
         IniFile file(path(), {});
         EXPECT_EQ(value(file, "", "TopLevel"), "before any header");
@@ -80,7 +80,7 @@ TEST_F(IniFileTest, RoundTripDropsCommentsAndSortsSectionsAndKeys)
         EXPECT_EQ(file.stringValue("Unit", "Missing", "fallback").toStdString(), "fallback");
         ASSERT_TRUE(file.sync());
     }
-    EXPECT_TRUE(log.text().isEmpty()) << log.text().constData();
+    EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
 
     const QByteArray expected = "TopLevel=before any header\n"
                                 "\n"
@@ -126,7 +126,7 @@ TEST_F(IniFileTest, MalformedFileIsDroppedAndNeverOverwritten)
         SCOPED_TRACE(test_case.content);
         writeFile(test_case.content);
 
-        testing_support::ScopedStderrCapture log;
+        test::StderrCapture log;
         {
             IniFile file(path(), {});
             EXPECT_EQ(value(file, "Unit", "A"), "<absent>");
@@ -134,7 +134,7 @@ TEST_F(IniFileTest, MalformedFileIsDroppedAndNeverOverwritten)
             EXPECT_FALSE(file.sync());
         }
         EXPECT_EQ(log.count(QString("Invalid line %1 in ini file:").arg(test_case.invalid_line)), 1)
-            << log.text().constData();
+            << log.text().toStdString();
         EXPECT_EQ(log.count("File contains invalid lines:"), 1);
         EXPECT_EQ(log.count("File was not read correctly and is not written:"), 1);
         EXPECT_EQ(readFile().toStdString(), test_case.content);
@@ -144,9 +144,9 @@ TEST_F(IniFileTest, MalformedFileIsDroppedAndNeverOverwritten)
 TEST_F(IniFileTest, EveryInvalidLineIsReportedButKeysOfAnInvalidSectionAreNot)
 {
     writeFile("bad line\n[]\nIgnored=1\nno separator either\n[Unit]\nA=1\n=x\n");
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     IniFile file(path(), {});
-    EXPECT_EQ(log.count("Invalid line"), 3) << log.text().constData();
+    EXPECT_EQ(log.count("Invalid line"), 3) << log.text().toStdString();
     EXPECT_EQ(log.count("Invalid line 1 "), 1);
     EXPECT_EQ(log.count("Invalid line 2 "), 1);
     EXPECT_EQ(log.count("Invalid line 7 "), 1);
@@ -185,16 +185,17 @@ TEST_F(IniFileTest, FileAndLineLimits)
     {
         SCOPED_TRACE(test_case.name);
         writeFile(test_case.content);
-        testing_support::ScopedStderrCapture log;
+        test::StderrCapture log;
         IniFile file(path(), {});
-        EXPECT_EQ(file.rawValue("", "K").has_value(), test_case.readable) << log.text().left(300).constData();
+        EXPECT_EQ(file.rawValue("", "K").has_value(), test_case.readable)
+            << log.text().left(300).toStdString();
         EXPECT_EQ(file.sync(), test_case.readable);
     }
 
     writeFile(line(65536, true) + "Next=1\n");
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     IniFile file(path(), {});
-    EXPECT_EQ(log.count("Too long line 1 in ini file:"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("Too long line 1 in ini file:"), 1) << log.text().toStdString();
     EXPECT_EQ(log.count("Invalid line"), 0);
 }
 
@@ -218,13 +219,13 @@ TEST_F(IniFileTest, ValuesThatWouldNotReadBackAreRefused)
     {
         SCOPED_TRACE(testing::Message()
                      << test_case.section.toStdString() << "/" << test_case.key.toStdString());
-        testing_support::ScopedStderrCapture log;
+        test::StderrCapture log;
         {
             IniFile file(path(), {});
             file.setRawValue(test_case.section, test_case.key, test_case.value);
             EXPECT_EQ(value(file, test_case.section.constData(), test_case.key.constData()), "<absent>");
         }
-        EXPECT_EQ(log.count("Invalid section"), 1) << log.text().constData();
+        EXPECT_EQ(log.count("Invalid section"), 1) << log.text().toStdString();
         EXPECT_EQ(log.count("Unsaved changes"), 0);
     }
 
@@ -241,7 +242,7 @@ TEST_F(IniFileTest, ValuesThatWouldNotReadBackAreRefused)
 TEST_F(IniFileTest, ChangesAndTheModifiedFlag)
 {
     writeFile("[Service]\nUser=telvo\nExecStart=/usr/bin/telvo_host --service\n[Unit]\nA=1\n");
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     {
         IniFile file(path(), {});
         file.setStringValue("Service", "ExecStart", "/usr/bin/telvo_host --service");
@@ -249,7 +250,7 @@ TEST_F(IniFileTest, ChangesAndTheModifiedFlag)
         file.removeValue("Service", "Missing");
         file.removeValue("Missing", "User");
     }
-    EXPECT_EQ(log.count("Unsaved changes"), 0) << log.text().constData();
+    EXPECT_EQ(log.count("Unsaved changes"), 0) << log.text().toStdString();
 
     {
         IniFile file(path(), {});
@@ -258,7 +259,7 @@ TEST_F(IniFileTest, ChangesAndTheModifiedFlag)
         EXPECT_EQ(file.stringValue("Service", "User").toStdString(), "t\u00e9lvo");
         ASSERT_TRUE(file.sync());
     }
-    EXPECT_EQ(log.count("Unsaved changes"), 0) << log.text().constData();
+    EXPECT_EQ(log.count("Unsaved changes"), 0) << log.text().toStdString();
     EXPECT_EQ(readFile().toStdString(),
               "[Service]\nExecStart=/usr/bin/telvo_host --service\nUser=t\u00e9lvo\n\n");
 
@@ -266,7 +267,7 @@ TEST_F(IniFileTest, ChangesAndTheModifiedFlag)
         IniFile file(path(), {});
         file.removeValue("Service", "User");
     }
-    EXPECT_EQ(log.count("Unsaved changes are lost for file"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("Unsaved changes are lost for file"), 1) << log.text().toStdString();
 }
 
 TEST_F(IniFileTest, SyncPermissionsAndFailures)
@@ -300,13 +301,13 @@ TEST_F(IniFileTest, SyncPermissionsAndFailures)
     }
     umask(old_umask);
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     {
         IniFile file(dir_.filePath("missing-dir/unit.service"), {});
         file.setRawValue("Unit", "A", "1");
         EXPECT_FALSE(file.sync());
     }
-    EXPECT_EQ(log.count("Unable to open file"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("Unable to open file"), 1) << log.text().toStdString();
     EXPECT_EQ(log.count("Unsaved changes are lost for file"), 1);
 }
 

@@ -107,7 +107,6 @@ private:
 class LogMessageVoidify
 {
 public:
-    // Const, so that a statement may end in an operator<< that returns its stream by value.
     void operator&(const QDebug&) {}
 };
 

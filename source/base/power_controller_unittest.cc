@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "testing/logind_mock.h"
-#include "testing/scoped_stderr_capture.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
@@ -57,19 +57,19 @@ TEST_F(PowerControllerTest, RefusalIsAFailure)
                                                 "raise dbus.exceptions.DBusException('Access denied', "
                                                 "name='org.freedesktop.DBus.Error.AccessDenied')" }));
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     EXPECT_FALSE(PowerController::shutdown());
-    EXPECT_EQ(log.count("logind call \"PowerOff\" failed: \"Access denied\""), 1) << log.text().constData();
+    EXPECT_EQ(log.count("logind call \"PowerOff\" failed: \"Access denied\""), 1) << log.text().toStdString();
 }
 
 TEST_F(PowerControllerTest, LogoffEndsTheActiveSessionOfSeat0)
 {
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     // No seat at all, then a seat without an active session.
     EXPECT_FALSE(PowerController::logoff());
     ASSERT_TRUE(logind_->control("AddSeat", { "seat0" }));
     EXPECT_FALSE(PowerController::logoff());
-    EXPECT_EQ(log.count("No active session to log off"), 2) << log.text().constData();
+    EXPECT_EQ(log.count("No active session to log off"), 2) << log.text().toStdString();
     EXPECT_EQ(logind_->takeCalls().filter("TerminateSession").size(), 0);
 
     ASSERT_TRUE(logind_->control("AddSession", { "c3", "seat0", 1000u, "telvo", true }));

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "testing/scoped_stderr_capture.h"
+#include "testing/core_application.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
@@ -93,10 +94,7 @@ private:
 class PowerSaveBlockerTest : public testing::Test
 {
 protected:
-    int argc_ = 1;
-    char name_[16] = "power_test";
-    char* argv_[2] = { name_, nullptr };
-    QCoreApplication application_ { argc_, argv_ };
+    void SetUp() override { ASSERT_NE(test::ensureCoreApplication(), nullptr); }
 };
 
 void expectWakeSequence(const std::vector<input_event>& events, size_t first)
@@ -149,8 +147,7 @@ TEST_F(PowerSaveBlockerTest, CreatesTheWakeDeviceAndNudgesIt)
     EXPECT_TRUE(log.events.empty());
     QElapsedTimer waited;
     waited.start();
-    while (log.events.size() < 6 && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_TRUE(test::processEventsUntil([&] { return log.events.size() >= 6; }, std::chrono::seconds(60)));
     EXPECT_GE(waited.elapsed(), 900);
     expectWakeSequence(log.events, 0);
 
@@ -183,14 +180,14 @@ TEST_F(PowerSaveBlockerTest, WithoutTheDeviceNothingHappens)
     {
         SCOPED_TRACE(test_case.name);
         DeviceLog log;
-        testing_support::ScopedStderrCapture errors;
+        test::StderrCapture errors;
         {
             PowerSaveBlocker blocker(
                 std::make_unique<FakeDeviceIo>(&log, test_case.open_errno, test_case.failing_ioctl), nullptr);
             EXPECT_EQ(blocker.findChild<QTimer*>(), nullptr);
             blocker.onWakeUp();
         }
-        EXPECT_EQ(errors.count(test_case.message), 1) << errors.text().constData();
+        EXPECT_EQ(errors.count(test_case.message), 1) << errors.text().toStdString();
         EXPECT_EQ(errors.count("ERROR"), 1);
         EXPECT_TRUE(log.events.empty());
         EXPECT_EQ(log.closed.size(), test_case.closes);
@@ -203,10 +200,10 @@ TEST_F(PowerSaveBlockerTest, EveryRecordIsWrittenEvenWhenWritesFail)
 {
     DeviceLog log;
     PowerSaveBlocker blocker(std::make_unique<FakeDeviceIo>(&log, 0, SIZE_MAX, true), nullptr);
-    testing_support::ScopedStderrCapture errors;
+    test::StderrCapture errors;
     blocker.onWakeUp();
     expectWakeSequence(log.events, 0);
-    EXPECT_EQ(errors.count("Unable to write uinput event"), 6) << errors.text().constData();
+    EXPECT_EQ(errors.count("Unable to write uinput event"), 6) << errors.text().toStdString();
 }
 
 } // namespace base

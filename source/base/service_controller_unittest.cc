@@ -11,7 +11,7 @@
 #include "base/service_controller_systemd.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
-#include "testing/scoped_stderr_capture.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
@@ -159,13 +159,13 @@ TEST_F(ServiceControllerTest, ProgramPathWithBlanksPercentAndDollarStartsTheRigh
     EXPECT_EQ(verify.standard_error, "");
 
     // Paths that systemd cannot run whatever the quoting are refused before anything is written.
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     for (const char* path : { "relative/telvo_host", "/opt/quote\"/telvo_host", "/opt/back\\slash/telvo_host",
                               "/opt/line\nbreak/telvo_host" })
     {
         EXPECT_FALSE(ServiceController::install("other", "Other", path, {})) << path;
     }
-    EXPECT_EQ(log.count("Executable path cannot be used in a unit file:"), 4) << log.text().constData();
+    EXPECT_EQ(log.count("Executable path cannot be used in a unit file:"), 4) << log.text().toStdString();
     EXPECT_FALSE(QFile::exists(unitPath("other.service")));
 }
 
@@ -180,7 +180,7 @@ TEST_F(ServiceControllerTest, UnitNames)
     EXPECT_EQ(joined(takeCalls()), "systemctl|show|--property|LoadState|--value|Telvo.SERVICE.service");
 
     // Names that are options or paths reach no program.
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     for (const char* name :
          { "-H", "--root=/", "../../etc/passwd", "a/b", "a b", "", ".service", "\xc3\xa9" })
     {
@@ -201,7 +201,7 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
     std::unique_ptr<ServiceController> controller = ServiceController::open(kUnit);
     ASSERT_TRUE(controller);
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     writeFile("fail/systemctl-start", "5");
     writeFile("fail/systemctl-stop", "1");
     EXPECT_FALSE(controller->start());
@@ -210,16 +210,16 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
     EXPECT_EQ(log.count("systemctl failed: QStringList( \"start\" , \"telvo-host-service.service\" ) "
                         "\"stand-in failure of start\""),
               1)
-        << log.text().constData();
+        << log.text().toStdString();
     EXPECT_EQ(log.count("systemctl failed:"), 2);
 
     writeFile("crash/systemctl-is-active", "");
     EXPECT_FALSE(controller->isRunning());
-    EXPECT_EQ(log.count("systemctl is-active terminated abnormally"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("systemctl is-active terminated abnormally"), 1) << log.text().toStdString();
 
     writeFile("crash/systemctl-show", "");
     EXPECT_FALSE(ServiceController::open(kUnit));
-    EXPECT_EQ(log.count("systemctl terminated abnormally:"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("systemctl terminated abnormally:"), 1) << log.text().toStdString();
     QFile::remove(dir_.filePath("crash/systemctl-show"));
 
     writeFile("fail/systemctl-enable", "1");
@@ -238,12 +238,12 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
     log.clear();
     EXPECT_FALSE(ServiceController::isRunning(kUnit));
     EXPECT_FALSE(controller->start());
-    EXPECT_EQ(log.count("Failed to start systemctl"), 2) << log.text().constData();
+    EXPECT_EQ(log.count("Failed to start systemctl"), 2) << log.text().toStdString();
 }
 
 TEST_F(ServiceControllerTest, QueriesOfUnknownUnitsAreQuiet)
 {
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     EXPECT_FALSE(ServiceController::open("telvo-host-service"));
     EXPECT_FALSE(ServiceController::isRunning("telvo-host-service"));
     EXPECT_FALSE(ServiceControllerSystemd::isInstalled("telvo-host-service"));
@@ -323,7 +323,7 @@ TEST_F(ServiceControllerTest, SetAccountAddsAndRemovesTheSandbox)
     EXPECT_TRUE(without_account.contains("ExecStart=/usr/bin/telvo_host --service\n"));
     takeCalls();
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     EXPECT_FALSE(controller->setAccount("-o", QString(), {}));
     EXPECT_FALSE(controller->setAccount("telvo", QString(), { "-R" }));
     EXPECT_FALSE(controller->setAccount("telvo", QString(), { "/with blank" }));
@@ -331,7 +331,7 @@ TEST_F(ServiceControllerTest, SetAccountAddsAndRemovesTheSandbox)
 
     writeFile("fail/chown--R", "1");
     EXPECT_FALSE(controller->setAccount("root", QString(), { data_dir }));
-    EXPECT_EQ(log.count("Failed to change owner of"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("Failed to change owner of"), 1) << log.text().toStdString();
 }
 
 TEST(ConsoleSessionTest, ActiveConsoleSessionAndItsUser)

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/linux/pulse_audio_symbol_table.h"
-#include "testing/scoped_stderr_capture.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
@@ -48,30 +48,30 @@ TEST(LateBoundSymbolTableTest, PulseAudioTableLoadsTheRealLibrary)
 
 TEST(LateBoundSymbolTableTest, AbsentLibraryIsTriedAgainOnEveryLoad)
 {
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     LateBoundSymbolTable<AbsentLibrary> table;
 
     EXPECT_FALSE(table.load());
     EXPECT_FALSE(table.load());
     EXPECT_FALSE(table.isLoaded());
-    EXPECT_EQ(log.count("Can't load libtelvo-absent-test.so.0 :"), 2) << log.text().constData();
+    EXPECT_EQ(log.count("Can't load libtelvo-absent-test.so.0 :"), 2) << log.text().toStdString();
 }
 
 TEST(LateBoundSymbolTableTest, MissingSymbolRefusesTheLibraryForGood)
 {
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     LateBoundSymbolTable<IncompleteLibrary> table;
 
     EXPECT_FALSE(table.load());
     EXPECT_FALSE(table.isLoaded());
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(table.symbol(i), nullptr);
-    EXPECT_EQ(log.count("Error loading symbol telvo_no_such_function :"), 1) << log.text().constData();
+    EXPECT_EQ(log.count("Error loading symbol telvo_no_such_function :"), 1) << log.text().toStdString();
     EXPECT_EQ(log.count("loadSymbol"), 1);
 
     log.clear();
     EXPECT_FALSE(table.load());
-    EXPECT_TRUE(log.text().isEmpty()) << log.text().constData();
+    EXPECT_TRUE(log.text().isEmpty()) << log.text().toStdString();
 }
 
 TEST(LateBoundSymbolTableTest, LoadSymbolsWithoutCountTouchesNothing)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "testing/login_sandbox.h"
-#include "testing/scoped_stderr_capture.h"
+#include "testing/stderr_capture.h"
 #include "testing/user_process.h"
 
 namespace base {
@@ -141,9 +141,9 @@ TEST_F(SessionUtilTest, UserNamesAndGraphicalEnvironment)
 {
     EXPECT_EQ(SessionUtil::userNameByUid(uid()).toStdString(), sandbox_.userName().toStdString());
     {
-        testing_support::ScopedStderrCapture log;
+        test::StderrCapture log;
         EXPECT_TRUE(SessionUtil::userNameByUid(uid() + 1).isEmpty());
-        EXPECT_EQ(log.count("getpwuid failed for uid"), 1) << log.text().constData();
+        EXPECT_EQ(log.count("getpwuid failed for uid"), 1) << log.text().toStdString();
     }
 
     EXPECT_FALSE(SessionUtil::isGraphicalEnvReady(sandbox_.userName()));
@@ -186,14 +186,14 @@ TEST_F(SessionUtilTest, SessionBusAddressesThatCouldRunOrReachOtherThingsAreRefu
         "unix:path=/tmp/bus",
     };
 
-    testing_support::ScopedStderrCapture log;
+    test::StderrCapture log;
     for (const QString& address : refused)
         start({}, { { "DISPLAY", ":0" }, { "DBUS_SESSION_BUS_ADDRESS", address } });
     EXPECT_EQ(SessionUtil::sessionBusAddress(uid()).toStdString(), "");
     EXPECT_EQ(log.count("refused, transport:"), static_cast<int>(std::size(refused)))
-        << log.text().constData();
+        << log.text().toStdString();
     // Only the transport reaches the log, never the user's address.
-    EXPECT_FALSE(log.text().contains("/bin/sh")) << log.text().constData();
+    EXPECT_FALSE(log.text().contains("/bin/sh")) << log.text().toStdString();
 }
 
 TEST_F(SessionUtilTest, WaylandSocketIsTheFirstThatAccepts)
