@@ -415,7 +415,12 @@ int SessionUtil::killProcesses(uint32_t uid, const QByteArray& name, const QByte
     const QByteArray process_name = name.left(kMaxProcessNameLength);
     int count = 0;
 
+    const pid_t own_pid = getpid();
     forEachProcessOfUser(uid, [&](pid_t pid) {
+        // A caller that matches its own description stays alive.
+        if (pid == own_pid)
+            return true;
+
         // The descriptor names one process for good: when the process ends and its id goes to
         // another, the checks below may read the other one but the signal reaches nobody.
         const int pidfd = pidfd_open(pid, 0);
