@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target: valid inputs made by the product's own code, one file
 // per seed, as <directory>/<target>/seed-<name>. Inputs that a fuzzer found are kept beside the seeds
 // under other names and are left alone.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,12 +9,17 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "base/ini_file.h"
 #include "base/net/address.h"
+#include "base/net/tcp_channel_legacy.h"
+#include "base/net/tcp_channel_ng.h"
 #include "base/serialization.h"
+#include "fuzz/channel_fuzz_support.h"
 #include "proto/peer.pb.h"
 #include "proto/router_host.pb.h"
 #include "proto/screen.pb.h"
@@ -149,12 +155,108 @@ Seeds addressSeeds()
     return seeds;
 }
 
+QByteArray bytes(std::initializer_list<uint8_t> values)
+{
+    QByteArray result;
+    for (uint8_t value : values)
+        result += static_cast<char>(value);
+    return result;
+}
+
+QByteArray udpSwitchMessage()
+{
+    proto::peer::ClientToHost message;
+    message.mutable_udp_switch()->set_dummy(1);
+    return base::serialize(message);
+}
+
+Seeds ngChannelSeeds()
+{
+    using fuzz::ChannelInput;
+    const QByteArray counter(4, '\0');
+    // type, param, then the payload of a sealed frame.
+    const QByteArray control = bytes({ base::TcpChannelNG::USER_DATA, 254 }) + udpSwitchMessage();
+    const QByteArray user_data = bytes({ base::TcpChannelNG::USER_DATA, 0 }) + "session data";
+    const QByteArray keep_alive_request = bytes({ base::TcpChannelNG::KEEP_ALIVE, 1 }) + counter;
+    const QByteArray keep_alive_reply = bytes({ base::TcpChannelNG::KEEP_ALIVE, 0 }) + counter;
+    const QByteArray empty_frame = bytes({ base::TcpChannelNG::USER_DATA, 0, 0, 0, 0, 0, 0, 0 });
+
+    return {
+        { "handshake", ChannelInput(false).raw(fuzz::consoleHandshake(fuzz::Framing::NG)).bytes() },
+        { "user-data", ChannelInput(true).sealed(control).sealed(user_data).bytes() },
+        { "keep-alive", ChannelInput(true).sealed(keep_alive_request).sealed(keep_alive_reply).bytes() },
+        { "empty-frame", ChannelInput(true).raw(empty_frame).sealed(user_data).bytes() },
+        { "unknown-type", ChannelInput(true).sealed(bytes({ 4, 0, 'x' })).sealed(user_data).bytes() },
+    };
+}
+
+QByteArray legacyServiceMessage(uint8_t flags)
+{
+    base::TcpChannelLegacy::ServiceHeader header;
+    header.type = base::TcpChannelLegacy::kServiceKeepAlive;
+    header.param = flags;
+    header.length = 4;
+    QByteArray message(1 + static_cast<qsizetype>(base::TcpChannelLegacy::ServiceHeader::kSize), '\0');
+    header.write(reinterpret_cast<uint8_t*>(message.data()) + 1);
+    return message + QByteArray(4, '\0');
+}
+
+Seeds legacyChannelSeeds()
+{
+    using fuzz::ChannelInput;
+    // The channel id, then the payload of a sealed frame.
+    const QByteArray control = bytes({ 254 }) + udpSwitchMessage();
+    const QByteArray user_data = bytes({ 2 }) + "session data";
+    const QByteArray handshake = fuzz::consoleHandshake(fuzz::Framing::LEGACY);
+
+    return {
+        { "handshake", ChannelInput(false).raw(handshake).bytes() },
+        { "user-data", ChannelInput(true).sealed(control).sealed(user_data).bytes() },
+        { "keep-alive",
+          ChannelInput(true).raw(legacyServiceMessage(1)).raw(legacyServiceMessage(0)).bytes() },
+        { "keep-alive-first", ChannelInput(false).raw(legacyServiceMessage(1)).raw(handshake).bytes() },
+    };
+}
+
+// Documents written by the INI writer itself.
+Seeds iniFileSeeds()
+{
+    auto written = [](const std::function<void(base::IniFile*)>& fill) {
+        base::IniFile ini("/nonexistent/seed.ini", QFileDevice::Permissions());
+        fill(&ini);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ini.generate(&buffer);
+        return buffer.data();
+    };
+
+    const QByteArray unit = written([](base::IniFile* ini) {
+        ini->setStringValue("Unit", "Description", "Telvo Host");
+        ini->setStringValue("Unit", "After", "network.target");
+        ini->setStringValue("Service", "ExecStart", "/opt/telvo/telvo_host --service");
+        ini->setStringValue("Service", "Environment", "A=1 B=2");
+        ini->setStringValue("Install", "WantedBy", "multi-user.target");
+    });
+    const QByteArray top_keys = written([](base::IniFile* ini) {
+        ini->setStringValue("", "key", "value; not a comment");
+        ini->setStringValue("Section", "empty", "");
+    });
+    // The longest line that is read: 65,535 bytes with its line feed.
+    const QByteArray long_line =
+        written([](base::IniFile* ini) { ini->setRawValue("Long", "k", QByteArray(65535 - 3, 'v')); });
+
+    return { { "unit", unit },
+             { "top-keys", top_keys },
+             // Forms that the reader takes and the writer never makes.
+             { "comments-and-bom", "\xEF\xBB\xBF; comment\r\n# comment\n  [ Unit ]  \nA = b = c \n" },
+             { "long-line", long_line } };
+}
+
 const std::map<QString, std::function<Seeds()>> kTargets = {
-    { "address", addressSeeds },
-    { "peer_control", peerControlSeeds },
-    { "router_message", routerMessageSeeds },
-    { "stun_reply", stunReplySeeds },
-    { "message_value", messageValueSeeds },
+    { "ini_file", iniFileSeeds },         { "address", addressSeeds },
+    { "ng_channel", ngChannelSeeds },     { "legacy_channel", legacyChannelSeeds },
+    { "peer_control", peerControlSeeds }, { "router_message", routerMessageSeeds },
+    { "stun_reply", stunReplySeeds },     { "message_value", messageValueSeeds },
 };
 
 bool writeSeeds(const QString& directory, const Seeds& seeds)
@@ -182,6 +284,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: %s <corpus directory>\n", argv[0]);
         return 2;
     }
+    // The console's handshake runs an authenticator, which needs an application and its dispatcher.
+    fuzz::initChannelProcess(&argc, &argv);
     for (const auto& [target, seeds] : kTargets)
     {
         const QString directory = QString::fromLocal8Bit(argv[1]) + "/" + target;

@@ -49,8 +49,10 @@ run_target() {
     local target=$1
     local binary="$build_dir/fuzz/${target}_fuzzer"
     local log="$build_dir/logs/$target.log"
+    # The product's own log lines on the standard error stream are discarded (-close_fd_mask=2);
+    # libFuzzer's and the sanitizers' reports still reach the log. Run a saved input by hand to see them.
     local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-        -artifact_prefix="$build_dir/artifacts/$target/")
+        -close_fd_mask=2 -artifact_prefix="$build_dir/artifacts/$target/")
     if [ -f "fuzz/dict/$target.dict" ]; then
         options+=(-dict="fuzz/dict/$target.dict")
     fi

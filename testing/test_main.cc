@@ -1,5 +1,17 @@
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// QThread::wait() returns before the thread has run its thread-local destructors, so a test that
+// ends the process right after joining a thread may leave gtest's per-thread trace stack of that
+// thread behind: LeakSanitizer would report it although the thread frees it a moment later.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:testing::internal::ThreadLocal\n";
+}
+#endif
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

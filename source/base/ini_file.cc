@@ -55,7 +55,9 @@ IniFile::IniFile(const QString& path, QFileDevice::Permissions permissions)
     if (!file.exists())
         return;
 
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Not in text mode: Qt drops a carriage return inside a line on some reads and keeps it on others,
+    // so a document would not read back as it was written. Trimming drops the one before a line feed.
+    if (!file.open(QIODevice::ReadOnly))
     {
         LOG(ERROR) << "Unable to open file" << path_ << ":" << file.errorString();
         read_failed_ = true;

@@ -105,6 +105,17 @@ TEST_F(IniFileTest, RoundTripDropsCommentsAndSortsSectionsAndKeys)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1) << "temporary file left behind";
 }
 
+TEST_F(IniFileTest, CarriageReturnInsideALineIsKeptOnEveryLine)
+{
+    for (const QByteArray& document : { QByteArray("k=a\rb\n"), QByteArray("x=1\nk=a\rb\n") })
+    {
+        SCOPED_TRACE(document.toStdString());
+        writeFile(document);
+        const IniFile file(path(), {});
+        EXPECT_EQ(value(file, "", "k"), "a\rb");
+    }
+}
+
 TEST_F(IniFileTest, MalformedFileIsDroppedAndNeverOverwritten)
 {
     struct Case

@@ -179,8 +179,11 @@ TEST_F(TcpChannelNGTest, HandshakeFailuresAreMappedAndKeepTheLogin)
         { Authenticator::ErrorCode::UNKNOWN_ERROR, ErrorCode::UNKNOWN },
     };
 
-    for (const auto& [failure, expected] : cases)
+    for (const auto& mapping : cases)
     {
+        // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
+        const Authenticator::ErrorCode failure = mapping.first;
+        const ErrorCode expected = mapping.second;
         SCOPED_TRACE(static_cast<int>(failure));
         thread_.call([&] {
             auto authenticator = new ScriptedAuthenticator(ScriptedAuthenticator::Role::SERVER);

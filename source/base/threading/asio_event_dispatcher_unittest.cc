@@ -767,7 +767,8 @@ TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
                 asio_timer->async_wait(
                     [&](const std::error_code& error)
                     {
-                        if (error)
+                        // A completion queued before the timer is destroyed still arrives without error.
+                        if (error || !asio_timer)
                             return;
                         ++asio_firings;
                         arm_asio();

@@ -1,5 +1,7 @@
 #include "base/threading/thread.h"
 
+#include <openssl/crypto.h>
+
 #include "base/crash_handler.h"
 #include "base/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
@@ -40,6 +42,10 @@ void Thread::run()
     emit sig_beforeRunning();
     exec();
     emit sig_afterRunning();
+
+    // OpenSSL frees its state of a thread (error queue, random generator) when the thread exits,
+    // which is after Qt reports it finished; freed here, nothing of it outlives a joined thread.
+    OPENSSL_thread_stop();
 
     releaseThreadCrashStack(crash_stack);
     TELVO_HAPPENS_BEFORE(this);

@@ -1,0 +1,269 @@
+#include "fuzz/channel_fuzz_support.h"
+
+#include <QCoreApplication>
+
+#include <asio/ip/tcp.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+#include "base/crypto/stream_encryptor.h"
+#include "base/logging.h"
+#include "base/net/tcp_channel_legacy.h"
+#include "base/net/tcp_channel_ng.h"
+#include "base/peer/scripted_authenticator_test_support.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+namespace fuzz {
+
+namespace {
+
+using base::Authenticator;
+using base::ScriptedAuthenticator;
+using base::StreamEncryptor;
+using base::TcpChannel;
+using base::TcpChannelLegacy;
+using base::TcpChannelNG;
+
+constexpr size_t kRecordHeaderSize = 3;
+
+// The console's side of the scripted handshake, driven by a client authenticator. The host's replies
+// are fixed, so they are fed in without reading them from the wire.
+class Console
+{
+public:
+    explicit Console(Framing framing) : framing_(framing), authenticator_(ScriptedAuthenticator::Role::CLIENT)
+    {
+        QObject::connect(&authenticator_, &Authenticator::sig_outgoingMessage,
+                         [this](const QByteArray& data, bool encrypted) {
+                             wire_ += frame(TcpChannelNG::AUTHENTICATION, 0, data, encrypted);
+                         });
+        QObject::connect(&authenticator_, &Authenticator::sig_keyChanged, [this] { switchKeys(); });
+    }
+
+    QByteArray handshake()
+    {
+        authenticator_.start();
+        authenticator_.onIncomingMessage(ScriptedAuthenticator::kServerHello);
+        authenticator_.onIncomingMessage(ScriptedAuthenticator::kChallenge);
+        CHECK(authenticator_.state() == Authenticator::State::SUCCESS);
+        authenticated_ = true;
+        return std::exchange(wire_, QByteArray());
+    }
+
+    bool authenticated() const { return authenticated_; }
+
+    // A record's sealed frame; see the header for the layout of |bytes|.
+    QByteArray sealedFrame(const QByteArray& bytes)
+    {
+        if (framing_ == Framing::LEGACY)
+        {
+            const char channel_id = bytes.isEmpty() ? '\0' : bytes.front();
+            return frame(0, 0, QByteArray(1, channel_id) + QByteArray(1, '\0') + bytes.mid(1), true);
+        }
+        const uint8_t type = bytes.size() > 0 ? static_cast<uint8_t>(bytes[0]) : 0;
+        const uint8_t param = bytes.size() > 1 ? static_cast<uint8_t>(bytes[1]) : 0;
+        return frame(type, param, bytes.mid(2), true);
+    }
+
+private:
+    void switchKeys()
+    {
+        // The NG channel always ratchets its keys, the legacy channel never does.
+        encryptor_ = StreamEncryptor::createForAes256Gcm(
+            authenticator_.sessionKey(Authenticator::Direction::ENCRYPT),
+            authenticator_.iv(Authenticator::Direction::ENCRYPT), framing_ == Framing::NG);
+        CHECK(encryptor_);
+    }
+
+    // Legacy: the size prefix, then |payload| (with the channel id in front after the handshake),
+    // sealed as a whole but for the channel id. NG: the header, then the body, sealed with the header
+    // as additional data.
+    QByteArray frame(uint8_t type, uint8_t param, const QByteArray& payload, bool seal)
+    {
+        if (framing_ == Framing::LEGACY)
+        {
+            const qsizetype id_size = authenticated_ ? 2 : 0;
+            QByteArray body = payload.left(id_size);
+            const QByteArray message = payload.mid(id_size);
+            if (seal)
+            {
+                QByteArray sealed(StreamEncryptor::encryptedDataSize(message.size()), '\0');
+                CHECK(encryptor_->encrypt(message.constData(), message.size(), sealed.data()));
+                body += sealed;
+            }
+            else
+            {
+                body += message;
+            }
+            TcpChannelLegacy::VariableSizeWriter writer;
+            const size_t prefix_size = writer.variableSize(static_cast<size_t>(body.size()));
+            return QByteArray(reinterpret_cast<const char*>(writer.data()),
+                              static_cast<qsizetype>(prefix_size)) +
+                   body;
+        }
+
+        TcpChannelNG::FrameHeader header;
+        header.type = type;
+        header.param = param;
+        header.length =
+            static_cast<uint32_t>(seal ? StreamEncryptor::encryptedDataSize(payload.size()) : payload.size());
+
+        QByteArray frame(static_cast<qsizetype>(TcpChannelNG::FrameHeader::kSize + header.length), '\0');
+        uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+        header.write(out);
+        if (seal)
+        {
+            CHECK(encryptor_->encrypt(payload.constData(), payload.size(), out,
+                                      TcpChannelNG::FrameHeader::kSize,
+                                      out + TcpChannelNG::FrameHeader::kSize));
+        }
+        else
+        {
+            memcpy(out + TcpChannelNG::FrameHeader::kSize, payload.constData(),
+                   static_cast<size_t>(payload.size()));
+        }
+        return frame;
+    }
+
+    const Framing framing_;
+    ScriptedAuthenticator authenticator_;
+    std::unique_ptr<StreamEncryptor> encryptor_;
+    QByteArray wire_;
+    bool authenticated_ = false;
+};
+
+QByteArray wireBytes(Framing framing, const uint8_t* data, size_t size)
+{
+    Console console(framing);
+    QByteArray wire;
+    if (size > 0 && (data[0] & 1))
+        wire = console.handshake();
+
+    size_t pos = 1;
+    while (pos + kRecordHeaderSize <= size)
+    {
+        const uint8_t op = data[pos];
+        const size_t length =
+            std::min<size_t>(data[pos + 1] | data[pos + 2] << 8, size - pos - kRecordHeaderSize);
+        const QByteArray bytes(reinterpret_cast<const char*>(data + pos + kRecordHeaderSize),
+                               static_cast<qsizetype>(length));
+        pos += kRecordHeaderSize + length;
+
+        if ((op & 1) && console.authenticated())
+            wire += console.sealedFrame(bytes);
+        else
+            wire += bytes;
+    }
+    return wire;
+}
+
+// Writes |bytes| onto the console's end of the socket pair while the channel reads the other end,
+// then closes the console's sending side.
+void writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t result = ::send(fd, bytes.constData() + written,
+                                      static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
+        if (result > 0)
+            written += result;
+        else if (result < 0 && errno == EAGAIN)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        else
+            break; // The channel has closed its end.
+    }
+    ::shutdown(fd, SHUT_WR);
+}
+
+} // namespace
+
+void initChannelProcess(int* argc, char*** argv)
+{
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    new QCoreApplication(*argc, *argv);
+}
+
+void runChannel(Framing framing, const uint8_t* data, size_t size)
+{
+    const QByteArray wire = wireBytes(framing, data, size);
+
+    int fds[2];
+    CHECK(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
+    CHECK(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
+
+    asio::ip::tcp::socket socket(base::AsioEventDispatcher::ioContext());
+    std::error_code error;
+    socket.assign(asio::ip::tcp::v4(), fds[0], error);
+    CHECK(!error);
+
+    auto* authenticator = new ScriptedAuthenticator(ScriptedAuthenticator::Role::SERVER);
+    std::unique_ptr<TcpChannel> channel;
+    if (framing == Framing::NG)
+        channel = std::make_unique<TcpChannelNG>(TcpChannel::Type::DIRECT, std::move(socket), authenticator,
+                                                 nullptr);
+    else
+        channel = std::make_unique<TcpChannelLegacy>(TcpChannel::Type::RELAY, std::move(socket),
+                                                     authenticator, nullptr);
+
+    // What an owner does: resume the channel once it is authenticated, and take its messages.
+    bool failed = false;
+    QObject::connect(channel.get(), &TcpChannel::sig_authenticated, [&] { channel->setPaused(false); });
+    QObject::connect(channel.get(), &TcpChannel::sig_errorOccurred, [&] { failed = true; });
+    QList<QByteArray> messages;
+    QObject::connect(channel.get(), &TcpChannel::sig_messageReceived,
+                     [&](quint8, const QByteArray& message) { messages.append(message); });
+
+    channel->doAuthentication();
+    writeAll(fds[1], wire);
+    while (!failed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    channel.reset();
+    ::close(fds[1]);
+    // Completions of the cancelled operations, and the authenticator handed to deleteLater().
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ChannelInput::ChannelInput(bool authenticate) : bytes_(1, authenticate ? '\1' : '\0') {}
+
+ChannelInput& ChannelInput::raw(const QByteArray& bytes)
+{
+    return record(0, bytes);
+}
+
+ChannelInput& ChannelInput::sealed(const QByteArray& bytes)
+{
+    return record(1, bytes);
+}
+
+ChannelInput& ChannelInput::record(uint8_t op, const QByteArray& bytes)
+{
+    CHECK(bytes.size() <= 0xFFFF);
+    bytes_ += static_cast<char>(op);
+    bytes_ += static_cast<char>(bytes.size() & 0xFF);
+    bytes_ += static_cast<char>(bytes.size() >> 8);
+    bytes_ += bytes;
+    return *this;
+}
+
+QByteArray consoleHandshake(Framing framing)
+{
+    return Console(framing).handshake();
+}
+
+} // namespace fuzz
+
+// libFuzzer's set-up hook, linked into the targets that run channels.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initChannelProcess(argc, argv);
+    return 0;
+}

@@ -1,0 +1,60 @@
+#ifndef FUZZ_CHANNEL_FUZZ_SUPPORT_H
+#define FUZZ_CHANNEL_FUZZ_SUPPORT_H
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// The channel targets run one server channel per input on one end of a connected socket pair and
+// write the input, turned into bytes, onto the other end, as a console would. The channel
+// authenticates with the scripted test handshake, so the handshake itself needs no fuzzing here.
+//
+// An input is a flags byte and records:
+//   flags bit 0: authenticate first: the console's side of the handshake goes onto the wire before
+//     the records, so that they reach an authenticated channel;
+//   each record: an op byte, a length of 2 bytes (little-endian) and that many bytes; the last
+//   record may be cut short.
+//     op bit 0 clear: the bytes go onto the wire as they are;
+//     op bit 0 set, after the handshake: one frame sealed with the console's keys. NG: the first
+//       byte is the frame type, the second the param, the rest the payload. Legacy: the first byte
+//       is the channel id, the rest the payload. Without the handshake the bytes go as they are.
+enum class Framing
+{
+    NG,
+    LEGACY
+};
+
+// A QCoreApplication whose main thread runs the asio-based event dispatcher, as the service has.
+// The targets that run channels get it from LLVMFuzzerInitialize, defined beside runChannel().
+void initChannelProcess(int* argc, char*** argv);
+
+// Runs one input to the end: until the channel fails, at the latest when it reads the end of the
+// stream behind the input.
+void runChannel(Framing framing, const uint8_t* data, size_t size);
+
+// Writes inputs in the form above, for the seed corpus.
+class ChannelInput
+{
+public:
+    explicit ChannelInput(bool authenticate);
+
+    ChannelInput& raw(const QByteArray& bytes);
+    ChannelInput& sealed(const QByteArray& bytes);
+
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    ChannelInput& record(uint8_t op, const QByteArray& bytes);
+
+    QByteArray bytes_;
+};
+
+// The console's side of the handshake as raw wire bytes, for seeds that feed it unauthenticated.
+QByteArray consoleHandshake(Framing framing);
+
+} // namespace fuzz
+
+#endif // FUZZ_CHANNEL_FUZZ_SUPPORT_H
