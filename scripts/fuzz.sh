@@ -47,7 +47,10 @@ fi
 # One target: its own corpus directory first (where libFuzzer adds inputs), then the committed one.
 run_target() {
     local target=$1
-    local binary="$build_dir/fuzz/${target}_fuzzer"
+    # A copy runs, so that the build may go on while a long run lasts.
+    local binary="$build_dir/run/${target}_fuzzer"
+    mkdir -p "$build_dir/run"
+    cp "$build_dir/fuzz/${target}_fuzzer" "$binary"
     local log="$build_dir/logs/$target.log"
     # The product's own log lines on the standard error stream are discarded (-close_fd_mask=2);
     # libFuzzer's and the sanitizers' reports still reach the log. Run a saved input by hand to see them.
