@@ -1,7 +1,6 @@
 #include "base/ipc/ipc_frame_header.h"
 
-namespace base
-{
+namespace base {
 
 // static
 IpcFrameHeader IpcFrameHeader::make(uint32_t channel_id, uint32_t length, bool reliable, bool wipe)

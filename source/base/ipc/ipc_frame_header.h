@@ -6,8 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 // The 16 bytes in front of every message on a local channel. Both ends run on one machine, so
 // every field is in host byte order.

@@ -4,10 +4,8 @@
 
 #include <cstring>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 TEST(IpcFrameHeaderTest, WireLayout)
 {

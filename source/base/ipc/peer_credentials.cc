@@ -4,8 +4,7 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
 // static
 std::optional<PeerCredentials> PeerCredentials::read(int socket_descriptor)

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace base
-{
+namespace base {
 
 // Who is at the other end of a connected Unix socket, as the kernel recorded it when the
 // connection was made (SO_PEERCRED). Unlike anything the peer sends, it cannot be forged.
