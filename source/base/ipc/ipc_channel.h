@@ -43,7 +43,7 @@ public:
     ~IpcChannel() override;
 
     static QString channelPath(const QString& name);
-    // Tests put their sockets in a directory of their own; call before any channel or server exists.
+    // Tests put their sockets in a directory of their own; call while no channel or server exists.
     static void setNamePrefixForTesting(const QString& prefix);
 
     // Connects in the background, retrying for about 3 s; the outcome is sig_connected or sig_errorOccurred.
