@@ -1,11 +1,12 @@
 // Plays the other end of a local channel for the IPC tests:
-//   ipc_child echo-client <name prefix> <channel> [--drop-to=UID] [--grandchild]
+//   ipc_child echo-client <name prefix> <channel> [--drop-to=UID] [--grandchild] [--ping]
 //   ipc_child echo-server <name prefix> <channel> <access mode> [--user=NAME] [--drop-to=UID]
 // Either one echoes every message of its first connection and, once that link is gone, prints
 // "received=<count>" on its standard output and exits with 0. Exit codes otherwise: 1 no
 // connection, 2 bad arguments, 3 the user id could not be changed, 4 the server did not start.
 // --grandchild makes a child of the program do the work, so the connecting process is not a child
-// of whoever started the program.
+// of whoever started the program. --ping makes the client speak first: it sends one message and
+// ends once an answer has come back, or the link is gone.
 
 #include <QCoreApplication>
 
@@ -39,6 +40,7 @@ struct Options
     QString user;
     long drop_to = -1;
     bool grandchild = false;
+    bool ping = false;
 };
 
 bool parse(int argc, char** argv, Options* options)
@@ -71,6 +73,8 @@ bool parse(int argc, char** argv, Options* options)
             options->user = QString::fromStdString(arg.substr(7));
         else if (arg == "--grandchild")
             options->grandchild = true;
+        else if (arg == "--ping")
+            options->ping = true;
         else
             return false;
     }
@@ -83,32 +87,48 @@ bool dropTo(long user_id)
     return setgroups(0, nullptr) == 0 && setgid(id) == 0 && setuid(id) == 0;
 }
 
-// Sends every message back as it came and counts them.
+// Sends every message back as it came and counts them; a pinging end sends first and stops at the
+// first answer.
 class Echo
 {
 public:
+    explicit Echo(bool ping = false) : ping_(ping) {}
+
     void attach(base::IpcChannel* channel)
     {
         QObject::connect(channel, &base::IpcChannel::sig_messageReceived, channel,
                          [this, channel](uint32_t channel_id, const QByteArray& buffer, bool reliable) {
                              ++received_;
-                             channel->send(channel_id, buffer, reliable, false);
+                             if (ping_)
+                                 finish();
+                             else
+                                 channel->send(channel_id, buffer, reliable, false);
                          });
-        QObject::connect(channel, &base::IpcChannel::sig_disconnected, channel, [this]() {
-            std::printf("received=%d\n", received_);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
+        QObject::connect(channel, &base::IpcChannel::sig_disconnected, channel, [this]() { finish(); });
         channel->setPaused(false);
+        if (ping_)
+            channel->send(1, "ping", false, false);
     }
 
 private:
+    void finish()
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        std::printf("received=%d\n", received_);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    const bool ping_;
     int received_ = 0;
+    bool finished_ = false;
 };
 
 int runClient(const Options& options)
 {
-    Echo echo;
+    Echo echo(options.ping);
     base::IpcChannel channel;
     QObject::connect(&channel, &base::IpcChannel::sig_connected, [&]() { echo.attach(&channel); });
     QObject::connect(&channel, &base::IpcChannel::sig_errorOccurred,

@@ -7,10 +7,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_write_queue.h"
+#include "base/linux/libsystemd.h"
 #include "base/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
 
@@ -24,10 +27,22 @@ constexpr qsizetype kAcceptedQueueReserve = 64;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
 
-uint32_t sessionIdOfProcess(uint32_t /* process_id */)
+// The virtual terminal of the login session that |process_id| belongs to.
+uint32_t sessionIdOfProcess(uint32_t process_id)
 {
-    // Read from logind once the run-time binding of libsystemd is available.
-    return IpcChannel::kInvalidSessionId;
+    if (process_id == 0)
+        return IpcChannel::kInvalidSessionId;
+
+    char* session = nullptr;
+    if (LibSystemd::pidGetSession(static_cast<pid_t>(process_id), &session) < 0 || !session)
+        return IpcChannel::kInvalidSessionId;
+
+    unsigned virtual_terminal = 0;
+    const int result = LibSystemd::sessionGetVt(session, &virtual_terminal);
+    free(session);
+    if (result < 0 || virtual_terminal == 0)
+        return IpcChannel::kInvalidSessionId;
+    return virtual_terminal;
 }
 
 } // namespace

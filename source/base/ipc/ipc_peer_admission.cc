@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/linux/libsystemd.h"
 #include "base/logging.h"
 #include "base/process_util.h"
 
@@ -14,8 +15,10 @@ namespace {
 
 std::optional<uint32_t> consoleUserId()
 {
-    // Read from logind once the run-time binding of libsystemd is available.
-    return std::nullopt;
+    uid_t user_id = 0;
+    if (LibSystemd::seatGetActive("seat0", nullptr, &user_id) < 0)
+        return std::nullopt;
+    return user_id;
 }
 
 std::optional<uint32_t> accountUserId(const QString& name)

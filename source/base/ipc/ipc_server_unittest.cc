@@ -15,6 +15,7 @@
 #include "base/ipc/ipc_test_support.h"
 #include "base/process_util.h"
 #include "testing/core_application.h"
+#include "testing/login_sandbox.h"
 #include "testing/stderr_capture.h"
 
 namespace base {
@@ -171,6 +172,42 @@ TEST_F(IpcServerTest, AccessModesAdmitOnlyTheirPeers)
         EXPECT_EQ(result.standard_output, c.output);
         EXPECT_EQ(onIpc([&]() { return server->new_connection_signals; }), c.admitted ? 1 : 0);
     }
+}
+
+TEST_F(IpcServerTest, InteractiveUserAdmitsTheUserOfTheActiveSession)
+{
+    // The server and its peers are children started from this thread, so they all see the
+    // sandbox's seat0; neither peer is a child of the server.
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    sandbox.setActiveSession("c7", sandbox.uid());
+
+    auto server = startChild("echo-server", "console", { "0" });
+    ASSERT_TRUE(
+        test::waitUntil([]() { return QFile::exists(IpcChannel::channelPath("console")); }, kIpcTestTimeout))
+        << "the child server did not start";
+
+    struct Case
+    {
+        const char* what;
+        uint32_t uid;
+        const char* output;
+    };
+    for (const Case& c : { Case { "another user", kNobody, "received=0\n" },
+                           Case { "the user of the active session", sandbox.uid(), "received=1\n" } })
+    {
+        SCOPED_TRACE(c.what);
+        auto client =
+            startChild("echo-client", "console", { "--drop-to=" + std::to_string(c.uid), "--ping" });
+        const ChildResult result = client.get();
+        EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
+        EXPECT_EQ(result.standard_output, c.output);
+    }
+
+    // The server served the admitted peer and ended with it.
+    const ChildResult result = server.get();
+    EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
+    EXPECT_EQ(result.standard_output, "received=1\n");
 }
 
 TEST_F(IpcServerTest, TakesOverAPathLeftBehind)
