@@ -309,7 +309,9 @@ void IpcChannel::doReadData()
 
     const qsizetype length = io_state_->incoming_header.length;
     QByteArray& buffer = io_state_->read_buffer;
-    if (buffer.capacity() < length)
+    // A slot that kept the last message shares the buffer: a new one costs less than a copy of
+    // bytes that are about to be overwritten.
+    if (buffer.capacity() < length || !buffer.isDetached())
     {
         buffer.clear();
         buffer.reserve(length);
