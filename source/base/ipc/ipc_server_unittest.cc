@@ -263,7 +263,7 @@ TEST_F(IpcServerTest, OnlyRootRemovesAPathOfAnotherUser)
 
 TEST_F(IpcServerTest, QueuesConnectionsInArrivalOrderUntilStopped)
 {
-    RecordingServer* server = startServer("queue", Mode::SYSTEM_ONLY, QString(), /* resume_accepted= */ true);
+    RecordingServer* server = startServer("queue", Mode::SYSTEM_ONLY);
     ASSERT_TRUE(server);
 
     RecordingClient* first = connectClient("queue");
