@@ -117,7 +117,8 @@ void IpcChannel::disconnectFrom()
 
 void IpcChannel::send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe)
 {
-    if (io_state_->write_queue.push({ channel_id, std::move(data), reliable, wipe }))
+    // Before the connection exists the message waits in the queue; connecting starts the writes.
+    if (io_state_->write_queue.push({ channel_id, std::move(data), reliable, wipe }) && connected_)
         doWriteHeader();
 }
 
@@ -155,6 +156,8 @@ void IpcChannel::scheduleConnectAttempt(std::chrono::milliseconds delay, int att
             return;
         }
         connected_ = true;
+        if (!io_state_->write_queue.isEmpty())
+            doWriteHeader();
         emit sig_connected();
     });
 }

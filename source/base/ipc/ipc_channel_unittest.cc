@@ -281,6 +281,22 @@ TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)
         [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 1; }));
 }
 
+TEST_F(IpcChannelTest, MessagesSentBeforeTheConnectionAreWrittenOnceConnected)
+{
+    RecordingClient* client = connectClient("early");
+    onIpc([&]() {
+        client->channel.send(1, "first", false, false);
+        client->channel.send(2, "second", false, false);
+    });
+    std::this_thread::sleep_for(kSettle);
+    RecordingServer* server = startServer("early", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+
+    ASSERT_TRUE(waitOnIpc(
+        [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 2; }));
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+}
+
 TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
 {
     test::StderrCapture capture;
