@@ -1,6 +1,7 @@
 #include "fuzz/channel_fuzz_support.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <asio/ip/tcp.hpp>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "base/crypto/stream_encryptor.h"
+#include "base/ipc/ipc_channel.h"
 #include "base/logging.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
@@ -230,6 +232,47 @@ void runChannel(Framing framing, const uint8_t* data, size_t size)
     // Completions of the cancelled operations, and the authenticator handed to deleteLater().
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void runIpcChannel(const uint8_t* data, size_t size)
+{
+    const uint8_t flags = size > 0 ? data[0] : 0;
+    const QByteArray stream =
+        size > 1 ? QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
+                 : QByteArray();
+
+    int fds[2];
+    CHECK(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
+    CHECK(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
+
+    base::IpcChannel::Socket socket(base::AsioEventDispatcher::ioContext());
+    std::error_code error;
+    socket.assign(asio::local::stream_protocol(), fds[0], error);
+    CHECK(!error);
+
+    auto channel = std::make_unique<base::IpcChannel>("fuzz", std::move(socket), nullptr);
+    bool disconnected = false;
+    QList<QByteArray> kept;
+    QObject::connect(channel.get(), &base::IpcChannel::sig_disconnected, [&] { disconnected = true; });
+    QObject::connect(channel.get(), &base::IpcChannel::sig_messageReceived,
+                     [&](uint32_t, const QByteArray& buffer, bool) {
+                         if (flags & 1)
+                             kept.append(buffer);
+                         if (flags & 2)
+                         {
+                             channel->setPaused(true);
+                             QTimer::singleShot(0, channel.get(), [&] { channel->setPaused(false); });
+                         }
+                     });
+
+    channel->setPaused(false);
+    writeAll(fds[1], stream);
+    while (!disconnected)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    channel.reset();
+    ::close(fds[1]);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 ChannelInput::ChannelInput(bool authenticate) : bytes_(1, authenticate ? '\1' : '\0') {}

@@ -35,7 +35,13 @@ void initChannelProcess(int* argc, char*** argv);
 // stream behind the input.
 void runChannel(Framing framing, const uint8_t* data, size_t size);
 
-// Writes inputs in the form above, for the seed corpus.
+// The IPC target runs one accepted local channel per input, as the service holds for an agent or the
+// tray interface, and writes the input after its flags byte onto the peer's end as it is.
+//   flags bit 0: the owner keeps a copy of every message, as owners that queue messages do;
+//   flags bit 1: the owner pauses the channel in its slot and resumes it from the event loop.
+void runIpcChannel(const uint8_t* data, size_t size);
+
+// Writes inputs of the TCP channel targets in the form above, for the seed corpus.
 class ChannelInput
 {
 public:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/ini_file.h"
+#include "base/ipc/ipc_frame_header.h"
 #include "base/net/address.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
@@ -252,11 +253,36 @@ Seeds iniFileSeeds()
              { "long-line", long_line } };
 }
 
+QByteArray ipcFrame(uint32_t channel_id, const QByteArray& payload, bool reliable, bool wipe)
+{
+    const base::IpcFrameHeader header =
+        base::IpcFrameHeader::make(channel_id, static_cast<uint32_t>(payload.size()), reliable, wipe);
+    return QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload;
+}
+
+// A flags byte (see runIpcChannel), then frames as the local channel writes them.
+Seeds ipcChannelSeeds()
+{
+    // The upper 16 bits name the kind of message, the lower ones a session channel.
+    const QByteArray frames = ipcFrame(0x00000000, udpSwitchMessage(), true, false) +
+                              ipcFrame(0x00010003, "session message", false, false) +
+                              ipcFrame(0x00000000, "secret", true, true) +
+                              ipcFrame(0x00010000, "", true, false);
+    return { { "frames", bytes({ 0 }) + frames },
+             { "kept", bytes({ 1 }) + frames },
+             { "paused-in-slot", bytes({ 2 }) + frames } };
+}
+
 const std::map<QString, std::function<Seeds()>> kTargets = {
-    { "ini_file", iniFileSeeds },         { "address", addressSeeds },
-    { "ng_channel", ngChannelSeeds },     { "legacy_channel", legacyChannelSeeds },
-    { "peer_control", peerControlSeeds }, { "router_message", routerMessageSeeds },
-    { "stun_reply", stunReplySeeds },     { "message_value", messageValueSeeds },
+    { "ipc_channel", ipcChannelSeeds },
+    { "ini_file", iniFileSeeds },
+    { "address", addressSeeds },
+    { "ng_channel", ngChannelSeeds },
+    { "legacy_channel", legacyChannelSeeds },
+    { "peer_control", peerControlSeeds },
+    { "router_message", routerMessageSeeds },
+    { "stun_reply", stunReplySeeds },
+    { "message_value", messageValueSeeds },
 };
 
 bool writeSeeds(const QString& directory, const Seeds& seeds)
