@@ -12,8 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace testing_support
-{
+namespace testing_support {
 
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
                      const ChildOptions& options)

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support
-{
+namespace testing_support {
 
 // What a finished child left behind.
 struct ChildResult

@@ -4,8 +4,7 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
 void* alignedAlloc(size_t size, size_t alignment)
 {

@@ -3,8 +3,7 @@
 
 #include <cstddef>
 
-namespace base
-{
+namespace base {
 
 // A heap block whose address is a multiple of |alignment|; released with free(). Never null: the
 // process stops when no memory can be had.

@@ -1,7 +1,6 @@
 #include "base/base_paths.h"
 
-namespace base
-{
+namespace base {
 
 // static
 QString BasePaths::genericConfigDir()

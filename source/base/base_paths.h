@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // The standard directories of the host.
 class BasePaths

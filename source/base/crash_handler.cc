@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr size_t kAltStackSize = 65536;
 constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGSYS };

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 // Installs the handler that writes a crash report for SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT and
 // SIGSYS to the log file and the standard error stream before the signal's default action runs.

@@ -2,8 +2,7 @@
 
 #include <QDir>
 
-namespace base
-{
+namespace base {
 
 FileEnumerator::FileEnumerator(const QString& path)
 {

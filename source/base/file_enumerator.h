@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 // Lists a directory once (hidden entries included, symbolic links, "." and ".." left out) and
 // walks the entries.

@@ -2,8 +2,7 @@
 
 #include <QFile>
 
-namespace base
-{
+namespace base {
 
 // static
 bool LinuxUtil::isAltLinux()

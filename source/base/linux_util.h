@@ -1,8 +1,7 @@
 #ifndef BASE_LINUX_UTIL_H
 #define BASE_LINUX_UTIL_H
 
-namespace base
-{
+namespace base {
 
 class LinuxUtil
 {

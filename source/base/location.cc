@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace base
-{
+namespace base {
 
 Location::Location(const char* function_name, const char* file_name, int line)
     : function_name_(function_name ? function_name : ""), file_name_(file_name ? file_name : ""), line_(line)

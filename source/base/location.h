@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // Where a log line or an error came from.
 class Location

@@ -4,8 +4,7 @@
 #include <QDebug>
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // The prefix "[Class#N]" that an object serving one connection puts before its log lines; N counts
 // the objects of the class made on the current thread, from 1.

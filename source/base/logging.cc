@@ -15,11 +15,9 @@
 #include "base/crash_handler.h"
 #include "base/logging_file.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 const char* const kLogSeverityNames[] = { "TRACE", "INFO", "WARNING", "ERROR", "FATAL" };
 

@@ -15,8 +15,7 @@
 #include "base/scoped_clear_last_error.h"
 #include "base/system_error.h"
 
-namespace base
-{
+namespace base {
 
 using LoggingSeverity = int;
 constexpr LoggingSeverity LOG_TRACE = 0;

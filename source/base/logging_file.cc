@@ -1,7 +1,6 @@
 #include "base/logging_file.h"
 
-namespace base
-{
+namespace base {
 
 LoggingFile::~LoggingFile()
 {

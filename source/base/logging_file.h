@@ -4,8 +4,7 @@
 #include <QFile>
 #include <QMutex>
 
-namespace base
-{
+namespace base {
 
 // The open log file of the process. Every operation holds the mutex, so lines written from
 // different threads never interleave.

@@ -18,10 +18,8 @@
 
 #include "testing/child_process.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 using testing::HasSubstr;
 using testing::Not;
@@ -220,8 +218,7 @@ TEST_F(LoggingChildTest, OldLogFilesAreRemovedByAge)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-        const auto setAge = [](const QString& path, int days)
-        {
+        const auto setAge = [](const QString& path, int days) {
             const time_t when = time(nullptr) - days * 86400;
             utimbuf times { when, when };
             ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);

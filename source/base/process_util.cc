@@ -6,8 +6,7 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
 // static
 ProcessUtil::ProcessId ProcessUtil::currentProcessId()

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 // Facts about processes, read from /proc.
 class ProcessUtil

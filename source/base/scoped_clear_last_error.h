@@ -3,8 +3,7 @@
 
 #include <cerrno>
 
-namespace base
-{
+namespace base {
 
 // Saves errno and clears it for the scope, then writes the saved value back, so that a log
 // statement between a failing call and the code reading errno changes nothing.

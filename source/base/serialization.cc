@@ -2,8 +2,10 @@
 
 #include <google/protobuf/message_lite.h>
 
-namespace base
-{
+#include "proto/peer.pb.h"
+#include "proto/screen.pb.h"
+
+namespace base {
 
 QByteArray serialize(const google::protobuf::MessageLite& message)
 {
@@ -14,6 +16,17 @@ QByteArray serialize(const google::protobuf::MessageLite& message)
     QByteArray buffer(static_cast<qsizetype>(size), Qt::Uninitialized);
     message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(buffer.data()));
     return buffer;
+}
+
+QVersionNumber parse(const proto::peer::Version& version)
+{
+    return QVersionNumber(static_cast<int>(version.major()), static_cast<int>(version.minor()),
+                          static_cast<int>(version.patch()));
+}
+
+QSize parse(const proto::screen::Size& size)
+{
+    return QSize(size.width(), size.height());
 }
 
 } // namespace base

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace base
-{
+namespace base {
 
 // A shared owner without thread safety: every copy of one object is made and released on one
 // thread. Pending asio handlers hold one to keep their state alive past their owner.

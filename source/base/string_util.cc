@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 bool isAsciiWhitespace(char c)
 {

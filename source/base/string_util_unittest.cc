@@ -5,10 +5,8 @@
 #include "base/serialization.h"
 #include "proto/screen.pb.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 TEST(StringUtilTest, Hex)
 {

@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace base
-{
+namespace base {
 
 // static
 SystemError SystemError::last()

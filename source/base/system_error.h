@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // An operating-system error number (errno) with its text.
 class SystemError

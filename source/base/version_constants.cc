@@ -1,7 +1,6 @@
 #include "base/version_constants.h"
 
-namespace base
-{
+namespace base {
 
 const QVersionNumber kCurrentVersion(3, 0, 36);
 const QVersionNumber kMinimumSupportedVersion(2, 6, 0);

@@ -3,8 +3,7 @@
 
 #include <QVersionNumber>
 
-namespace base
-{
+namespace base {
 
 extern const QVersionNumber kCurrentVersion;
 extern const QVersionNumber kMinimumSupportedVersion;

@@ -8,11 +8,9 @@
 #include "base/logging.h"
 #include "base/version_constants.h"
 
-namespace host
-{
+namespace host {
 
-namespace
-{
+namespace {
 
 // The role of this process, picked from the first command-line argument that names one.
 enum class Role

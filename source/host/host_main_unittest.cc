@@ -2,10 +2,8 @@
 
 #include "testing/child_process.h"
 
-namespace host
-{
-namespace
-{
+namespace host {
+namespace {
 
 TEST(HostMainTest, VersionPrintsFullVersion)
 {

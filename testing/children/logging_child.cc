@@ -16,8 +16,7 @@
 
 #include "base/logging.h"
 
-namespace
-{
+namespace {
 
 // Recurses until the stack runs out; the argument keeps the compiler from seeing the end.
 int recurseDeeply(int depth, int limit)

@@ -1,0 +1,75 @@
+#ifndef PROTO_MESSAGE_PRINTER_H
+#define PROTO_MESSAGE_PRINTER_H
+
+#include <QDebug>
+
+#include <string>
+
+namespace proto {
+
+// Writes one message in the common debug form: its type name with "(", each field as a label
+// ("name:") followed by its value, then ")". Every label and value is a stream item of its own, so
+// the stream's spacing applies between them.
+class MessagePrinter
+{
+public:
+    MessagePrinter(QDebug stream, const char* type_name);
+
+    // Integers, bools and enums: whatever has a stream operator of its own.
+    template <typename T> MessagePrinter& field(const char* name, const T& value)
+    {
+        writeLabel(name);
+        stream_ << value;
+        return *this;
+    }
+
+    // A string field, written as a quoted text.
+    MessagePrinter& text(const char* name, const std::string& value);
+
+    // A bytes field, written as a quoted text of lower-case hexadecimal digits.
+    MessagePrinter& hex(const char* name, const std::string& value);
+
+    // A credential: the label and a mask that depends neither on the value nor on its length.
+    MessagePrinter& secret(const char* name);
+
+    // A repeated string field: one "name#index:" label and quoted text per element.
+    template <typename Range> MessagePrinter& texts(const char* name, const Range& values)
+    {
+        int index = 0;
+        for (const std::string& value : values)
+        {
+            writeIndexedLabel(name, index++);
+            writeText(value);
+        }
+        return *this;
+    }
+
+    // A sub-message is printed nested in place when present and left out entirely when absent.
+    template <typename Message> MessagePrinter& message(const char* name, bool present, const Message& value)
+    {
+        if (present)
+        {
+            writeLabel(name);
+            stream_ << value;
+        }
+        return *this;
+    }
+
+    // Closes the message with ")".
+    QDebug done();
+
+private:
+    void writeLabel(const char* name);
+    void writeIndexedLabel(const char* name, int index);
+    void writeText(const std::string& value);
+
+    QDebug stream_;
+};
+
+// An enum value's name, or |type_name| followed by "(UNKNOWN)" when |value_name| is empty (the
+// generated name lookups return an empty name for numbers that the enum does not define).
+QDebug printEnum(QDebug stream, const std::string& value_name, const char* type_name);
+
+} // namespace proto
+
+#endif // PROTO_MESSAGE_PRINTER_H
