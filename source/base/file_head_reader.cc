@@ -6,8 +6,7 @@
 
 #include <cerrno>
 
-namespace base
-{
+namespace base {
 
 // static
 std::optional<QByteArray> FileHeadReader::read(const char* path, qsizetype max_size)

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace base
-{
+namespace base {
 
 // Reads the first bytes of a small system file (os-release, machine-id and the like). Only regular
 // files are read, so a FIFO or a device put in place of one can neither block the caller nor feed

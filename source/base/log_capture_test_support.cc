@@ -4,8 +4,7 @@
 
 #include <sstream>
 
-namespace base
-{
+namespace base {
 
 ScopedLogCapture::ScopedLogCapture(LoggingSeverity min_severity)
 {

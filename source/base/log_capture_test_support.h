@@ -6,8 +6,7 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
 // Sends every log line of at least |min_severity| to the standard error stream and collects that
 // stream, so a test can look at the lines that the code under test wrote.

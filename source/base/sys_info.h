@@ -4,8 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // Facts about this computer, read afresh on every call; a missing source gives an empty value.
 class SysInfo

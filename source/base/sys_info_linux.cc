@@ -10,11 +10,9 @@
 
 #include "base/file_head_reader.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // A real os-release is a few hundred bytes; anything past this is not read.
 constexpr qsizetype kMaxOsReleaseSize = 64 * 1024;

@@ -10,10 +10,8 @@
 
 #include "base/file_head_reader.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 class SysInfoFilesTest : public testing::Test
 {

@@ -6,11 +6,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr FloodGuard::Duration kWarningInterval = std::chrono::seconds(30);
 

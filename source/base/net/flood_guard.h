@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace base
-{
+namespace base {
 
 // Decides whether an accepted socket may go on to authentication: a per-address rate limit (GCRA in
 // its virtual-scheduling form) and then a cap on the connections still authenticating. Used on the

@@ -7,10 +7,8 @@
 
 #include "base/log_capture_test_support.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 using namespace std::chrono_literals;
 using TimePoint = FloodGuard::TimePoint;
@@ -177,8 +175,7 @@ TEST(FloodGuardTest, CheckOnRealSockets)
     guard.setMaxPending(1);
     guard.setRateLimit(60s, 2);
 
-    auto accept = [&]()
-    {
+    auto accept = [&]() {
         asio::ip::tcp::socket client(io_context);
         client.connect(acceptor.local_endpoint());
         return std::make_pair(std::move(client), acceptor.accept());

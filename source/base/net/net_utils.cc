@@ -2,11 +2,9 @@
 
 #include <QHostAddress>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr qsizetype kMaxHostNameLength = 64;
 

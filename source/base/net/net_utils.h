@@ -4,8 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // Checks on the address, host-name and port texts that users type and peers send.
 class NetUtils

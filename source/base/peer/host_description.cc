@@ -5,8 +5,7 @@
 #include "base/string_util.h"
 #include "base/sys_info.h"
 
-namespace base
-{
+namespace base {
 
 // static
 std::string HostDescription::osName()

@@ -9,8 +9,7 @@
 
 #include "base/version_constants.h"
 
-namespace base
-{
+namespace base {
 
 // What this host tells a peer about itself during the handshake. The texts are made acceptable to
 // the peer's checks, so an odd os-release or host name does not make the host unreachable.

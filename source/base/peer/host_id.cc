@@ -1,10 +1,8 @@
 #include "base/peer/host_id.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr HostId kFirstTempHostId = 900000000;
 constexpr HostId kLastTempHostId = 999999999;

@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace base
-{
+namespace base {
 
 // The identifier that the router gives a host.
 using HostId = unsigned long long;

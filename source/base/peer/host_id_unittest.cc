@@ -4,10 +4,8 @@
 
 #include <limits>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 constexpr HostId kMaxHostId = std::numeric_limits<HostId>::max();
 
