@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
+
 namespace base {
 
 // Facts about this computer, read afresh on every call; a missing source gives an empty value.
@@ -21,6 +23,11 @@ public:
 
     // Configured logical processors; at least 1.
     static int processorThreads();
+
+    // SHA-256 of the DMI product UUID, else of the machine id; empty when none can be read.
+    static QByteArray hardwareId();
+    // The same over the given identifier files, tried in order.
+    static QByteArray hardwareId(std::span<const char* const> id_files);
 
 private:
     SysInfo() = delete;

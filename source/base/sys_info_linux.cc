@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/crypto/generic_hash.h"
 #include "base/file_head_reader.h"
 
 namespace base {
@@ -17,6 +18,7 @@ namespace {
 // A real os-release is a few hundred bytes; anything past this is not read.
 constexpr qsizetype kMaxOsReleaseSize = 64 * 1024;
 constexpr size_t kHostNameBufferSize = 256;
+constexpr qsizetype kMaxIdLineSize = 256;
 
 QString fixedField(const char* field, size_t size)
 {
@@ -87,6 +89,30 @@ int SysInfo::processorThreads()
 {
     const long count = sysconf(_SC_NPROCESSORS_CONF);
     return count > 0 ? static_cast<int>(count) : 1;
+}
+
+// static
+QByteArray SysInfo::hardwareId()
+{
+    static constexpr const char* kIdFiles[] = { "/sys/class/dmi/id/product_uuid", "/etc/machine-id",
+                                                "/var/lib/dbus/machine-id" };
+    return hardwareId(kIdFiles);
+}
+
+// static
+QByteArray SysInfo::hardwareId(std::span<const char* const> id_files)
+{
+    for (const char* path : id_files)
+    {
+        const std::optional<QByteArray> line = FileHeadReader::readFirstLine(path, kMaxIdLineSize);
+        if (!line)
+            continue;
+
+        const QByteArray id = line->trimmed();
+        if (!id.isEmpty())
+            return GenericHash::hash(GenericHash::SHA256, id);
+    }
+    return QByteArray();
 }
 
 } // namespace base

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/utsname.h>
 
+#include "base/crypto/generic_hash.h"
 #include "base/file_head_reader.h"
 
 namespace base {
@@ -98,6 +99,28 @@ TEST_F(SysInfoFilesTest, HeadReaderRefusesNonRegularFiles)
     EXPECT_EQ(FileHeadReader::read(file.c_str(), 5), QByteArray("first"));
     EXPECT_EQ(FileHeadReader::readFirstLine(file.c_str(), 256), QByteArray("first line"));
     EXPECT_EQ(FileHeadReader::read(write("empty", "").c_str(), 16), QByteArray());
+}
+
+TEST_F(SysInfoFilesTest, HardwareIdFromFirstNonEmptyFile)
+{
+    const std::string blank = write("blank", "\n");
+    const std::string uuid = write("uuid", " 4C4C4544-0042 \nsecond line\n");
+    const std::string machine_id = write("machine-id", "0123456789abcdef\n");
+
+    const std::string no_uuid[] = { missing(), blank, machine_id };
+    const char* const no_uuid_files[] = { no_uuid[0].c_str(), no_uuid[1].c_str(), no_uuid[2].c_str() };
+    EXPECT_EQ(SysInfo::hardwareId(no_uuid_files), GenericHash::hash(GenericHash::SHA256, "0123456789abcdef"));
+
+    const char* const with_uuid[] = { uuid.c_str(), machine_id.c_str() };
+    EXPECT_EQ(SysInfo::hardwareId(with_uuid), GenericHash::hash(GenericHash::SHA256, "4C4C4544-0042"));
+
+    const char* const none[] = { blank.c_str() };
+    EXPECT_TRUE(SysInfo::hardwareId(none).isEmpty());
+
+    // Only the first 256 bytes of a file are read.
+    const std::string long_line = write("long", QByteArray(300, 'x'));
+    const char* const long_files[] = { long_line.c_str() };
+    EXPECT_EQ(SysInfo::hardwareId(long_files), GenericHash::hash(GenericHash::SHA256, QByteArray(256, 'x')));
 }
 
 TEST(SysInfoTest, LiveValues)
