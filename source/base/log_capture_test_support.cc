@@ -1,16 +1,11 @@
 #include "base/log_capture_test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace base {
 
 ScopedLogCapture::ScopedLogCapture(LoggingSeverity min_severity)
 {
-    testing::internal::CaptureStderr();
-    capturing_ = true;
-
     LoggingSettings settings;
     settings.destination = LOG_TO_STDOUT;
     settings.min_log_level = min_severity;
@@ -20,9 +15,6 @@ ScopedLogCapture::ScopedLogCapture(LoggingSeverity min_severity)
 
 ScopedLogCapture::~ScopedLogCapture()
 {
-    if (capturing_)
-        testing::internal::GetCapturedStderr();
-
     LoggingSettings settings;
     settings.destination = LOG_NONE;
     settings.min_log_level = LOG_ERROR;
@@ -31,9 +23,10 @@ ScopedLogCapture::~ScopedLogCapture()
 
 std::string ScopedLogCapture::take()
 {
-    std::string text = testing::internal::GetCapturedStderr();
-    testing::internal::CaptureStderr();
-    return text;
+    const QByteArray text = capture_.text().toUtf8();
+    const std::string result = text.mid(taken_).toStdString();
+    taken_ = text.size();
+    return result;
 }
 
 int ScopedLogCapture::takeCount(std::string_view text)

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "base/logging.h"
+#include "testing/stderr_capture.h"
 
 namespace base {
 
 // Sends every log line of at least |min_severity| to the standard error stream and collects that
-// stream, so a test can look at the lines that the code under test wrote.
+// stream, so that a test can look at the lines the code under test wrote.
 class ScopedLogCapture
 {
 public:
@@ -22,11 +23,12 @@ public:
     // Everything written since the start or the previous call.
     std::string take();
 
-    // Lines written since the previous take() that contain |text|; they are consumed.
+    // The number of lines written since the previous take() that contain |text|; they are consumed.
     int takeCount(std::string_view text);
 
 private:
-    bool capturing_ = false;
+    test::StderrCapture capture_;
+    qsizetype taken_ = 0;
 };
 
 } // namespace base
