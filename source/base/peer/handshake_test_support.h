@@ -31,6 +31,14 @@ struct HandshakeLog
     QList<Authenticator::ErrorCode> results;
 };
 
+// A message and how the handshake ends on it.
+struct MessageCase
+{
+    const char* name;
+    QByteArray message;
+    Authenticator::ErrorCode expected;
+};
+
 proto::peer::Version makeVersion(uint32_t major, uint32_t minor, uint32_t patch, uint32_t revision = 0);
 
 // A SessionChallenge or SessionResponse whose description passes the peer checks.

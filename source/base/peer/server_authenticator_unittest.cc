@@ -21,7 +21,6 @@ namespace {
 using ErrorCode = Authenticator::ErrorCode;
 using AnonymousAccess = ServerAuthenticator::AnonymousAccess;
 
-const SecureString kPassword(QString("correct horse 1"));
 constexpr uint32_t kDesktop = proto::peer::SESSION_TYPE_DESKTOP;
 constexpr uint32_t kFileTransfer = proto::peer::SESSION_TYPE_FILE_TRANSFER;
 
@@ -62,14 +61,6 @@ QByteArray sessionResponse(uint32_t session_type, const proto::peer::Version& ve
     return serialize(message);
 }
 
-// A message and how the handshake ends on it.
-struct MessageCase
-{
-    const char* name;
-    QByteArray message;
-    ErrorCode expected;
-};
-
 // One server authenticator over an in-memory user list, driven message by message.
 class ServerAuthenticatorTest : public testing::Test
 {
@@ -80,8 +71,8 @@ protected:
         users_ = new TestUserList();
         user_list_ = SharedPointer<UserList>(users_);
         users_->setSeedKey(Random::byteArray(64));
-        users_->add(makeTestUser("alice", kPassword, "4096", kDesktop | kFileTransfer));
-        users_->add(makeTestUser("bob", kPassword, "4096", kDesktop, /* flags */ 0));
+        users_->add(makeTestUser("alice", testPassword(), "4096", kDesktop | kFileTransfer));
+        users_->add(makeTestUser("bob", testPassword(), "4096", kDesktop, /* flags */ 0));
         restart();
     }
 

@@ -8,6 +8,12 @@
 
 namespace base {
 
+const SecureString& testPassword()
+{
+    static const SecureString password(QString("correct horse 1"));
+    return password;
+}
+
 User TestUserList::find(const QString& name) const
 {
     const QString folded = CaseFolding::fold(name);

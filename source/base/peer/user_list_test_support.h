@@ -28,6 +28,9 @@ private:
     int seed_key_writes_ = 0;
 };
 
+// The password of the users that the tests make.
+const SecureString& testPassword();
+
 // A user of the given SRP group ("4096", "6144" or "8192") with id 1.
 User makeTestUser(const QString& name, const SecureString& password, const QString& group, uint32_t sessions,
                   uint32_t flags = User::ENABLED);
