@@ -39,8 +39,8 @@ protected:
         QList<Authenticator::ErrorCode> server_results;
     };
 
-    // One login, after which the server is destroyed (as its closed connection would destroy it);
-    // the server's answer to the client's Identify is what the attempt shows.
+    // One login, after which the server learns that the connection has gone, as its channel would
+    // tell it; the server's answer to the client's Identify is what the attempt shows.
     Attempt attempt(const QString& user_name, const SecureString& password = kPassword)
     {
         Attempt result;
@@ -72,6 +72,7 @@ protected:
         {
             EXPECT_TRUE(test::processEventsUntil([&]() { return !result.server_results.isEmpty(); }));
         }
+        server.abandon(FROM_HERE);
         owned_server.reset();
 
         EXPECT_GE(server_messages.size(), 2);

@@ -384,27 +384,57 @@ TEST_F(TcpServerTest, PendingCapAndStaleDrop)
     });
 }
 
-TEST_F(TcpServerTest, ConsoleSilentAfterNamingAUserIsAFailedLogin)
+// A console that stops reading once its Identify is out, so it never proves its password.
+class StalledConsole
+{
+public:
+    explicit StalledConsole(uint16_t port) : console_(port, Login())
+    {
+        QObject::connect(console_.authenticator(), &Authenticator::sig_outgoingMessage, console_.channel(),
+                         [this]() {
+                             if (++sent_ == 2)
+                                 console_.channel()->setPaused(true);
+                         });
+    }
+
+    bool identified() const { return sent_ == 2; }
+
+private:
+    Console console_;
+    int sent_ = 0;
+};
+
+TEST_F(TcpServerTest, ConsoleThatNamedAUserAndStalledIsAFailedLogin)
 {
     thread_.call([&]() {
         ServerHarness harness;
         ASSERT_TRUE(harness.start());
 
-        // The console stops reading once its Identify is out, so it never proves the password.
-        Console console(harness.server().port(), Login());
-        int sent = 0;
-        QObject::connect(console.authenticator(), &Authenticator::sig_outgoingMessage, console.channel(),
-                         [&]() {
-                             if (++sent == 2)
-                                 console.channel()->setPaused(true);
-                         });
-        ASSERT_TRUE(runUntil([&]() { return sent == 2 && harness.server().pendingCount() == 1; }));
+        // Silent until the stale drop.
+        auto silent = std::make_unique<StalledConsole>(harness.server().port());
+        ASSERT_TRUE(runUntil([&]() { return silent->identified() && harness.server().pendingCount() == 1; }));
         runFor(200ms);
-
         harness.server().onTimer(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
         ASSERT_EQ(harness.errors().size(), 1);
         EXPECT_EQ(harness.errors().first().first, "127.0.0.1");
         EXPECT_EQ(harness.errors().first().second, "alice");
+        runDeferredDeletes();
+
+        // Gone before the drop: the server's handshake ends as a refused login.
+        auto leaving = std::make_unique<StalledConsole>(harness.server().port());
+        ASSERT_TRUE(
+            runUntil([&]() { return leaving->identified() && harness.server().pendingCount() == 1; }));
+        runFor(200ms);
+        const QList<ServerAuthenticator*> authenticators =
+            harness.server().findChildren<ServerAuthenticator*>();
+        ASSERT_EQ(authenticators.size(), 1);
+        QList<Authenticator::ErrorCode> results;
+        QObject::connect(authenticators.first(), &Authenticator::sig_finished,
+                         [&results](Authenticator::ErrorCode code) { results.append(code); });
+        leaving.reset();
+        ASSERT_TRUE(runUntil([&]() { return harness.errors().size() == 2; }));
+        EXPECT_EQ(harness.errors().last().second, "alice");
+        EXPECT_EQ(results, QList { Authenticator::ErrorCode::ACCESS_DENIED });
     });
 }
 
@@ -463,6 +493,9 @@ rlim_t lowestFreeDescriptor()
 
 TEST_F(TcpServerTest, AcceptErrorsAreRetried)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's runtime needs descriptors of its own";
+#endif
     thread_.call([&]() {
         ServerHarness harness;
         ASSERT_TRUE(harness.start());

@@ -242,10 +242,15 @@ bool Authenticator::setPeerDisplayName(std::string_view value)
     return true;
 }
 
-void Authenticator::onTimeout()
+void Authenticator::abandon(const Location& location)
 {
     if (state_ == State::PENDING)
-        finish(FROM_HERE, timeoutError());
+        finish(location, abandonedError());
+}
+
+void Authenticator::onTimeout()
+{
+    abandon(FROM_HERE);
 }
 
 } // namespace base

@@ -67,6 +67,9 @@ public:
     ~Authenticator() override;
 
     void start();
+    // The connection under a running handshake has gone: the handshake ends with abandonedError(),
+    // so that whoever listens to sig_finished learns how it ended. Nothing happens once it has ended.
+    void abandon(const Location& location);
 
     // The key of one direction, derived from the transcript so far; empty until the first key is ready.
     SecureByteArray sessionKey(Direction direction) const;
@@ -99,8 +102,9 @@ protected:
     virtual void onReceived(const QByteArray& data) = 0;
     // Client and server swap the labels, so that each direction has its own key at both ends.
     virtual QByteArray keyLabel(Direction direction) const = 0;
-    // The code with which a handshake that runs out of time ends.
-    virtual ErrorCode timeoutError() const { return ErrorCode::UNKNOWN_ERROR; }
+    // The code with which a handshake ends that the peer abandoned: it ran out of time or its
+    // connection went away.
+    virtual ErrorCode abandonedError() const { return ErrorCode::UNKNOWN_ERROR; }
 
     void finish(const Location& location, ErrorCode error_code);
     void appendTranscript(const QByteArray& data);

@@ -98,8 +98,9 @@ protected:
 
     void send(const QByteArray& message) { client_->onIncomingMessage(message); }
 
-    std::unique_ptr<ClientAuthenticator> client_;
+    // Declared first, so that it outlives the authenticator whose signals it records.
     std::unique_ptr<HandshakeLog> log_;
+    std::unique_ptr<ClientAuthenticator> client_;
 };
 
 TEST_F(ClientAuthenticatorTest, IdentifyModeAndServerKeyMustAgree)

@@ -29,8 +29,6 @@ ServerAuthenticator::ServerAuthenticator(QObject* parent) : Authenticator(Protoc
 
 ServerAuthenticator::~ServerAuthenticator()
 {
-    if (state() == State::PENDING && identified_)
-        finish(FROM_HERE, ErrorCode::ACCESS_DENIED);
     LOG(TRACE) << log_ << "Dtor";
 }
 
@@ -137,7 +135,7 @@ QByteArray ServerAuthenticator::keyLabel(Direction direction) const
                                            : QByteArray(Handshake::kClientToServerLabel);
 }
 
-Authenticator::ErrorCode ServerAuthenticator::timeoutError() const
+Authenticator::ErrorCode ServerAuthenticator::abandonedError() const
 {
     return identified_ ? ErrorCode::ACCESS_DENIED : ErrorCode::UNKNOWN_ERROR;
 }

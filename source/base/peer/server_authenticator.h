@@ -29,8 +29,6 @@ public:
     };
 
     explicit ServerAuthenticator(QObject* parent = nullptr);
-    // A handshake destroyed while it waits for the console's password proof (its connection closed)
-    // finishes with ACCESS_DENIED, so that owners count it as a failed login.
     ~ServerAuthenticator() override;
 
     // Identify looks users up in this list and takes its seed key from it.
@@ -44,8 +42,8 @@ protected:
     bool onStarted() override;
     void onReceived(const QByteArray& data) override;
     QByteArray keyLabel(Direction direction) const override;
-    // A console that named a user and then went silent has failed that login.
-    ErrorCode timeoutError() const override;
+    // A console that named a user and then went silent or away has failed that login.
+    ErrorCode abandonedError() const override;
 
 private:
     enum class InternalState

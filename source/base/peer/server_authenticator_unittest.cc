@@ -107,8 +107,9 @@ protected:
 
     TestUserList* users_ = nullptr;
     SharedPointer<UserList> user_list_;
-    std::unique_ptr<ServerAuthenticator> server_;
+    // Declared first, so that it outlives the authenticator whose signals it records.
     std::unique_ptr<HandshakeLog> log_;
+    std::unique_ptr<ServerAuthenticator> server_;
 };
 
 TEST_F(ServerAuthenticatorTest, ClientHelloChecks)
@@ -330,7 +331,7 @@ TEST_F(ServerAuthenticatorTest, DisabledUserCannotOpenASessionEvenWithTheRightPr
     EXPECT_TRUE(log_->finishedWith(ErrorCode::SESSION_DENIED));
 }
 
-TEST_F(ServerAuthenticatorTest, ALoginThatStopsAfterIdentifyIsAccessDenied)
+TEST_F(ServerAuthenticatorTest, ALoginAbandonedAfterIdentifyIsAccessDenied)
 {
     // Time-out while waiting for the password proof.
     keyExchangeFor("alice");
@@ -340,13 +341,12 @@ TEST_F(ServerAuthenticatorTest, ALoginThatStopsAfterIdentifyIsAccessDenied)
 
     // The connection goes away after the SessionChallenge.
     challengeFor("alice");
-    QList<ErrorCode> results;
-    QObject::connect(server_.get(), &Authenticator::sig_finished,
-                     [&results](ErrorCode code) { results.append(code); });
-    server_.reset();
-    EXPECT_EQ(results, QList { ErrorCode::ACCESS_DENIED });
+    server_->abandon(FROM_HERE);
+    EXPECT_TRUE(log_->finishedWith(ErrorCode::ACCESS_DENIED));
+    server_->abandon(FROM_HERE);
+    EXPECT_EQ(log_->results.size(), 1);
 
-    // Before Identify nothing was tried: a time-out is only that, and destruction reports nothing.
+    // Before Identify nothing was tried: a time-out or a lost connection is only that.
     restart();
     send(clientHello());
     server_->findChild<QTimer*>()->start(0);
@@ -355,11 +355,8 @@ TEST_F(ServerAuthenticatorTest, ALoginThatStopsAfterIdentifyIsAccessDenied)
 
     restart();
     send(clientHello());
-    results.clear();
-    QObject::connect(server_.get(), &Authenticator::sig_finished,
-                     [&results](ErrorCode code) { results.append(code); });
-    server_.reset();
-    EXPECT_TRUE(results.isEmpty());
+    server_->abandon(FROM_HERE);
+    EXPECT_TRUE(log_->finishedWith(ErrorCode::UNKNOWN_ERROR));
 }
 
 TEST_F(ServerAuthenticatorTest, Configuration)
