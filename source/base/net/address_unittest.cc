@@ -37,6 +37,10 @@ TEST(AddressTest, FromStringReadsTheThreeFormsAndRefusesTheRest)
         { "[]", "", 0 },
         { "my router", "", 0 },
         { " myrouter", "", 0 },
+        { "myrouter:\uff18\uff10", "", 0 }, // Full-width digits are digits, yet no port.
+        { "\u216b", "", 0 },                // A letter number alone is no host name.
+        { "\u0445\u043e\u0441\u0442:22", "\u0445\u043e\u0441\u0442", 22 },
+        { "[a]b]:80", "", 0 },
         { " 10.1.2.3", "", 0 },
         { "10.1.2.3\t:80", "", 0 },
         { "[ 2001:db8::1]", "", 0 },
@@ -66,11 +70,11 @@ TEST(AddressTest, ToStringLeavesOutTheDefaultPortAndReadsBack)
         { "myrouter", 8062, "myrouter:8062" },
         { "2001:db8::1", 8061, "[2001:db8::1]" },
         { "2001:db8::1", 9000, "[2001:db8::1]:9000" },
-        { "fe80::1%2", 9000, "[fe80::1%2]:9000" },
         { "10.1.2.3", 8061, "10.1.2.3" },
         { "myrouter", 0, "" },
         { "a b", 8062, "" },
         { "", 8061, "" },
+        { "fe80::1%2", 9000, "[fe80::1%2]:9000" },
         { "10.1.2.3 ", 8061, "" },
         { " 2001:db8::1", 8062, "" },
         { "::1%eth0]:[x", 8062, "" },
