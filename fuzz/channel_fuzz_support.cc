@@ -20,6 +20,7 @@
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "fuzz/fuzz_support.h"
 
 namespace fuzz {
 
@@ -165,45 +166,73 @@ QByteArray wireBytes(Framing framing, const uint8_t* data, size_t size)
     return wire;
 }
 
-// Writes |bytes| onto the console's end of the socket pair while the channel reads the other end,
-// then closes the console's sending side.
-void writeAll(int fd, const QByteArray& bytes)
+// A connected pair of Unix stream sockets: the product's end, handed over as an asio socket, and
+// the peer's end, onto which the input goes.
+class PeerSocket
 {
-    qsizetype written = 0;
-    while (written < bytes.size())
+public:
+    PeerSocket()
     {
-        const ssize_t result = ::send(fd, bytes.constData() + written,
-                                      static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
-        if (result > 0)
-            written += result;
-        else if (result < 0 && errno == EAGAIN)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        else
-            break; // The channel has closed its end.
+        int fds[2];
+        CHECK(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
+        CHECK(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
+        product_ = fds[0];
+        peer_ = fds[1];
     }
-    ::shutdown(fd, SHUT_WR);
-}
+
+    ~PeerSocket()
+    {
+        ::close(peer_);
+        // Completions of the operations that the product's end cancelled, and objects handed to
+        // deleteLater().
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename Socket, typename Protocol> Socket take(const Protocol& protocol)
+    {
+        Socket socket(base::AsioEventDispatcher::ioContext());
+        std::error_code error;
+        socket.assign(protocol, product_, error);
+        CHECK(!error);
+        return socket;
+    }
+
+    // Writes |bytes| while the product reads them, closes the sending side and serves events until
+    // |done|: the product ends at the latest when it reads the end of the stream.
+    void play(const QByteArray& bytes, const bool& done)
+    {
+        qsizetype written = 0;
+        while (written < bytes.size())
+        {
+            const ssize_t result = ::send(peer_, bytes.constData() + written,
+                                          static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
+            if (result > 0)
+                written += result;
+            else if (result < 0 && errno == EAGAIN)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            else
+                break; // The product has closed its end.
+        }
+        ::shutdown(peer_, SHUT_WR);
+
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    int product_ = -1;
+    int peer_ = -1;
+};
 
 } // namespace
 
-void initChannelProcess(int* argc, char*** argv)
-{
-    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
-    new QCoreApplication(*argc, *argv);
-}
-
 void runChannel(Framing framing, const uint8_t* data, size_t size)
 {
+    ensureApplication();
     const QByteArray wire = wireBytes(framing, data, size);
-
-    int fds[2];
-    CHECK(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
-    CHECK(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
-
-    asio::ip::tcp::socket socket(base::AsioEventDispatcher::ioContext());
-    std::error_code error;
-    socket.assign(asio::ip::tcp::v4(), fds[0], error);
-    CHECK(!error);
+    PeerSocket peer;
+    auto socket = peer.take<asio::ip::tcp::socket>(asio::ip::tcp::v4());
 
     auto* authenticator = new ScriptedAuthenticator(ScriptedAuthenticator::Role::SERVER);
     std::unique_ptr<TcpChannel> channel;
@@ -223,34 +252,21 @@ void runChannel(Framing framing, const uint8_t* data, size_t size)
                      [&](quint8, const QByteArray& message) { messages.append(message); });
 
     channel->doAuthentication();
-    writeAll(fds[1], wire);
-    while (!failed)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+    peer.play(wire, failed);
     channel.reset();
-    ::close(fds[1]);
-    // Completions of the cancelled operations, and the authenticator handed to deleteLater().
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void runIpcChannel(const uint8_t* data, size_t size)
 {
+    ensureApplication();
     const uint8_t flags = size > 0 ? data[0] : 0;
     const QByteArray stream =
         size > 1 ? QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
                  : QByteArray();
+    PeerSocket peer;
+    auto channel = std::make_unique<base::IpcChannel>(
+        "fuzz", peer.take<base::IpcChannel::Socket>(asio::local::stream_protocol()), nullptr);
 
-    int fds[2];
-    CHECK(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
-    CHECK(::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0);
-
-    base::IpcChannel::Socket socket(base::AsioEventDispatcher::ioContext());
-    std::error_code error;
-    socket.assign(asio::local::stream_protocol(), fds[0], error);
-    CHECK(!error);
-
-    auto channel = std::make_unique<base::IpcChannel>("fuzz", std::move(socket), nullptr);
     bool disconnected = false;
     QList<QByteArray> kept;
     QObject::connect(channel.get(), &base::IpcChannel::sig_disconnected, [&] { disconnected = true; });
@@ -266,13 +282,8 @@ void runIpcChannel(const uint8_t* data, size_t size)
                      });
 
     channel->setPaused(false);
-    writeAll(fds[1], stream);
-    while (!disconnected)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
+    peer.play(stream, disconnected);
     channel.reset();
-    ::close(fds[1]);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 ChannelInput::ChannelInput(bool authenticate) : bytes_(1, authenticate ? '\1' : '\0') {}
@@ -299,14 +310,8 @@ ChannelInput& ChannelInput::record(uint8_t op, const QByteArray& bytes)
 
 QByteArray consoleHandshake(Framing framing)
 {
+    ensureApplication();
     return Console(framing).handshake();
 }
 
 } // namespace fuzz
-
-// libFuzzer's set-up hook, linked into the targets that run channels.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initChannelProcess(argc, argv);
-    return 0;
-}

@@ -27,10 +27,6 @@ enum class Framing
     LEGACY
 };
 
-// A QCoreApplication whose main thread runs the asio-based event dispatcher, as the service has.
-// The targets that run channels get it from LLVMFuzzerInitialize, defined beside runChannel().
-void initChannelProcess(int* argc, char*** argv);
-
 // Runs one input to the end: until the channel fails, at the latest when it reads the end of the
 // stream behind the input.
 void runChannel(Framing framing, const uint8_t* data, size_t size);

@@ -1,11 +1,26 @@
 #include "fuzz/fuzz_support.h"
 
+#include <QCoreApplication>
+
 #include <sanitizer/common_interface_defs.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "base/threading/asio_event_dispatcher.h"
+
 namespace fuzz {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "telvo_fuzzer";
+    static char* argv[] = { name, nullptr };
+    if (QCoreApplication::instance())
+        return;
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    new QCoreApplication(argc, argv);
+}
 
 void fail(const char* what)
 {

@@ -13,6 +13,10 @@
 
 namespace fuzz {
 
+// Makes the QCoreApplication, once, with the asio-based event dispatcher on the main thread, as
+// the service has: channels, timers and authenticators need it.
+void ensureApplication();
+
 // Ends the run with |what| on the standard error stream: an input broke a property that every
 // input must keep, and libFuzzer saves it as a crash.
 [[noreturn]] void fail(const char* what);

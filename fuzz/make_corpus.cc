@@ -21,6 +21,8 @@
 #include "base/net/tcp_channel_ng.h"
 #include "base/serialization.h"
 #include "fuzz/channel_fuzz_support.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/handshake_fuzz_support.h"
 #include "proto/peer.pb.h"
 #include "proto/router_host.pb.h"
 #include "proto/screen.pb.h"
@@ -273,7 +275,23 @@ Seeds ipcChannelSeeds()
              { "paused-in-slot", bytes({ 2 }) + frames } };
 }
 
+// Every message that one side sends in a real handshake, for the other side's authenticator.
+Seeds authenticatorSeeds(bool server)
+{
+    Seeds seeds;
+    for (const bool anonymous : { false, true })
+    {
+        const fuzz::HandshakeMessages messages = fuzz::recordHandshake(anonymous);
+        seeds.emplace_back(
+            anonymous ? "anonymous" : "srp",
+            fuzz::handshakeInput(anonymous ? 1 : 0, server ? messages.client : messages.server));
+    }
+    return seeds;
+}
+
 const std::map<QString, std::function<Seeds()>> kTargets = {
+    { "server_authenticator", [] { return authenticatorSeeds(true); } },
+    { "client_authenticator", [] { return authenticatorSeeds(false); } },
     { "ipc_channel", ipcChannelSeeds },
     { "ini_file", iniFileSeeds },
     { "address", addressSeeds },
@@ -311,7 +329,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The console's handshake runs an authenticator, which needs an application and its dispatcher.
-    fuzz::initChannelProcess(&argc, &argv);
+    fuzz::ensureApplication();
     for (const auto& [target, seeds] : kTargets)
     {
         const QString directory = QString::fromLocal8Bit(argv[1]) + "/" + target;
