@@ -132,24 +132,20 @@ HandshakeMessages recordHandshake(bool anonymous)
 
     HandshakeMessages messages;
     int finished = 0;
-    // Queued, as the channels deliver: a reply never arrives inside the call that provoked it.
-    QObject::connect(
-        client.get(), &Authenticator::sig_outgoingMessage, server.get(),
-        [&](const QByteArray& data) {
-            messages.client.append(data);
-            server->onIncomingMessage(data);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        server.get(), &Authenticator::sig_outgoingMessage, client.get(),
-        [&](const QByteArray& data) {
-            messages.server.append(data);
-            client->onIncomingMessage(data);
-        },
-        Qt::QueuedConnection);
-    for (Authenticator* side :
-         { static_cast<Authenticator*>(client.get()), static_cast<Authenticator*>(server.get()) })
-        QObject::connect(side, &Authenticator::sig_finished, [&] { ++finished; });
+    // Each side's messages reach the other queued, as the channels deliver them: a reply never
+    // arrives inside the call that provoked it.
+    auto wire = [&](Authenticator* from, Authenticator* to, QList<QByteArray>* sent) {
+        QObject::connect(
+            from, &Authenticator::sig_outgoingMessage, to,
+            [to, sent](const QByteArray& data) {
+                sent->append(data);
+                to->onIncomingMessage(data);
+            },
+            Qt::QueuedConnection);
+        QObject::connect(from, &Authenticator::sig_finished, [&finished] { ++finished; });
+    };
+    wire(client.get(), server.get(), &messages.client);
+    wire(server.get(), client.get(), &messages.server);
 
     client->start();
     server->start();
