@@ -286,6 +286,13 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         body_size = encryptor_->encryptedDataSize(data.size());
     }
 
+    if (type == KEEP_ALIVE && queued_keep_alives_ >= kMaxQueuedKeepAlives)
+    {
+        LOG(ERROR) << log_ << "Too many queued keep-alive messages";
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
     const qint64 frame_size = body_size + static_cast<qint64>(FrameHeader::kSize);
     const qint64 limit = (type == AUTHENTICATION && !authenticated_) ? kMaxAuthMessageSize : kMaxMessageSize;
     if (frame_size > limit)
@@ -322,6 +329,8 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
     }
 
+    if (type == KEEP_ALIVE)
+        ++queued_keep_alives_;
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
     queue.append(std::move(frame));
@@ -341,6 +350,8 @@ void TcpChannelNG::doWrite()
 
                           QList<QByteArray>& queue = io_state->write_queue;
                           QByteArray written = queue.takeFirst();
+                          if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
+                              --queued_keep_alives_;
                           if (buffer_pool_.size() < kBufferPoolSize)
                               buffer_pool_.append(std::move(written));
 

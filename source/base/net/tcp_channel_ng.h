@@ -37,6 +37,9 @@ public:
 
     // param bit 0 of a keep-alive frame.
     static constexpr uint8_t kKeepAliveRequest = 0x01;
+    // Keep-alive frames waiting to be written, as the legacy channel bounds its service messages: a
+    // peer that sends requests and reads nothing must not grow the queue of echoes without end.
+    static constexpr int kMaxQueuedKeepAlives = 4;
 
     // Its length is the body's, the sealed size for a sealed body.
     using FrameHeader = TcpFrameHeader;
@@ -119,6 +122,7 @@ private:
     KeepAliveState keep_alive_state_ = KEEP_ALIVE_OFF;
     TimePoint keep_alive_deadline_;
     QByteArray keep_alive_counter_;
+    int queued_keep_alives_ = 0;
     bool received_ = false;
 
     bool connected_ = false;

@@ -304,6 +304,34 @@ TEST_F(TcpChannelNGTest, KeepAliveEchoesThePeersRequestAndWaitsWhileTrafficFlows
     });
 }
 
+TEST_F(TcpChannelNGTest, TheFifthQueuedKeepAliveIsRefused)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        TcpChannel* channel = under_test.channel();
+        RawPeer& peer = under_test.peer();
+
+        // The peer reads nothing, so the channel's first write never completes and the echoes queue up.
+        peer.setReceiveBufferSize(4096);
+        channel->setWriteBufferSize(4096);
+        channel->send(1, QByteArray(4 * 1024 * 1024, 'x'));
+
+        QByteArray requests;
+        for (int i = 0; i < TcpChannelNG::kMaxQueuedKeepAlives; ++i)
+            requests +=
+                peer.makeFrame(TcpChannelNG::KEEP_ALIVE, TcpChannelNG::kKeepAliveRequest, kCounterZero);
+        ASSERT_TRUE(peer.writeBytes(requests));
+        const qint64 echoes = TcpChannelNG::kMaxQueuedKeepAlives * (8 + 16 + 4);
+        ASSERT_TRUE(runUntil([&] { return channel->pendingBytes() == 4 * 1024 * 1024 + 24 + echoes; }));
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+
+        ASSERT_TRUE(peer.writeBytes(
+            peer.makeFrame(TcpChannelNG::KEEP_ALIVE, TcpChannelNG::kKeepAliveRequest, kCounterZero)));
+        EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::INVALID_PROTOCOL));
+    });
+}
+
 TEST_F(TcpChannelNGTest, ConnectToOnASocketChannelDoesNothing)
 {
     thread_.call([] {
