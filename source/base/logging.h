@@ -107,7 +107,7 @@ private:
 class LogMessageVoidify
 {
 public:
-    void operator&(QDebug&) {}
+    void operator&(const QDebug&) {}
 };
 
 template <typename A, typename B> QString* makeCheckOpString(const A& a, const B& b, const char* names)
