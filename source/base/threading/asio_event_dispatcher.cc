@@ -1,0 +1,505 @@
+#include "base/threading/asio_event_dispatcher.h"
+
+#include "base/logging.h"
+#include "base/threading/race_annotations.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <asio/post.hpp>
+
+#include <algorithm>
+#include <climits>
+
+namespace base {
+
+namespace {
+
+constexpr size_t kInitialBuckets = 512;
+constexpr float kMaxLoadFactor = 0.5f;
+constexpr int64_t kPreciseTimerLimit = 100; // Milliseconds; longer precise timers are coarse.
+constexpr int64_t kNanosecondsPerMillisecond = 1000000;
+
+// A zero-interval timer's firing, posted to the dispatcher itself. The unique id tells it apart from
+// a later registration that reuses the timer id.
+class ZeroTimerEvent : public QTimerEvent
+{
+public:
+    ZeroTimerEvent(int timer_id, uint64_t unique_id) : QTimerEvent(timer_id), unique_id_(unique_id)
+    {
+        t = QEvent::ZeroTimerEvent;
+    }
+
+    uint64_t uniqueId() const { return unique_id_; }
+
+private:
+    const uint64_t unique_id_;
+};
+
+// Adds without overflowing: a timer that far ahead is simply never due.
+template <typename TimePoint> TimePoint addMilliseconds(TimePoint time, int64_t milliseconds)
+{
+    const int64_t room = (TimePoint::max() - time).count() / kNanosecondsPerMillisecond;
+    if (milliseconds >= room)
+        return TimePoint::max();
+    return time + std::chrono::milliseconds(milliseconds);
+}
+
+} // namespace
+
+QSocketNotifier*& AsioEventDispatcher::SocketData::notifierFor(WaitType type)
+{
+    switch (type)
+    {
+        case asio::posix::descriptor_base::wait_read: return read;
+        case asio::posix::descriptor_base::wait_write: return write;
+        default: return exception;
+    }
+}
+
+bool& AsioEventDispatcher::SocketData::armedFor(WaitType type)
+{
+    switch (type)
+    {
+        case asio::posix::descriptor_base::wait_read: return read_armed;
+        case asio::posix::descriptor_base::wait_write: return write_armed;
+        default: return exception_armed;
+    }
+}
+
+void AsioEventDispatcher::SocketData::cancel()
+{
+    if (!descriptor.is_open())
+        return;
+    std::error_code ignored;
+    descriptor.cancel(ignored);
+}
+
+AsioEventDispatcher::AsioEventDispatcher(QObject* parent)
+    : QAbstractEventDispatcher(parent), work_guard_(asio::make_work_guard(io_context_))
+{
+    timers_.max_load_factor(kMaxLoadFactor);
+    timers_.rehash(kInitialBuckets);
+    sockets_.max_load_factor(kMaxLoadFactor);
+    sockets_.rehash(kInitialBuckets);
+}
+
+AsioEventDispatcher::~AsioEventDispatcher()
+{
+    // QThread orders exit() (which calls interrupt()) before the end of the thread under a lock of
+    // its own.
+    TELVO_HAPPENS_AFTER(this);
+
+    work_guard_.reset();
+    io_context_.stop();
+
+    for (auto& [descriptor, socket] : sockets_)
+    {
+        socket.cancel();
+        if (socket.descriptor.is_open())
+            socket.descriptor.release();
+    }
+    sockets_.clear();
+    zero_timers_.clear();
+    timers_.clear();
+
+    // Destroyed by the ending thread, after Thread::run(): ordered before a join like the rest.
+    TELVO_HAPPENS_BEFORE(QThread::currentThread());
+}
+
+// static
+asio::io_context& AsioEventDispatcher::ioContext()
+{
+    QThread* thread = QThread::currentThread();
+    auto* dispatcher = qobject_cast<AsioEventDispatcher*>(thread ? thread->eventDispatcher() : nullptr);
+    CHECK(dispatcher);
+    return dispatcher->io_context_;
+}
+
+bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    const bool wait = flags.testFlag(QEventLoop::WaitForMoreEvents);
+
+    interrupted_.store(false);
+    emit awake();
+    QCoreApplication::sendPostedEvents();
+    if (interrupted_.load())
+        return false;
+
+    size_t total = 0;
+    size_t count = 0;
+    do
+    {
+        // Events posted before a wakeUp() are ordered by Qt's own queue lock.
+        TELVO_HAPPENS_AFTER(this);
+        QCoreApplication::sendPostedEvents();
+        count = runHandlers(false);
+
+        if (wait)
+        {
+            postZeroTimers();
+            // Block only while nothing at all has happened in this call.
+            if (!interrupted_.load() && total == 0 && count == 0)
+            {
+                emit aboutToBlock();
+                count = runHandlers(true);
+                emit awake();
+            }
+        }
+
+        total += count;
+    } while (count != 0 && !interrupted_.load());
+
+    postZeroTimers();
+    return total != 0;
+}
+
+size_t AsioEventDispatcher::runHandlers(bool block)
+{
+    // A handler's error thrown through Qt's event loop would end the process; it is reported and
+    // the loop goes on, which asio allows after an exception.
+    try
+    {
+        return block ? io_context_.run_one() : io_context_.poll();
+    }
+    catch (const std::system_error& error)
+    {
+        LOG(ERROR) << (block ? "io_context::run_one failed:" : "io_context::poll failed:") << error.code();
+        return 1;
+    }
+}
+
+void AsioEventDispatcher::registerSocketNotifier(QSocketNotifier* notifier)
+{
+    if (!notifier)
+        return;
+
+    const int64_t descriptor = notifier->socket();
+    const auto type = static_cast<WaitType>(notifier->type());
+
+    auto it = sockets_.find(descriptor);
+    if (it == sockets_.end())
+    {
+        it = sockets_.try_emplace(descriptor, io_context_).first;
+
+        // The reactor refuses some descriptors (closed ones, or one that another asio object of this
+        // thread already watches): the notifier then stays unregistered.
+        std::error_code error_code;
+        it->second.descriptor.assign(static_cast<int>(descriptor), error_code);
+        if (error_code)
+        {
+            LOG(ERROR) << "stream_descriptor::assign failed:" << error_code << "socket:" << descriptor;
+            sockets_.erase(it);
+            return;
+        }
+        it->second.unique_id = uniqueId();
+    }
+
+    SocketData& socket = it->second;
+    QSocketNotifier*& slot = socket.notifierFor(type);
+    if (slot)
+    {
+        LOG(ERROR) << "Multiple socket notifiers for" << descriptor;
+        return;
+    }
+
+    slot = notifier;
+    // A wait left outstanding by an earlier notifier of this kind now serves the new one.
+    if (!socket.armedFor(type))
+        asyncWaitSocket(socket, type);
+}
+
+void AsioEventDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier)
+{
+    if (!notifier)
+        return;
+
+    auto it = sockets_.find(notifier->socket());
+    if (it == sockets_.end())
+        return;
+
+    SocketData& socket = it->second;
+    if (socket.read == notifier)
+        socket.read = nullptr;
+    else if (socket.write == notifier)
+        socket.write = nullptr;
+    else if (socket.exception == notifier)
+        socket.exception = nullptr;
+    else
+        return;
+
+    // The removed kind's wait stays outstanding and delivers nothing when it completes.
+    if (socket.read || socket.write || socket.exception)
+        return;
+
+    removeSocket(it->first);
+}
+
+void AsioEventDispatcher::removeSocket(int64_t descriptor)
+{
+    auto it = sockets_.find(descriptor);
+    if (it == sockets_.end())
+        return;
+
+    it->second.cancel();
+    // The descriptor belongs to the notifier's owner: deregister it from the reactor, never close it.
+    if (it->second.descriptor.is_open())
+        it->second.descriptor.release();
+    sockets_.erase(it);
+}
+
+void AsioEventDispatcher::registerTimer(int timer_id, qint64 interval, Qt::TimerType type, QObject* object)
+{
+    if (!object)
+        return;
+
+    TimePoint now = Clock::now();
+
+    if (interval == 0)
+    {
+        type = Qt::CoarseTimer;
+    }
+    else if (type == Qt::PreciseTimer && interval > kPreciseTimerLimit)
+    {
+        type = Qt::CoarseTimer;
+    }
+    else if (type == Qt::VeryCoarseTimer)
+    {
+        // Whole seconds: the timer fires on second boundaries.
+        now = std::chrono::floor<std::chrono::seconds>(now);
+        interval = (interval + 999) / 1000 * 1000;
+    }
+
+    auto [it, inserted] = timers_.try_emplace(timer_id, io_context_);
+    if (!inserted)
+    {
+        // Qt never reuses a live id; should it happen, the new registration replaces the old one.
+        it->second.timer.cancel();
+    }
+
+    Timer& timer = it->second;
+    timer.unique_id = uniqueId();
+    timer.interval = interval;
+    timer.expire_time = addMilliseconds(now, interval);
+    timer.object = object;
+    timer.type = type;
+
+    if (interval != 0)
+        asyncWaitTimer(timer, timer.expire_time, timer_id);
+    else
+        QCoreApplication::postEvent(this, new ZeroTimerEvent(timer_id, timer.unique_id));
+}
+
+bool AsioEventDispatcher::unregisterTimer(int timer_id)
+{
+    auto it = timers_.find(timer_id);
+    if (it == timers_.end())
+        return false;
+
+    it->second.timer.cancel();
+    timers_.erase(it);
+    return true;
+}
+
+bool AsioEventDispatcher::unregisterTimers(QObject* object)
+{
+    bool removed = false;
+    for (auto it = timers_.begin(); it != timers_.end();)
+    {
+        if (it->second.object == object)
+        {
+            it->second.timer.cancel();
+            it = timers_.erase(it);
+            removed = true;
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+QList<QAbstractEventDispatcher::TimerInfo> AsioEventDispatcher::registeredTimers(QObject* object) const
+{
+    QList<TimerInfo> list;
+    for (const auto& [timer_id, timer] : timers_)
+    {
+        if (timer.object == object)
+        {
+            list.append(TimerInfo(timer_id, static_cast<int>(std::min<int64_t>(timer.interval, INT_MAX)),
+                                  timer.type));
+        }
+    }
+    return list;
+}
+
+int AsioEventDispatcher::remainingTime(int timer_id)
+{
+    auto it = timers_.find(timer_id);
+    if (it == timers_.end())
+        return -1;
+
+    const TimePoint now = Clock::now();
+    if (now >= it->second.expire_time)
+        return 0;
+
+    const int64_t milliseconds = (it->second.expire_time - now).count() / kNanosecondsPerMillisecond;
+    return static_cast<int>(std::min<int64_t>(milliseconds, INT_MAX));
+}
+
+void AsioEventDispatcher::wakeUp()
+{
+    if (!wakeup_pending_.exchange(true))
+        asio::post(io_context_, [this]() { wakeup_pending_.store(false); });
+    TELVO_HAPPENS_BEFORE(this);
+}
+
+void AsioEventDispatcher::interrupt()
+{
+    interrupted_.store(true);
+    wakeUp();
+}
+
+bool AsioEventDispatcher::event(QEvent* event)
+{
+    if (event->type() == QEvent::ZeroTimerEvent)
+    {
+        if (auto* zero_timer_event = dynamic_cast<ZeroTimerEvent*>(event))
+        {
+            onZeroTimer(zero_timer_event->timerId(), zero_timer_event->uniqueId());
+            return true;
+        }
+    }
+    return QAbstractEventDispatcher::event(event);
+}
+
+uint64_t AsioEventDispatcher::uniqueId()
+{
+    return ++last_unique_id_;
+}
+
+void AsioEventDispatcher::asyncWaitTimer(Timer& timer, TimePoint expiry, int timer_id)
+{
+    timer.timer.expires_at(expiry);
+    timer.timer.async_wait([this, timer_id, unique_id = timer.unique_id](const std::error_code& error_code)
+                           { onTimerExpired(timer_id, unique_id, error_code); });
+}
+
+void AsioEventDispatcher::asyncWaitSocket(SocketData& socket, WaitType type)
+{
+    socket.armedFor(type) = true;
+    socket.descriptor.async_wait(type,
+                                 [this, descriptor = static_cast<int64_t>(socket.descriptor.native_handle()),
+                                  type, unique_id = socket.unique_id](const std::error_code& error_code)
+                                 { onSocketReady(descriptor, type, unique_id, error_code); });
+}
+
+AsioEventDispatcher::Timer* AsioEventDispatcher::findTimer(int timer_id, uint64_t unique_id)
+{
+    auto it = timers_.find(timer_id);
+    if (it == timers_.end() || it->second.unique_id != unique_id)
+        return nullptr;
+    return &it->second;
+}
+
+AsioEventDispatcher::SocketData* AsioEventDispatcher::findSocket(int64_t descriptor, uint64_t unique_id)
+{
+    auto it = sockets_.find(descriptor);
+    if (it == sockets_.end() || it->second.unique_id != unique_id)
+        return nullptr;
+    return &it->second;
+}
+
+void AsioEventDispatcher::onTimerExpired(int timer_id, uint64_t unique_id, const std::error_code& error_code)
+{
+    if (error_code)
+    {
+        if (error_code != asio::error::operation_aborted)
+            LOG(ERROR) << "Timer wait error:" << error_code << "timer:" << timer_id;
+        return;
+    }
+
+    // The unique id also drops a completion that was already queued when its registration was
+    // killed and the id given to a new timer.
+    Timer* timer = findTimer(timer_id, unique_id);
+    if (!timer)
+        return;
+
+    QTimerEvent event(timer_id);
+    QCoreApplication::sendEvent(timer->object, &event);
+
+    // The receiver may have killed or replaced the timer.
+    timer = findTimer(timer_id, unique_id);
+    if (!timer)
+        return;
+
+    timer->expire_time = addMilliseconds(timer->expire_time, timer->interval);
+    const TimePoint now = Clock::now();
+    if (now >= timer->expire_time)
+    {
+        // Late: skip the missed expiries instead of firing them in a burst.
+        timer->expire_time = addMilliseconds(now, timer->interval);
+    }
+    asyncWaitTimer(*timer, timer->expire_time, timer_id);
+}
+
+void AsioEventDispatcher::onSocketReady(int64_t descriptor, WaitType type, uint64_t unique_id,
+                                        const std::error_code& error_code)
+{
+    SocketData* socket = findSocket(descriptor, unique_id);
+    if (!socket)
+        return;
+
+    socket->armedFor(type) = false;
+
+    if (error_code)
+    {
+        if (error_code != asio::error::operation_aborted)
+            LOG(ERROR) << "Socket wait error:" << error_code << "socket:" << descriptor;
+        return;
+    }
+
+    QSocketNotifier* notifier = socket->notifierFor(type);
+    if (!notifier)
+        return;
+
+    QEvent event(QEvent::SockAct);
+    QCoreApplication::sendEvent(notifier, &event);
+
+    // The notifier may have been removed, or removed and added again (which armed a new wait).
+    socket = findSocket(descriptor, unique_id);
+    if (socket && socket->notifierFor(type) && !socket->armedFor(type))
+        asyncWaitSocket(*socket, type);
+}
+
+void AsioEventDispatcher::onZeroTimer(int timer_id, uint64_t unique_id)
+{
+    Timer* timer = findTimer(timer_id, unique_id);
+    if (!timer)
+        return; // Stale: killed, or the id was given to a new timer.
+
+    QTimerEvent event(timer_id);
+    QCoreApplication::sendEvent(timer->object, &event);
+
+    if (findTimer(timer_id, unique_id))
+        zero_timers_.emplace_back(timer_id, unique_id);
+}
+
+void AsioEventDispatcher::postZeroTimers()
+{
+    if (zero_timers_.empty())
+        return;
+
+    // Swapped out first: posting may run nothing, but the vector must not grow while it is walked.
+    std::vector<std::pair<int, uint64_t>> pending;
+    pending.swap(zero_timers_);
+    for (const auto& [timer_id, unique_id] : pending)
+    {
+        if (findTimer(timer_id, unique_id))
+            QCoreApplication::postEvent(this, new ZeroTimerEvent(timer_id, unique_id));
+    }
+}
+
+} // namespace base

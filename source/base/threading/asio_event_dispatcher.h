@@ -1,0 +1,127 @@
+#ifndef BASE_THREADING_ASIO_EVENT_DISPATCHER_H
+#define BASE_THREADING_ASIO_EVENT_DISPATCHER_H
+
+#include <QAbstractEventDispatcher>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/posix/stream_descriptor.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace base {
+
+// A Qt event dispatcher that runs a thread's Qt timers, socket notifiers and posted events on one
+// asio io_context, so that Qt objects and asio sockets and timers of that thread share one loop and
+// the thread sleeps in one place (the reactor's wait) when it has nothing to do.
+//
+// Thread rules:
+// - Install it before the thread's loop starts: Thread does so for worker threads; a process main
+//   thread uses QCoreApplication::setEventDispatcher() before the application object exists.
+// - Once installed, only the owning thread calls into it, except wakeUp() and interrupt(), which
+//   any thread may call (Qt does so when it posts an event or quits a loop).
+// - Asio objects take their context from ioContext() on the thread that uses them, so that their
+//   handlers run on that thread. They must be destroyed before the thread ends: the context goes
+//   with the dispatcher, and handlers still queued then are destroyed without being run.
+// - Never call stop() on the context: the loop relies on it staying usable.
+class AsioEventDispatcher : public QAbstractEventDispatcher
+{
+    Q_OBJECT
+
+public:
+    explicit AsioEventDispatcher(QObject* parent = nullptr);
+    ~AsioEventDispatcher() override;
+
+    // The io_context of the calling thread. A thread that runs another dispatcher (or none) is a
+    // programming error: the check fails and the process ends.
+    static asio::io_context& ioContext();
+
+    bool processEvents(QEventLoop::ProcessEventsFlags flags) override;
+
+    void registerSocketNotifier(QSocketNotifier* notifier) override;
+    void unregisterSocketNotifier(QSocketNotifier* notifier) override;
+
+    using QAbstractEventDispatcher::registerTimer;
+    void registerTimer(int timer_id, qint64 interval, Qt::TimerType type, QObject* object) override;
+    bool unregisterTimer(int timer_id) override;
+    bool unregisterTimers(QObject* object) override;
+    QList<TimerInfo> registeredTimers(QObject* object) const override;
+    int remainingTime(int timer_id) override;
+
+    void wakeUp() override;
+    void interrupt() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using TimePoint = std::chrono::time_point<Clock, std::chrono::nanoseconds>;
+    using WaitType = asio::posix::descriptor_base::wait_type;
+
+    struct Timer
+    {
+        explicit Timer(asio::io_context& io_context) : timer(io_context) {}
+
+        uint64_t unique_id = 0;
+        asio::steady_timer timer;
+        int64_t interval = 0; // Milliseconds.
+        TimePoint expire_time;
+        QObject* object = nullptr;
+        Qt::TimerType type = Qt::CoarseTimer;
+    };
+
+    struct SocketData
+    {
+        explicit SocketData(asio::io_context& io_context) : descriptor(io_context) {}
+
+        QSocketNotifier*& notifierFor(WaitType type);
+        bool& armedFor(WaitType type);
+        // Ends every outstanding wait; their handlers see operation_aborted.
+        void cancel();
+
+        uint64_t unique_id = 0;
+        QSocketNotifier* read = nullptr;
+        QSocketNotifier* write = nullptr;
+        QSocketNotifier* exception = nullptr;
+        bool read_armed = false;
+        bool write_armed = false;
+        bool exception_armed = false;
+        // Holds the notifier's descriptor for the reactor; it is released, never closed.
+        asio::posix::stream_descriptor descriptor;
+    };
+
+    uint64_t uniqueId();
+    void asyncWaitTimer(Timer& timer, TimePoint expiry, int timer_id);
+    void asyncWaitSocket(SocketData& socket, WaitType type);
+    void onTimerExpired(int timer_id, uint64_t unique_id, const std::error_code& error_code);
+    void onSocketReady(int64_t descriptor, WaitType type, uint64_t unique_id,
+                       const std::error_code& error_code);
+    void onZeroTimer(int timer_id, uint64_t unique_id);
+    void postZeroTimers();
+    size_t runHandlers(bool block);
+    Timer* findTimer(int timer_id, uint64_t unique_id);
+    SocketData* findSocket(int64_t descriptor, uint64_t unique_id);
+    void removeSocket(int64_t descriptor);
+
+    asio::io_context io_context_;
+    asio::executor_work_guard<asio::io_context::executor_type> work_guard_;
+    std::atomic<bool> interrupted_ { false };
+    std::atomic<bool> wakeup_pending_ { false };
+    uint64_t last_unique_id_ = 0;
+    std::unordered_map<int, Timer> timers_;
+    std::vector<std::pair<int, uint64_t>> zero_timers_;
+    std::unordered_map<int64_t, SocketData> sockets_;
+
+    Q_DISABLE_COPY_MOVE(AsioEventDispatcher)
+};
+
+} // namespace base
+
+#endif // BASE_THREADING_ASIO_EVENT_DISPATCHER_H

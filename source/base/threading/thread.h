@@ -1,0 +1,43 @@
+#ifndef BASE_THREADING_THREAD_H
+#define BASE_THREADING_THREAD_H
+
+#include <QThread>
+
+namespace base {
+
+// A QThread that can carry the asio-based event dispatcher and announces the start and the end of
+// its event loop. Both signals are emitted on the new thread; connect to them directly to run code
+// there before the loop starts and after it has returned.
+//
+// Each thread has an alternate signal stack of its own while it runs, so that a stack overflow on it
+// still produces the crash report.
+class Thread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum EventDispatcher
+    {
+        ASIO = 0, // AsioEventDispatcher: asio sockets and timers can be used on the thread.
+        QT = 1    // Qt's own dispatcher.
+    };
+
+    // The dispatcher is created here and installed by Qt when the thread starts.
+    Thread(EventDispatcher dispatcher, QObject* parent = nullptr);
+    // Stops the thread and waits for it.
+    ~Thread() override;
+
+    // Quits the event loop and waits for the thread without a time limit.
+    bool stop();
+
+signals:
+    void sig_beforeRunning();
+    void sig_afterRunning();
+
+protected:
+    void run() override;
+};
+
+} // namespace base
+
+#endif // BASE_THREADING_THREAD_H
