@@ -1,0 +1,189 @@
+#include "base/net/tcp_channel.h"
+
+#include <asio/error.hpp>
+
+#include <cerrno>
+
+#include "base/logging.h"
+#include "base/peer/authenticator.h"
+
+namespace base {
+
+namespace {
+
+uint32_t nextInstanceId()
+{
+    thread_local uint32_t counter = 0;
+    return ++counter;
+}
+
+} // namespace
+
+TcpChannel::TcpChannel(Type type, QObject* parent)
+    : QObject(parent),
+      log_(LogContext::forClass<TcpChannel>("TcpChannel")),
+      type_(type),
+      instance_id_(nextInstanceId()),
+      clock_([] { return std::chrono::steady_clock::now(); })
+{
+}
+
+TcpChannel::~TcpChannel() = default;
+
+void TcpChannel::setClockForTesting(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
+void TcpChannel::addTxBytes(quint64 bytes)
+{
+    total_tx_ += bytes;
+    tx_bytes_ += bytes;
+}
+
+void TcpChannel::addRxBytes(quint64 bytes)
+{
+    total_rx_ += bytes;
+    rx_bytes_ += bytes;
+}
+
+void TcpChannel::copyPeerData(const Authenticator& authenticator, UserIdCopy user_id)
+{
+    peer_version_ = authenticator.peerVersion();
+    peer_os_name_ = authenticator.peerOsName();
+    peer_computer_name_ = authenticator.peerComputerName();
+    peer_display_name_ = authenticator.peerDisplayName();
+    peer_arch_ = authenticator.peerArch();
+    session_type_ = authenticator.sessionType();
+    copyFailedLogin(authenticator, user_id);
+}
+
+void TcpChannel::copyFailedLogin(const Authenticator& authenticator, UserIdCopy user_id)
+{
+    user_name_ = authenticator.userName();
+    if (user_id == UserIdCopy::WITH_USER_ID)
+        user_id_ = authenticator.userId();
+}
+
+void TcpChannel::readPeerAddress(const asio::ip::tcp::socket& socket)
+{
+    std::error_code error;
+    asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error);
+    if (error)
+    {
+        LOG(ERROR) << log_ << "Unable to get peer address:" << error;
+        return;
+    }
+
+    asio::ip::address address = endpoint.address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    peer_address_ = address.to_string();
+}
+
+bool TcpChannel::setSocketBufferSize(asio::ip::tcp::socket& socket, SocketBuffer buffer, int size,
+                                     BufferCheck check)
+{
+    const bool read = buffer == SocketBuffer::READ;
+    const char* set_failed = read ? "Failed to set read buffer size:" : "Failed to set write buffer size:";
+    const char* get_failed = read ? "Failed to get read buffer size:" : "Failed to get write buffer size:";
+    const char* changed = read ? "Read buffer size is changed:" : "Write buffer size is changed:";
+    const char* differs = read ? "Read buffer size set successfully, but actual size:"
+                               : "Write buffer size set successfully, but actual size:";
+
+    std::error_code error;
+    if (read)
+        socket.set_option(asio::socket_base::receive_buffer_size(size), error);
+    else
+        socket.set_option(asio::socket_base::send_buffer_size(size), error);
+    if (error)
+    {
+        LOG(ERROR) << log_ << set_failed << error;
+        return false;
+    }
+
+    if (check == BufferCheck::READ_BACK)
+    {
+        const int actual = socketBufferSize(socket, buffer, &error);
+        if (error)
+        {
+            LOG(ERROR) << log_ << get_failed << error;
+            return false;
+        }
+        if (actual != size)
+        {
+            LOG(WARNING) << log_ << differs << actual << "expected:" << size;
+            return true;
+        }
+    }
+
+    LOG(INFO) << log_ << changed << size;
+    return true;
+}
+
+// static
+int TcpChannel::socketBufferSize(const asio::ip::tcp::socket& socket, SocketBuffer buffer,
+                                 std::error_code* error)
+{
+    // Linux reports twice the size that was set: halved, a size granted as asked reads back equal.
+    if (buffer == SocketBuffer::READ)
+    {
+        asio::socket_base::receive_buffer_size option;
+        socket.get_option(option, *error);
+        return option.value() / 2;
+    }
+    asio::socket_base::send_buffer_size option;
+    socket.get_option(option, *error);
+    return option.value() / 2;
+}
+
+// static
+TcpChannel::ErrorCode TcpChannel::errorCodeFromAsio(const std::error_code& error)
+{
+    if (error == asio::error::host_not_found)
+        return ErrorCode::SPECIFIED_HOST_NOT_FOUND;
+    if (error == asio::error::misc_errors::eof)
+        return ErrorCode::REMOTE_HOST_CLOSED;
+    // asio reports errno values in a category of its own.
+    if (error.category() != asio::error::get_system_category() && error.category() != std::system_category())
+        return ErrorCode::UNKNOWN;
+
+    switch (error.value())
+    {
+        case ECONNREFUSED: return ErrorCode::CONNECTION_REFUSED;
+        case EADDRINUSE: return ErrorCode::ADDRESS_IN_USE;
+        case ETIMEDOUT: return ErrorCode::SOCKET_TIMEOUT;
+        case EHOSTUNREACH: return ErrorCode::ADDRESS_NOT_AVAILABLE;
+        case ECONNRESET: return ErrorCode::REMOTE_HOST_CLOSED;
+        case ENETDOWN: return ErrorCode::NETWORK_ERROR;
+        default: return ErrorCode::UNKNOWN;
+    }
+}
+
+// static
+TcpChannel::ErrorCode TcpChannel::errorCodeFromAuthenticator(Authenticator::ErrorCode error_code)
+{
+    switch (error_code)
+    {
+        case Authenticator::ErrorCode::PROTOCOL_ERROR: return ErrorCode::INVALID_PROTOCOL;
+        case Authenticator::ErrorCode::VERSION_ERROR: return ErrorCode::VERSION_ERROR;
+        case Authenticator::ErrorCode::ACCESS_DENIED: return ErrorCode::ACCESS_DENIED;
+        case Authenticator::ErrorCode::SESSION_DENIED: return ErrorCode::SESSION_DENIED;
+        default: return ErrorCode::UNKNOWN;
+    }
+}
+
+// static
+void TcpChannel::resizeBuffer(QByteArray* buffer, qint64 size)
+{
+    if (size < 0)
+        size = 0;
+    if (buffer->capacity() < size)
+    {
+        buffer->clear();
+        buffer->reserve(size);
+    }
+    buffer->resize(size);
+}
+
+} // namespace base

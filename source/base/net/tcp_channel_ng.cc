@@ -1,0 +1,610 @@
+#include "base/net/tcp_channel_ng.h"
+
+#include <asio/connect.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <cstring>
+
+#include "base/crypto/big_num.h"
+#include "base/crypto/stream_decryptor.h"
+#include "base/crypto/stream_encryptor.h"
+#include "base/enum_name.h"
+#include "base/logging.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+namespace base {
+
+namespace {
+
+constexpr qsizetype kWriteQueueReserve = 128;
+constexpr qsizetype kBufferPoolSize = 32;
+constexpr qsizetype kKeepAliveCounterSize = 4;
+
+// now + timeout without overflowing the clock.
+TcpChannel::TimePoint saturatedDeadline(TcpChannel::TimePoint now, std::chrono::seconds timeout)
+{
+    const auto room = TcpChannel::TimePoint::max() - now;
+    if (timeout >= room)
+        return TcpChannel::TimePoint::max();
+    return now + timeout;
+}
+
+} // namespace
+
+TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
+    : TcpChannel(Type::DIRECT, parent),
+      io_state_(SharedPointer<IoState>::make()),
+      io_context_(AsioEventDispatcher::ioContext()),
+      socket_(io_context_),
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
+      authenticator_(authenticator)
+{
+    init();
+}
+
+TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authenticator* authenticator,
+                           QObject* parent)
+    : TcpChannel(type, parent),
+      io_state_(SharedPointer<IoState>::make()),
+      io_context_(AsioEventDispatcher::ioContext()),
+      socket_(std::move(socket)),
+      authenticator_(authenticator)
+{
+    init();
+    setConnected(true);
+}
+
+TcpChannelNG::~TcpChannelNG()
+{
+    io_state_->alive = false;
+    setConnected(false);
+}
+
+void TcpChannelNG::init()
+{
+    CHECK(authenticator_);
+
+    authenticator_->setParent(this);
+    buffer_pool_.reserve(kBufferPoolSize);
+    io_state_->write_queue.reserve(kWriteQueueReserve);
+    keep_alive_counter_ = QByteArray(kKeepAliveCounterSize, 0);
+
+    connect(
+        authenticator_.get(), &Authenticator::sig_outgoingMessage, this,
+        [this](const QByteArray& data, bool encrypted) { addWriteTask(AUTHENTICATION, 0, data, encrypted); });
+    connect(authenticator_.get(), &Authenticator::sig_keyChanged, this, &TcpChannelNG::onKeyChanged);
+    connect(authenticator_.get(), &Authenticator::sig_finished, this, &TcpChannelNG::onAuthenticatorFinished);
+}
+
+void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::seconds timeout)
+{
+    if (connected_ || !resolver_)
+        return;
+
+    const std::string host = address.toLocal8Bit().toStdString();
+    const std::string service = std::to_string(port);
+
+    connect_timer_ = SharedPointer<asio::steady_timer>::make(io_context_);
+    connect_timer_->expires_at(saturatedDeadline(asio::steady_timer::clock_type::now(), timeout));
+    connect_timer_->async_wait([this, io_state = io_state_](const std::error_code& error) {
+        if (!io_state->alive || error == asio::error::operation_aborted || connected_)
+            return;
+        onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+    });
+
+    // Completions of the resolve and of the connect, checked alike.
+    auto failed = [this](const SharedPointer<IoState>& io_state, const std::error_code& error) {
+        if (!io_state->alive)
+            return true;
+        if (error && error != asio::error::operation_aborted)
+            connect_timer_->cancel();
+        return !completed(error);
+    };
+
+    std::error_code parse_error;
+    const asio::ip::address ip_address = asio::ip::make_address(host, parse_error);
+    if (!parse_error)
+    {
+        LOG(TRACE) << log_ << "Address is an IP, skipping resolve for" << address << ":" << port;
+        const asio::ip::tcp::endpoint endpoint(ip_address, port);
+        socket_.async_connect(endpoint,
+                              [this, failed, endpoint, io_state = io_state_](const std::error_code& error) {
+                                  if (!failed(io_state, error))
+                                      onConnected(endpoint);
+                              });
+        return;
+    }
+
+    LOG(TRACE) << log_ << "Start resolving for" << address << ":" << port;
+    resolver_->async_resolve(
+        host, service,
+        [this, failed, io_state = io_state_](const std::error_code& error,
+                                             const asio::ip::tcp::resolver::results_type& endpoints) {
+            if (failed(io_state, error))
+                return;
+
+            QStringList resolved;
+            for (const auto& entry : endpoints)
+                resolved.append(QString::fromStdString(entry.endpoint().address().to_string()));
+            LOG(TRACE) << log_ << "Resolved:" << resolved;
+
+            asio::async_connect(socket_, endpoints,
+                                [this, failed, io_state](const std::error_code& error,
+                                                         const asio::ip::tcp::endpoint& endpoint) {
+                                    if (!failed(io_state, error))
+                                        onConnected(endpoint);
+                                });
+        });
+}
+
+void TcpChannelNG::onConnected(const asio::ip::tcp::endpoint& endpoint)
+{
+    LOG(TRACE) << log_ << "Connected to:" << QString::fromStdString(endpoint.address().to_string()) << ":"
+               << endpoint.port();
+    connect_timer_->cancel();
+    setConnected(true);
+    emit sig_connected();
+    doAuthentication();
+}
+
+void TcpChannelNG::setConnected(bool connected)
+{
+    connected_ = connected;
+
+    if (connected)
+    {
+        std::error_code error;
+        socket_.set_option(asio::ip::tcp::no_delay(true), error);
+        if (!error)
+            LOG(TRACE) << log_ << "Nagle's algorithm is disabled";
+
+        const int read_buffer_size = socketBufferSize(socket_, SocketBuffer::READ, &error);
+        if (!error)
+            LOG(TRACE) << log_ << "Read buffer size:" << read_buffer_size;
+
+        const int write_buffer_size = socketBufferSize(socket_, SocketBuffer::WRITE, &error);
+        if (!error)
+            LOG(TRACE) << log_ << "Write buffer size:" << write_buffer_size;
+
+        readPeerAddress(socket_);
+        return;
+    }
+
+    if (resolver_)
+    {
+        resolver_->cancel();
+        resolver_.reset();
+    }
+    if (connect_timer_)
+        connect_timer_->cancel();
+    if (socket_.is_open())
+    {
+        std::error_code ignored;
+        socket_.close(ignored);
+    }
+    keep_alive_state_ = KEEP_ALIVE_OFF;
+}
+
+void TcpChannelNG::doAuthentication()
+{
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
+        return;
+    }
+
+    LOG(TRACE) << log_ << "Start authentication";
+    authenticator_->start();
+    setPaused(false);
+}
+
+void TcpChannelNG::onKeyChanged()
+{
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
+        return;
+    }
+
+    const SecureByteArray encrypt_key = authenticator_->sessionKey(Authenticator::Direction::ENCRYPT);
+    const SecureByteArray decrypt_key = authenticator_->sessionKey(Authenticator::Direction::DECRYPT);
+
+    encryptor_ = StreamEncryptor::createForAes256Gcm(
+        encrypt_key, authenticator_->iv(Authenticator::Direction::ENCRYPT), true);
+    decryptor_ = StreamDecryptor::createForAes256Gcm(
+        decrypt_key, authenticator_->iv(Authenticator::Direction::DECRYPT), true);
+
+    if (!encryptor_ || !decryptor_)
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+}
+
+void TcpChannelNG::onAuthenticatorFinished(Authenticator::ErrorCode error_code)
+{
+    setPaused(true);
+
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (error_code != Authenticator::ErrorCode::SUCCESS)
+    {
+        onErrorOccurred(FROM_HERE, errorCodeFromAuthenticator(error_code));
+        return;
+    }
+
+    copyPeerData(*authenticator_, UserIdCopy::WITH_USER_ID);
+    QObject::disconnect(authenticator_.get(), nullptr, nullptr, nullptr);
+    authenticated_ = true;
+
+    // The owner may read the authenticator in its slot, so it is released only afterwards.
+    emit sig_authenticated();
+    authenticator_.reset();
+}
+
+void TcpChannelNG::send(quint8 channel_id, const QByteArray& buffer)
+{
+    if (!io_state_->alive)
+        return;
+
+    if (!authenticated_)
+    {
+        LOG(ERROR) << log_ << "Sending message before authentication completed";
+        return;
+    }
+
+    addWriteTask(USER_DATA, channel_id, buffer, true);
+}
+
+void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt)
+{
+    if (!io_state_->alive)
+        return;
+
+    if (data.isEmpty())
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (type != AUTHENTICATION && !authenticated_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    qint64 body_size = data.size();
+    if (encrypt)
+    {
+        if (!encryptor_)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+        body_size = encryptor_->encryptedDataSize(data.size());
+    }
+
+    const qint64 frame_size = body_size + static_cast<qint64>(FrameHeader::kSize);
+    const qint64 limit = (type == AUTHENTICATION && !authenticated_) ? kMaxAuthMessageSize : kMaxMessageSize;
+    if (frame_size > limit)
+    {
+        LOG(ERROR) << log_ << "Too big outgoing message:" << frame_size << "(limit:" << limit << ")";
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    QByteArray frame;
+    if (!buffer_pool_.isEmpty())
+        frame = buffer_pool_.takeFirst();
+    resizeBuffer(&frame, frame_size);
+
+    FrameHeader header;
+    header.type = type;
+    header.param = param;
+    header.length = static_cast<uint32_t>(body_size);
+
+    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+    header.write(out);
+
+    if (encrypt)
+    {
+        if (!encryptor_->encrypt(data.constData(), data.size(), out, FrameHeader::kSize,
+                                 out + FrameHeader::kSize))
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+    }
+    else
+    {
+        memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
+    }
+
+    QList<QByteArray>& queue = io_state_->write_queue;
+    const bool idle = queue.isEmpty();
+    queue.append(std::move(frame));
+    if (idle)
+        doWrite();
+}
+
+void TcpChannelNG::doWrite()
+{
+    const QByteArray& frame = io_state_->write_queue.constFirst();
+    asio::async_write(socket_, asio::buffer(frame.constData(), static_cast<size_t>(frame.size())),
+                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+                          if (!io_state->alive || !completed(error))
+                              return;
+
+                          addTxBytes(bytes_transferred);
+
+                          QList<QByteArray>& queue = io_state->write_queue;
+                          QByteArray written = queue.takeFirst();
+                          if (buffer_pool_.size() < kBufferPoolSize)
+                              buffer_pool_.append(std::move(written));
+
+                          if (!queue.isEmpty())
+                              doWrite();
+                      });
+}
+
+qint64 TcpChannelNG::pendingBytes() const
+{
+    qint64 bytes = 0;
+    for (const QByteArray& frame : io_state_->write_queue)
+        bytes += frame.size();
+    return bytes;
+}
+
+void TcpChannelNG::doReadHeader()
+{
+    read_state_ = READ_HEADER;
+    asio::async_read(socket_, asio::buffer(io_state_->read_header, FrameHeader::kSize),
+                     [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+                         if (!io_state->alive || !completed(error))
+                             return;
+
+                         addRxBytes(bytes_transferred);
+
+                         const FrameHeader header = FrameHeader::read(io_state->read_header);
+                         const uint32_t limit = authenticated_ ? kMaxMessageSize : kMaxAuthMessageSize;
+                         if (header.length > limit)
+                         {
+                             LOG(ERROR) << log_ << "Too big incoming message:" << header.length
+                                        << "(limit:" << limit << ")";
+                             onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+                             return;
+                         }
+
+                         if (header.length == 0)
+                         {
+                             doReadHeader();
+                             return;
+                         }
+
+                         doReadData(header.length);
+                     });
+}
+
+void TcpChannelNG::doReadData(uint32_t length)
+{
+    QByteArray& buffer = io_state_->read_buffer;
+    resizeBuffer(&buffer, length);
+    read_state_ = READ_BODY;
+
+    asio::async_read(socket_, asio::buffer(buffer.data(), static_cast<size_t>(buffer.size())),
+                     [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+                         if (!io_state->alive || !completed(error))
+                             return;
+
+                         addRxBytes(bytes_transferred);
+
+                         if (paused_)
+                         {
+                             read_state_ = READ_HELD;
+                             return;
+                         }
+                         deliverAndReadOn();
+                     });
+}
+
+void TcpChannelNG::deliverAndReadOn()
+{
+    // The read state stays "busy" while the message is delivered: a receiver that pauses and resumes
+    // inside its slot must neither get the message again nor start a second read.
+    read_state_ = READ_BODY;
+    onMessageReceived();
+
+    if (!io_state_->alive)
+        return;
+    if (paused_)
+        read_state_ = READ_IDLE;
+    else
+        doReadHeader();
+}
+
+void TcpChannelNG::setPaused(bool paused)
+{
+    if (!connected_ || paused == paused_)
+        return;
+
+    paused_ = paused;
+
+    if (paused)
+    {
+        keep_alive_state_ = KEEP_ALIVE_OFF;
+        return;
+    }
+
+    if (authenticated_)
+        startKeepAliveInterval();
+
+    switch (read_state_)
+    {
+        case READ_IDLE: doReadHeader(); break;
+        case READ_HELD: deliverAndReadOn(); break;
+        default: break; // A read is in flight and goes on by itself.
+    }
+}
+
+bool TcpChannelNG::openBody()
+{
+    const QByteArray& body = io_state_->read_buffer;
+    resizeBuffer(&message_buffer_, decryptor_->decryptedDataSize(body.size()));
+    return decryptor_->decrypt(body.constData(), body.size(), io_state_->read_header, FrameHeader::kSize,
+                               message_buffer_.data());
+}
+
+void TcpChannelNG::onMessageReceived()
+{
+    const QByteArray& body = io_state_->read_buffer;
+    const FrameHeader header = FrameHeader::read(io_state_->read_header);
+
+    if (body.isEmpty())
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+    if (body.size() > kMaxMessageSize || body.size() != static_cast<qsizetype>(header.length))
+    {
+        LOG(INFO) << log_ << "Invalid message length:" << header.length;
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (header.type == AUTHENTICATION)
+    {
+        if (!authenticator_ || authenticated_)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+            return;
+        }
+
+        if (!decryptor_)
+        {
+            authenticator_->onIncomingMessage(body);
+            return;
+        }
+
+        if (!openBody())
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
+            return;
+        }
+        authenticator_->onIncomingMessage(message_buffer_);
+        return;
+    }
+
+    if (!authenticated_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+    if (!decryptor_ || !openBody())
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return;
+    }
+
+    received_ = true;
+
+    switch (header.type)
+    {
+        case USER_DATA: emit sig_messageReceived(header.param, message_buffer_); break;
+        case KEEP_ALIVE: onKeepAlive(header); break;
+        default: break; // Unknown frame types are skipped; they still count as traffic.
+    }
+}
+
+void TcpChannelNG::onKeepAlive(const FrameHeader& header)
+{
+    if (header.param & kKeepAliveRequest)
+    {
+        addWriteTask(KEEP_ALIVE, 0, message_buffer_, true);
+        return;
+    }
+
+    if (message_buffer_ != keep_alive_counter_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    largeNumberIncrement(&keep_alive_counter_);
+    startKeepAliveInterval();
+}
+
+void TcpChannelNG::startKeepAliveInterval()
+{
+    received_ = false;
+    keep_alive_state_ = KEEP_ALIVE_INTERVAL;
+    keep_alive_deadline_ = now() + kKeepAliveInterval;
+}
+
+void TcpChannelNG::tick(TimePoint now)
+{
+    if (keep_alive_state_ == KEEP_ALIVE_OFF || now < keep_alive_deadline_)
+        return;
+
+    if (keep_alive_state_ == KEEP_ALIVE_WAIT_REPLY)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+        return;
+    }
+
+    if (received_ || !io_state_->write_queue.isEmpty())
+    {
+        startKeepAliveInterval();
+        return;
+    }
+
+    keep_alive_state_ = KEEP_ALIVE_WAIT_REPLY;
+    keep_alive_deadline_ = now + kKeepAliveTimeout;
+    addWriteTask(KEEP_ALIVE, kKeepAliveRequest, keep_alive_counter_, true);
+}
+
+bool TcpChannelNG::setReadBufferSize(int size)
+{
+    return setSocketBufferSize(socket_, SocketBuffer::READ, size, BufferCheck::NONE);
+}
+
+bool TcpChannelNG::setWriteBufferSize(int size)
+{
+    return setSocketBufferSize(socket_, SocketBuffer::WRITE, size, BufferCheck::NONE);
+}
+
+bool TcpChannelNG::completed(const std::error_code& error)
+{
+    if (error == asio::error::operation_aborted)
+        return false;
+    if (error)
+    {
+        onErrorOccurred(FROM_HERE, error);
+        return false;
+    }
+    return true;
+}
+
+void TcpChannelNG::onErrorOccurred(const Location& location, ErrorCode error_code)
+{
+    LOG(TRACE) << log_ << "Connection finished:" << enumName(error_code) << "from" << location;
+
+    if (!io_state_->alive)
+        return;
+
+    if (authenticator_)
+        copyFailedLogin(*authenticator_, UserIdCopy::WITH_USER_ID);
+
+    setConnected(false);
+    io_state_->alive = false;
+    emit sig_errorOccurred(error_code);
+}
+
+void TcpChannelNG::onErrorOccurred(const Location& location, const std::error_code& error)
+{
+    LOG(TRACE) << log_ << "Asio error:" << error;
+    onErrorOccurred(location, errorCodeFromAsio(error));
+}
+
+} // namespace base

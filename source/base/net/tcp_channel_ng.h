@@ -1,0 +1,139 @@
+#ifndef BASE_NET_TCP_CHANNEL_NG_H
+#define BASE_NET_TCP_CHANNEL_NG_H
+
+#include <QList>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <memory>
+
+#include "base/location.h"
+#include "base/net/tcp_channel.h"
+#include "base/net/tcp_frame_header.h"
+#include "base/peer/authenticator.h"
+#include "base/scoped_qpointer.h"
+#include "base/shared_pointer.h"
+
+namespace base {
+
+class StreamDecryptor;
+class StreamEncryptor;
+
+// The current framing: every frame is an 8-byte header (type, param, reserved, little-endian body
+// length) and a body that, once the session keys exist, is sealed with the header as additional
+// authenticated data.
+class TcpChannelNG final : public TcpChannel
+{
+    Q_OBJECT
+
+public:
+    enum FrameType : uint8_t
+    {
+        KEEP_ALIVE = 1,
+        AUTHENTICATION = 2,
+        USER_DATA = 3
+    };
+
+    // param bit 0 of a keep-alive frame.
+    static constexpr uint8_t kKeepAliveRequest = 0x01;
+
+    // Its length is the body's, the sealed size for a sealed body.
+    using FrameHeader = TcpFrameHeader;
+
+    // A client channel; connectTo() follows.
+    TcpChannelNG(Authenticator* authenticator, QObject* parent);
+    // A channel on a connected socket; the owner calls doAuthentication().
+    TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authenticator* authenticator, QObject* parent);
+    ~TcpChannelNG() override;
+
+    void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;
+    bool isConnected() const override { return connected_; }
+    bool isAuthenticated() const override { return authenticated_; }
+    bool isPaused() const override { return paused_; }
+    void setPaused(bool paused) override;
+    void send(quint8 channel_id, const QByteArray& buffer) override;
+    bool setReadBufferSize(int size) override;
+    bool setWriteBufferSize(int size) override;
+    qint64 pendingBytes() const override;
+    void tick(TimePoint now) override;
+    void doAuthentication() override;
+
+private:
+    struct IoState
+    {
+        bool alive = true;
+        uint8_t read_header[FrameHeader::kSize] = {};
+        QByteArray read_buffer;
+        QList<QByteArray> write_queue;
+    };
+
+    enum ReadState : uint32_t
+    {
+        READ_IDLE = 0,
+        READ_HEADER = 1,
+        READ_BODY = 2,
+        READ_HELD = 3 // A body has been read and waits for the channel to be resumed.
+    };
+
+    enum KeepAliveState : uint32_t
+    {
+        KEEP_ALIVE_OFF = 0,
+        KEEP_ALIVE_INTERVAL = 1,
+        KEEP_ALIVE_WAIT_REPLY = 2
+    };
+
+    void init();
+    void setConnected(bool connected);
+    void onConnected(const asio::ip::tcp::endpoint& endpoint);
+
+    void onKeyChanged();
+    void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
+
+    void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
+    void doWrite();
+    void doReadHeader();
+    void doReadData(uint32_t length);
+    // Hands the body just read to onMessageReceived(), then reads on unless the channel got paused.
+    void deliverAndReadOn();
+    void onMessageReceived();
+    // Opens the sealed body just read into the message buffer.
+    bool openBody();
+    void onKeepAlive(const FrameHeader& header);
+
+    void startKeepAliveInterval();
+
+    // The checks of a completion whose channel is alive (handlers test the alive flag first: the
+    // channel may be gone); true when the handler should go on.
+    bool completed(const std::error_code& error);
+
+    void onErrorOccurred(const Location& location, ErrorCode error_code);
+    void onErrorOccurred(const Location& location, const std::error_code& error);
+
+    SharedPointer<IoState> io_state_;
+    asio::io_context& io_context_;
+    asio::ip::tcp::socket socket_;
+    std::unique_ptr<asio::ip::tcp::resolver> resolver_;
+    SharedPointer<asio::steady_timer> connect_timer_;
+
+    KeepAliveState keep_alive_state_ = KEEP_ALIVE_OFF;
+    TimePoint keep_alive_deadline_;
+    QByteArray keep_alive_counter_;
+    bool received_ = false;
+
+    bool connected_ = false;
+    bool authenticated_ = false;
+    bool paused_ = true;
+
+    ScopedQPointer<Authenticator> authenticator_;
+    std::unique_ptr<StreamEncryptor> encryptor_;
+    std::unique_ptr<StreamDecryptor> decryptor_;
+
+    QList<QByteArray> buffer_pool_;
+    ReadState read_state_ = READ_IDLE;
+    QByteArray message_buffer_;
+};
+
+} // namespace base
+
+#endif // BASE_NET_TCP_CHANNEL_NG_H

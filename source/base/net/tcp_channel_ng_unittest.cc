@@ -1,0 +1,385 @@
+#include "base/net/tcp_channel_ng.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include "base/net/tcp_channel_test_support.h"
+#include "base/peer/scripted_authenticator_test_support.h"
+#include "base/threading/threading_test_support.h"
+
+namespace base {
+
+namespace {
+
+using namespace std::chrono_literals;
+using ErrorCode = TcpChannel::ErrorCode;
+using Framing = RawPeer::Framing;
+
+const QByteArray kCounterZero("\x00\x00\x00\x00", 4);
+const QByteArray kCounterOne("\x00\x00\x00\x01", 4);
+
+QByteArray header(uint8_t type, uint8_t param, uint32_t length)
+{
+    TcpChannelNG::FrameHeader frame_header;
+    frame_header.type = type;
+    frame_header.param = param;
+    frame_header.length = length;
+    QByteArray bytes(TcpChannelNG::FrameHeader::kSize, 0);
+    frame_header.write(reinterpret_cast<uint8_t*>(bytes.data()));
+    return bytes;
+}
+
+QByteArray flipped(QByteArray frame, qsizetype offset)
+{
+    frame[offset] = static_cast<char>(frame[offset] ^ 0x01);
+    return frame;
+}
+
+class TcpChannelNGTest : public testing::Test
+{
+protected:
+    TestThread thread_;
+};
+
+TEST(TcpChannelNGFrameTest, HeaderIsTypeParamReservedAndLittleEndianLength)
+{
+    const QByteArray bytes = header(3, 0xAB, 0x01020304);
+    EXPECT_EQ(bytes, QByteArray::fromHex("03ab000004030201"));
+
+    const TcpChannelNG::FrameHeader read = TcpChannelNG::FrameHeader::read(
+        reinterpret_cast<const uint8_t*>(QByteArray::fromHex("0100ffff14000000").constData()));
+    EXPECT_EQ(read.type, 1);
+    EXPECT_EQ(read.param, 0);
+    EXPECT_EQ(read.reserved, 0xFFFF);
+    EXPECT_EQ(read.length, 20u);
+}
+
+struct TamperCase
+{
+    const char* name;
+    // Builds what the peer writes after authentication from two sealed user frames made in order.
+    QByteArray (*bytes)(const QByteArray& first, const QByteArray& second);
+    ErrorCode expected;
+};
+
+const TamperCase kTamperCases[] = {
+    { "param byte", [](const QByteArray& first, const QByteArray&) { return flipped(first, 1); },
+      ErrorCode::CRYPTO_ERROR },
+    { "reserved byte", [](const QByteArray& first, const QByteArray&) { return flipped(first, 2); },
+      ErrorCode::CRYPTO_ERROR },
+    { "tag byte", [](const QByteArray& first, const QByteArray&) { return flipped(first, 8 + 3); },
+      ErrorCode::CRYPTO_ERROR },
+    { "body byte", [](const QByteArray& first, const QByteArray&) { return flipped(first, 8 + 16 + 2); },
+      ErrorCode::CRYPTO_ERROR },
+    { "replayed frame", [](const QByteArray& first, const QByteArray&) { return first + first; },
+      ErrorCode::CRYPTO_ERROR },
+    { "reordered frames", [](const QByteArray& first, const QByteArray& second) { return second + first; },
+      ErrorCode::CRYPTO_ERROR },
+    { "authentication frame after authentication",
+      [](const QByteArray& first, const QByteArray&) {
+          QByteArray frame = first;
+          frame[0] = TcpChannelNG::AUTHENTICATION;
+          return frame;
+      },
+      ErrorCode::INVALID_PROTOCOL },
+    { "keep-alive frame made of a user frame",
+      [](const QByteArray& first, const QByteArray&) {
+          QByteArray frame = first;
+          frame[0] = TcpChannelNG::KEEP_ALIVE;
+          return frame;
+      },
+      ErrorCode::CRYPTO_ERROR },
+    { "body over the limit",
+      [](const QByteArray&, const QByteArray&) { return header(TcpChannelNG::USER_DATA, 0, 5242881); },
+      ErrorCode::INVALID_PROTOCOL },
+    { "sealed body shorter than a tag",
+      [](const QByteArray&, const QByteArray&) {
+          return header(TcpChannelNG::USER_DATA, 0, 15) + QByteArray(15, 'x');
+      },
+      ErrorCode::CRYPTO_ERROR },
+};
+
+TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
+{
+    for (const TamperCase& tamper : kTamperCases)
+    {
+        SCOPED_TRACE(tamper.name);
+        thread_.call([&] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+
+            RawPeer& peer = under_test.peer();
+            const QByteArray first = peer.makeFrame(TcpChannelNG::USER_DATA, 1, "first");
+            const QByteArray second = peer.makeFrame(TcpChannelNG::USER_DATA, 1, "second");
+            ASSERT_TRUE(peer.writeBytes(tamper.bytes(first, second)));
+
+            EXPECT_TRUE(under_test.failsOnceWith(tamper.expected));
+            EXPECT_TRUE(peer.waitForClose());
+            for (const auto& message : under_test.log().messages)
+                EXPECT_EQ(message.second, "first");
+        });
+    }
+}
+
+struct EarlyFrameCase
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST_F(TcpChannelNGTest, FramesOtherThanAuthenticationBeforeItAreRefused)
+{
+    const EarlyFrameCase cases[] = {
+        { "user data", header(TcpChannelNG::USER_DATA, 0, 4) + "data" },
+        { "keep-alive", header(TcpChannelNG::KEEP_ALIVE, 1, 4) + kCounterZero },
+        { "unknown type", header(9, 0, 4) + "data" },
+        { "authentication over the limit", header(TcpChannelNG::AUTHENTICATION, 0, 16385) },
+    };
+
+    for (const EarlyFrameCase& early : cases)
+    {
+        SCOPED_TRACE(early.name);
+        thread_.call([&] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.peer().writeBytes(early.bytes));
+            EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::INVALID_PROTOCOL));
+            EXPECT_EQ(under_test.log().authenticated, 0);
+        });
+    }
+}
+
+TEST_F(TcpChannelNGTest, EmptyFramesAndUnknownTypesAreSkipped)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        RawPeer& peer = under_test.peer();
+
+        // Sealed frames are made in the order they travel.
+        QByteArray bytes = header(TcpChannelNG::USER_DATA, 2, 0) + header(TcpChannelNG::KEEP_ALIVE, 1, 0);
+        bytes += peer.makeFrame(4, 0, "ignored");
+        bytes += peer.makeFrame(TcpChannelNG::USER_DATA, 9, "after");
+        ASSERT_TRUE(peer.writeBytes(bytes));
+
+        ASSERT_TRUE(runUntil([&] { return !under_test.log().messages.isEmpty(); }));
+        const QList<std::pair<quint8, QByteArray>> expected = { { 9, "after" } };
+        EXPECT_TRUE(under_test.log().messages == expected);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+TEST_F(TcpChannelNGTest, HandshakeFailuresAreMappedAndKeepTheLogin)
+{
+    const std::pair<Authenticator::ErrorCode, ErrorCode> cases[] = {
+        { Authenticator::ErrorCode::PROTOCOL_ERROR, ErrorCode::INVALID_PROTOCOL },
+        { Authenticator::ErrorCode::VERSION_ERROR, ErrorCode::VERSION_ERROR },
+        { Authenticator::ErrorCode::ACCESS_DENIED, ErrorCode::ACCESS_DENIED },
+        { Authenticator::ErrorCode::SESSION_DENIED, ErrorCode::SESSION_DENIED },
+        { Authenticator::ErrorCode::UNKNOWN_ERROR, ErrorCode::UNKNOWN },
+    };
+
+    for (const auto& [failure, expected] : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(failure));
+        thread_.call([&] {
+            auto authenticator = new ScriptedAuthenticator(ScriptedAuthenticator::Role::SERVER);
+            authenticator->setFailure(failure);
+            ChannelUnderTest under_test(Framing::NG, authenticator);
+
+            EXPECT_FALSE(under_test.peer().handshake("bob"));
+            EXPECT_TRUE(under_test.failsOnceWith(expected));
+            EXPECT_EQ(under_test.channel()->userName(), "bob");
+            EXPECT_EQ(under_test.channel()->userId(), ScriptedAuthenticator::kUserId);
+        });
+    }
+}
+
+TEST_F(TcpChannelNGTest, SendBeforeAuthenticationIsDroppedAndTheChannelStays)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        under_test.channel()->send(1, "too early");
+        EXPECT_EQ(under_test.channel()->pendingBytes(), 0);
+
+        ASSERT_TRUE(under_test.authenticate());
+        under_test.channel()->send(1, "hello");
+        // One frame: header, tag and message, counted whole while it is being written.
+        EXPECT_EQ(under_test.channel()->pendingBytes(), 5 + 24);
+
+        const RawPeer::Frame frame = under_test.peer().readFrame();
+        EXPECT_TRUE(frame.ok);
+        EXPECT_EQ(frame.type, TcpChannelNG::USER_DATA);
+        EXPECT_EQ(frame.payload, "hello");
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+TEST_F(TcpChannelNGTest, KeepAliveRequestsAfterIdleIntervalAndAcceptsTheReply)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        TcpChannel* channel = under_test.channel();
+        RawPeer& peer = under_test.peer();
+
+        const quint64 sent = channel->totalTx();
+        under_test.tickAt(29s);
+        EXPECT_EQ(channel->totalTx(), sent);
+
+        under_test.tickAt(30s);
+        RawPeer::Frame request = peer.readFrame();
+        ASSERT_TRUE(request.ok);
+        EXPECT_EQ(request.type, TcpChannelNG::KEEP_ALIVE);
+        EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
+        EXPECT_EQ(request.payload, kCounterZero);
+
+        // The reply starts the next interval at the time it arrives.
+        under_test.setTime(40s);
+        const quint64 received = channel->totalRx();
+        ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, kCounterZero)));
+        ASSERT_TRUE(runUntil([&] { return channel->totalRx() > received; }));
+
+        under_test.tickAt(69s);
+        under_test.tickAt(70s);
+        request = peer.readFrame();
+        ASSERT_TRUE(request.ok);
+        EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
+        EXPECT_EQ(request.payload, kCounterOne);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+TEST_F(TcpChannelNGTest, KeepAliveRefusesAWrongReplyAndTimesOutInSilence)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        under_test.tickAt(30s);
+        ASSERT_TRUE(under_test.peer().readFrame().ok);
+        RawPeer& peer = under_test.peer();
+        ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, kCounterOne)));
+        EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::INVALID_PROTOCOL));
+    });
+
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        under_test.tickAt(30s);
+        ASSERT_TRUE(under_test.peer().readFrame().ok);
+        under_test.tickAt(59s);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+        under_test.tickAt(60s);
+        EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::SOCKET_TIMEOUT));
+    });
+}
+
+TEST_F(TcpChannelNGTest, KeepAliveEchoesThePeersRequestAndWaitsWhileTrafficFlows)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        RawPeer& peer = under_test.peer();
+
+        ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0xFF, "any payload")));
+        RawPeer::Frame reply = peer.readFrame();
+        ASSERT_TRUE(reply.ok);
+        EXPECT_EQ(reply.type, TcpChannelNG::KEEP_ALIVE);
+        EXPECT_EQ(reply.param, 0);
+        EXPECT_EQ(reply.payload, "any payload");
+
+        // The peer's request counted as traffic: no request of our own at the end of the interval.
+        const quint64 sent = under_test.channel()->totalTx();
+        under_test.tickAt(30s);
+        EXPECT_EQ(under_test.channel()->totalTx(), sent);
+
+        under_test.tickAt(60s);
+        reply = peer.readFrame();
+        ASSERT_TRUE(reply.ok);
+        EXPECT_EQ(reply.payload, kCounterZero);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+TEST_F(TcpChannelNGTest, ConnectToOnASocketChannelDoesNothing)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        under_test.channel()->connectTo("127.0.0.1", 1, 1s);
+        runFor(100ms);
+        EXPECT_EQ(under_test.log().connected, 0);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+        EXPECT_TRUE(under_test.channel()->isConnected());
+    });
+}
+
+struct ConnectCase
+{
+    const char* name;
+    ErrorCode expected;
+};
+
+TEST_F(TcpChannelNGTest, ConnectFailuresAreReportedOnce)
+{
+    thread_.call([] {
+        // A port that was just free: nothing listens there.
+        uint16_t closed_port = 0;
+        {
+            LoopbackListener listener;
+            closed_port = listener.port();
+        }
+
+        // A listener with a full backlog that never accepts: further handshakes are dropped.
+        int full_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(full_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::listen(full_listener, 0), 0);
+        socklen_t length = sizeof(address);
+        ::getsockname(full_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        const uint16_t full_port = ntohs(address.sin_port);
+        std::vector<int> fillers;
+        for (int i = 0; i < 3; ++i)
+        {
+            int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+            fillers.push_back(filler);
+        }
+
+        const struct
+        {
+            const char* name;
+            QString host;
+            uint16_t port;
+            ErrorCode expected;
+        } cases[] = {
+            { "refused port", "127.0.0.1", closed_port, ErrorCode::CONNECTION_REFUSED },
+            { "unknown host", "no-such-host.invalid", 8050, ErrorCode::SPECIFIED_HOST_NOT_FOUND },
+            { "time-out", "127.0.0.1", full_port, ErrorCode::SOCKET_TIMEOUT },
+        };
+
+        for (const auto& connect_case : cases)
+        {
+            SCOPED_TRACE(connect_case.name);
+            TcpChannelNG channel(new ScriptedAuthenticator(ScriptedAuthenticator::Role::CLIENT), nullptr);
+            ChannelLog log(&channel);
+            channel.connectTo(connect_case.host, connect_case.port, 1s);
+
+            ASSERT_TRUE(runUntil([&] { return !log.errors.isEmpty(); }));
+            // A connect attempt still under way must not report a second error.
+            runFor(1500ms);
+            EXPECT_EQ(log.errors, QList<ErrorCode> { connect_case.expected });
+            EXPECT_EQ(log.connected, 0);
+            EXPECT_FALSE(channel.isConnected());
+        }
+
+        for (int filler : fillers)
+            ::close(filler);
+        ::close(full_listener);
+    });
+}
+
+} // namespace
+
+} // namespace base

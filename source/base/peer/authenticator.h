@@ -1,0 +1,142 @@
+#ifndef BASE_PEER_AUTHENTICATOR_H
+#define BASE_PEER_AUTHENTICATOR_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/crypto/generic_hash.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/location.h"
+#include "base/log_context.h"
+#include "proto/key_exchange.pb.h"
+#include "proto/peer.pb.h"
+
+namespace base {
+
+// Runs one authentication handshake for one channel. The channel feeds it the payloads of received
+// handshake frames, sends what it emits, rebuilds its ciphers on every key change and, when it has
+// finished, takes the outcome and deletes it. The roles implement the message sequence.
+class Authenticator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Protocol
+    {
+        LEGACY = 0,
+        NG = 1
+    };
+    Q_ENUM(Protocol)
+
+    enum class State
+    {
+        STOPPED = 0,
+        PENDING = 1,
+        FAILED = 2,
+        SUCCESS = 3
+    };
+    Q_ENUM(State)
+
+    enum class ErrorCode
+    {
+        SUCCESS = 0,
+        UNKNOWN_ERROR = 1,
+        PROTOCOL_ERROR = 2,
+        VERSION_ERROR = 3,
+        ACCESS_DENIED = 4,
+        SESSION_DENIED = 5
+    };
+    Q_ENUM(ErrorCode)
+
+    enum class Direction
+    {
+        ENCRYPT = 0,
+        DECRYPT = 1
+    };
+    Q_ENUM(Direction)
+
+    static constexpr int kTimeoutMs = 60000;
+
+    Authenticator(Protocol protocol, QObject* parent);
+    ~Authenticator() override;
+
+    void start();
+
+    // The key of one direction, derived from the transcript so far; empty until the first key is ready.
+    SecureByteArray sessionKey(Direction direction) const;
+    const QByteArray& iv(Direction direction) const;
+
+    State state() const { return state_; }
+    proto::key_exchange::Encryption encryption() const { return encryption_; }
+    proto::key_exchange::Identify identify() const { return identify_; }
+    uint32_t sessionType() const { return session_type_; }
+    const std::string& userName() const { return user_name_; }
+    int64_t userId() const { return user_id_; }
+    bool probe() const { return probe_; }
+    const QVersionNumber& peerVersion() const { return peer_version_; }
+    const std::string& peerOsName() const { return peer_os_name_; }
+    const std::string& peerComputerName() const { return peer_computer_name_; }
+    const std::string& peerArch() const { return peer_arch_; }
+    const std::string& peerDisplayName() const { return peer_display_name_; }
+
+public slots:
+    void onIncomingMessage(const QByteArray& data);
+
+signals:
+    void sig_outgoingMessage(const QByteArray& data, bool encrypted);
+    void sig_keyChanged();
+    void sig_finished(base::Authenticator::ErrorCode error_code);
+
+protected:
+    // False when the role could not start; it has called finish() by then.
+    virtual bool onStarted() = 0;
+    virtual void onReceived(const QByteArray& data) = 0;
+    // Client and server swap the labels, so that each direction has its own key at both ends.
+    virtual QByteArray keyLabel(Direction direction) const = 0;
+
+    void finish(const Location& location, ErrorCode error_code);
+    void appendTranscript(const QByteArray& data);
+    void setSessionKeyReady();
+
+    // Each checks one value that the peer announced about itself; on false the old value stays.
+    bool setPeerVersion(const proto::peer::Version& version);
+    bool setPeerOsName(std::string_view value);
+    bool setPeerComputerName(std::string_view value);
+    bool setPeerArch(std::string_view value);
+    bool setPeerDisplayName(std::string_view value);
+
+    const LogContext log_;
+
+    proto::key_exchange::Encryption encryption_ = proto::key_exchange::ENCRYPTION_UNKNOWN;
+    proto::key_exchange::Identify identify_ = proto::key_exchange::IDENTIFY_SRP;
+    QByteArray encrypt_iv_;
+    QByteArray decrypt_iv_;
+    uint32_t session_type_ = 0;
+    std::string user_name_;
+    int64_t user_id_ = 0;
+    bool probe_ = false;
+
+private:
+    void onTimeout();
+
+    GenericHash transcript_;
+    bool key_ready_ = false;
+    QTimer timer_;
+    State state_ = State::STOPPED;
+
+    QVersionNumber peer_version_;
+    std::string peer_os_name_;
+    std::string peer_computer_name_;
+    std::string peer_arch_;
+    std::string peer_display_name_;
+};
+
+} // namespace base
+
+#endif // BASE_PEER_AUTHENTICATOR_H
