@@ -40,6 +40,9 @@ telvo_require_pkg(GBM gbm)
 # libsystemd and libpulse are opened at run time: only their headers are used.
 telvo_require_pkg(SYSTEMD_HEADERS libsystemd)
 telvo_require_pkg(PULSE_HEADERS libpulse)
+foreach(headers_only PkgConfig::SYSTEMD_HEADERS PkgConfig::PULSE_HEADERS)
+  set_property(TARGET ${headers_only} PROPERTY INTERFACE_LINK_LIBRARIES "")
+endforeach()
 
 find_path(YUV_INCLUDE_DIR libyuv.h)
 find_library(YUV_LIBRARY yuv)

@@ -26,7 +26,7 @@ packages=(
   libsystemd-dev libdbus-1-dev libpam0g-dev
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
-  python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps
+  python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )

@@ -113,6 +113,16 @@ std::string hostExecutablePath()
     return std::string(TELVO_HOST_EXECUTABLE);
 }
 
+std::string testingSourcePath(const std::string& relative_path)
+{
+    return std::string(TELVO_TEST_SOURCE_DIR) + "/" + relative_path;
+}
+
+std::string stubLibsystemdDir()
+{
+    return std::string(TELVO_TEST_CHILDREN_DIR) + "/stub_libsystemd";
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -34,6 +34,10 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
 // Paths of programs built by this project.
 std::string childProgramPath(const std::string& name);
 std::string hostExecutablePath();
+// A file of the testing/ source folder (stand-in scripts and mocks).
+std::string testingSourcePath(const std::string& relative_path);
+// The folder of the stand-in "libsystemd.so.0" that lacks one entry point.
+std::string stubLibsystemdDir();
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);

@@ -38,12 +38,10 @@ QCoreApplication* ensureCoreApplication()
 
 bool processEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
-    return repeatUntil(condition, timeout,
-                       []()
-                       {
-                           QCoreApplication::processEvents(QEventLoop::AllEvents);
-                           QThread::msleep(kPollStep.count());
-                       });
+    return repeatUntil(condition, timeout, []() {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(kPollStep.count());
+    });
 }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)

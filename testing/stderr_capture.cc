@@ -60,4 +60,24 @@ QString StderrCapture::text() const
     return QString::fromUtf8(buffer);
 }
 
+int StderrCapture::count(const QString& text) const
+{
+    int result = 0;
+    for (const QString& line : this->text().split('\n'))
+    {
+        if (line.contains(text))
+            ++result;
+    }
+    return result;
+}
+
+void StderrCapture::clear()
+{
+    if (capture_fd_ == -1)
+        return;
+    fflush(stderr);
+    if (ftruncate(capture_fd_, 0) == 0)
+        lseek(capture_fd_, 0, SEEK_SET);
+}
+
 } // namespace test

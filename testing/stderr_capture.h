@@ -19,6 +19,10 @@ public:
     // Everything captured so far.
     QString text() const;
     bool contains(const QString& text) const { return this->text().contains(text); }
+    // The number of captured lines that contain |text|.
+    int count(const QString& text) const;
+    // Forgets what was captured so far.
+    void clear();
 
 private:
     int saved_fd_ = -1;
