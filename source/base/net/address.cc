@@ -4,49 +4,20 @@
 
 #include <utility>
 
+#include "base/net/net_utils.h"
+
 namespace base {
 
 namespace {
 
-bool isValidPort(uint32_t port)
-{
-    return port >= 1 && port <= 65535;
-}
-
-bool isIpAddress(const QString& host)
-{
-    return !host.isEmpty() && !QHostAddress(host).isNull();
-}
-
 bool isIpv6Address(const QString& host)
 {
-    return !host.isEmpty() && QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
-}
-
-// 1 to 64 characters: ASCII letters and digits, '-', '.', '_', or letters and numbers of any
-// script; at least one letter or digit.
-bool isValidHostName(const QString& host)
-{
-    if (host.isEmpty() || host.size() > 64)
-        return false;
-
-    bool has_letter_or_digit = false;
-    for (const QChar ch : host)
-    {
-        const char16_t unicode = ch.unicode();
-        const bool ascii_alnum = (unicode >= 'a' && unicode <= 'z') || (unicode >= 'A' && unicode <= 'Z') ||
-                                 (unicode >= '0' && unicode <= '9');
-        if (ascii_alnum || (unicode > 0x7F && ch.isLetterOrNumber()))
-            has_letter_or_digit = true;
-        else if (unicode != '-' && unicode != '.' && unicode != '_')
-            return false;
-    }
-    return has_letter_or_digit;
+    return QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 bool isValidHost(const QString& host)
 {
-    return isIpAddress(host) || isValidHostName(host);
+    return NetUtils::isValidIpAddress(host) || NetUtils::isValidHostName(host);
 }
 
 } // namespace
@@ -60,7 +31,7 @@ Address::Address(QString host, uint16_t port, uint16_t default_port)
 
 bool Address::isValid() const
 {
-    return isValidPort(port_) && isValidHost(host_);
+    return NetUtils::isValidPort(port_) && isValidHost(host_);
 }
 
 bool Address::isEqual(const Address& other) const
@@ -117,11 +88,10 @@ Address Address::fromString(const QString& text, uint16_t default_port)
             if (!ch.isDigit())
                 return failed;
         }
-        bool ok = false;
-        const uint32_t value = port_text.toUInt(&ok, 10);
-        if (!ok || !isValidPort(value))
+        // Digits of other scripts pass the scan above but not the conversion.
+        if (!NetUtils::isValidPort(port_text))
             return failed;
-        port = static_cast<uint16_t>(value);
+        port = port_text.toUShort(nullptr, 10);
     }
 
     if (!isValidHost(host))
@@ -132,7 +102,7 @@ Address Address::fromString(const QString& text, uint16_t default_port)
 
 QString Address::toString() const
 {
-    if (!isValidPort(port_))
+    if (!NetUtils::isValidPort(port_))
         return QString();
 
     const bool with_port = port_ != default_port_;

@@ -37,6 +37,10 @@ TEST(AddressTest, FromStringReadsTheThreeFormsAndRefusesTheRest)
         { "[]", "", 0 },
         { "my router", "", 0 },
         { " myrouter", "", 0 },
+        { "myrouter:\uff18\uff10", "", 0 }, // Full-width digits are digits, yet no port.
+        { "\u216b", "", 0 },                // A letter number alone is no host name.
+        { "\u0445\u043e\u0441\u0442:22", "\u0445\u043e\u0441\u0442", 22 },
+        { "[a]b]:80", "", 0 },
     };
     for (const Case& c : cases)
     {

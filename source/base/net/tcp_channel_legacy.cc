@@ -654,6 +654,9 @@ void TcpChannelLegacy::onErrorOccurred(const Location& location, ErrorCode error
             LOG(ERROR) << log_ << "Invalid key or username/password";
             error_code = ErrorCode::ACCESS_DENIED;
         }
+        // Whoever listens to the authenticator learns that its handshake ended with the connection.
+        QObject::disconnect(authenticator_.get(), nullptr, this, nullptr);
+        authenticator_->abandon(FROM_HERE);
     }
 
     disconnectFrom();

@@ -594,7 +594,12 @@ void TcpChannelNG::onErrorOccurred(const Location& location, ErrorCode error_cod
         return;
 
     if (authenticator_)
+    {
         copyFailedLogin(*authenticator_, UserIdCopy::WITH_USER_ID);
+        // Whoever listens to the authenticator learns that its handshake ended with the connection.
+        QObject::disconnect(authenticator_.get(), nullptr, this, nullptr);
+        authenticator_->abandon(FROM_HERE);
+    }
 
     setConnected(false);
     io_state_->alive = false;

@@ -138,6 +138,37 @@ void Authenticator::appendTranscript(const QByteArray& data)
     transcript_.addData(data);
 }
 
+bool Authenticator::sendMessage(const google::protobuf::MessageLite& message, const char* name,
+                                Transcript transcript, bool encrypted)
+{
+    const QByteArray bytes = serialize(message);
+    if (bytes.isEmpty())
+    {
+        finish(FROM_HERE, ErrorCode::UNKNOWN_ERROR);
+        return false;
+    }
+
+    LOG(TRACE) << log_ << "Sending:" << name << "(" << bytes.size() << ")";
+    if (transcript == Transcript::APPEND)
+        appendTranscript(bytes);
+    emit sig_outgoingMessage(bytes, encrypted);
+    return true;
+}
+
+bool Authenticator::acceptPayload(const QByteArray& data, const char* name, Transcript transcript)
+{
+    LOG(TRACE) << log_ << "Received:" << name << "(" << data.size() << ")";
+    if (data.isEmpty())
+    {
+        finish(FROM_HERE, ErrorCode::UNKNOWN_ERROR);
+        return false;
+    }
+
+    if (transcript == Transcript::APPEND)
+        appendTranscript(data);
+    return true;
+}
+
 void Authenticator::setSessionKeyReady()
 {
     key_ready_ = true;
@@ -211,10 +242,15 @@ bool Authenticator::setPeerDisplayName(std::string_view value)
     return true;
 }
 
-void Authenticator::onTimeout()
+void Authenticator::abandon(const Location& location)
 {
     if (state_ == State::PENDING)
-        finish(FROM_HERE, ErrorCode::UNKNOWN_ERROR);
+        finish(location, abandonedError());
+}
+
+void Authenticator::onTimeout()
+{
+    abandon(FROM_HERE);
 }
 
 } // namespace base

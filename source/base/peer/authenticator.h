@@ -67,6 +67,9 @@ public:
     ~Authenticator() override;
 
     void start();
+    // The connection under a running handshake has gone: the handshake ends with abandonedError(),
+    // so that whoever listens to sig_finished learns how it ended. Nothing happens once it has ended.
+    void abandon(const Location& location);
 
     // The key of one direction, derived from the transcript so far; empty until the first key is ready.
     SecureByteArray sessionKey(Direction direction) const;
@@ -99,10 +102,36 @@ protected:
     virtual void onReceived(const QByteArray& data) = 0;
     // Client and server swap the labels, so that each direction has its own key at both ends.
     virtual QByteArray keyLabel(Direction direction) const = 0;
+    // The code with which a handshake ends that the peer abandoned: it ran out of time or its
+    // connection went away.
+    virtual ErrorCode abandonedError() const { return ErrorCode::UNKNOWN_ERROR; }
 
     void finish(const Location& location, ErrorCode error_code);
     void appendTranscript(const QByteArray& data);
     void setSessionKeyReady();
+
+    enum class Transcript
+    {
+        APPEND,
+        SKIP
+    };
+    // Serializes and emits one handshake message, logging "Sending: <name> (<size>)". A message that
+    // serializes to nothing ends the handshake with UNKNOWN_ERROR and gives false.
+    bool sendMessage(const google::protobuf::MessageLite& message, const char* name, Transcript transcript,
+                     bool encrypted);
+    // Logs "Received: <name> (<size>)" and reads the payload as |message|; with APPEND the payload
+    // enters the transcript before it is parsed. An empty payload ends the handshake with
+    // UNKNOWN_ERROR, one that does not parse with PROTOCOL_ERROR; both give false.
+    template <typename Message>
+    bool readMessage(const QByteArray& data, const char* name, Transcript transcript, Message* message)
+    {
+        if (!acceptPayload(data, name, transcript))
+            return false;
+        if (message->ParseFromArray(data.constData(), static_cast<int>(data.size())))
+            return true;
+        finish(FROM_HERE, ErrorCode::PROTOCOL_ERROR);
+        return false;
+    }
 
     // Each checks one value that the peer announced about itself; on false the old value stays.
     bool setPeerVersion(const proto::peer::Version& version);
@@ -110,6 +139,15 @@ protected:
     bool setPeerComputerName(std::string_view value);
     bool setPeerArch(std::string_view value);
     bool setPeerDisplayName(std::string_view value);
+
+    // The description of a SessionChallenge or SessionResponse, checked in the order both roles use:
+    // OS name, computer name, architecture, display name, version (absent reads as 0.0.0).
+    template <typename Message> bool setPeerDescription(const Message& message)
+    {
+        return setPeerOsName(message.os_name()) && setPeerComputerName(message.computer_name()) &&
+               setPeerArch(message.arch()) && setPeerDisplayName(message.display_name()) &&
+               setPeerVersion(message.version());
+    }
 
     const LogContext log_;
 
@@ -123,6 +161,7 @@ protected:
     bool probe_ = false;
 
 private:
+    bool acceptPayload(const QByteArray& data, const char* name, Transcript transcript);
     void onTimeout();
 
     GenericHash transcript_;

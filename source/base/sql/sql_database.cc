@@ -1,11 +1,8 @@
 #include "base/sql/sql_database.h"
 
 #include <sqlite3.h>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
 
-#include <vector>
-
+#include "base/case_folding.h"
 #include "base/logging.h"
 
 namespace base {
@@ -24,34 +21,9 @@ void caseFold(sqlite3_context* context, int /* argc */, sqlite3_value** argv)
     }
 
     const int bytes = sqlite3_value_bytes16(argv[0]);
-    if (bytes < 2)
-    {
-        sqlite3_result_text16(context, u"", 0, SQLITE_STATIC);
-        return;
-    }
-
-    const UChar* source = static_cast<const UChar*>(text);
-    const int32_t source_length = bytes / 2;
-
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t folded_length =
-        u_strFoldCase(nullptr, 0, source, source_length, U_FOLD_CASE_DEFAULT, &status);
-    if (folded_length < 1)
-    {
-        sqlite3_result_value(context, argv[0]);
-        return;
-    }
-
-    std::vector<UChar> folded(static_cast<size_t>(folded_length));
-    status = U_ZERO_ERROR;
-    u_strFoldCase(folded.data(), folded_length, source, source_length, U_FOLD_CASE_DEFAULT, &status);
-    if (U_FAILURE(status))
-    {
-        sqlite3_result_value(context, argv[0]);
-        return;
-    }
-
-    sqlite3_result_text16(context, folded.data(), folded_length * 2, SQLITE_TRANSIENT);
+    const QString source = QString::fromRawData(static_cast<const QChar*>(text), bytes / 2);
+    const QString folded = CaseFolding::fold(source);
+    sqlite3_result_text16(context, folded.utf16(), static_cast<int>(folded.size() * 2), SQLITE_TRANSIENT);
 }
 
 } // namespace

@@ -1,0 +1,332 @@
+// Round-trip latency and echo throughput of IpcChannel for 1 KiB and 1 MiB messages, beside the
+// same framing over a plain blocking Unix socket, which is the limit the channel can reach. Each
+// peer is a process of its own that sends every message back.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "base/ipc/ipc_channel.h"
+#include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_server.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+namespace {
+
+constexpr char kChannelName[] = "benchmark";
+constexpr char kRawSocketName[] = "raw";
+
+std::string g_directory;
+class ChannelClient;
+class RawClient;
+// Made once the application object exists, and gone before it goes.
+ChannelClient* g_channel_client = nullptr;
+RawClient* g_raw_client = nullptr;
+
+// Messages in flight per throughput iteration: enough to keep both directions busy.
+int64_t batchFor(int64_t size)
+{
+    return size >= 1024 * 1024 ? 16 : 256;
+}
+
+std::string rawSocketPath()
+{
+    return g_directory + "/" + kRawSocketName;
+}
+
+sockaddr_un rawAddress()
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, rawSocketPath().c_str(), sizeof(address.sun_path) - 1);
+    return address;
+}
+
+bool readFully(int fd, void* data, size_t size)
+{
+    char* bytes = static_cast<char*>(data);
+    while (size > 0)
+    {
+        const ssize_t count = read(fd, bytes, size);
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+bool writeFully(int fd, const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0)
+    {
+        const ssize_t count = send(fd, bytes, size, MSG_NOSIGNAL);
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+// The plain peer: reads a frame, writes it back, one connection after the other.
+[[noreturn]] void runRawEchoPeer()
+{
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = rawAddress();
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener, 4) != 0)
+        _exit(1);
+
+    QByteArray buffer;
+    while (true)
+    {
+        const int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            _exit(1);
+        base::IpcFrameHeader header;
+        while (readFully(fd, &header, sizeof(header)))
+        {
+            buffer.resize(header.length);
+            if (!readFully(fd, buffer.data(), header.length) || !writeFully(fd, &header, sizeof(header)) ||
+                !writeFully(fd, buffer.constData(), header.length))
+            {
+                break;
+            }
+        }
+        close(fd);
+    }
+}
+
+// The channel peer: a server whose channels send every message back.
+[[noreturn]] void runChannelEchoPeer(int argc, char** argv)
+{
+    // Its channels report the benchmark's end going away; that is no news.
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, STDERR_FILENO);
+
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    QCoreApplication application(argc, argv);
+
+    base::IpcServer server;
+    QObject::connect(&server, &base::IpcServer::sig_newConnection, [&]() {
+        while (server.hasPendingConnections())
+        {
+            base::IpcChannel* channel = server.nextPendingConnection();
+            QObject::connect(channel, &base::IpcChannel::sig_messageReceived, channel,
+                             [channel](uint32_t id, const QByteArray& buffer, bool reliable) {
+                                 channel->send(id, buffer, reliable, false);
+                             });
+            QObject::connect(channel, &base::IpcChannel::sig_disconnected, channel, &QObject::deleteLater);
+            channel->setPaused(false);
+        }
+    });
+    if (!server.start(kChannelName, base::IpcServer::AccessMode::SYSTEM_ONLY))
+        _exit(1);
+    _exit(QCoreApplication::exec());
+}
+
+// The benchmark's end of a channel, connected once and kept for every run.
+class ChannelClient
+{
+public:
+    ChannelClient()
+    {
+        QObject::connect(&channel_, &base::IpcChannel::sig_connected,
+                         [this]() { channel_.setPaused(false); });
+        QObject::connect(&channel_, &base::IpcChannel::sig_messageReceived,
+                         [this](uint32_t, const QByteArray&, bool) { ++received_; });
+        QObject::connect(&channel_, &base::IpcChannel::sig_errorOccurred, [this]() { failed_ = true; });
+        channel_.connectTo(kChannelName);
+        while (!channel_.isConnected() && !failed_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    bool isConnected() const { return channel_.isConnected(); }
+
+    // Sends |count| messages and serves the loop until all of them are back.
+    bool exchange(const QByteArray& message, int64_t count)
+    {
+        const int64_t target = received_ + count;
+        for (int64_t i = 0; i < count; ++i)
+            channel_.send(1, message, false, false);
+        while (received_ < target && channel_.isConnected())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return received_ >= target;
+    }
+
+private:
+    base::IpcChannel channel_;
+    int64_t received_ = 0;
+    bool failed_ = false;
+};
+
+// The plain end: one non-blocking socket served by poll(), writing the batch while it reads the
+// echoes, as a hand-written single-threaded client would.
+class RawClient
+{
+public:
+    RawClient()
+    {
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = rawAddress();
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            {
+                connected_ = fcntl(fd_, F_SETFL, O_NONBLOCK) == 0;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~RawClient() { close(fd_); }
+
+    bool isConnected() const { return connected_; }
+
+    bool exchange(const QByteArray& message, int64_t count)
+    {
+        const base::IpcFrameHeader header =
+            base::IpcFrameHeader::make(1, static_cast<uint32_t>(message.size()), false, false);
+        const QByteArray frame = QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + message;
+        const int64_t total = count * frame.size();
+        if (read_buffer_.size() < frame.size())
+            read_buffer_.resize(frame.size());
+
+        int64_t written = 0;
+        int64_t read_total = 0;
+        while (read_total < total)
+        {
+            pollfd descriptor = { fd_, static_cast<short>(POLLIN | (written < total ? POLLOUT : 0)), 0 };
+            if (poll(&descriptor, 1, -1) < 0)
+                return false;
+            if (written < total && (descriptor.revents & POLLOUT))
+            {
+                const int64_t offset = written % frame.size();
+                const ssize_t count_written = send(fd_, frame.constData() + offset,
+                                                   static_cast<size_t>(frame.size() - offset), MSG_NOSIGNAL);
+                if (count_written < 0 && errno != EAGAIN)
+                    return false;
+                written += std::max<ssize_t>(count_written, 0);
+            }
+            if (descriptor.revents & (POLLIN | POLLHUP | POLLERR))
+            {
+                const ssize_t count_read =
+                    recv(fd_, read_buffer_.data(), static_cast<size_t>(read_buffer_.size()), 0);
+                if (count_read == 0 || (count_read < 0 && errno != EAGAIN))
+                    return false;
+                read_total += std::max<ssize_t>(count_read, 0);
+            }
+        }
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+    QByteArray read_buffer_;
+};
+
+// Each iteration sends |per_iteration| messages and waits until all of them are back.
+template <typename Client> void runExchanges(benchmark::State& state, Client* client, int64_t per_iteration)
+{
+    if (!client->isConnected())
+    {
+        state.SkipWithError("no connection to the echo peer");
+        return;
+    }
+    const QByteArray message(state.range(0), 'm');
+    for (auto _ : state)
+    {
+        if (!client->exchange(message, per_iteration))
+        {
+            state.SkipWithError("the echo peer went away");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * per_iteration * state.range(0));
+    state.SetItemsProcessed(state.iterations() * per_iteration);
+}
+
+void BM_IpcChannelRoundTrip(benchmark::State& state)
+{
+    runExchanges(state, g_channel_client, 1);
+}
+
+void BM_RawSocketRoundTrip(benchmark::State& state)
+{
+    runExchanges(state, g_raw_client, 1);
+}
+
+void BM_IpcChannelThroughput(benchmark::State& state)
+{
+    runExchanges(state, g_channel_client, batchFor(state.range(0)));
+}
+
+void BM_RawSocketThroughput(benchmark::State& state)
+{
+    runExchanges(state, g_raw_client, batchFor(state.range(0)));
+}
+
+BENCHMARK(BM_IpcChannelRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
+BENCHMARK(BM_RawSocketRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
+BENCHMARK(BM_IpcChannelThroughput)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
+BENCHMARK(BM_RawSocketThroughput)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+
+    char directory[] = "/tmp/ipc_channel_benchmark-XXXXXX";
+    if (!mkdtemp(directory))
+        return 1;
+    g_directory = directory;
+    base::IpcChannel::setNamePrefixForTesting(QString::fromStdString(g_directory + "/telvo_"));
+
+    // Both peers are forked before this process has any thread.
+    const pid_t raw_peer = fork();
+    if (raw_peer == 0)
+        runRawEchoPeer();
+    const pid_t channel_peer = fork();
+    if (channel_peer == 0)
+        runChannelEchoPeer(argc, argv);
+
+    {
+        QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+        QCoreApplication application(argc, argv);
+        ChannelClient channel_client;
+        RawClient raw_client;
+        g_channel_client = &channel_client;
+        g_raw_client = &raw_client;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+
+    for (pid_t peer : { raw_peer, channel_peer })
+    {
+        kill(peer, SIGTERM);
+        waitpid(peer, nullptr, 0);
+    }
+    QDir(QString::fromStdString(g_directory)).removeRecursively();
+    return 0;
+}

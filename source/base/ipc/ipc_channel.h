@@ -1,0 +1,120 @@
+#ifndef BASE_IPC_IPC_CHANNEL_H
+#define BASE_IPC_IPC_CHANNEL_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <asio/local/stream_protocol.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <system_error>
+
+#include "base/ipc/peer_credentials.h"
+#include "base/location.h"
+#include "base/log_context.h"
+#include "base/shared_pointer.h"
+
+namespace base {
+
+// A message link between two processes of the host over a Unix stream socket. A client channel
+// connects to a server by name; the server hands out accepted channels. Both ends then write their
+// queue in order and deliver received messages one at a time, only while not paused. Every
+// operation, completion and signal happens on the creating thread, which must run the asio event
+// dispatcher.
+class IpcChannel final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Socket = asio::local::stream_protocol::socket;
+
+    static constexpr uint32_t kInvalidSessionId = 0xFFFFFFFF;
+    static constexpr char kNamePrefix[] = "/tmp/telvo_";
+    // The size of a Unix socket address path less its terminator.
+    static constexpr qsizetype kMaxPathLength = 107;
+
+    // A client channel: not connected, paused.
+    explicit IpcChannel(QObject* parent = nullptr);
+    // An accepted channel: connected, paused.
+    IpcChannel(const QString& name, Socket&& socket, QObject* parent);
+    ~IpcChannel() override;
+
+    static QString channelPath(const QString& name);
+    // Tests put their sockets in a directory of their own; call while no channel or server exists.
+    static void setNamePrefixForTesting(const QString& prefix);
+
+    // Connects in the background, retrying for about 3 s; the outcome is sig_connected or sig_errorOccurred.
+    void connectTo(const QString& name);
+    // Closes the link; emits nothing.
+    void disconnectFrom();
+
+    // Queues |data| without copying it; |wipe| zeroes the queued bytes once written and the
+    // receiver's buffer once handled.
+    void send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe);
+
+    // A channel delivers nothing until its owner resumes it after it is connected.
+    void setPaused(bool paused);
+
+    bool isConnected() const { return connected_; }
+    const QString& channelName() const { return channel_name_; }
+    uint32_t peerProcessId() const { return peer_process_id_; }
+    // The virtual terminal of the peer's login session; kInvalidSessionId when unknown.
+    uint32_t peerSessionId() const { return peer_session_id_; }
+
+signals:
+    void sig_connected();
+    void sig_disconnected();
+    void sig_errorOccurred();
+    // |buffer| is the channel's own read buffer: valid during the call only.
+    void sig_messageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
+
+private:
+    struct IoState;
+
+    enum class ReadState
+    {
+        IDLE,
+        READING_HEADER,
+        READING_DATA,
+        HELD
+    };
+
+    void scheduleConnectAttempt(std::chrono::milliseconds delay, int attempt);
+    bool connectAttempt();
+    bool isTrustedServer(const std::optional<PeerCredentials>& server) const;
+    std::optional<PeerCredentials> readPeerIdentity();
+
+    void doWriteHeader();
+    void doWriteData();
+    void onDataWritten();
+
+    void doReadHeader();
+    void onHeaderRead();
+    void doReadData();
+    void onDataRead();
+    void deliverAndReadNext();
+    void onMessageReceived();
+
+    // The one place where completion errors are sorted: cancellation is the result of a disconnect.
+    template <typename Continue> auto completion(const Location& location, Continue next);
+    void onErrorOccurred(const Location& location, const std::error_code& error);
+
+    uint32_t peer_session_id_ = kInvalidSessionId;
+    uint32_t peer_process_id_ = 0;
+    QString channel_name_;
+    Socket socket_;
+    SharedPointer<IoState> io_state_;
+    bool connected_ = false;
+    bool paused_ = true;
+    ReadState read_state_ = ReadState::IDLE;
+    const LogContext log_;
+
+    Q_DISABLE_COPY_MOVE(IpcChannel)
+};
+
+} // namespace base
+
+#endif // BASE_IPC_IPC_CHANNEL_H

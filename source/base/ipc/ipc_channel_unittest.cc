@@ -1,0 +1,347 @@
+#include "base/ipc/ipc_channel.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_test_support.h"
+#include "base/serialization.h"
+#include "proto/key_exchange.pb.h"
+#include "testing/core_application.h"
+#include "testing/stderr_capture.h"
+
+namespace base {
+namespace {
+
+using Mode = IpcServer::AccessMode;
+using testing_support::ChildResult;
+
+constexpr qsizetype kLimit = IpcFrameHeader::kMaxMessageSize;
+// Long enough for anything in flight to arrive, when a test shows that something does not.
+constexpr std::chrono::milliseconds kSettle(300);
+
+QByteArray payload(int index, qsizetype size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        data[i] = static_cast<char>((index * 131 + i * 7) & 0xFF);
+    return data;
+}
+
+IpcFrameHeader headerAt(const QByteArray& bytes, qsizetype offset)
+{
+    IpcFrameHeader header;
+    std::memcpy(&header, bytes.constData() + offset, sizeof(header));
+    return header;
+}
+
+class IpcChannelTest : public IpcTest
+{
+protected:
+    // A server and a client of this process, connected; the accepted end is paused unless asked.
+    void connectPair(bool resume_accepted = true)
+    {
+        server_ = startServer("pair", Mode::SYSTEM_ONLY, QString(), resume_accepted);
+        ASSERT_TRUE(server_);
+        client_ = connectClient("pair");
+        ASSERT_TRUE(waitOnIpc(
+            [this]() { return client_->recorder.connected == 1 && server_->channels.size() == 1; }));
+    }
+
+    IpcChannel& accepted() { return *server_->channels[0]; }
+    ChannelRecorder& acceptedRecorder() { return *server_->recorders[0]; }
+    qsizetype acceptedCount()
+    {
+        return onIpc([this]() { return acceptedRecorder().messages.size(); });
+    }
+
+    RecordingServer* server_ = nullptr;
+    RecordingClient* client_ = nullptr;
+};
+
+TEST_F(IpcChannelTest, ExchangesThousandsOfMessagesWithAnotherProcess)
+{
+    RecordingServer* server = startServer("exchange", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+    auto child = startChild("echo-client", "exchange");
+    ASSERT_TRUE(waitOnIpc([&]() { return server->channels.size() == 1; })) << "the child never connected";
+
+    // Every size a message can have, the empty one and the largest included.
+    constexpr int kCount = 3000;
+    const qsizetype sizes[] = { 0, 1, 15, 16, 1000, 4096, 65537 };
+    auto sizeOf = [&](int index) { return index == kCount ? kLimit : sizes[index % std::size(sizes)]; };
+    auto channelId = [](int index) { return static_cast<uint32_t>(index) << 16 | 1; };
+
+    onIpc([&]() {
+        for (int i = 0; i <= kCount; ++i)
+            server->channels[0]->send(channelId(i), payload(i, sizeOf(i)), i % 2 == 0, i % 3 == 0);
+    });
+    ASSERT_TRUE(waitOnIpc([&]() {
+        return server->recorders[0]->messages.size() == kCount + 1 || server->recorders[0]->disconnected;
+    }));
+
+    const QList<ChannelRecorder::Message> echoed = onIpc([&]() { return server->recorders[0]->messages; });
+    ASSERT_EQ(echoed.size(), kCount + 1);
+    for (int i = 0; i <= kCount; ++i)
+    {
+        ASSERT_EQ(echoed[i].channel_id, channelId(i)) << "message " << i;
+        ASSERT_EQ(echoed[i].reliable, i % 2 == 0) << "message " << i;
+        ASSERT_TRUE(echoed[i].data == payload(i, sizeOf(i))) << "message " << i;
+    }
+
+    // One byte over the limit: refused, and the link ends at a message boundary.
+    onIpc([&]() { server->channels[0]->send(1, QByteArray(kLimit + 1, 'x'), false, false); });
+    EXPECT_TRUE(waitOnIpc([&]() { return server->recorders[0]->disconnected == 1; }));
+
+    const ChildResult result = child.get();
+    EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
+    EXPECT_EQ(result.standard_output, "received=3001\n");
+}
+
+TEST_F(IpcChannelTest, SizeLimitIsCheckedBeforeAnythingIsWritten)
+{
+    RawUnixSocket listener;
+    ASSERT_TRUE(listener.listen(IpcChannel::channelPath("raw")));
+    RecordingClient* client = connectClient("raw");
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+    RawUnixSocket peer;
+    ASSERT_TRUE(listener.accept(&peer));
+
+    onIpc([&]() {
+        client->channel.send(7, QByteArray(), true, false);
+        client->channel.send(8, QByteArray(kLimit, 'a'), false, true);
+        client->channel.send(9, QByteArray(kLimit + 1, 'b'), false, false);
+        client->channel.send(10, "never written", false, false);
+    });
+
+    const std::optional<QByteArray> bytes = peer.readUntilClosed();
+    ASSERT_TRUE(bytes) << "the channel did not close";
+    ASSERT_EQ(bytes->size(), 2 * sizeof(IpcFrameHeader) + kLimit);
+
+    const IpcFrameHeader empty = headerAt(*bytes, 0);
+    EXPECT_EQ(empty.check(), IpcFrameHeader::Status::VALID);
+    EXPECT_EQ(empty.length, 0u);
+    EXPECT_EQ(empty.channel_id, 7u);
+    EXPECT_EQ(empty.flags, IpcFrameHeader::kReliableFlag);
+
+    const IpcFrameHeader full = headerAt(*bytes, sizeof(IpcFrameHeader));
+    EXPECT_EQ(full.length, static_cast<uint32_t>(kLimit));
+    EXPECT_EQ(full.channel_id, 8u);
+    EXPECT_EQ(full.flags, IpcFrameHeader::kWipeFlag);
+    EXPECT_EQ(bytes->count('a'), kLimit);
+
+    EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected == 1; }));
+}
+
+TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
+{
+    connectPair();
+    const QByteArray empty = serialize(proto::key_exchange::SrpIdentify());
+    ASSERT_TRUE(empty.isEmpty());
+
+    onIpc([&]() {
+        client_->channel.send(0x00010002, empty, true, false);
+        client_->channel.send(3, "after", false, false);
+    });
+    ASSERT_TRUE(waitOnIpc(
+        [&]() { return acceptedRecorder().messages.size() == 2 || acceptedRecorder().disconnected; }));
+
+    const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].channel_id, 0x00010002u);
+    EXPECT_TRUE(messages[0].data.isEmpty());
+    EXPECT_TRUE(messages[0].reliable);
+    EXPECT_EQ(messages[1].data, QByteArray("after"));
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected; }), 0);
+}
+
+TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
+{
+    connectPair(/* resume_accepted= */ false);
+    auto sendFromClient = [&](std::initializer_list<uint32_t> ids) {
+        onIpc([&]() {
+            for (uint32_t id : ids)
+                client_->channel.send(id, QByteArray::number(id), false, false);
+        });
+    };
+    auto acceptedIds = [&]() {
+        return onIpc([&]() {
+            std::vector<uint32_t> ids;
+            for (const ChannelRecorder::Message& message : acceptedRecorder().messages)
+                ids.push_back(message.channel_id);
+            return ids;
+        });
+    };
+
+    // An accepted channel delivers nothing until its owner resumes it.
+    sendFromClient({ 1, 2, 3, 4, 5 });
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(acceptedCount(), 0);
+    onIpc([&]() { accepted().setPaused(false); });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 5; }));
+    EXPECT_EQ(acceptedIds(), (std::vector<uint32_t> { 1, 2, 3, 4, 5 }));
+
+    // Pausing while the next header is awaited: the message that completes is held.
+    onIpc([&]() { accepted().setPaused(true); });
+    sendFromClient({ 6, 7 });
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(acceptedCount(), 5);
+    onIpc([&]() { accepted().setPaused(false); });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 7; }));
+
+    // Pausing inside a delivery holds what follows.
+    onIpc([&]() { acceptedRecorder().on_message = [&](const QByteArray&) { accepted().setPaused(true); }; });
+    sendFromClient({ 8, 9, 10 });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 8; }));
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(acceptedCount(), 8);
+    onIpc([&]() {
+        acceptedRecorder().on_message = nullptr;
+        accepted().setPaused(false);
+    });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 10; }));
+    EXPECT_EQ(acceptedIds(), (std::vector<uint32_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+}
+
+TEST_F(IpcChannelTest, ResumingBeforeTheConnectionIsIgnored)
+{
+    RecordingServer* server = startServer("early", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+    RecordingClient* client = onIpc([&]() {
+        clients_.push_back(std::make_unique<RecordingClient>(/* resume_when_connected= */ false));
+        clients_.back()->channel.setPaused(false);
+        clients_.back()->channel.connectTo("early");
+        return clients_.back().get();
+    });
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1 && server->channels.size() == 1; }));
+
+    onIpc([&]() { server->channels[0]->send(1, "held", false, false); });
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), 0);
+
+    onIpc([&]() { client->channel.setPaused(false); });
+    EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.messages.size() == 1; }));
+}
+
+TEST_F(IpcChannelTest, WipeFlagZeroesTheReceiversBufferAfterHandling)
+{
+    connectPair();
+    const char* buffer = nullptr;
+    qsizetype buffer_size = 0;
+    onIpc([&]() {
+        acceptedRecorder().on_message = [&](const QByteArray& delivered) {
+            buffer = delivered.constData();
+            buffer_size = delivered.size();
+        };
+    });
+
+    struct Case
+    {
+        bool wipe;
+        bool reliable;
+    };
+    const QByteArray secret("one-time password 4711");
+    int count = 0;
+    for (const Case& c : { Case { true, true }, Case { true, false }, Case { false, true } })
+    {
+        SCOPED_TRACE(testing::Message() << "wipe " << c.wipe << " reliable " << c.reliable);
+        onIpc([&]() { client_->channel.send(5, secret, c.reliable, c.wipe); });
+        ++count;
+        ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == count; }));
+
+        const ChannelRecorder::Message message = onIpc([&]() { return acceptedRecorder().messages.back(); });
+        EXPECT_EQ(message.data, secret);
+        EXPECT_EQ(message.reliable, c.reliable);
+
+        // The channel keeps its buffer for the next message, so its bytes can still be looked at.
+        const bool zeroed =
+            onIpc([&]() { return std::all_of(buffer, buffer + buffer_size, [](char b) { return b == 0; }); });
+        EXPECT_EQ(buffer_size, secret.size());
+        EXPECT_EQ(zeroed, c.wipe);
+    }
+}
+
+TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)
+{
+    RecordingClient* client = connectClient("late");
+    std::this_thread::sleep_for(kSettle);
+    RecordingServer* server = startServer("late", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1 || client->recorder.errors != 0; }));
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+
+    onIpc([&]() { client->channel.send(1, "hello", false, false); });
+    EXPECT_TRUE(waitOnIpc(
+        [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 1; }));
+}
+
+TEST_F(IpcChannelTest, MessagesSentBeforeTheConnectionAreWrittenOnceConnected)
+{
+    RecordingClient* client = connectClient("early");
+    onIpc([&]() {
+        client->channel.send(1, "first", false, false);
+        client->channel.send(2, "second", false, false);
+    });
+    std::this_thread::sleep_for(kSettle);
+    RecordingServer* server = startServer("early", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+
+    ASSERT_TRUE(waitOnIpc(
+        [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 2; }));
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+}
+
+TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
+{
+    test::StderrCapture capture;
+    RecordingClient* client = connectClient("absent");
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1; }));
+
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected + client->recorder.disconnected; }), 0);
+    EXPECT_EQ(capture.text().count("Unable to connect:"), 31);
+    EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
+}
+
+TEST_F(IpcChannelTest, RefusesAServerOfAnotherUser)
+{
+    ASSERT_EQ(geteuid(), 0u) << "needs root to run a server as another user";
+    test::StderrCapture capture;
+    auto child = startChild("echo-server", "impostor", { "0", "--drop-to=65534" });
+    ASSERT_TRUE(test::waitUntil([&]() { return QFileInfo::exists(IpcChannel::channelPath("impostor")); },
+                                kIpcTestTimeout))
+        << "the child server did not start";
+
+    RecordingClient* client = connectClient("impostor");
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_TRUE(capture.contains("Server of user 65534")) << capture.text().toStdString();
+
+    const ChildResult result = child.get();
+    EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
+    EXPECT_EQ(result.standard_output, "received=0\n");
+}
+
+TEST_F(IpcChannelTest, DestroyingChannelsWithPendingIoIsSafe)
+{
+    connectPair();
+    onIpc([&]() {
+        for (int i = 0; i < 20; ++i)
+        {
+            client_->channel.send(1, QByteArray(1024 * 1024, 'c'), false, true);
+            accepted().send(2, QByteArray(1024 * 1024, 's'), false, true);
+        }
+        server_->channels[0].reset();
+        clients_.clear();
+    });
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(acceptedCount(), 0);
+}
+
+} // namespace
+} // namespace base

@@ -1,0 +1,145 @@
+#ifndef BASE_IPC_IPC_TEST_SUPPORT_H
+#define BASE_IPC_IPC_TEST_SUPPORT_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ipc/ipc_channel.h"
+#include "base/ipc/ipc_server.h"
+#include "base/threading/threading_test_support.h"
+#include "testing/child_process.h"
+
+namespace base {
+
+constexpr std::chrono::milliseconds kIpcTestTimeout = std::chrono::seconds(60);
+
+// A socket directory of one test, in place of the shared /tmp: channel names of this process
+// resolve into it while it lives. Open to everybody and sticky like /tmp, so that children that
+// drop to another user work in it under the same rules.
+class IpcTestDirectory
+{
+public:
+    IpcTestDirectory();
+    ~IpcTestDirectory();
+
+    bool isValid() const { return valid_; }
+    QString path() const { return directory_.path(); }
+    QString namePrefix() const { return directory_.path() + "/telvo_"; }
+
+private:
+    QTemporaryDir directory_;
+    bool valid_ = false;
+};
+
+// What a channel delivered and signalled, recorded on the channel's thread.
+class ChannelRecorder : public QObject
+{
+public:
+    struct Message
+    {
+        uint32_t channel_id = 0;
+        QByteArray data;
+        bool reliable = false;
+    };
+
+    // |resume_when_connected|: a client channel starts delivering as soon as it is connected.
+    ChannelRecorder(IpcChannel* channel, bool resume_when_connected);
+
+    QList<Message> messages;
+    int connected = 0;
+    int disconnected = 0;
+    int errors = 0;
+    // Runs inside the delivery, with the channel's own buffer.
+    std::function<void(const QByteArray& buffer)> on_message;
+};
+
+// A client channel with its recorder; lives on the IPC thread.
+struct RecordingClient
+{
+    explicit RecordingClient(bool resume_when_connected = true) : recorder(&channel, resume_when_connected) {}
+
+    IpcChannel channel;
+    ChannelRecorder recorder;
+};
+
+// A server that keeps and records every channel it accepts; lives on the IPC thread.
+class RecordingServer
+{
+public:
+    explicit RecordingServer(bool resume_accepted = true);
+
+    bool start(const QString& name, IpcServer::AccessMode mode, const QString& user = QString());
+
+    IpcServer server;
+    std::vector<std::unique_ptr<IpcChannel>> channels;
+    std::vector<std::unique_ptr<ChannelRecorder>> recorders;
+    int new_connection_signals = 0;
+};
+
+// A plain Unix socket driven by the test's own thread: it writes exactly the bytes a test gives.
+class RawUnixSocket
+{
+public:
+    RawUnixSocket() = default;
+    ~RawUnixSocket();
+    RawUnixSocket(const RawUnixSocket&) = delete;
+    RawUnixSocket& operator=(const RawUnixSocket&) = delete;
+
+    bool connect(const QString& path);
+    bool listen(const QString& path);
+    bool accept(RawUnixSocket* connection, std::chrono::milliseconds timeout = kIpcTestTimeout);
+    bool write(const QByteArray& bytes);
+    void shutdownWrite();
+    // Everything that arrives until the other end closes; nothing when it does not close in time.
+    std::optional<QByteArray> readUntilClosed(std::chrono::milliseconds timeout = kIpcTestTimeout);
+
+private:
+    int fd_ = -1;
+};
+
+// Runs IPC objects on an asio thread of their own; the test drives them from the main thread.
+class IpcTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <typename Function> auto onIpc(Function function)
+    {
+        return ipc_thread_.call(std::move(function));
+    }
+    // Tests |condition| on the IPC thread until it holds.
+    bool waitOnIpc(const std::function<bool()>& condition,
+                   std::chrono::milliseconds timeout = kIpcTestTimeout);
+
+    // Made on the IPC thread and destroyed there at the end of the test.
+    RecordingServer* startServer(const QString& name, IpcServer::AccessMode mode,
+                                 const QString& user = QString(), bool resume_accepted = true);
+    RecordingClient* connectClient(const QString& name, bool resume_when_connected = true);
+
+    // Runs "ipc_child <mode> <name prefix> <channel> <more...>" in the background.
+    std::future<testing_support::ChildResult> startChild(const std::string& mode, const QString& channel,
+                                                         const std::vector<std::string>& more = {});
+
+    IpcTestDirectory directory_;
+    TestThread ipc_thread_;
+    std::vector<std::unique_ptr<RecordingServer>> servers_;
+    std::vector<std::unique_ptr<RecordingClient>> clients_;
+};
+
+} // namespace base
+
+#endif // BASE_IPC_IPC_TEST_SUPPORT_H

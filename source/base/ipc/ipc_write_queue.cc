@@ -1,0 +1,22 @@
+#include "base/ipc/ipc_write_queue.h"
+
+#include "base/crypto/secure_memory.h"
+
+namespace base {
+
+bool IpcWriteQueue::push(Task task)
+{
+    const bool was_empty = tasks_.isEmpty();
+    tasks_.append(std::move(task));
+    return was_empty;
+}
+
+QByteArray IpcWriteQueue::popFront()
+{
+    Task task = tasks_.takeFirst();
+    if (task.wipe)
+        memZero(&task.data);
+    return std::move(task.data);
+}
+
+} // namespace base

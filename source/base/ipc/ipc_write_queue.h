@@ -1,0 +1,41 @@
+#ifndef BASE_IPC_IPC_WRITE_QUEUE_H
+#define BASE_IPC_IPC_WRITE_QUEUE_H
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdint>
+
+namespace base {
+
+// The messages a channel still has to write, oldest first.
+class IpcWriteQueue
+{
+public:
+    struct Task
+    {
+        uint32_t channel_id = 0;
+        QByteArray data; // Shares the caller's bytes; nothing is copied.
+        bool reliable = false;
+        bool wipe = false;
+    };
+
+    void reserve(qsizetype count) { tasks_.reserve(count); }
+
+    // True when the queue was empty, that is when the caller has to start writing.
+    bool push(Task task);
+
+    bool isEmpty() const { return tasks_.isEmpty(); }
+    const Task& front() const { return tasks_.front(); }
+
+    // Drops the oldest task once it is written, zeroing its bytes first when it asked for that.
+    // Hands the bytes back so that whoever holds them last decides when they go.
+    QByteArray popFront();
+
+private:
+    QList<Task> tasks_;
+};
+
+} // namespace base
+
+#endif // BASE_IPC_IPC_WRITE_QUEUE_H

@@ -1,0 +1,121 @@
+#include "base/net/flood_guard.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+#include "base/logging.h"
+
+namespace base {
+
+namespace {
+
+constexpr FloodGuard::Duration kWarningInterval = std::chrono::seconds(30);
+
+// A warning is due when none was written yet or the previous one is at least 30 s old.
+bool isWarningDue(FloodGuard::TimePoint now, FloodGuard::TimePoint last_warning)
+{
+    return last_warning == FloodGuard::TimePoint() || now - last_warning >= kWarningInterval;
+}
+
+} // namespace
+
+uint64_t FloodGuard::AddressHash::operator()(const asio::ip::address& address) const
+{
+    if (address.is_v4())
+        return address.to_v4().to_uint();
+
+    // The scope id is left out: addresses that differ only in it share a bucket and stay distinct
+    // keys.
+    const asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    return qFromLittleEndian<quint64>(bytes.data()) ^ qFromLittleEndian<quint64>(bytes.data() + 8);
+}
+
+bool FloodGuard::check(const asio::ip::tcp::socket& socket, int pending)
+{
+    const TimePoint now = std::chrono::steady_clock::now();
+    if (!checkAddress(now, socket))
+        return false;
+    return checkPending(now, pending);
+}
+
+void FloodGuard::setMaxPending(int max_pending)
+{
+    max_pending_ = max_pending;
+    CHECK(max_pending_ > 0);
+}
+
+void FloodGuard::setRateLimit(std::chrono::seconds window, int max_per_window)
+{
+    CHECK(window.count() > 0);
+    CHECK(max_per_window > 0);
+
+    window_ = window;
+    increment_ = window_ / max_per_window;
+}
+
+bool FloodGuard::checkAddress(TimePoint now, const asio::ip::tcp::socket& socket)
+{
+    if (!socket.is_open())
+        return true;
+
+    std::error_code error_code;
+    const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
+    if (error_code)
+        return true;
+
+    return checkAddress(now, endpoint.address());
+}
+
+bool FloodGuard::checkAddress(TimePoint now, const asio::ip::address& address)
+{
+    auto it = table_.find(address);
+    if (it != table_.end())
+    {
+        const TimePoint candidate = std::max(it->second, now) + increment_;
+        if (candidate - now <= window_)
+        {
+            it->second = candidate;
+            return true;
+        }
+
+        ++rate_rejections_;
+        if (isWarningDue(now, last_rate_warning_))
+        {
+            LOG(WARNING) << "Per-address rate limit hit for" << QString::fromStdString(address.to_string())
+                         << "; rejected " << rate_rejections_ << " connection(s) since last warning";
+            rate_rejections_ = 0;
+            last_rate_warning_ = now;
+        }
+        return false;
+    }
+
+    if (table_.size() >= kMaxTrackedAddresses)
+    {
+        // An arrival time that has passed carries nothing: a new entry would start from now.
+        std::erase_if(table_, [now](const auto& entry) { return entry.second <= now; });
+        if (table_.size() >= kMaxTrackedAddresses)
+            return true;
+    }
+
+    table_.emplace(address, now + increment_);
+    return true;
+}
+
+bool FloodGuard::checkPending(TimePoint now, int pending)
+{
+    if (pending < max_pending_)
+        return true;
+
+    ++pending_rejections_;
+    if (!isWarningDue(now, last_pending_warning_))
+        return false;
+
+    LOG(WARNING) << "Pending connection limit reached (" << pending << "); rejected " << pending_rejections_
+                 << " connection(s) since last warning";
+    pending_rejections_ = 0;
+    last_pending_warning_ = now;
+    return false;
+}
+
+} // namespace base

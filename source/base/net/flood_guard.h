@@ -1,0 +1,63 @@
+#ifndef BASE_NET_FLOOD_GUARD_H
+#define BASE_NET_FLOOD_GUARD_H
+
+#include <asio/ip/address.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <unordered_map>
+
+namespace base {
+
+// Decides whether an accepted socket may go on to authentication: a per-address rate limit (GCRA in
+// its virtual-scheduling form) and then a cap on the connections still authenticating. Used on the
+// server's thread only.
+class FloodGuard
+{
+public:
+    using TimePoint = std::chrono::time_point<std::chrono::steady_clock, std::chrono::nanoseconds>;
+    using Duration = std::chrono::nanoseconds;
+
+    struct AddressHash
+    {
+        uint64_t operator()(const asio::ip::address& address) const;
+    };
+
+    FloodGuard() = default;
+
+    // The only test the server calls; true admits the socket.
+    bool check(const asio::ip::tcp::socket& socket, int pending);
+
+    // |max_pending| must be greater than 0.
+    void setMaxPending(int max_pending);
+    // Both must be greater than 0.
+    void setRateLimit(std::chrono::seconds window, int max_per_window);
+
+    bool checkAddress(TimePoint now, const asio::ip::tcp::socket& socket);
+    bool checkAddress(TimePoint now, const asio::ip::address& address);
+    bool checkPending(TimePoint now, int pending);
+
+    int maxPending() const { return max_pending_; }
+    Duration increment() const { return increment_; }
+    Duration window() const { return window_; }
+    size_t trackedAddresses() const { return table_.size(); }
+
+private:
+    // Purging the table when it is full is linear, so this also bounds that work.
+    static constexpr size_t kMaxTrackedAddresses = 10000;
+
+    int max_pending_ = 32;
+    Duration increment_ = std::chrono::seconds(1);
+    Duration window_ = std::chrono::seconds(60);
+    std::unordered_map<asio::ip::address, TimePoint, AddressHash> table_;
+
+    TimePoint last_rate_warning_ {};
+    int rate_rejections_ = 0;
+    TimePoint last_pending_warning_ {};
+    int pending_rejections_ = 0;
+};
+
+} // namespace base
+
+#endif // BASE_NET_FLOOD_GUARD_H

@@ -1,0 +1,88 @@
+#include "base/net/net_utils.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+TEST(NetUtilsTest, Ports)
+{
+    EXPECT_FALSE(NetUtils::isValidPort(0u));
+    EXPECT_TRUE(NetUtils::isValidPort(1u));
+    EXPECT_TRUE(NetUtils::isValidPort(65535u));
+    EXPECT_FALSE(NetUtils::isValidPort(65536u));
+
+    EXPECT_TRUE(NetUtils::isValidPort(QString("8050")));
+    EXPECT_TRUE(NetUtils::isValidPort(QString("65535")));
+    for (const char* text : { "0", "65536", "80a", "", "-1", "0x50" })
+        EXPECT_FALSE(NetUtils::isValidPort(QString(text))) << text;
+}
+
+TEST(NetUtilsTest, IpAddresses)
+{
+    EXPECT_TRUE(NetUtils::isValidIpAddress("192.168.1.1"));
+    EXPECT_TRUE(NetUtils::isValidIpAddress("::1"));
+    EXPECT_TRUE(NetUtils::isValidIpAddress("fe80::1%1"));
+    EXPECT_FALSE(NetUtils::isValidIpAddress("myrouter"));
+    EXPECT_FALSE(NetUtils::isValidIpAddress(""));
+}
+
+TEST(NetUtilsTest, HostNames)
+{
+    struct Case
+    {
+        QString host;
+        bool valid;
+    };
+    const Case cases[] = {
+        { "", false },
+        { QString(64, 'a'), true },
+        { QString(65, 'a'), false },
+        { "-", false },
+        { ".", false },
+        { "_._", false },
+        { "my_host.local", true },
+        { "host-1", true },
+        { "1.2.3.4", true },
+        { QString::fromUtf8("хост"), true },
+        { QString::fromUtf8("١٢"), true }, // Arabic-Indic digits count as digits.
+        { "my host", false },
+        { "host:80", false },
+        { "[host]", false },
+        { "user@host", false },
+        { "host/x", false },
+        { QString::fromUtf8("host\u00a0"), false },     // No-break space is no letter or number.
+        { QString::fromUtf8("\U0001D400host"), false }, // Surrogate pairs are refused.
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NetUtils::isValidHostName(c.host), c.valid) << c.host.toStdString();
+}
+
+TEST(NetUtilsTest, WhiteList)
+{
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList({}, "not an address"));
+
+    const QList<QString> subnet = { "10.0.0.0/8" };
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList(subnet, "10.20.30.40"));
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList(subnet, "::ffff:10.20.30.40"));
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList(subnet, "11.0.0.1"));
+
+    const QList<QString> single = { "192.168.1.5" };
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList(single, "192.168.1.5"));
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList(single, "myhost"));
+
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList({ "10.0.0.0/255.0.0.0" }, "10.1.1.1"));
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList({ "192.168.1" }, "192.168.1.77"));
+
+    const QList<QString> ipv6 = { "fd00::/8" };
+    EXPECT_TRUE(NetUtils::isAddressInWhiteList(ipv6, "fd12::1"));
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList(ipv6, "10.0.0.1"));
+
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList({ "garbage" }, "10.0.0.1"));
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList({ "garbage" }, "garbage"));
+    // Entries are not converted: a mapped entry does not admit the plain address.
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList({ "::ffff:10.0.0.1" }, "10.0.0.1"));
+}
+
+} // namespace
+} // namespace base

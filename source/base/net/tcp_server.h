@@ -1,0 +1,99 @@
+#ifndef BASE_NET_TCP_SERVER_H
+#define BASE_NET_TCP_SERVER_H
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <asio/ip/tcp.hpp>
+
+#include <chrono>
+#include <cstdint>
+
+#include "base/net/flood_guard.h"
+#include "base/shared_pointer.h"
+
+namespace base {
+
+class ServerAuthenticator;
+class TcpChannel;
+class UserList;
+
+// The listener for consoles that connect directly. Every accepted socket passes the flood guard,
+// then runs the server side of the handshake on an NG channel; channels still authenticating 10 s
+// after the accept are dropped, authenticated ones wait in a queue until the owner takes them. Lives
+// on the thread that creates it, which must run the asio-based dispatcher.
+class TcpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TimePoint = std::chrono::time_point<std::chrono::steady_clock, std::chrono::nanoseconds>;
+
+    static constexpr std::chrono::seconds kPendingTimeout { 10 };
+
+    // Connects the tick of the worker whose thread this is (if any) to onTimer().
+    explicit TcpServer(QObject* parent = nullptr);
+    ~TcpServer() override;
+
+    // An empty interface listens on every IPv4 and IPv6 address.
+    bool start(uint16_t port, const QString& listen_interface);
+    // The port listened on; 0 while not listening.
+    uint16_t port() const;
+
+    // Authenticators made after the call get this list; running ones keep theirs.
+    void setUserList(SharedPointer<UserList> user_list);
+    void setMaxPendingConnections(int count);
+    void setMaxConnectionsPerMinute(int count);
+
+    bool hasReadyConnections() const { return !ready_.isEmpty(); }
+    // The oldest authenticated channel, paused; the caller owns it. Null when there is none.
+    TcpChannel* nextReadyConnection();
+
+    const FloodGuard& floodGuard() const { return flood_guard_; }
+    int pendingCount() const { return static_cast<int>(pending_.size()); }
+
+public slots:
+    // Drops pending channels that are too old.
+    void onTimer(TimePoint now);
+
+signals:
+    void sig_newConnection();
+    // A pending channel failed: its peer's address and the user name the console sent (empty when
+    // it failed before naming one).
+    void sig_errorOccurred(const QString& address, const QString& username);
+
+private:
+    struct PendingConnection
+    {
+        TcpChannel* channel;
+        TimePoint start_time;
+        QPointer<ServerAuthenticator> authenticator;
+    };
+
+    enum class ListenResult
+    {
+        LISTENING,
+        NO_DUAL_STACK, // No socket for both families here; the IPv4 wildcard is the fallback.
+        FAILED
+    };
+
+    ListenResult listen(const asio::ip::tcp::endpoint& endpoint, bool dual_stack);
+    void doAccept();
+    void onAccepted(asio::ip::tcp::socket socket);
+    void onChannelAuthenticated(const QPointer<TcpChannel>& channel,
+                                const QPointer<ServerAuthenticator>& authenticator);
+    void onChannelFailed(const QPointer<TcpChannel>& channel);
+    void removePendingChannel(TcpChannel* channel);
+
+    SharedPointer<bool> alive_;
+    asio::ip::tcp::acceptor acceptor_;
+    SharedPointer<UserList> user_list_;
+    FloodGuard flood_guard_;
+    QList<PendingConnection> pending_;
+    QList<TcpChannel*> ready_;
+};
+
+} // namespace base
+
+#endif // BASE_NET_TCP_SERVER_H

@@ -1,0 +1,55 @@
+#include "base/peer/user_list_test_support.h"
+
+#include "base/case_folding.h"
+#include "base/crypto/big_num.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_string.h"
+#include "base/crypto/srp_math.h"
+
+namespace base {
+
+const SecureString& testPassword()
+{
+    static const SecureString password(QString("correct horse 1"));
+    return password;
+}
+
+User TestUserList::find(const QString& name) const
+{
+    const QString folded = CaseFolding::fold(name);
+    for (const User& user : users_)
+    {
+        if (CaseFolding::fold(user.name) == folded)
+            return user;
+    }
+    return User();
+}
+
+bool TestUserList::setSeedKey(const QByteArray& seed_key)
+{
+    seed_key_ = seed_key;
+    ++seed_key_writes_;
+    return true;
+}
+
+User makeTestUser(const QString& name, const SecureString& password, const QString& group, uint32_t sessions,
+                  uint32_t flags)
+{
+    const std::optional<SrpMath::NgPair> pair = SrpMath::pairByGroup(group);
+    if (!pair)
+        return User();
+
+    User user;
+    user.id = 1;
+    user.name = name;
+    user.group = group;
+    user.salt = Random::byteArray(64);
+    user.verifier = SrpMath::calc_v(name, password, BigNum::fromByteArray(user.salt),
+                                    BigNum::fromStdString(pair->first), BigNum::fromStdString(pair->second))
+                        .toByteArray();
+    user.sessions = sessions;
+    user.flags = flags;
+    return user;
+}
+
+} // namespace base
