@@ -25,7 +25,7 @@ class RelayGreetingCipherTest : public testing::TestWithParam<proto::router::Rel
 
 TEST_P(RelayGreetingCipherTest, RelayOpensTheSecretWithItsPrivateKey)
 {
-    const test::RelayKeyMaterial relay = test::makeRelayKey(GetParam(), 11);
+    const RelayKeyMaterial relay = makeRelayKey(GetParam(), 11);
 
     const proto::relay::PeerToRelay greeting =
         parseGreeting(RelayGreeting::create(relay.key, kSecret, kLogContext));
@@ -34,19 +34,19 @@ TEST_P(RelayGreetingCipherTest, RelayOpensTheSecretWithItsPrivateKey)
     EXPECT_EQ(greeting.public_key().size(), 32u);
     EXPECT_EQ(greeting.secret().size(), kSecret.size() + 16);
 
-    const std::optional<QByteArray> secret = test::openGreetingSecret(relay, greeting);
+    const std::optional<QByteArray> secret = openGreetingSecret(relay, greeting);
     ASSERT_TRUE(secret.has_value());
     EXPECT_EQ(secret->toStdString(), kSecret);
 
     // Another relay key cannot open it.
-    test::RelayKeyMaterial other = test::makeRelayKey(GetParam());
+    RelayKeyMaterial other = makeRelayKey(GetParam());
     other.key.set_iv(relay.key.iv());
-    EXPECT_FALSE(test::openGreetingSecret(other, greeting).has_value());
+    EXPECT_FALSE(openGreetingSecret(other, greeting).has_value());
 }
 
 TEST_P(RelayGreetingCipherTest, EveryGreetingHasAKeyPairOfItsOwn)
 {
-    const test::RelayKeyMaterial relay = test::makeRelayKey(GetParam());
+    const RelayKeyMaterial relay = makeRelayKey(GetParam());
     const proto::relay::PeerToRelay first =
         parseGreeting(RelayGreeting::create(relay.key, kSecret, kLogContext));
     const proto::relay::PeerToRelay second =
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Ciphers, RelayGreetingCipherTest,
 
 TEST(RelayGreetingTest, KeyIdZeroIsLeftOutAndEncryptionAlwaysWritten)
 {
-    const test::RelayKeyMaterial relay =
-        test::makeRelayKey(proto::router::RelayKey::ENCRYPTION_CHACHA20_POLY1305, 0);
+    const RelayKeyMaterial relay = makeRelayKey(proto::router::RelayKey::ENCRYPTION_CHACHA20_POLY1305, 0);
     const QByteArray bytes = RelayGreeting::create(relay.key, kSecret, kLogContext);
     ASSERT_FALSE(bytes.isEmpty());
 
@@ -104,7 +103,7 @@ TEST(RelayGreetingTest, UnusableKeysGiveNoGreeting)
 
     for (const Case& c : cases)
     {
-        test::RelayKeyMaterial relay = test::makeRelayKey(proto::router::RelayKey::ENCRYPTION_AES256_GCM);
+        RelayKeyMaterial relay = makeRelayKey(proto::router::RelayKey::ENCRYPTION_AES256_GCM);
         std::string secret = kSecret;
         c.spoil(&relay.key, &secret);
 

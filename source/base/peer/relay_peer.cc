@@ -5,6 +5,7 @@
 #include <asio/connect.hpp>
 #include <asio/write.hpp>
 
+#include "base/enum_name.h"
 #include "base/logging.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
@@ -173,7 +174,7 @@ void RelayPeer::onGreetingSent()
     });
 
     connect(channel_, &TcpChannel::sig_errorOccurred, this, [this](TcpChannel::ErrorCode error_code) {
-        LOG(ERROR) << log_context_ << "Authentication failed:" << error_code;
+        LOG(ERROR) << log_context_ << "Authentication failed:" << enumName(error_code);
         channel_->disconnect(this);
         is_finished_ = true;
         emit sig_connectionError(error_code);

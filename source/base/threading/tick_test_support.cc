@@ -1,6 +1,6 @@
 #include "base/threading/tick_test_support.h"
 
-namespace base::test {
+namespace base {
 
 // A worker that never starts: only its tick signal is used.
 class TestTicker::TickWorker : public Worker
@@ -44,4 +44,4 @@ void TestTicker::tick()
     worker_->tick(now_);
 }
 
-} // namespace base::test
+} // namespace base

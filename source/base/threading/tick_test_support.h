@@ -7,7 +7,7 @@
 
 #include "base/threading/worker.h"
 
-namespace base::test {
+namespace base {
 
 // Stands in for the worker of the calling thread, whose tick drives the deadlines of the objects
 // made there, and keeps a synthetic time for those ticks and for the objects' clocks. Make it on
@@ -36,6 +36,6 @@ private:
     TimePoint now_;
 };
 
-} // namespace base::test
+} // namespace base
 
 #endif // BASE_THREADING_TICK_TEST_SUPPORT_H
