@@ -287,6 +287,31 @@ TEST_F(RouterManagerTest, LostRouterIsRedialledTenSecondsLater)
     });
 }
 
+TEST_F(RouterManagerTest, NewRouterSettingsReplaceAPendingRedial)
+{
+    thread_.call([this] {
+        Host host(databasePath());
+        host.registerWithRouter();
+        host.router.dropHost();
+        ASSERT_TRUE(
+            base::runUntilSettled([&] { return host.states.endsWith(proto::user::RouterState::FAILED); }));
+
+        FakeRouter other;
+        host.database.setRouterAddress(
+            base::Address("127.0.0.1", other.port(), RouterManager::kDefaultRouterPort));
+        host.database.setRouterPublicKey(other.publicKey());
+        base::ScopedLogCapture log(base::LOG_ERROR);
+        host.link->onSettingsChanged();
+        // The redial that was due for the old router does not come on top of the new connection.
+        host.ticker.advance(10s);
+        ASSERT_TRUE(base::runUntilSettled([&] { return other.received().size() == 1; }));
+        base::runSettledFor(200ms);
+        EXPECT_EQ(occurrences(log.take(), "TCP channel is already connected"), 0);
+        EXPECT_EQ(other.connectionCount(), 1);
+        EXPECT_EQ(host.router.connectionCount(), 1);
+    });
+}
+
 TEST_F(RouterManagerTest, HostCommandsAreObeyedByExactName)
 {
     thread_.call([this] {
