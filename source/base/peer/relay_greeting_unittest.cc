@@ -109,7 +109,7 @@ TEST(RelayGreetingTest, UnusableKeysGiveNoGreeting)
 
         QByteArray bytes;
         const std::string log =
-            test::errorLogOf([&] { bytes = RelayGreeting::create(relay.key, secret, kLogContext); });
+            crypto_test::errorLogOf([&] { bytes = RelayGreeting::create(relay.key, secret, kLogContext); });
         EXPECT_TRUE(bytes.isEmpty()) << c.name;
         EXPECT_THAT(log, testing::HasSubstr(c.log_line)) << c.name;
         EXPECT_THAT(log, testing::HasSubstr("[RelayGreeting#")) << c.name;
