@@ -96,11 +96,11 @@ TEST(AeadMessageTest, PublishedVectorsSealAndOpen)
 TEST(AeadMessageTest, CipherSetUpFailures)
 {
     const SecureByteArray short_key(QByteArray(16, 'k'));
-    std::string log = test::errorLogOf(
+    std::string log = crypto_test::errorLogOf(
         [&] { EXPECT_FALSE(createCipher(CipherType::AES256_GCM, CipherMode::ENCRYPT, short_key, 12)); });
     EXPECT_NE(log.find("EVP_CIPHER_CTX_set_key_length failed"), std::string::npos) << log;
 
-    log = test::errorLogOf(
+    log = crypto_test::errorLogOf(
         []
         {
             EXPECT_FALSE(createCipher(CipherType::CHACHA20_POLY1305, CipherMode::DECRYPT,
@@ -108,7 +108,7 @@ TEST(AeadMessageTest, CipherSetUpFailures)
         });
     EXPECT_NE(log.find("EVP_CIPHER_CTX_set_key_length failed"), std::string::npos) << log;
 
-    log = test::errorLogOf(
+    log = crypto_test::errorLogOf(
         []
         {
             EXPECT_FALSE(createCipher(static_cast<CipherType>(2), CipherMode::ENCRYPT,

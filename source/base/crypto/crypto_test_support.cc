@@ -1,6 +1,6 @@
 #include "base/crypto/crypto_test_support.h"
 
-namespace base::test
+namespace base::crypto_test
 {
 
 QByteArray referenceSeal(CipherType type, const QByteArray& key, const QByteArray& nonce,
@@ -36,4 +36,4 @@ QByteArray referenceSeal(CipherType type, const QByteArray& key, const QByteArra
     return ok ? sealed : QByteArray();
 }
 
-} // namespace base::test
+} // namespace base::crypto_test

@@ -10,7 +10,7 @@
 
 #include "base/crypto/openssl_util.h"
 
-namespace base::test
+namespace base::crypto_test
 {
 
 // Runs |action| and returns what it wrote to the standard error stream, where ERROR lines go.
@@ -26,6 +26,6 @@ template <typename Action> std::string errorLogOf(Action&& action)
 QByteArray referenceSeal(CipherType type, const QByteArray& key, const QByteArray& nonce,
                          const QByteArray& plaintext, const QByteArray& aad = QByteArray());
 
-} // namespace base::test
+} // namespace base::crypto_test
 
 #endif // BASE_CRYPTO_CRYPTO_TEST_SUPPORT_H

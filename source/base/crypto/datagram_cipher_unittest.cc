@@ -51,7 +51,7 @@ TEST_F(DatagramCipherTest, SealsUnderTheNonceOfItsSequenceNumber)
     {
         uint8_t nonce[kAeadIvSize];
         buildSequenceNonce(reinterpret_cast<const uint8_t*>(kIv.constData()), sequence_number, nonce);
-        const QByteArray expected = test::referenceSeal(
+        const QByteArray expected = crypto_test::referenceSeal(
             CipherType::AES256_GCM, kKey, QByteArray(reinterpret_cast<const char*>(nonce), kAeadIvSize),
             QByteArray("payload"), kAad);
         EXPECT_EQ(seal(sequence_number, "payload").toHex(), expected.toHex()) << sequence_number;
@@ -102,7 +102,7 @@ TEST_F(DatagramCipherTest, WrongOrReusedCounterFails)
     for (const Case& c : cases)
     {
         const std::string log =
-            test::errorLogOf([&] { EXPECT_TRUE(open(c.sequence_number, c.sealed, c.aad).isNull()); });
+            crypto_test::errorLogOf([&] { EXPECT_TRUE(open(c.sequence_number, c.sealed, c.aad).isNull()); });
         EXPECT_NE(log.find("EVP_DecryptFinal_ex failed"), std::string::npos) << c.what << ": " << log;
     }
 
@@ -117,7 +117,7 @@ TEST_F(DatagramCipherTest, EmptyAndShortDatagrams)
     EXPECT_EQ(open(9, empty), "");
 
     QByteArray out(1, '\0');
-    const std::string log = test::errorLogOf(
+    const std::string log = crypto_test::errorLogOf(
         [&] { EXPECT_FALSE(decryptor_->decrypt(9, empty.constData(), 15, nullptr, 0, out.data())); });
     EXPECT_NE(log.find("Ciphertext shorter than authentication tag: 15"), std::string::npos) << log;
 }
@@ -130,7 +130,7 @@ TEST(DatagramCipherFactoryTest, RefusesWrongSizes)
         // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
         const QByteArray& key = sizes.first;
         const QByteArray& iv = sizes.second;
-        const std::string log = test::errorLogOf(
+        const std::string log = crypto_test::errorLogOf(
             [&]
             {
                 EXPECT_FALSE(DatagramEncryptor::createForAes256Gcm(SecureByteArray(key), iv));

@@ -68,15 +68,15 @@ TEST(KeyPairTest, MoveHandsTheKeyOn)
 TEST(KeyPairTest, UnusablePrivateKeys)
 {
     std::string log =
-        test::errorLogOf([] { EXPECT_FALSE(KeyPair::fromPrivateKey(SecureByteArray()).isValid()); });
+        crypto_test::errorLogOf([] { EXPECT_FALSE(KeyPair::fromPrivateKey(SecureByteArray()).isValid()); });
     EXPECT_NE(log.find("Empty private key"), std::string::npos) << log;
 
-    log = test::errorLogOf(
+    log = crypto_test::errorLogOf(
         [] { EXPECT_FALSE(KeyPair::fromPrivateKey(SecureByteArray(kAlicePrivate.left(31))).isValid()); });
     EXPECT_EQ(log, "");
 
     const KeyPair invalid;
-    log = test::errorLogOf(
+    log = crypto_test::errorLogOf(
         [&]
         {
             EXPECT_TRUE(invalid.publicKey().isEmpty());
@@ -105,7 +105,7 @@ TEST(KeyPairTest, UnusablePeerKeysGiveNoSecret)
     for (const PeerKeyCase& c : cases)
     {
         SecureByteArray secret;
-        const std::string log = test::errorLogOf([&] { secret = alice.sessionKey(c.peer_key); });
+        const std::string log = crypto_test::errorLogOf([&] { secret = alice.sessionKey(c.peer_key); });
         EXPECT_TRUE(secret.isEmpty()) << c.peer_key.toHex().constData();
         EXPECT_NE(log.find(c.log), std::string::npos) << log;
         EXPECT_NE(log, "") << "no error line for " << c.peer_key.toHex().constData();

@@ -108,7 +108,7 @@ TEST(PasswordHashTest, UnknownTypeAndShortArgon2SaltGiveNothing)
             .isEmpty());
 
     QByteArray result;
-    const std::string log = test::errorLogOf(
+    const std::string log = crypto_test::errorLogOf(
         [&] {
             result =
                 PasswordHash::hash(PasswordHash::ARGON2ID, SecureString(QStringLiteral("pw")), "1234567");

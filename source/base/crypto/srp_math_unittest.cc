@@ -175,18 +175,18 @@ TEST(SrpMathTest, RangeAndArgumentChecks)
     const BigNum N = fromView(SrpMath::kNgPair_4096.first);
 
     // Values not below N give no u, without a log line; zero is a value like any other.
-    const std::string silent = test::errorLogOf([&] {
+    const std::string silent = crypto_test::errorLogOf([&] {
         EXPECT_FALSE(SrpMath::calc_u(shifted(N, 0), fromWord(5), N).isValid());
         EXPECT_FALSE(SrpMath::calc_u(fromWord(5), shifted(N, 1), N).isValid());
     });
     EXPECT_TRUE(silent.empty()) << silent;
     EXPECT_TRUE(SrpMath::calc_u(BigNum::create(), fromWord(5), N).isValid());
 
-    const std::string log = test::errorLogOf(
+    const std::string log = crypto_test::errorLogOf(
         [&] { EXPECT_FALSE(SrpMath::calc_x(fromWord(1), "alice", SecureString()).isValid()); });
     EXPECT_NE(log.find("Invalid arguments (s="), std::string::npos) << log;
     EXPECT_EQ(log.find("Invalid arguments"), log.rfind("Invalid arguments")) << log;
-    test::errorLogOf([&] {
+    crypto_test::errorLogOf([&] {
         EXPECT_FALSE(SrpMath::calc_x(fromWord(1), QString(), SecureString(QString("p"))).isValid());
         EXPECT_FALSE(SrpMath::calc_x(BigNum(), "alice", SecureString(QString("p"))).isValid());
         EXPECT_FALSE(SrpMath::calc_A(BigNum(), N, fromWord(5)).isValid());

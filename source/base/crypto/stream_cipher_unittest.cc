@@ -127,7 +127,7 @@ TEST_P(StreamCipherTest, NonceStepsAndKeyRatchetsAcrossManyMessages)
 
             const QByteArray aad = QByteArray::number(k);
             const QByteArray sealed = seal(encryptor.get(), message(k), aad);
-            ASSERT_EQ(sealed.toHex(), test::referenceSeal(type(), key, nonce, message(k), aad).toHex())
+            ASSERT_EQ(sealed.toHex(), crypto_test::referenceSeal(type(), key, nonce, message(k), aad).toHex())
                 << "message " << k << " ratchet " << ratchet;
             ASSERT_EQ(open(decryptor.get(), sealed, aad), message(k)) << "message " << k;
 
@@ -143,7 +143,7 @@ TEST_P(StreamCipherTest, RatchetMismatchFailsAtMessage257)
     for (int k = 1; k <= 256; ++k)
         ASSERT_EQ(open(decryptor.get(), seal(encryptor.get(), message(k))), message(k)) << k;
 
-    const std::string log = test::errorLogOf(
+    const std::string log = crypto_test::errorLogOf(
         [&] { EXPECT_TRUE(open(decryptor.get(), seal(encryptor.get(), message(257))).isNull()); });
     EXPECT_NE(log.find("EVP_DecryptFinal_ex failed"), std::string::npos) << log;
 }
@@ -176,13 +176,13 @@ TEST_P(StreamCipherTest, DamagedMessagesFailAndLeaveTheStateAlone)
     for (const Damage& damage : damages)
     {
         const std::string log =
-            test::errorLogOf([&] { EXPECT_TRUE(open(decryptor.get(), damage.sealed, damage.aad).isNull()); });
+            crypto_test::errorLogOf([&] { EXPECT_TRUE(open(decryptor.get(), damage.sealed, damage.aad).isNull()); });
         EXPECT_NE(log.find("EVP_DecryptFinal_ex failed"), std::string::npos) << damage.what << ": " << log;
     }
 
     QByteArray out(16, '\0');
     const std::string log =
-        test::errorLogOf([&] { EXPECT_FALSE(decryptor->decrypt(sealed.constData(), 15, out.data())); });
+        crypto_test::errorLogOf([&] { EXPECT_FALSE(decryptor->decrypt(sealed.constData(), 15, out.data())); });
     EXPECT_NE(log.find("Ciphertext shorter than authentication tag: 15"), std::string::npos) << log;
 
     EXPECT_EQ(open(decryptor.get(), sealed, aad), message(1));
@@ -197,11 +197,11 @@ TEST_P(StreamCipherTest, MessagesOpenOnceAndInOrder)
 
     auto replayed = this->decryptor();
     ASSERT_EQ(open(replayed.get(), first), message(1));
-    test::errorLogOf([&] { EXPECT_TRUE(open(replayed.get(), first).isNull()); });
+    crypto_test::errorLogOf([&] { EXPECT_TRUE(open(replayed.get(), first).isNull()); });
     EXPECT_EQ(open(replayed.get(), second), message(2));
 
     auto reordered = this->decryptor();
-    test::errorLogOf(
+    crypto_test::errorLogOf(
         [&]
         {
             EXPECT_TRUE(open(reordered.get(), second).isNull());
@@ -210,7 +210,7 @@ TEST_P(StreamCipherTest, MessagesOpenOnceAndInOrder)
 
     auto skipped = this->decryptor();
     ASSERT_EQ(open(skipped.get(), first), message(1));
-    test::errorLogOf([&] { EXPECT_TRUE(open(skipped.get(), third).isNull()); });
+    crypto_test::errorLogOf([&] { EXPECT_TRUE(open(skipped.get(), third).isNull()); });
 }
 
 TEST_P(StreamCipherTest, EmptyMessageIsTheTagAlone)
@@ -220,7 +220,7 @@ TEST_P(StreamCipherTest, EmptyMessageIsTheTagAlone)
 
     QByteArray sealed(16, '\0');
     ASSERT_TRUE(encryptor->encrypt(nullptr, 0, sealed.data()));
-    EXPECT_EQ(sealed, test::referenceSeal(type(), kKey, kIv, QByteArray()));
+    EXPECT_EQ(sealed, crypto_test::referenceSeal(type(), kKey, kIv, QByteArray()));
     EXPECT_TRUE(decryptor->decrypt(sealed.constData(), sealed.size(), nullptr));
 
     // The IV stepped on both sides.
@@ -235,8 +235,8 @@ TEST_P(StreamCipherTest, IvWrapsAndTheCallersIvStaysUnchanged)
 
     const QByteArray first = seal(encryptor.get(), message(1));
     const QByteArray second = seal(encryptor.get(), message(2));
-    EXPECT_EQ(first, test::referenceSeal(type(), kKey, iv_before, message(1)));
-    EXPECT_EQ(second, test::referenceSeal(type(), kKey, QByteArray(12, '\0'), message(2)));
+    EXPECT_EQ(first, crypto_test::referenceSeal(type(), kKey, iv_before, message(1)));
+    EXPECT_EQ(second, crypto_test::referenceSeal(type(), kKey, QByteArray(12, '\0'), message(2)));
     EXPECT_EQ(iv, iv_before);
 }
 
@@ -253,7 +253,7 @@ TEST_P(StreamCipherTest, FactoriesRefuseWrongSizes)
         const QByteArray& iv = sizes.second;
         for (bool ratchet : { false, true })
         {
-            const std::string log = test::errorLogOf(
+            const std::string log = crypto_test::errorLogOf(
                 [&]
                 {
                     EXPECT_FALSE(GetParam().encryptor(key, iv, ratchet));

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 #include "base/crypto/secure_string.h"
@@ -19,6 +20,7 @@
 #include "base/peer/user_list_test_support.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/threading_test_support.h"
+#include "base/threading/worker_test_support.h"
 
 namespace base {
 
@@ -481,6 +483,46 @@ TEST_F(TcpServerTest, DestructionTakesItsChannelsSilently)
             EXPECT_TRUE(channel.isNull());
         ASSERT_TRUE(runUntil([&]() { return pending.closed(); }));
     });
+}
+
+TEST(TcpServerWorkerTest, TheWorkersTickDropsStaleChannels)
+{
+    test::ensureCoreApplication();
+    std::atomic<uint16_t> port { 0 };
+    std::atomic<int> pending { -1 };
+    TcpServer* server = nullptr; // Used on the worker's thread only.
+
+    WorkerManager manager;
+    auto owned_worker = std::make_unique<FirstWorker>(nullptr);
+    FirstWorker* worker = owned_worker.get();
+    worker->on_start = [&](RecordingWorker* self) {
+        server = new TcpServer(self);
+        if (server->start(0, "127.0.0.1"))
+            port = server->port();
+    };
+    worker->on_stop = [&](RecordingWorker*) { delete server; };
+    manager.add(std::move(owned_worker));
+    manager.start();
+    ASSERT_TRUE(test::waitUntil([&]() { return port != 0; }));
+
+    asio::io_context io_context;
+    asio::ip::tcp::socket console(io_context);
+    console.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
+    ASSERT_TRUE(test::waitUntil([&]() {
+        worker->post([&]() { pending = server->pendingCount(); });
+        return pending == 1;
+    }));
+
+    worker->post([&]() {
+        emit worker->sig_tick(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
+        pending = server->pendingCount();
+    });
+    ASSERT_TRUE(test::waitUntil([&]() { return pending == 0; }));
+
+    char byte;
+    std::error_code error;
+    console.read_some(asio::buffer(&byte, 1), error);
+    EXPECT_EQ(error, asio::error::eof);
 }
 
 // The lowest descriptor number that is free: with the limit set to it no descriptor can be opened.

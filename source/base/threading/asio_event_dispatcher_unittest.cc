@@ -782,14 +782,19 @@ TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
             return pthread_self();
         });
 
+    // At least a second, and long enough for both timers to fire a few times on a loaded machine.
     const auto cpu_before = threadCpuTime(native);
+    const auto wall_before = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(1s);
+    for (int i = 0; i < 90 && (asio_firings.load() < 5 || qt_firings.load() < 5); ++i)
+        std::this_thread::sleep_for(100ms);
     const auto cpu_used = threadCpuTime(native) - cpu_before;
+    const auto wall_used = std::chrono::steady_clock::now() - wall_before;
 
     EXPECT_GE(asio_firings.load(), 5);
     EXPECT_GE(qt_firings.load(), 5);
-    // A spinning loop would use the whole second.
-    EXPECT_LT(cpu_used, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(cpu_used).count();
+    // A spinning loop would use the whole time it was given.
+    EXPECT_LT(cpu_used, wall_used / 5) << std::chrono::duration_cast<std::chrono::milliseconds>(cpu_used).count();
 
     thread.call(
         [&]()
