@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/crypto/key_pair.h"
 #include "base/ini_file.h"
 #include "base/ipc/ipc_frame_header.h"
 #include "base/net/address.h"
@@ -95,7 +96,7 @@ Seeds routerMessageSeeds()
     key->set_key_id(5);
     key->set_type(proto::router::RelayKey::TYPE_X25519);
     key->set_encryption(proto::router::RelayKey::ENCRYPTION_AES256_GCM);
-    key->set_public_key(filled(32, 'p'));
+    key->set_public_key(base::KeyPair::create(base::KeyPair::Type::X25519).publicKey().toStdString());
     key->set_iv(filled(12, 'i'));
     connection_offer->mutable_stun()->set_stun_version(1);
     connection_offer->mutable_stun()->set_host("stun.example.net");
@@ -106,9 +107,15 @@ Seeds routerMessageSeeds()
     command.mutable_host_command()->set_command_name("telemetry");
     command.mutable_host_command()->set_params("{}");
 
+    proto::router::RouterToHost chacha_offer = offer;
+    chacha_offer.mutable_connection_offer()->mutable_relay()->mutable_key()->set_encryption(
+        proto::router::RelayKey::ENCRYPTION_CHACHA20_POLY1305);
+    chacha_offer.mutable_connection_offer()->clear_stun();
+
     return { { "host-id", base::serialize(id) },
              { "not-found", base::serialize(not_found) },
              { "connection-offer", base::serialize(offer) },
+             { "chacha-offer", base::serialize(chacha_offer) },
              { "host-command", base::serialize(command) } };
 }
 
