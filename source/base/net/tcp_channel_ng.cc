@@ -1,6 +1,5 @@
 #include "base/net/tcp_channel_ng.h"
 
-#include <asio/connect.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -11,6 +10,7 @@
 #include "base/crypto/stream_encryptor.h"
 #include "base/enum_name.h"
 #include "base/logging.h"
+#include "base/net/connect_in_order.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {
@@ -129,12 +129,13 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
                 resolved.append(QString::fromStdString(entry.endpoint().address().to_string()));
             LOG(TRACE) << log_ << "Resolved:" << resolved;
 
-            asio::async_connect(socket_, endpoints,
-                                [this, failed, io_state](const std::error_code& error,
-                                                         const asio::ip::tcp::endpoint& endpoint) {
-                                    if (!failed(io_state, error))
-                                        onConnected(endpoint);
-                                });
+            connectInOrder(
+                socket_, endpoints, [io_state] { return io_state->alive; },
+                [this, failed, io_state](const std::error_code& error,
+                                         const asio::ip::tcp::endpoint& endpoint) {
+                    if (!failed(io_state, error))
+                        onConnected(endpoint);
+                });
         });
 }
 

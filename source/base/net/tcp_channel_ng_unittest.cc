@@ -36,6 +36,44 @@ QByteArray flipped(QByteArray frame, qsizetype offset)
     return frame;
 }
 
+// A listener on 127.0.0.1 with a full backlog that never accepts: further handshakes are dropped,
+// so a connect to it stays pending.
+class FullListener
+{
+public:
+    FullListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        EXPECT_EQ(::listen(fd_, 0), 0);
+        socklen_t length = sizeof(address);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i)
+        {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+            fillers_.push_back(filler);
+        }
+    }
+
+    ~FullListener()
+    {
+        for (int filler : fillers_)
+            ::close(filler);
+        ::close(fd_);
+    }
+
+    uint16_t port() const { return port_; }
+
+private:
+    const int fd_;
+    uint16_t port_ = 0;
+    std::vector<int> fillers_;
+};
+
 class TcpChannelNGTest : public testing::Test
 {
 protected:
@@ -360,23 +398,8 @@ TEST_F(TcpChannelNGTest, ConnectFailuresAreReportedOnce)
             closed_port = listener.port();
         }
 
-        // A listener with a full backlog that never accepts: further handshakes are dropped.
-        int full_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::bind(full_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        ASSERT_EQ(::listen(full_listener, 0), 0);
-        socklen_t length = sizeof(address);
-        ::getsockname(full_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        const uint16_t full_port = ntohs(address.sin_port);
-        std::vector<int> fillers;
-        for (int i = 0; i < 3; ++i)
-        {
-            int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-            fillers.push_back(filler);
-        }
+        const FullListener full_listener;
+        const uint16_t full_port = full_listener.port();
 
         const struct
         {
@@ -404,10 +427,24 @@ TEST_F(TcpChannelNGTest, ConnectFailuresAreReportedOnce)
             EXPECT_EQ(log.connected, 0);
             EXPECT_FALSE(channel.isConnected());
         }
+    });
+}
 
-        for (int filler : fillers)
-            ::close(filler);
-        ::close(full_listener);
+TEST_F(TcpChannelNGTest, DestroyedWhileConnectingToANameEmitsNothing)
+{
+    thread_.call([] {
+        // A name is resolved and its addresses tried in order; the attempt at the full listener is
+        // still pending when the channel goes, and must not touch the destroyed socket afterwards.
+        const FullListener full_listener;
+        auto channel = std::make_unique<TcpChannelNG>(
+            new ScriptedAuthenticator(ScriptedAuthenticator::Role::CLIENT), nullptr);
+        ChannelLog log(channel.get());
+        channel->connectTo("localhost", full_listener.port(), 30s);
+        runFor(300ms);
+        channel.reset();
+        runFor(300ms);
+        EXPECT_TRUE(log.errors.isEmpty());
+        EXPECT_EQ(log.connected, 0);
     });
 }
 

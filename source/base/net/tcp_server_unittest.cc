@@ -21,6 +21,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/worker_test_support.h"
+#include "testing/sanitizer_build.h"
 
 namespace base {
 
@@ -535,7 +536,7 @@ rlim_t lowestFreeDescriptor()
 
 TEST_F(TcpServerTest, AcceptErrorsAreRetried)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(TELVO_SANITIZER_BUILD)
     GTEST_SKIP() << "the sanitizer's runtime needs descriptors of its own";
 #endif
     thread_.call([&]() {

@@ -2,11 +2,11 @@
 
 #include <QtEndian>
 
-#include <asio/connect.hpp>
 #include <asio/write.hpp>
 
 #include "base/enum_name.h"
 #include "base/logging.h"
+#include "base/net/connect_in_order.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/authenticator.h"
@@ -85,8 +85,8 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer)
             LOG(INFO) << log_context_ << "Resolved endpoints:" << endpointsText(endpoints).c_str()
                       << ". Start connecting...";
 
-            asio::async_connect(
-                socket_, endpoints,
+            connectInOrder(
+                socket_, endpoints, [alive] { return *alive; },
                 [this, alive](const std::error_code& error, const asio::ip::tcp::endpoint& endpoint) {
                     if (!*alive || isCancelled(error))
                         return;
