@@ -234,12 +234,18 @@ void IniFile::parse(QIODevice* device)
 
 bool IniFile::generate(QIODevice* device) const
 {
+    bool first = true;
     for (const auto& [name, keys] : document_)
     {
         if (keys.empty())
             continue;
 
-        QByteArray text;
+        // A key of the first line that begins with the bytes of a byte order mark (it came from a
+        // later line) would lose them to the reader: a mark of its own goes in front.
+        QByteArray text = first && name.isEmpty() && keys.begin()->first.startsWith(kByteOrderMark)
+                              ? kByteOrderMark
+                              : QByteArray();
+        first = false;
         if (!name.isEmpty())
             text += '[' + name + "]\n";
         for (const auto& [key, value] : keys)

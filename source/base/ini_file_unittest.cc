@@ -116,6 +116,19 @@ TEST_F(IniFileTest, CarriageReturnInsideALineIsKeptOnEveryLine)
     }
 }
 
+TEST_F(IniFileTest, KeyBeginningWithAByteOrderMarkReadsBackAfterSync)
+{
+    // The mark is dropped from the first line only; on the second it belongs to the key.
+    writeFile("\xEF\xBB\xBF; comment\n\xEF\xBB\xBFkey=v\n");
+    {
+        IniFile file(path(), {});
+        EXPECT_EQ(value(file, "", "\xEF\xBB\xBFkey"), "v");
+        ASSERT_TRUE(file.sync());
+    }
+    const IniFile file(path(), {});
+    EXPECT_EQ(value(file, "", "\xEF\xBB\xBFkey"), "v");
+}
+
 TEST_F(IniFileTest, MalformedFileIsDroppedAndNeverOverwritten)
 {
     struct Case
