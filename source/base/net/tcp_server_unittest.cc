@@ -535,7 +535,7 @@ rlim_t lowestFreeDescriptor()
 
 TEST_F(TcpServerTest, AcceptErrorsAreRetried)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(TELVO_SANITIZER_BUILD)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's runtime needs descriptors of its own";
 #endif
     thread_.call([&]() {

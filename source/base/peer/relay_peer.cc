@@ -40,7 +40,7 @@ RelayPeer::RelayPeer(Authenticator* authenticator, QObject* parent)
     : QObject(parent),
       authenticator_(authenticator),
       alive_(new bool(true)),
-      socket_(new asio::ip::tcp::socket(AsioEventDispatcher::ioContext())),
+      socket_(AsioEventDispatcher::ioContext()),
       resolver_(AsioEventDispatcher::ioContext()),
       log_context_(LogContext::forClass<RelayPeer>("RelayPeer"))
 {
@@ -53,8 +53,8 @@ RelayPeer::~RelayPeer()
     *alive_ = false;
 
     std::error_code ignored_error;
-    socket_->cancel(ignored_error);
-    socket_->close(ignored_error);
+    socket_.cancel(ignored_error);
+    socket_.close(ignored_error);
 }
 
 void RelayPeer::start(const proto::router::ConnectionOffer& offer)
@@ -85,21 +85,20 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer)
             LOG(INFO) << log_context_ << "Resolved endpoints:" << endpointsText(endpoints).c_str()
                       << ". Start connecting...";
 
-            asio::async_connect(*socket_, endpoints,
-                                [this, alive, socket = socket_](const std::error_code& error,
-                                                                const asio::ip::tcp::endpoint& endpoint) {
-                                    if (!*alive || isCancelled(error))
-                                        return;
-                                    if (error)
-                                    {
-                                        onErrorOccurred(FROM_HERE, error);
-                                        return;
-                                    }
+            asio::async_connect(
+                socket_, endpoints,
+                [this, alive](const std::error_code& error, const asio::ip::tcp::endpoint& endpoint) {
+                    if (!*alive || isCancelled(error))
+                        return;
+                    if (error)
+                    {
+                        onErrorOccurred(FROM_HERE, error);
+                        return;
+                    }
 
-                                    LOG(INFO) << log_context_
-                                              << "Connected to:" << endpoint.address().to_string().c_str();
-                                    onConnected();
-                                });
+                    LOG(INFO) << log_context_ << "Connected to:" << endpoint.address().to_string().c_str();
+                    onConnected();
+                });
         });
 }
 
@@ -124,24 +123,24 @@ void RelayPeer::onConnected()
 
     message_size_ = qToBigEndian(static_cast<uint32_t>(message_.size()));
 
-    asio::async_write(
-        *socket_, asio::buffer(&message_size_, sizeof(message_size_)),
-        [this, alive = alive_, socket = socket_](const std::error_code& error, size_t bytes_transferred) {
-            if (!*alive || isCancelled(error))
-                return;
-            if (error)
-            {
-                onErrorOccurred(FROM_HERE, error);
-                return;
-            }
-            if (bytes_transferred != sizeof(message_size_))
-            {
-                onErrorOccurred(FROM_HERE, std::error_code());
-                return;
-            }
+    asio::async_write(socket_, asio::buffer(&message_size_, sizeof(message_size_)),
+                      [this, alive = alive_](const std::error_code& error, size_t bytes_transferred) {
+                          if (!*alive || isCancelled(error))
+                              return;
+                          if (error)
+                          {
+                              onErrorOccurred(FROM_HERE, error);
+                              return;
+                          }
+                          if (bytes_transferred != sizeof(message_size_))
+                          {
+                              onErrorOccurred(FROM_HERE, std::error_code());
+                              return;
+                          }
 
-            asio::async_write(*socket_, asio::buffer(message_.constData(), message_.size()),
-                              [this, alive, socket](const std::error_code& error, size_t bytes_transferred) {
+                          asio::async_write(
+                              socket_, asio::buffer(message_.constData(), message_.size()),
+                              [this, alive](const std::error_code& error, size_t bytes_transferred) {
                                   if (!*alive || isCancelled(error))
                                       return;
                                   if (error)
@@ -156,16 +155,16 @@ void RelayPeer::onConnected()
                                   }
                                   onGreetingSent();
                               });
-        });
+                      });
 }
 
 void RelayPeer::onGreetingSent()
 {
     Authenticator* authenticator = authenticator_.release();
     if (offer_.peer_info().legacy())
-        channel_ = new TcpChannelLegacy(TcpChannel::Type::RELAY, std::move(*socket_), authenticator, this);
+        channel_ = new TcpChannelLegacy(TcpChannel::Type::RELAY, std::move(socket_), authenticator, this);
     else
-        channel_ = new TcpChannelNG(TcpChannel::Type::RELAY, std::move(*socket_), authenticator, this);
+        channel_ = new TcpChannelNG(TcpChannel::Type::RELAY, std::move(socket_), authenticator, this);
 
     connect(channel_, &TcpChannel::sig_authenticated, this, [this]() {
         LOG(INFO) << log_context_ << "Authentication finished";

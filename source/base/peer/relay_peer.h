@@ -62,9 +62,7 @@ private:
     QByteArray message_;
 
     SharedPointer<bool> alive_;
-    // On the heap and shared with the pending handlers: asio's composed connect still touches the
-    // socket when it completes after the peer is gone.
-    SharedPointer<asio::ip::tcp::socket> socket_;
+    asio::ip::tcp::socket socket_;
     asio::ip::tcp::resolver resolver_;
 
     TcpChannel* channel_ = nullptr;
