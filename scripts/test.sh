@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: first the normal build
-# (g++), then the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+# (g++), then the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang), then
+# every fuzz target for a short time. Each configuration keeps its build directory between runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
