@@ -58,7 +58,7 @@ QDebug operator<<(QDebug stream, const Capabilities_Flag& message)
 
 QDebug operator<<(QDebug stream, const Capabilities& message)
 {
-    return MessagePrinter(stream, "Capabilities").elements("flag", message.flag()).done();
+    return MessagePrinter(stream, "Capabilities").items("flag", message.flag()).done();
 }
 
 QDebug operator<<(QDebug stream, const SwitchSession& message)
@@ -80,7 +80,7 @@ QDebug operator<<(QDebug stream, const Session& message)
 QDebug operator<<(QDebug stream, const SessionList& message)
 {
     return MessagePrinter(stream, "SessionList")
-        .elements("session", message.session())
+        .items("session", message.session())
         .field("current_session_id", message.current_session_id())
         .field("console_session_id", message.console_session_id())
         .done();

@@ -61,7 +61,7 @@ void MessagePrinter::writeIndexedLabel(const char* name, int index)
     stream_ << QByteArray(name).append('#').append(QByteArray::number(index)).append(':').constData();
 }
 
-void MessagePrinter::writeElementLabel(const char* name, int index)
+void MessagePrinter::writeItemLabel(const char* name, int index)
 {
     stream_ << QByteArray(name).append('#').constData() << index << ":";
 }

@@ -49,25 +49,27 @@ public:
         return *this;
     }
 
-    // A repeated message field: per element the items "name#", its index and ":", then the element.
-    template <typename Range> MessagePrinter& elements(const char* name, const Range& values)
+    // A repeated field whose label, index and ":" are stream items of their own ("name#", 0, ":"),
+    // each followed by the element: a quoted text for strings, the nested rendering for messages,
+    // the number otherwise.
+    template <typename Range> MessagePrinter& items(const char* name, const Range& values)
     {
         int index = 0;
         for (const auto& value : values)
         {
-            writeElementLabel(name, index++);
-            stream_ << value;
+            writeItemLabel(name, index++);
+            writeValue(value);
         }
         return *this;
     }
 
-    // A repeated bytes field, labelled as elements() does, each element in hexadecimal.
-    template <typename Range> MessagePrinter& hexElements(const char* name, const Range& values)
+    // A repeated bytes field, labelled as items() does, each element in hexadecimal.
+    template <typename Range> MessagePrinter& hexItems(const char* name, const Range& values)
     {
         int index = 0;
         for (const std::string& value : values)
         {
-            writeElementLabel(name, index++);
+            writeItemLabel(name, index++);
             writeHex(value);
         }
         return *this;
@@ -90,9 +92,11 @@ public:
 private:
     void writeLabel(const char* name);
     void writeIndexedLabel(const char* name, int index);
-    void writeElementLabel(const char* name, int index);
+    void writeItemLabel(const char* name, int index);
     void writeText(const std::string& value);
     void writeHex(const std::string& value);
+    void writeValue(const std::string& value) { writeText(value); }
+    template <typename T> void writeValue(const T& value) { stream_ << value; }
 
     QDebug stream_;
 };
