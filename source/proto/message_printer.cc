@@ -54,6 +54,11 @@ void MessagePrinter::writeIndexedLabel(const char* name, int index)
     stream_ << QByteArray(name).append('#').append(QByteArray::number(index)).append(':').constData();
 }
 
+void MessagePrinter::writeItemLabel(const char* name, int index)
+{
+    stream_ << QByteArray(name).append('#').constData() << index << ":";
+}
+
 void MessagePrinter::writeText(const std::string& value)
 {
     stream_ << QString::fromStdString(value);

@@ -44,6 +44,20 @@ public:
         return *this;
     }
 
+    // A repeated field whose label, index and ":" are stream items of their own ("name#", 0, ":"),
+    // each followed by the element: a quoted text for strings, the nested rendering for messages,
+    // the number otherwise.
+    template <typename Range> MessagePrinter& items(const char* name, const Range& values)
+    {
+        int index = 0;
+        for (const auto& value : values)
+        {
+            writeItemLabel(name, index++);
+            writeValue(value);
+        }
+        return *this;
+    }
+
     // A sub-message is printed nested in place when present and left out entirely when absent.
     template <typename Message> MessagePrinter& message(const char* name, bool present, const Message& value)
     {
@@ -61,7 +75,10 @@ public:
 private:
     void writeLabel(const char* name);
     void writeIndexedLabel(const char* name, int index);
+    void writeItemLabel(const char* name, int index);
     void writeText(const std::string& value);
+    void writeValue(const std::string& value) { writeText(value); }
+    template <typename T> void writeValue(const T& value) { stream_ << value; }
 
     QDebug stream_;
 };

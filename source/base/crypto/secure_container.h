@@ -7,11 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-namespace base
-{
+namespace base {
 
-namespace internal
-{
+namespace internal {
 
 // Called with the wiped buffer right before a secure container releases it, so that tests can
 // read the buffer while it is still alive. Null (the default) in the product.

@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 struct WipedBuffer
 {

@@ -383,8 +383,9 @@ uint64_t AsioEventDispatcher::uniqueId()
 void AsioEventDispatcher::asyncWaitTimer(Timer& timer, TimePoint expiry, int timer_id)
 {
     timer.timer.expires_at(expiry);
-    timer.timer.async_wait([this, timer_id, unique_id = timer.unique_id](const std::error_code& error_code)
-                           { onTimerExpired(timer_id, unique_id, error_code); });
+    timer.timer.async_wait([this, timer_id, unique_id = timer.unique_id](const std::error_code& error_code) {
+        onTimerExpired(timer_id, unique_id, error_code);
+    });
 }
 
 void AsioEventDispatcher::asyncWaitSocket(SocketData& socket, WaitType type)
@@ -392,8 +393,9 @@ void AsioEventDispatcher::asyncWaitSocket(SocketData& socket, WaitType type)
     socket.armedFor(type) = true;
     socket.descriptor.async_wait(type,
                                  [this, descriptor = static_cast<int64_t>(socket.descriptor.native_handle()),
-                                  type, unique_id = socket.unique_id](const std::error_code& error_code)
-                                 { onSocketReady(descriptor, type, unique_id, error_code); });
+                                  type, unique_id = socket.unique_id](const std::error_code& error_code) {
+                                     onSocketReady(descriptor, type, unique_id, error_code);
+                                 });
 }
 
 AsioEventDispatcher::Timer* AsioEventDispatcher::findTimer(int timer_id, uint64_t unique_id)
