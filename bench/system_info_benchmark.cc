@@ -16,22 +16,6 @@ namespace {
 
 using namespace proto::system_info;
 
-const char* const kCategories[] = {
-    kSystemInfo_Computer,      kSystemInfo_OperatingSystem,
-    kSystemInfo_Processor,     kSystemInfo_LogicalDrives,
-    kSystemInfo_Drives,        kSystemInfo_Devices,
-    kSystemInfo_VideoAdapters, kSystemInfo_Monitors,
-    kSystemInfo_Printers,      kSystemInfo_PowerOptions,
-    kSystemInfo_Dmi,           kSystemInfo_Drivers,
-    kSystemInfo_Services,      kSystemInfo_EnvironmentVariables,
-    kSystemInfo_EventLogs,     kSystemInfo_NetworkAdapters,
-    kSystemInfo_Routes,        kSystemInfo_Connections,
-    kSystemInfo_NetworkShares, kSystemInfo_Licenses,
-    kSystemInfo_Applications,  kSystemInfo_OpenFiles,
-    kSystemInfo_LocalUsers,    kSystemInfo_LocalUserGroups,
-    kSystemInfo_Processes,
-};
-
 double cpuSeconds()
 {
     double total = 0;
@@ -61,7 +45,7 @@ void BM_WholeMachineReport(benchmark::State& state)
     const double cpu_before = cpuSeconds();
     for (auto _ : state)
     {
-        for (const char* category : kCategories)
+        for (const char* category : kSystemInfoCategories)
         {
             SystemInfoRequest request;
             request.set_category(category);
