@@ -84,6 +84,7 @@ ConsoleProgram::~ConsoleProgram()
 void ConsoleProgram::write(const QString& script_line)
 {
     process_.write((script_line + "\n").toUtf8());
+    process_.waitForBytesWritten(60000);
 }
 
 bool ConsoleProgram::waitForLine(const QString& text, std::chrono::milliseconds timeout)
