@@ -1,5 +1,7 @@
 #include "host/service_child_test_support.h"
 
+#include <QDeadlineTimer>
+
 #include <signal.h>
 
 #include "testing/child_process.h"
@@ -42,6 +44,14 @@ bool ServiceChild::waitStarted()
 bool ServiceChild::waitForLog(const QString& text, std::chrono::milliseconds timeout)
 {
     return output_.waitForErrors(text, milliseconds(timeout));
+}
+
+bool ServiceChild::waitForLogCount(const QString& text, int count, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (logCount(text) < count && !deadline.hasExpired() && process_.state() == QProcess::Running)
+        process_.waitForReadyRead(100);
+    return logCount(text) >= count;
 }
 
 bool ServiceChild::stop()

@@ -1,5 +1,6 @@
 #include "host/workers/service_worker.h"
 
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -9,13 +10,17 @@
 #include "base/crypto/secure_string.h"
 #include "base/peer/user.h"
 #include "base/security_log_message.h"
+#include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
+#include "host/router_test_support.h"
 #include "host/service_child_test_support.h"
+#include "host/system_settings.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
+#include "testing/logind_mock.h"
 #include "testing/service_sandbox.h"
 #include "testing/user_process.h"
 
@@ -332,6 +337,86 @@ TEST_F(ServiceTrayTest, ConsolesAreStoppedWhenTheTrayStaysAway)
     tray.reset();
     ASSERT_TRUE(service.waitForLog("Stop all clients", 40s)) << service.log().toStdString();
     ASSERT_TRUE(console.waitForLine("closed")) << console.output().toStdString();
+    ASSERT_TRUE(service.stop());
+}
+
+TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
+{
+    testing_support::LogindMock logind;
+    ASSERT_TRUE(logind.ready()) << logind.error();
+
+    base::TestThread router_thread;
+    FakeRouter* router = router_thread.call([] { return new FakeRouter(); });
+    const uint16_t router_port = router_thread.call([router] { return router->port(); });
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        ASSERT_TRUE(
+            database.setRouterAddress(base::Address("127.0.0.1", router_port, Database::kDefaultRouterPort)));
+        ASSERT_TRUE(
+            database.setRouterPublicKey(router_thread.call([router] { return router->publicKey(); })));
+        ASSERT_TRUE(database.setRouterEnabled(true));
+    }
+
+    QProcessEnvironment environment;
+    environment.insert("DBUS_SYSTEM_BUS_ADDRESS", logind.address());
+    ServiceChild service(environment);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    auto connections = [&] { return router_thread.call([router] { return router->connectionCount(); }); };
+    ASSERT_TRUE(service.waitForLog("Connecting to router from")) << service.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return connections() == 1; }, 30s)) << service.log().toStdString();
+
+    auto sleep = [&](bool start) {
+        const QVariantList arguments = { QVariant::fromValue(QDBusVariant(start)) };
+        return logind.control("EmitSignal", { "org.freedesktop.login1.Manager", "PrepareForSleep", "b",
+                                              QVariant::fromValue(arguments) });
+    };
+    ASSERT_TRUE(sleep(true));
+    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::SUSPEND"))
+        << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("Disconnected from router from")) << service.log().toStdString();
+    // No new link while suspended.
+    test::waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(connections(), 1);
+
+    ASSERT_TRUE(sleep(false));
+    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::RESUME"));
+    EXPECT_TRUE(test::waitUntil([&] { return connections() == 2; }, 30s));
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+    router_thread.call([router] { delete router; });
+}
+
+TEST_F(ServiceWorkerTest, SettingsFileIsFollowedThroughReplacementAndEmptyWrites)
+{
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    const QString path = SystemSettings().filePath();
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+
+    auto write = [&](const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    const QString change = "Configuration file change detected: \"" + path + "\"";
+    auto changes = [&] { return service.logCount(change); };
+    auto waitChanges = [&](int count) { return service.waitForLogCount(change, count, 30s); };
+
+    write("[General]\napplication_shutdown=true\n");
+    ASSERT_TRUE(waitChanges(1)) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("No connected to router (from"));
+
+    write(QByteArray());
+    ASSERT_TRUE(service.waitForLog("File is empty. Configuration update skipped"))
+        << service.log().toStdString();
+
+    // Removed and made anew: the new file is watched again.
+    ASSERT_TRUE(QFile::remove(path));
+    write("[General]\napplication_shutdown=false\n");
+    ASSERT_TRUE(waitChanges(3)) << service.log().toStdString();
+    const int before = changes();
+    write("[General]\napplication_shutdown=true\n");
+    EXPECT_TRUE(waitChanges(before + 1)) << service.log().toStdString();
     ASSERT_TRUE(service.stop());
 }
 
