@@ -51,10 +51,20 @@ struct Result
 {
     double cpu_seconds = 0;
     double bytes = 0;
+    // Of the first picture, the key frame.
+    double first_cpu_seconds = 0;
+    double first_bytes = 0;
     double psnr_sum = 0;
     int decoded = 0;
     bool ok = true;
 };
+
+Result failed()
+{
+    Result result;
+    result.ok = false;
+    return result;
+}
 
 double processCpuSeconds(int who)
 {
@@ -95,6 +105,11 @@ Result runHost(Screen screen)
         if (!skipped && encoder.encode(current.get(), &packet) != base::VideoEncoder::ENCODED)
             result.ok = false;
         result.cpu_seconds += processCpuSeconds(RUSAGE_SELF) - start;
+        if (index == 0)
+        {
+            result.first_cpu_seconds = result.cpu_seconds;
+            result.first_bytes = static_cast<double>(packet.data().size());
+        }
 
         if (!packet.data().empty())
         {
@@ -131,7 +146,7 @@ Result runFfmpeg(Screen screen, int bitrate_kbps)
 
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0)
-        return Result { 0, 0, 0, 0, false };
+        return failed();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
@@ -143,7 +158,7 @@ Result runFfmpeg(Screen screen, int bitrate_kbps)
     if (spawned != 0)
     {
         close(pipe_fds[1]);
-        return Result { 0, 0, 0, 0, false };
+        return failed();
     }
 
     const base::MovingPattern pattern(kSize);
@@ -180,7 +195,7 @@ Result runFfmpeg(Screen screen, int bitrate_kbps)
     // IVF: a 32-byte file header, then per frame its size (4 bytes), its time (8) and its data.
     QFile file(QString::fromStdString(output));
     if (!file.open(QIODevice::ReadOnly))
-        return Result { 0, 0, 0, 0, false };
+        return failed();
     const QByteArray ivf = file.readAll();
     base::VpxDecoderForTest decoder(false);
     qsizetype offset = 32;
@@ -213,11 +228,11 @@ void setCounters(benchmark::State& state, const char* name, const Result& result
 
 void BM_DesktopVideo(benchmark::State& state, Screen screen)
 {
+    const double seconds = static_cast<double>(kFrames) / kFps;
     for (auto _ : state)
     {
         const Result host = runHost(screen);
         // The baseline gets the bit rate the host used; at least its floor.
-        const double seconds = static_cast<double>(kFrames) / kFps;
         const int bitrate_kbps = std::max(100, static_cast<int>(host.bytes * 8 / seconds / 1000));
         const Result baseline = runFfmpeg(screen, bitrate_kbps);
         if (!host.ok || !baseline.ok)
@@ -227,6 +242,10 @@ void BM_DesktopVideo(benchmark::State& state, Screen screen)
             return;
         }
         setCounters(state, "host", host);
+        // Past the key frame: what changes cost, and what an unchanged screen costs.
+        state.counters["host_after_key_cpu_ms_per_frame"] =
+            (host.cpu_seconds - host.first_cpu_seconds) * 1000 / (kFrames - 1);
+        state.counters["host_after_key_bytes_per_s"] = (host.bytes - host.first_bytes) / seconds;
         setCounters(state, "ffmpeg", baseline);
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
         state.counters["bytes_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
