@@ -120,8 +120,10 @@ const QByteArray& Authenticator::iv(Direction direction) const
 
 void Authenticator::onIncomingMessage(const QByteArray& data)
 {
-    if (state_ == State::PENDING)
-        onReceived(data);
+    if (state_ != State::PENDING)
+        return;
+    received_ = true;
+    onReceived(data);
 }
 
 void Authenticator::finish(const Location& location, ErrorCode error_code)
