@@ -32,7 +32,9 @@ public:
     using Socket = asio::local::stream_protocol::socket;
 
     static constexpr uint32_t kInvalidSessionId = 0xFFFFFFFF;
-    static constexpr char kNamePrefix[] = "/tmp/telvo_";
+    static constexpr uint32_t kUnknownUserId = 0xFFFFFFFF;
+    // A directory of root's that no other user can write to, so nobody can take or block a name.
+    static constexpr char kNamePrefix[] = "/run/telvo/";
     // The size of a Unix socket address path less its terminator.
     static constexpr qsizetype kMaxPathLength = 107;
 
@@ -47,6 +49,7 @@ public:
     static void setNamePrefixForTesting(const QString& prefix);
 
     // Connects in the background, retrying for about 3 s; the outcome is sig_connected or sig_errorOccurred.
+    // No attempt waits: a server too busy to take the connection counts as a failed attempt.
     void connectTo(const QString& name);
     // Closes the link; emits nothing.
     void disconnectFrom();
@@ -61,6 +64,8 @@ public:
     bool isConnected() const { return connected_; }
     const QString& channelName() const { return channel_name_; }
     uint32_t peerProcessId() const { return peer_process_id_; }
+    // The peer's user as the kernel recorded it at connect time; kUnknownUserId when it did not tell.
+    uint32_t peerUserId() const { return peer_user_id_; }
     // The virtual terminal of the peer's login session; kInvalidSessionId when unknown.
     uint32_t peerSessionId() const { return peer_session_id_; }
 
@@ -84,6 +89,7 @@ private:
 
     void scheduleConnectAttempt(std::chrono::milliseconds delay, int attempt);
     bool connectAttempt();
+    std::error_code connectWithoutWaiting(const QByteArray& path);
     bool isTrustedServer(const std::optional<PeerCredentials>& server) const;
     std::optional<PeerCredentials> readPeerIdentity();
 
@@ -104,6 +110,7 @@ private:
 
     uint32_t peer_session_id_ = kInvalidSessionId;
     uint32_t peer_process_id_ = 0;
+    uint32_t peer_user_id_ = kUnknownUserId;
     QString channel_name_;
     Socket socket_;
     SharedPointer<IoState> io_state_;
