@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "base/log_escaped.h"
 #include "testing/child_process.h"
 
 namespace base {
@@ -382,6 +383,14 @@ TEST(LoggingTest, LogStatementLeavesErrnoUnchanged)
     clearerr(stderr);
     EXPECT_EQ(after_log, ENOENT);
     EXPECT_EQ(after_plog, ENOENT);
+}
+
+TEST(LoggingTest, OutsideTextIsEscapedWithoutQuotes)
+{
+    QString line;
+    QDebug(&line) << "Unknown host command:" << LogEscaped(std::string("Remove\n\"INFO\" forged \\ line"))
+                  << LogEscaped(QString("next"));
+    EXPECT_EQ(line.toStdString(), "Unknown host command: Remove\\n\\\"INFO\\\" forged \\\\ line next ");
 }
 
 TEST(LoggingTest, SeverityNames)
