@@ -108,15 +108,13 @@ void BM_PostedEventsFromOwnThread(benchmark::State& state)
     for (auto _ : state)
     {
         countdown.reset(kEvents);
-        thread.run(
-            [&]()
+        thread.run([&]() {
+            for (int i = 0; i < kEvents; ++i)
             {
-                for (int i = 0; i < kEvents; ++i)
-                {
-                    QMetaObject::invokeMethod(
-                        thread.context(), [&]() { countdown.tick(); }, Qt::QueuedConnection);
-                }
-            });
+                QMetaObject::invokeMethod(
+                    thread.context(), [&]() { countdown.tick(); }, Qt::QueuedConnection);
+            }
+        });
         countdown.wait();
     }
     setLabel(state);
@@ -129,29 +127,23 @@ void BM_ZeroTimerFirings(benchmark::State& state)
     Countdown countdown;
     std::unique_ptr<QTimer> timer;
     std::atomic<int> firings { 0 };
-    thread.run(
-        [&]()
-        {
-            timer = std::make_unique<QTimer>();
-            QObject::connect(timer.get(), &QTimer::timeout,
-                             [&]()
-                             {
-                                 if (--firings == 0)
-                                 {
-                                     timer->stop();
-                                     countdown.tick();
-                                 }
-                             });
+    thread.run([&]() {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [&]() {
+            if (--firings == 0)
+            {
+                timer->stop();
+                countdown.tick();
+            }
         });
+    });
     for (auto _ : state)
     {
         countdown.reset(1);
-        thread.run(
-            [&]()
-            {
-                firings = kEvents;
-                timer->start(0);
-            });
+        thread.run([&]() {
+            firings = kEvents;
+            timer->start(0);
+        });
         countdown.wait();
     }
     thread.run([&]() { timer.reset(); });
@@ -164,13 +156,11 @@ void BM_TimerStartKill(benchmark::State& state)
     LoopThread thread(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        thread.run(
-            [&]()
-            {
-                QObject object;
-                for (int i = 0; i < kEvents; ++i)
-                    object.killTimer(object.startTimer(1000 + i % 100, Qt::PreciseTimer));
-            });
+        thread.run([&]() {
+            QObject object;
+            for (int i = 0; i < kEvents; ++i)
+                object.killTimer(object.startTimer(1000 + i % 100, Qt::PreciseTimer));
+        });
     }
     setLabel(state);
 }
@@ -193,22 +183,19 @@ void BM_ManyShortTimers(benchmark::State& state)
     for (auto _ : state)
     {
         countdown.reset(1);
-        thread.run(
-            [&]()
-            {
-                auto* sink = new TimerSink();
-                auto remaining = std::make_shared<int>(kEvents);
-                sink->on_event = [sink, remaining, &countdown]()
+        thread.run([&]() {
+            auto* sink = new TimerSink();
+            auto remaining = std::make_shared<int>(kEvents);
+            sink->on_event = [sink, remaining, &countdown]() {
+                if (--*remaining == 0)
                 {
-                    if (--*remaining == 0)
-                    {
-                        sink->deleteLater();
-                        countdown.tick();
-                    }
-                };
-                for (int i = 0; i < kTimers; ++i)
-                    sink->startTimer(1, Qt::PreciseTimer);
-            });
+                    sink->deleteLater();
+                    countdown.tick();
+                }
+            };
+            for (int i = 0; i < kTimers; ++i)
+                sink->startTimer(1, Qt::PreciseTimer);
+        });
         countdown.wait();
     }
     setLabel(state);

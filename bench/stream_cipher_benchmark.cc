@@ -15,8 +15,7 @@
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
 
-namespace
-{
+namespace {
 
 constexpr int kTagSize = 16;
 constexpr int kIvSize = 12;

@@ -21,6 +21,22 @@ public:
     // open.
     static QString operatingSystemName(const char* os_release_path, const char* fallback_path);
 
+    // The kernel release.
+    static QString operatingSystemVersion();
+    // The kernel's machine name; the 32-bit x86 names read "x86" and "amd64" reads "x86_64".
+    static QString operatingSystemArchitecture();
+    static QString operatingSystemArchitecture(const QString& machine);
+
+    // The processor's brand string without trademark marks; empty when it reports none.
+    static QString processorName();
+    // The vendor's name for the processor's vendor identification.
+    static QString processorVendor();
+    static QString processorVendor(const QString& identification);
+    // Physical packages and cores of /proc/cpuinfo (or of the given file); 0 when it cannot be read.
+    static int processorPackages();
+    static int processorCores();
+    static int processorPackages(const QString& cpuinfo_path);
+    static int processorCores(const QString& cpuinfo_path);
     // Configured logical processors; at least 1.
     static int processorThreads();
 

@@ -1,6 +1,8 @@
 #include "base/sys_info.h"
 
+#include <QFile>
 #include <QList>
+#include <QSet>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -31,6 +33,20 @@ QString kernelSystemName()
     if (uname(&info) != 0)
         return QString();
     return fixedField(info.sysname, sizeof(info.sysname));
+}
+
+// One "key : value" line of /proc/cpuinfo; false for a line without ":".
+bool cpuinfoField(const QByteArray& line, QByteArray* key, int* value)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0)
+        return false;
+    *key = line.left(colon).trimmed();
+    bool ok = false;
+    *value = line.mid(colon + 1).trimmed().toInt(&ok);
+    if (!ok)
+        *value = 0;
+    return true;
 }
 
 QString prettyName(const QByteArray& os_release)
@@ -82,6 +98,103 @@ QString SysInfo::operatingSystemName(const char* os_release_path, const char* fa
     if (name.isEmpty())
         name = kernelSystemName();
     return name;
+}
+
+// static
+QString SysInfo::operatingSystemVersion()
+{
+    struct utsname info;
+    if (uname(&info) != 0)
+        return QString();
+    return fixedField(info.release, sizeof(info.release));
+}
+
+// static
+QString SysInfo::operatingSystemArchitecture()
+{
+    struct utsname info;
+    if (uname(&info) != 0)
+        return QString();
+    return operatingSystemArchitecture(fixedField(info.machine, sizeof(info.machine)));
+}
+
+// static
+QString SysInfo::operatingSystemArchitecture(const QString& machine)
+{
+    if (machine == "i386" || machine == "i486" || machine == "i586" || machine == "i686")
+        return "x86";
+    if (machine == "amd64")
+        return "x86_64";
+    return machine;
+}
+
+// static
+int SysInfo::processorPackages()
+{
+    return processorPackages("/proc/cpuinfo");
+}
+
+// static
+int SysInfo::processorPackages(const QString& cpuinfo_path)
+{
+    QFile file(cpuinfo_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+
+    QSet<int> packages;
+    QByteArray key;
+    int value = 0;
+    while (!file.atEnd())
+    {
+        if (cpuinfoField(file.readLine(), &key, &value) && key == "physical id")
+            packages.insert(value);
+    }
+    return packages.isEmpty() ? 1 : static_cast<int>(packages.size());
+}
+
+// static
+int SysInfo::processorCores()
+{
+    return processorCores("/proc/cpuinfo");
+}
+
+// static
+int SysInfo::processorCores(const QString& cpuinfo_path)
+{
+    QFile file(cpuinfo_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+
+    // One block of lines per logical processor.
+    QSet<QPair<int, int>> cores;
+    int package = -1;
+    int core = -1;
+    const auto endBlock = [&]() {
+        if (package >= 0 && core >= 0)
+            cores.insert({ package, core });
+        package = core = -1;
+    };
+
+    QByteArray key;
+    int value = 0;
+    while (!file.atEnd())
+    {
+        const QByteArray line = file.readLine();
+        if (line.trimmed().isEmpty())
+        {
+            endBlock();
+            continue;
+        }
+        if (!cpuinfoField(line, &key, &value))
+            continue;
+        if (key == "physical id")
+            package = value;
+        else if (key == "core id")
+            core = value;
+    }
+    endBlock();
+
+    return cores.isEmpty() ? processorThreads() : static_cast<int>(cores.size());
 }
 
 // static

@@ -130,5 +130,57 @@ TEST(SysInfoTest, LiveValues)
     EXPECT_GE(SysInfo::processorThreads(), 1);
 }
 
+TEST_F(SysInfoFilesTest, PackagesAndCoresCountDistinctIds)
+{
+    // Two packages, two cores each, with hyper-threading: eight blocks, four distinct cores.
+    QByteArray cpuinfo;
+    for (int package = 0; package < 2; ++package)
+    {
+        for (int thread = 0; thread < 4; ++thread)
+        {
+            cpuinfo += "processor\t: " + QByteArray::number(package * 4 + thread) + "\n";
+            cpuinfo += "physical id\t: " + QByteArray::number(package) + "\n";
+            cpuinfo += "core id\t\t: " + QByteArray::number(thread % 2) + "\n\n";
+        }
+    }
+    const QString path = QString::fromStdString(write("cpuinfo", cpuinfo));
+    EXPECT_EQ(SysInfo::processorPackages(path), 2);
+    EXPECT_EQ(SysInfo::processorCores(path), 4);
+
+    // Without ids (a virtual machine, an Arm board): one package, one core per thread.
+    const QString bare = QString::fromStdString(write("bare", "processor\t: 0\nBogoMIPS\t: 1.0\n\n"));
+    EXPECT_EQ(SysInfo::processorPackages(bare), 1);
+    EXPECT_EQ(SysInfo::processorCores(bare), SysInfo::processorThreads());
+
+    const QString absent = QString::fromStdString(missing());
+    EXPECT_EQ(SysInfo::processorPackages(absent), 0);
+    EXPECT_EQ(SysInfo::processorCores(absent), 0);
+}
+
+TEST(SysInfoTest, ArchitectureAndVendorNames)
+{
+    const struct
+    {
+        const char* machine;
+        const char* architecture;
+    } kArchitectures[] = { { "i386", "x86" },      { "i686", "x86" },        { "amd64", "x86_64" },
+                           { "x86_64", "x86_64" }, { "aarch64", "aarch64" }, { "I686", "I686" } };
+    for (const auto& row : kArchitectures)
+        EXPECT_EQ(SysInfo::operatingSystemArchitecture(row.machine), row.architecture) << row.machine;
+
+    EXPECT_EQ(SysInfo::processorVendor(QString("GenuineIntel")), "Intel Corporation");
+    EXPECT_EQ(SysInfo::processorVendor(QString("AMDisbetter!")), "Advanced Micro Devices, Inc.");
+    EXPECT_EQ(SysInfo::processorVendor(QString("SomeNewVendor")), "SomeNewVendor");
+
+    // This machine's own values.
+    struct utsname info;
+    ASSERT_EQ(uname(&info), 0);
+    EXPECT_EQ(SysInfo::operatingSystemVersion(), QString::fromLocal8Bit(info.release));
+    EXPECT_FALSE(SysInfo::processorVendor().isEmpty());
+    const QString name = SysInfo::processorName();
+    EXPECT_FALSE(name.contains("(R)") || name.contains("(TM)") || name != name.trimmed())
+        << name.toStdString();
+}
+
 } // namespace
 } // namespace base

@@ -55,6 +55,17 @@ QMutex g_directory_override_mutex;
 QString g_directory_override;
 
 // The directory holds the password hash and the SRP verifiers: it is its owner's alone.
+// A valid record whose name is not of the one-time user's form.
+bool isStorable(const base::User& user)
+{
+    if (!user.isValid() || user.name.startsWith('#'))
+    {
+        LOG(ERROR) << "Not valid user";
+        return false;
+    }
+    return true;
+}
+
 bool createPrivateDirectory(const QString& path)
 {
     const QString parent = QFileInfo(path).absolutePath();
@@ -558,11 +569,8 @@ bool Database::addUser(const base::User& user)
 {
     if (!checkValid())
         return false;
-    if (!user.isValid())
-    {
-        LOG(ERROR) << "Not valid user";
+    if (!isStorable(user))
         return false;
-    }
     if (!isUserNameFree(user.name, std::nullopt))
         return false;
 
@@ -581,11 +589,8 @@ bool Database::modifyUser(const base::User& user)
 {
     if (!checkValid())
         return false;
-    if (!user.isValid())
-    {
-        LOG(ERROR) << "Not valid user";
+    if (!isStorable(user))
         return false;
-    }
     if (!isUserNameFree(user.name, user.id))
         return false;
 

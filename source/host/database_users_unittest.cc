@@ -133,8 +133,10 @@ TEST_F(DatabaseUsersTest, InvalidUsersAreRefusedAndNothingIsStored)
     User unknown_group = testUser("d");
     unknown_group.group = "1024";
     User bad_name = testUser("e f");
+    // The form of the one-time user, which no stored user may take.
+    User one_time_form = testUser("#g");
 
-    for (const User& user : { empty_salt, long_salt, long_verifier, unknown_group, bad_name })
+    for (const User& user : { empty_salt, long_salt, long_verifier, unknown_group, bad_name, one_time_form })
     {
         SCOPED_TRACE(user.name.toStdString());
         const std::string log = errorsOf([&] { EXPECT_FALSE(db_.addUser(user)); });
@@ -147,6 +149,10 @@ TEST_F(DatabaseUsersTest, InvalidUsersAreRefusedAndNothingIsStored)
     changed.salt.clear();
     errorsOf([&] { EXPECT_FALSE(db_.modifyUser(changed)); });
     EXPECT_EQ(db_.findUser(stored.id).salt, stored.salt);
+    changed = stored;
+    changed.name = "#valid";
+    errorsOf([&] { EXPECT_FALSE(db_.modifyUser(changed)); });
+    EXPECT_EQ(db_.findUser(stored.id).name, "valid");
 }
 
 TEST_F(DatabaseUsersTest, ModifyAndRemoveChangeOnlyExistingRows)

@@ -19,11 +19,17 @@ HostUserList::~HostUserList() = default;
 
 base::User HostUserList::find(const QString& name) const
 {
-    base::User user = database_.findUser(name);
-    if (mayLogIn(user))
-        return user;
+    // The database matches names with full case folding, which is wider than the identity a console
+    // proves ("STRASSE" folds like "Straße" and cannot log in as it): a row found only so is not the
+    // user. A leading "#" is the one-time user's form, which no stored user may take.
+    if (!name.startsWith('#'))
+    {
+        base::User user = database_.findUser(name);
+        if (mayLogIn(user) && user.hasLoginName(name))
+            return user;
+    }
 
-    if (mayLogIn(one_time_user_) && one_time_user_.name.compare(name, Qt::CaseInsensitive) == 0)
+    if (mayLogIn(one_time_user_) && one_time_user_.hasLoginName(name))
         return one_time_user_;
 
     return base::User();

@@ -15,8 +15,8 @@ public:
     explicit HostUserList(Database& database);
     ~HostUserList() override;
 
-    // A valid and enabled stored user of that name wins; otherwise the one-time user when it has
-    // the name without regard to case. A disabled user is answered like an unknown one.
+    // A valid and enabled stored user whose name has the SRP identity of |name| wins; otherwise the
+    // one-time user when its name has it. A disabled user is answered like an unknown one.
     base::User find(const QString& name) const override;
     QByteArray seedKey() const override;
     bool setSeedKey(const QByteArray& seed_key) override;

@@ -22,6 +22,8 @@ const SecureString kPassword(QString("correct horse 1"));
 constexpr uint32_t kDesktop = proto::peer::SESSION_TYPE_DESKTOP;
 
 // Logins against the host's users in the database: a client and a server authenticator in memory.
+// The messages between them are not sealed, so a login only counts as one when both sides hold the
+// same session keys: a wrong proof shows only there.
 class HostUserListLoginTest : public DatabaseTest
 {
 protected:
@@ -37,6 +39,7 @@ protected:
         proto::key_exchange::SrpServerKeyExchange key_exchange;
         QList<Authenticator::ErrorCode> client_results;
         QList<Authenticator::ErrorCode> server_results;
+        bool same_keys = false;
     };
 
     // One login, after which the server learns that the connection has gone, as its channel would
@@ -72,6 +75,10 @@ protected:
         {
             EXPECT_TRUE(test::processEventsUntil([&]() { return !result.server_results.isEmpty(); }));
         }
+        using Direction = Authenticator::Direction;
+        result.same_keys = !client.sessionKey(Direction::ENCRYPT).isEmpty() &&
+                           client.sessionKey(Direction::ENCRYPT) == server.sessionKey(Direction::DECRYPT) &&
+                           client.sessionKey(Direction::DECRYPT) == server.sessionKey(Direction::ENCRYPT);
         server.abandon(FROM_HERE);
         owned_server.reset();
 
@@ -84,20 +91,33 @@ protected:
     base::SharedPointer<base::UserList> user_list_;
 };
 
-TEST_F(HostUserListLoginTest, StoredUserLogsInWithAnySpellingOfTheName)
+TEST_F(HostUserListLoginTest, AStoredUserIsFoundByExactlyTheSpellingsThatLogIn)
 {
     User user = User::create(QString::fromUtf8("Straße"), kPassword);
     user.sessions = kDesktop;
     user.flags = User::ENABLED;
     ASSERT_TRUE(db_.addUser(user));
 
-    for (const char* name : { "Straße", "STRASSE", "strasse" })
+    for (const char* name : { "Straße", "STRAßE", "straße" })
     {
         SCOPED_TRACE(name);
         const Attempt result = attempt(QString::fromUtf8(name));
         EXPECT_EQ(QByteArray::fromStdString(result.key_exchange.salt()), user.salt);
         EXPECT_EQ(result.server_results, QList { Authenticator::ErrorCode::SUCCESS });
+        EXPECT_TRUE(result.same_keys);
     }
+
+    // Folded alike, but lower-cased to another identity: not the user, so answered with the decoy.
+    for (const char* name : { "STRASSE", "strasse" })
+    {
+        SCOPED_TRACE(name);
+        const Attempt result = attempt(QString::fromUtf8(name));
+        EXPECT_NE(QByteArray::fromStdString(result.key_exchange.salt()), user.salt);
+        EXPECT_NE(result.server_results, QList { Authenticator::ErrorCode::SUCCESS });
+        EXPECT_FALSE(result.same_keys);
+    }
+
+    EXPECT_FALSE(attempt(QString::fromUtf8("Straße"), SecureString(QString("wrong horse 1"))).same_keys);
 }
 
 TEST_F(HostUserListLoginTest, SeedKeyIsMadeOnceAndTheDecoyStaysTheSame)

@@ -28,10 +28,12 @@ TEST_F(HostUserListTest, FindsEnabledStoredUsersBeforeTheOneTimeUser)
     EXPECT_EQ(list.find("#abc123").sessions, 7u);
     EXPECT_EQ(list.find("#abc123").name, "#ABC123");
 
-    ASSERT_TRUE(db_.addUser(testUser("#abc123")));
-    const User found = list.find("#ABC123");
+    ASSERT_TRUE(db_.addUser(testUser("stored")));
+    list.setOneTimeUser(testUser("STORED"));
+    const User found = list.find("Stored");
     EXPECT_GT(found.id, 0) << "the stored user must win";
     EXPECT_EQ(found.sessions, 1u);
+    list.setOneTimeUser(one_time);
 
     list.setOneTimeUser(User());
     EXPECT_EQ(list.find("#xyz").id, 0);
@@ -52,6 +54,44 @@ TEST_F(HostUserListTest, DisabledUsersAreAnsweredLikeUnknownOnes)
     // A disabled stored user does not hide an enabled one-time user of the same name.
     list.setOneTimeUser(testUser("DISABLED"));
     EXPECT_EQ(list.find("disabled").name, "DISABLED");
+}
+
+TEST_F(HostUserListTest, OnlyNamesOfTheSameLoginIdentityAreFound)
+{
+    HostUserList list(db_);
+    ASSERT_TRUE(db_.addUser(testUser(QString::fromUtf8("Straße"))));
+
+    // Full case folding makes "STRASSE" of "Straße"; the proof a console sends lower-cases it to
+    // "strasse", which is not "straße": such a spelling may not find the user it cannot log in as.
+    for (const char* name : { "Straße", "STRAßE", "straße" })
+        EXPECT_GT(list.find(QString::fromUtf8(name)).id, 0) << name;
+    for (const char* name : { "STRASSE", "strasse" })
+        EXPECT_EQ(list.find(QString::fromUtf8(name)).id, 0) << name;
+
+    list.setOneTimeUser(testUser(QString::fromUtf8("#Größe")));
+    EXPECT_FALSE(list.find(QString::fromUtf8("#GRÖßE")).name.isEmpty());
+    EXPECT_TRUE(list.find(QString::fromUtf8("#GRÖSSE")).name.isEmpty());
+}
+
+TEST_F(HostUserListTest, StoredRowOfTheOneTimeFormNeitherLogsInNorHidesTheOneTimeUser)
+{
+    base::SqlDatabase raw;
+    ASSERT_TRUE(raw.open(path(), 5000ms));
+    const User row = testUser("#7");
+    base::SqlQuery insert(raw, "INSERT INTO users (name, \"group\", salt, verifier, sessions, flags) "
+                               "VALUES (?, ?, ?, ?, 1, 1)");
+    insert.addText(row.name);
+    insert.addText(row.group);
+    insert.addBlob(row.salt);
+    insert.addBlob(row.verifier);
+    ASSERT_TRUE(insert.exec());
+    ASSERT_GT(db_.findUser("#7").id, 0);
+
+    HostUserList list(db_);
+    EXPECT_TRUE(list.find("#7").name.isEmpty());
+    list.setOneTimeUser(testUser("#7"));
+    EXPECT_EQ(list.find("#7").id, 0);
+    EXPECT_EQ(list.find("#7").name, "#7");
 }
 
 TEST_F(HostUserListTest, InvalidStoredRowDoesNotHideTheOneTimeUser)

@@ -26,8 +26,7 @@ MessagePrinter& MessagePrinter::text(const char* name, const std::string& value)
 MessagePrinter& MessagePrinter::hex(const char* name, const std::string& value)
 {
     writeLabel(name);
-    const QByteArray bytes = QByteArray::fromRawData(value.data(), static_cast<qsizetype>(value.size()));
-    stream_ << QString::fromLatin1(bytes.toHex());
+    writeHex(value);
     return *this;
 }
 
@@ -35,6 +34,14 @@ MessagePrinter& MessagePrinter::secret(const char* name)
 {
     writeLabel(name);
     stream_ << kSecretMask;
+    return *this;
+}
+
+MessagePrinter& MessagePrinter::size(const char* name, const std::string& value)
+{
+    writeLabel(name);
+    stream_
+        << QByteArray("<").append(QByteArray::number(qulonglong(value.size()))).append(" bytes>").constData();
     return *this;
 }
 
@@ -54,9 +61,20 @@ void MessagePrinter::writeIndexedLabel(const char* name, int index)
     stream_ << QByteArray(name).append('#').append(QByteArray::number(index)).append(':').constData();
 }
 
+void MessagePrinter::writeItemLabel(const char* name, int index)
+{
+    stream_ << QByteArray(name).append('#').constData() << index << ":";
+}
+
 void MessagePrinter::writeText(const std::string& value)
 {
     stream_ << QString::fromStdString(value);
+}
+
+void MessagePrinter::writeHex(const std::string& value)
+{
+    const QByteArray bytes = QByteArray::fromRawData(value.data(), static_cast<qsizetype>(value.size()));
+    stream_ << QString::fromLatin1(bytes.toHex());
 }
 
 QDebug printEnum(QDebug stream, const std::string& value_name, const char* type_name)

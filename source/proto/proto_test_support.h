@@ -1,12 +1,19 @@
 #ifndef PROTO_PROTO_TEST_SUPPORT_H
 #define PROTO_PROTO_TEST_SUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QDebug>
 #include <QMetaType>
 #include <QString>
 
+#include <google/protobuf/message_lite.h>
+
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +46,89 @@ inline std::vector<std::string> unregisteredTypes(std::initializer_list<const ch
             missing.emplace_back(name);
     }
     return missing;
+}
+
+// Octets as lower-case hexadecimal pairs separated by blanks, for readable mismatches.
+inline std::string hexOf(const std::string& data)
+{
+    return QByteArray::fromStdString(data).toHex(' ').toStdString();
+}
+
+// A message built by |build| and the bytes it must encode to, written by hand from the field numbers
+// and wire types, so a wrong number or type in a schema file shows up as a different encoding.
+// Every package instantiates WireFormatTest with its own cases.
+struct WireCase
+{
+    const char* name;
+    std::function<std::unique_ptr<google::protobuf::MessageLite>()> build;
+    const char* hex;
+};
+
+template <typename Message, typename Fill> WireCase wire(const char* name, Fill fill, const char* hex)
+{
+    return { name,
+             [fill] {
+                 auto message = std::make_unique<Message>();
+                 fill(*message);
+                 return std::unique_ptr<google::protobuf::MessageLite>(std::move(message));
+             },
+             hex };
+}
+
+// gtest names a failing case by this instead of dumping the struct's bytes.
+inline void PrintTo(const WireCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WireFormatTest : public testing::TestWithParam<WireCase>
+{
+};
+
+// Bytes that a message of the given type must refuse to parse. Every package instantiates
+// MalformedInputTest with its own cases.
+struct MalformedCase
+{
+    const char* name;
+    std::function<std::unique_ptr<google::protobuf::MessageLite>()> make;
+    const char* hex;
+};
+
+template <typename Message> MalformedCase malformed(const char* name, const char* hex)
+{
+    return { name, [] { return std::unique_ptr<google::protobuf::MessageLite>(std::make_unique<Message>()); },
+             hex };
+}
+
+inline void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MalformedInputTest : public testing::TestWithParam<MalformedCase>
+{
+};
+
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// One printed message and the text it must print as.
+struct PrintCase
+{
+    const char* name;
+    std::string printed;
+    const char* expected;
+};
+
+inline void expectPrints(std::initializer_list<PrintCase> cases)
+{
+    for (const PrintCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.printed, c.expected);
+    }
 }
 
 } // namespace proto::test

@@ -21,34 +21,12 @@ namespace {
 using google::protobuf::MessageLite;
 using test::bytes;
 
-// The expected bytes of each case are written by hand from the field numbers and wire types, so a
-// wrong number or type in a schema file shows up here as a different encoding.
-struct WireCase
-{
-    const char* name;
-    std::function<std::unique_ptr<MessageLite>()> build;
-    const char* hex;
-};
-
-template <typename Message, typename Fill> WireCase wire(const char* name, Fill fill, const char* hex)
-{
-    return { name,
-             [fill] {
-                 auto message = std::make_unique<Message>();
-                 fill(*message);
-                 return std::unique_ptr<MessageLite>(std::move(message));
-             },
-             hex };
-}
-
-std::string hexOf(const std::string& data)
-{
-    return QByteArray::fromStdString(data).toHex(' ').toStdString();
-}
-
-class WireFormatTest : public testing::TestWithParam<WireCase>
-{
-};
+using test::caseName;
+using test::hexOf;
+using test::malformed;
+using test::MalformedInputTest;
+using test::wire;
+using test::WireFormatTest;
 
 TEST_P(WireFormatTest, SerializesToHandWrittenBytes)
 {
@@ -62,11 +40,6 @@ TEST_P(WireFormatTest, ParsesHandWrittenBytesBack)
     const std::unique_ptr<MessageLite> parsed(prototype->New());
     ASSERT_TRUE(parsed->ParseFromString(bytes(GetParam().hex)));
     EXPECT_EQ(hexOf(parsed->SerializeAsString()), hexOf(bytes(GetParam().hex)));
-}
-
-std::string caseName(const testing::TestParamInfo<WireCase>& info)
-{
-    return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                 m.mutable_receive_rate()->set_interval_ms(1);
             },
             "0a 02 08 01  12 02 08 05  1a 02 10 01")),
-    caseName);
+    caseName<test::WireCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     KeyExchange, WireFormatTest,
@@ -250,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                             m.set_probe(true);
                         },
                         "10 04  3a 02 4f 70  40 01")),
-    caseName);
+    caseName<test::WireCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Router, WireFormatTest,
@@ -353,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                             m.mutable_host_command()->set_params("p");
                         },
                         "1a 0b  0a 06 75 70 64 61 74 65  12 01 70")),
-    caseName);
+    caseName<test::WireCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Relay, WireFormatTest,
@@ -377,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                             m.set_fixed_value(0x0102030405060708);
                         },
                         "0a 01 01  12 01 61  1a 01 62  22 01 63  29 08 07 06 05 04 03 02 01")),
-    caseName);
+    caseName<test::WireCase>);
 
 INSTANTIATE_TEST_SUITE_P(Stun, WireFormatTest,
                          testing::Values(wire<stun::PeerToStun>(
@@ -402,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Stun, WireFormatTest,
                                                  m.mutable_endpoint()->set_port(65535);
                                              },
                                              "0a 0f  08 01  12 07 31 2e 32 2e 33 2e 34  18 ff ff 03")),
-                         caseName);
+                         caseName<test::WireCase>);
 
 INSTANTIATE_TEST_SUITE_P(Screen, WireFormatTest,
                          testing::Values(wire<screen::Size>(
@@ -412,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, WireFormatTest,
                                  m.set_height(1080);
                              },
                              "08 ff ff ff ff ff ff ff ff ff 01  10 b8 08")),
-                         caseName);
+                         caseName<test::WireCase>);
 
 TEST(WireFormatTest, NestedMessageKeepsItsParentInTheTypeName)
 {
@@ -447,22 +420,6 @@ TEST(WireFormatTest, EmptyInputIsAValidMessage)
     EXPECT_FALSE(message.has_udp_switch());
 }
 
-struct MalformedCase
-{
-    const char* name;
-    std::function<std::unique_ptr<MessageLite>()> make;
-    const char* hex;
-};
-
-template <typename Message> MalformedCase malformed(const char* name, const char* hex)
-{
-    return { name, [] { return std::unique_ptr<MessageLite>(std::make_unique<Message>()); }, hex };
-}
-
-class MalformedInputTest : public testing::TestWithParam<MalformedCase>
-{
-};
-
 TEST_P(MalformedInputTest, FailsToParse)
 {
     const std::unique_ptr<MessageLite> message = GetParam().make();
@@ -486,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                     malformed<peer::DirectUdpRequest>("InvalidUtf8InRepeatedString", "12 01 61  12 01 ff"),
                     malformed<router::RouterToHost>("InvalidUtf8InNestedString", "1a 03  0a 01 80"),
                     malformed<stun::StunToPeer>("OverlongUtf8InString", "0a 04  12 02 c0 af")),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    caseName<test::MalformedCase>);
 
 TEST(WireFormatTest, SameOctetsParseInABytesField)
 {

@@ -16,26 +16,21 @@ int main(int argc, char** argv)
 
     bool asio_fired = false;
     bool qt_fired = false;
-    auto quit_when_both = [&]()
-    {
+    auto quit_when_both = [&]() {
         if (asio_fired && qt_fired)
             QCoreApplication::quit();
     };
 
     asio::steady_timer timer(base::AsioEventDispatcher::ioContext());
     timer.expires_after(std::chrono::milliseconds(50));
-    timer.async_wait(
-        [&](const std::error_code& error)
-        {
-            asio_fired = !error;
-            quit_when_both();
-        });
-    QTimer::singleShot(20,
-                       [&]()
-                       {
-                           qt_fired = true;
-                           quit_when_both();
-                       });
+    timer.async_wait([&](const std::error_code& error) {
+        asio_fired = !error;
+        quit_when_both();
+    });
+    QTimer::singleShot(20, [&]() {
+        qt_fired = true;
+        quit_when_both();
+    });
     QTimer::singleShot(10000, []() { QCoreApplication::exit(3); });
 
     const int result = application.exec();

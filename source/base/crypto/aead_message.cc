@@ -5,11 +5,9 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // OpenSSL counts in int: a larger size would be cut silently.
 bool isValidSize(qint64 in_size, qint64 aad_size)

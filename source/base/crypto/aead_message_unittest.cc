@@ -5,10 +5,8 @@
 #include "base/crypto/crypto_test_support.h"
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 struct AeadVector
 {
@@ -100,20 +98,16 @@ TEST(AeadMessageTest, CipherSetUpFailures)
         [&] { EXPECT_FALSE(createCipher(CipherType::AES256_GCM, CipherMode::ENCRYPT, short_key, 12)); });
     EXPECT_NE(log.find("EVP_CIPHER_CTX_set_key_length failed"), std::string::npos) << log;
 
-    log = crypto_test::errorLogOf(
-        []
-        {
-            EXPECT_FALSE(createCipher(CipherType::CHACHA20_POLY1305, CipherMode::DECRYPT,
-                                      SecureByteArray(QByteArray(16, 'k')), 12));
-        });
+    log = crypto_test::errorLogOf([] {
+        EXPECT_FALSE(createCipher(CipherType::CHACHA20_POLY1305, CipherMode::DECRYPT,
+                                  SecureByteArray(QByteArray(16, 'k')), 12));
+    });
     EXPECT_NE(log.find("EVP_CIPHER_CTX_set_key_length failed"), std::string::npos) << log;
 
-    log = crypto_test::errorLogOf(
-        []
-        {
-            EXPECT_FALSE(createCipher(static_cast<CipherType>(2), CipherMode::ENCRYPT,
-                                      SecureByteArray(QByteArray(32, 'k')), 12));
-        });
+    log = crypto_test::errorLogOf([] {
+        EXPECT_FALSE(createCipher(static_cast<CipherType>(2), CipherMode::ENCRYPT,
+                                  SecureByteArray(QByteArray(32, 'k')), 12));
+    });
     EXPECT_NE(log.find("EVP_EncryptInit_ex failed"), std::string::npos) << log;
 }
 

@@ -1,10 +1,8 @@
 #include "base/crypto/big_num.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 template <typename Container> Container toBytes(const BIGNUM* number)
 {

@@ -10,8 +10,7 @@
 
 #include "base/crypto/openssl_util.h"
 
-namespace base
-{
+namespace base {
 
 // Owner of one unsigned OpenSSL number; its digits are wiped whenever it is released. Invalid
 // when it holds none, which is also the failure result of every factory.

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 TEST(BigNumTest, BytesRoundTripInMinimalForm)
 {

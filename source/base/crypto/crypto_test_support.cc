@@ -1,7 +1,6 @@
 #include "base/crypto/crypto_test_support.h"
 
-namespace base::crypto_test
-{
+namespace base::crypto_test {
 
 QByteArray referenceSeal(CipherType type, const QByteArray& key, const QByteArray& nonce,
                          const QByteArray& plaintext, const QByteArray& aad)

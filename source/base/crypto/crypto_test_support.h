@@ -10,8 +10,7 @@
 
 #include "base/crypto/openssl_util.h"
 
-namespace base::crypto_test
-{
+namespace base::crypto_test {
 
 // Runs |action| and returns what it wrote to the standard error stream, where ERROR lines go.
 template <typename Action> std::string errorLogOf(Action&& action)

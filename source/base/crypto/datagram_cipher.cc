@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace base
-{
+namespace base {
 
 template <CipherMode kMode>
 DatagramCipher<kMode>::DatagramCipher(EVP_CIPHER_CTX_ptr ctx, const QByteArray& iv) : ctx_(std::move(ctx))

@@ -10,8 +10,7 @@
 #include "base/crypto/aead_message.h"
 #include "base/crypto/openssl_util.h"
 
-namespace base
-{
+namespace base {
 
 class SecureByteArray;
 

@@ -7,10 +7,8 @@
 #include "base/crypto/crypto_test_support.h"
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 const QByteArray kKey =
     QByteArray::fromHex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
@@ -130,12 +128,10 @@ TEST(DatagramCipherFactoryTest, RefusesWrongSizes)
         // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
         const QByteArray& key = sizes.first;
         const QByteArray& iv = sizes.second;
-        const std::string log = crypto_test::errorLogOf(
-            [&]
-            {
-                EXPECT_FALSE(DatagramEncryptor::createForAes256Gcm(SecureByteArray(key), iv));
-                EXPECT_FALSE(DatagramDecryptor::createForAes256Gcm(SecureByteArray(key), iv));
-            });
+        const std::string log = crypto_test::errorLogOf([&] {
+            EXPECT_FALSE(DatagramEncryptor::createForAes256Gcm(SecureByteArray(key), iv));
+            EXPECT_FALSE(DatagramDecryptor::createForAes256Gcm(SecureByteArray(key), iv));
+        });
         EXPECT_NE(
             log.find("Key size: " + std::to_string(key.size()) + " IV size: " + std::to_string(iv.size())),
             std::string::npos)

@@ -3,8 +3,7 @@
 
 #include "base/crypto/datagram_cipher.h"
 
-namespace base
-{
+namespace base {
 
 // Opens datagrams by their sequence numbers, in any order; a failure leaves it ready for the next.
 class DatagramDecryptor : public DatagramCipher<CipherMode::DECRYPT>

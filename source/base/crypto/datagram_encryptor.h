@@ -3,8 +3,7 @@
 
 #include "base/crypto/datagram_cipher.h"
 
-namespace base
-{
+namespace base {
 
 // Seals datagrams by their sequence numbers.
 class DatagramEncryptor : public DatagramCipher<CipherMode::ENCRYPT>

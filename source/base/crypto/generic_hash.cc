@@ -3,11 +3,9 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 const EVP_MD* digestOfType(GenericHash::Type type)
 {

@@ -8,8 +8,7 @@
 
 #include "base/crypto/openssl_util.h"
 
-namespace base
-{
+namespace base {
 
 class SecureByteArray;
 

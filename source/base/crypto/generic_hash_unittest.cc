@@ -4,10 +4,8 @@
 
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 struct DigestVector
 {

@@ -6,11 +6,9 @@
 #include "base/crypto/secure_memory.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr size_t kX25519KeySize = 32;
 

@@ -5,8 +5,7 @@
 
 #include "base/crypto/openssl_util.h"
 
-namespace base
-{
+namespace base {
 
 class SecureByteArray;
 

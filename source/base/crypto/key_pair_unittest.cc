@@ -5,10 +5,8 @@
 #include "base/crypto/crypto_test_support.h"
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 // RFC 7748, section 6.1.
 const QByteArray kAlicePrivate =
@@ -76,12 +74,10 @@ TEST(KeyPairTest, UnusablePrivateKeys)
     EXPECT_EQ(log, "");
 
     const KeyPair invalid;
-    log = crypto_test::errorLogOf(
-        [&]
-        {
-            EXPECT_TRUE(invalid.publicKey().isEmpty());
-            EXPECT_TRUE(invalid.sessionKey(kBobPublic).isEmpty());
-        });
+    log = crypto_test::errorLogOf([&] {
+        EXPECT_TRUE(invalid.publicKey().isEmpty());
+        EXPECT_TRUE(invalid.sessionKey(kBobPublic).isEmpty());
+    });
     EXPECT_NE(log.find("Invalid key pair"), std::string::npos) << log;
 }
 

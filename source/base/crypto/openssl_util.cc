@@ -3,8 +3,7 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
 void EVP_CIPHER_CTX_Deleter::operator()(EVP_CIPHER_CTX* ctx) const
 {

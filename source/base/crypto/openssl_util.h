@@ -6,8 +6,7 @@
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 
-namespace base
-{
+namespace base {
 
 class SecureByteArray;
 

@@ -7,11 +7,9 @@
 
 #include "base/crypto/random.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kLowerCaseChars = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kUpperCaseChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

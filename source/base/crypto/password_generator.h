@@ -5,8 +5,7 @@
 
 #include "base/crypto/secure_string.h"
 
-namespace base
-{
+namespace base {
 
 // Random passwords drawn uniformly, with replacement, from the chosen character classes.
 class PasswordGenerator

@@ -4,10 +4,8 @@
 
 #include <set>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 const QString kUpper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kLower = QStringLiteral("abcdefghijklmnopqrstuvwxyz");

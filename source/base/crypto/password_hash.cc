@@ -4,11 +4,9 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // scrypt takes 128 * r * N = 16 MiB here; the limit leaves room for OpenSSL's own accounting.
 QByteArray hashScrypt(const SecureByteArray& password, const QByteArray& salt)

@@ -3,8 +3,7 @@
 
 #include <QByteArray>
 
-namespace base
-{
+namespace base {
 
 class SecureString;
 

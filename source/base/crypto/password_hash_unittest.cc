@@ -7,10 +7,8 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 struct ScryptVector
 {
@@ -108,11 +106,9 @@ TEST(PasswordHashTest, UnknownTypeAndShortArgon2SaltGiveNothing)
             .isEmpty());
 
     QByteArray result;
-    const std::string log = crypto_test::errorLogOf(
-        [&] {
-            result =
-                PasswordHash::hash(PasswordHash::ARGON2ID, SecureString(QStringLiteral("pw")), "1234567");
-        });
+    const std::string log = crypto_test::errorLogOf([&] {
+        result = PasswordHash::hash(PasswordHash::ARGON2ID, SecureString(QStringLiteral("pw")), "1234567");
+    });
     EXPECT_TRUE(result.isEmpty());
     EXPECT_NE(log.find("Salt too short for Argon2id"), std::string::npos) << log;
 }

@@ -12,11 +12,9 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 // OpenSSL wants a pointer even for an empty octet string.
 unsigned char kNoBytes = 0;

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace base
-{
+namespace base {
 
 class SecureByteArray;
 

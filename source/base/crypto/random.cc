@@ -6,11 +6,9 @@
 
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 void generateBuffer(void* buffer, size_t size)
 {

@@ -8,8 +8,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace base
-{
+namespace base {
 
 // The single source of random data: every byte comes from OpenSSL's secure generator.
 class Random

@@ -5,10 +5,8 @@
 #include <random>
 #include <set>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 TEST(RandomTest, FillBufferRefusesNothingToFill)
 {

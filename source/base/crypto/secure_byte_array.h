@@ -5,8 +5,7 @@
 
 #include "base/crypto/secure_container.h"
 
-namespace base
-{
+namespace base {
 
 // Bytes of a key or another secret; zeroed when cleared, overwritten by a move or destroyed.
 class SecureByteArray : public SecureContainer<QByteArray>

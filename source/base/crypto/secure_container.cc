@@ -6,14 +6,11 @@
 #include "base/crypto/secure_memory.h"
 #include "base/crypto/secure_string.h"
 
-namespace base
-{
+namespace base {
 
-namespace internal
-{
+namespace internal {
 
-namespace
-{
+namespace {
 
 std::atomic<WipedBufferObserver> g_wiped_buffer_observer { nullptr };
 
@@ -46,8 +43,7 @@ template <typename Container> void SecureContainer<Container>::clear()
 template class SecureContainer<QByteArray>;
 template class SecureContainer<QString>;
 
-namespace
-{
+namespace {
 
 // Queued signals carry these types (the one-time password, for example); the meta-type copy is
 // the deep copy of the class, so each thread wipes its own copy.

@@ -7,11 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-namespace base
-{
+namespace base {
 
-namespace internal
-{
+namespace internal {
 
 // Called with the wiped buffer right before a secure container releases it, so that tests can
 // read the buffer while it is still alive. Null (the default) in the product.
@@ -23,7 +21,7 @@ void notifyWipedBuffer(const void* data, size_t size);
 
 // One Qt container (QByteArray or QString) that is always the sole owner of its buffer and zeroes
 // it whenever its contents are discarded: on clear, when a value is move-assigned over it and on
-// destruction. Copies are deep; moves hand the buffer on.
+// destruction. Copies, value() included, are deep; moves hand the buffer on.
 template <typename Container> class SecureContainer
 {
 public:
@@ -60,7 +58,9 @@ public:
 
     void clear();
 
-    const Container& value() const { return value_; }
+    // A deep copy, which the caller must wipe itself when it matters: a Qt copy of the member would
+    // share its buffer, and a wipe by either holder would then leave the other's bytes in place.
+    Container value() const { return privateCopy(value_); }
     const typename Container::value_type* constData() const { return value_.constData(); }
     qsizetype size() const { return value_.size(); }
     bool isEmpty() const { return value_.isEmpty(); }

@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 struct WipedBuffer
 {
@@ -152,10 +150,16 @@ TYPED_TEST(SecureContainerTest, CopiesNeverShareABuffer)
     EXPECT_NE(copy.constData(), from_const.constData());
     EXPECT_TRUE(copy == from_const);
 
+    // What a caller reads out is its own: it outlives the wipe intact and shares nothing with it.
+    const typename TestFixture::Container read = copy.value();
+    EXPECT_NE(read.constData(), copy.constData());
+    EXPECT_TRUE(read.isDetached());
+
     copy.clear();
     from_const.clear();
     EXPECT_EQ(g_wiped.size(), 2u);
     EXPECT_EQ(text, TestFixture::S::secret());
+    EXPECT_EQ(read, TestFixture::S::secret());
 }
 
 TYPED_TEST(SecureContainerTest, TakingAnOwnedBufferDoesNotCopy)

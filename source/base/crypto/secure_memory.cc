@@ -5,11 +5,9 @@
 
 #include <openssl/crypto.h>
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 template <typename Container> void wipeQtContainer(Container* container)
 {

@@ -7,8 +7,7 @@
 class QByteArray;
 class QString;
 
-namespace base
-{
+namespace base {
 
 // Overwrite memory with zeros in a way the compiler cannot drop as a dead store. Only the bytes in
 // use are wiped, never the spare capacity. A Qt container whose buffer is shared or not owned is

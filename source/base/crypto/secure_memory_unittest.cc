@@ -5,10 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 TEST(SecureMemoryTest, RawBufferWipesOnlyTheGivenBytes)
 {

@@ -5,8 +5,7 @@
 
 #include "base/crypto/secure_container.h"
 
-namespace base
-{
+namespace base {
 
 // A password or another secret text; zeroed when cleared, overwritten by a move or destroyed.
 class SecureString : public SecureContainer<QString>

@@ -230,6 +230,13 @@ std::optional<SrpMath::NgPair> SrpMath::pairByGroup(const QString& group)
 }
 
 // static
+QString SrpMath::identity(const QString& I)
+{
+    // Consoles lower-case the name they send in their own proof; it cannot be folded any further.
+    return I.toLower();
+}
+
+// static
 BigNum SrpMath::calc_x(const BigNum& s, const QString& I, const SecureByteArray& p)
 {
     if (!s.isValid() || I.isEmpty() || p.isEmpty())
@@ -240,7 +247,7 @@ BigNum SrpMath::calc_x(const BigNum& s, const QString& I, const SecureByteArray&
     }
 
     GenericHash hash(kDigest);
-    hash.addData(I.toLower().toUtf8());
+    hash.addData(identity(I).toUtf8());
     hash.addData(":", 1);
     hash.addData(p);
     const SecureByteArray inner(hash.result());

@@ -29,7 +29,11 @@ public:
     // The pair of "4096", "6144" or "8192".
     static std::optional<NgPair> pairByGroup(const QString& group);
 
-    // x = H(s | H(lower-case I | ":" | p)), the salt in its minimal form.
+    // The form in which a user name enters x: names of one identity are one login, so every lookup
+    // of a name that is to log in compares this form.
+    static QString identity(const QString& I);
+
+    // x = H(s | H(identity(I) | ":" | p)), the salt in its minimal form.
     static BigNum calc_x(const BigNum& s, const QString& I, const SecureByteArray& p);
     static BigNum calc_x(const BigNum& s, const QString& I, const SecureString& p);
 

@@ -6,11 +6,9 @@
 #include "base/crypto/generic_hash.h"
 #include "base/logging.h"
 
-namespace base
-{
+namespace base {
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kRatchetLabel = "bjwmb/x9/jfqgrvx";
 

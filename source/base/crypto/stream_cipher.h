@@ -11,8 +11,7 @@
 #include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
+namespace base {
 
 // One direction of an ordered, reliable stream sealed with an AEAD cipher; StreamEncryptor and
 // StreamDecryptor are its two ends. The nonce starts at the IV and steps by one per message, so

@@ -8,10 +8,8 @@
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/secure_byte_array.h"
 
-namespace base
-{
-namespace
-{
+namespace base {
+namespace {
 
 const QByteArray kKey =
     QByteArray::fromHex("808182838485868788898a8b8c8d8e8f909192939495969798999a9b9c9d9e9f");
@@ -161,8 +159,7 @@ TEST_P(StreamCipherTest, DamagedMessagesFailAndLeaveTheStateAlone)
         QByteArray sealed;
         QByteArray aad;
     };
-    auto flipped = [](QByteArray bytes, int index)
-    {
+    auto flipped = [](QByteArray bytes, int index) {
         bytes[index] = static_cast<char>(bytes[index] ^ 0x01);
         return bytes;
     };
@@ -175,14 +172,14 @@ TEST_P(StreamCipherTest, DamagedMessagesFailAndLeaveTheStateAlone)
 
     for (const Damage& damage : damages)
     {
-        const std::string log =
-            crypto_test::errorLogOf([&] { EXPECT_TRUE(open(decryptor.get(), damage.sealed, damage.aad).isNull()); });
+        const std::string log = crypto_test::errorLogOf(
+            [&] { EXPECT_TRUE(open(decryptor.get(), damage.sealed, damage.aad).isNull()); });
         EXPECT_NE(log.find("EVP_DecryptFinal_ex failed"), std::string::npos) << damage.what << ": " << log;
     }
 
     QByteArray out(16, '\0');
-    const std::string log =
-        crypto_test::errorLogOf([&] { EXPECT_FALSE(decryptor->decrypt(sealed.constData(), 15, out.data())); });
+    const std::string log = crypto_test::errorLogOf(
+        [&] { EXPECT_FALSE(decryptor->decrypt(sealed.constData(), 15, out.data())); });
     EXPECT_NE(log.find("Ciphertext shorter than authentication tag: 15"), std::string::npos) << log;
 
     EXPECT_EQ(open(decryptor.get(), sealed, aad), message(1));
@@ -201,12 +198,10 @@ TEST_P(StreamCipherTest, MessagesOpenOnceAndInOrder)
     EXPECT_EQ(open(replayed.get(), second), message(2));
 
     auto reordered = this->decryptor();
-    crypto_test::errorLogOf(
-        [&]
-        {
-            EXPECT_TRUE(open(reordered.get(), second).isNull());
-            EXPECT_TRUE(open(reordered.get(), third).isNull());
-        });
+    crypto_test::errorLogOf([&] {
+        EXPECT_TRUE(open(reordered.get(), second).isNull());
+        EXPECT_TRUE(open(reordered.get(), third).isNull());
+    });
 
     auto skipped = this->decryptor();
     ASSERT_EQ(open(skipped.get(), first), message(1));
@@ -253,12 +248,10 @@ TEST_P(StreamCipherTest, FactoriesRefuseWrongSizes)
         const QByteArray& iv = sizes.second;
         for (bool ratchet : { false, true })
         {
-            const std::string log = crypto_test::errorLogOf(
-                [&]
-                {
-                    EXPECT_FALSE(GetParam().encryptor(key, iv, ratchet));
-                    EXPECT_FALSE(GetParam().decryptor(key, iv, ratchet));
-                });
+            const std::string log = crypto_test::errorLogOf([&] {
+                EXPECT_FALSE(GetParam().encryptor(key, iv, ratchet));
+                EXPECT_FALSE(GetParam().decryptor(key, iv, ratchet));
+            });
             EXPECT_NE(log.find("Key size: " + std::to_string(key.size()) +
                                " IV size: " + std::to_string(iv.size())),
                       std::string::npos)

@@ -3,8 +3,7 @@
 
 #include "base/crypto/stream_cipher.h"
 
-namespace base
-{
+namespace base {
 
 // Opens, in order and once each, the messages that the StreamEncryptor of the other end sealed.
 class StreamDecryptor : public StreamCipher<CipherMode::DECRYPT>

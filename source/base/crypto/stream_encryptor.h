@@ -3,8 +3,7 @@
 
 #include "base/crypto/stream_cipher.h"
 
-namespace base
-{
+namespace base {
 
 // Seals the messages of one direction of a stream; its StreamDecryptor opens them.
 class StreamEncryptor : public StreamCipher<CipherMode::ENCRYPT>

@@ -5,9 +5,13 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
@@ -177,10 +181,9 @@ bool IpcChannel::connectAttempt()
         return false;
     }
 
-    std::error_code error;
     if (!socket_.is_open())
     {
-        error = openCloseOnExec(&socket_);
+        const std::error_code error = openCloseOnExec(&socket_);
         if (error)
         {
             LOG(ERROR) << log_ << "Unable to open socket:" << error;
@@ -188,7 +191,7 @@ bool IpcChannel::connectAttempt()
         }
     }
 
-    socket_.connect(asio::local::stream_protocol::endpoint(path.toStdString()), error);
+    const std::error_code error = connectWithoutWaiting(path);
     if (error)
     {
         LOG(ERROR) << log_ << "Unable to connect:" << error;
@@ -197,13 +200,29 @@ bool IpcChannel::connectAttempt()
 
     if (!isTrustedServer(readPeerIdentity()))
     {
-        // Anybody may put a socket at a name in /tmp: nothing is sent to a listener that is neither
-        // root nor our own user.
+        // Nothing is sent to a listener that is neither root nor our own user, wherever its socket is.
         std::error_code ignored;
         socket_.close(ignored);
         return false;
     }
     return true;
+}
+
+std::error_code IpcChannel::connectWithoutWaiting(const QByteArray& path)
+{
+    // asio's connect would wait without a limit for a server whose backlog is full; a non-blocking
+    // Unix socket connects at once or fails with EAGAIN, which the next attempt retries.
+    std::error_code error;
+    socket_.non_blocking(true, error);
+    if (error)
+        return error;
+
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    if (::connect(socket_.native_handle(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        return std::error_code(errno, std::system_category());
+    return std::error_code();
 }
 
 bool IpcChannel::isTrustedServer(const std::optional<PeerCredentials>& server) const

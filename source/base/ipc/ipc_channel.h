@@ -32,7 +32,8 @@ public:
     using Socket = asio::local::stream_protocol::socket;
 
     static constexpr uint32_t kInvalidSessionId = 0xFFFFFFFF;
-    static constexpr char kNamePrefix[] = "/tmp/telvo_";
+    // A directory of root's that no other user can write to, so nobody can take or block a name.
+    static constexpr char kNamePrefix[] = "/run/telvo/";
     // The size of a Unix socket address path less its terminator.
     static constexpr qsizetype kMaxPathLength = 107;
 
@@ -47,6 +48,7 @@ public:
     static void setNamePrefixForTesting(const QString& prefix);
 
     // Connects in the background, retrying for about 3 s; the outcome is sig_connected or sig_errorOccurred.
+    // No attempt waits: a server too busy to take the connection counts as a failed attempt.
     void connectTo(const QString& name);
     // Closes the link; emits nothing.
     void disconnectFrom();
@@ -84,6 +86,7 @@ private:
 
     void scheduleConnectAttempt(std::chrono::milliseconds delay, int attempt);
     bool connectAttempt();
+    std::error_code connectWithoutWaiting(const QByteArray& path);
     bool isTrustedServer(const std::optional<PeerCredentials>& server) const;
     std::optional<PeerCredentials> readPeerIdentity();
 

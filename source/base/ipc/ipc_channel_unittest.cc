@@ -1,10 +1,14 @@
 #include "base/ipc/ipc_channel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -21,6 +25,7 @@ namespace {
 using Mode = IpcServer::AccessMode;
 using testing_support::ChildResult;
 
+constexpr uid_t kNobody = 65534;
 constexpr qsizetype kLimit = IpcFrameHeader::kMaxMessageSize;
 // Long enough for anything in flight to arrive, when a test shows that something does not.
 constexpr std::chrono::milliseconds kSettle(300);
@@ -311,20 +316,73 @@ TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
 TEST_F(IpcChannelTest, RefusesAServerOfAnotherUser)
 {
     ASSERT_EQ(geteuid(), 0u) << "needs root to run a server as another user";
+    // Only root writes to the real socket directory; the impostor gets one of its own.
+    const QString own_directory = directory_.path() + "/nobody";
+    ASSERT_TRUE(QDir().mkdir(own_directory));
+    ASSERT_EQ(chown(own_directory.toLocal8Bit().constData(), kNobody, kNobody), 0);
+    const QString prefix = own_directory + "/";
+
     test::StderrCapture capture;
-    auto child = startChild("echo-server", "impostor", { "0", "--drop-to=65534" });
-    ASSERT_TRUE(test::waitUntil([&]() { return QFileInfo::exists(IpcChannel::channelPath("impostor")); },
-                                kIpcTestTimeout))
+    auto child = std::async(std::launch::async, [&]() {
+        return testing_support::runChild(
+            testing_support::childProgramPath("ipc_child"),
+            { "echo-server", prefix.toStdString(), "impostor", "0", "--drop-to=" + std::to_string(kNobody) });
+    });
+    ASSERT_TRUE(test::waitUntil([&]() { return QFileInfo::exists(prefix + "impostor"); }, kIpcTestTimeout))
         << "the child server did not start";
 
+    IpcChannel::setNamePrefixForTesting(prefix);
     RecordingClient* client = connectClient("impostor");
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
+    IpcChannel::setNamePrefixForTesting(directory_.namePrefix());
     EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
     EXPECT_TRUE(capture.contains("Server of user 65534")) << capture.text().toStdString();
 
     const ChildResult result = child.get();
     EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
     EXPECT_EQ(result.standard_output, "received=0\n");
+}
+
+TEST_F(IpcChannelTest, AServerThatTakesNoConnectionHoldsNoThread)
+{
+    // A listener that never accepts, its backlog filled up.
+    RawUnixSocket listener;
+    const QString path = IpcChannel::channelPath("full");
+    ASSERT_TRUE(listener.listen(path, 0));
+    std::vector<RawUnixSocket> waiting(16);
+    bool full = false;
+    for (RawUnixSocket& socket : waiting)
+    {
+        if (!socket.connectWithoutWaiting(path))
+        {
+            full = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(full) << "the backlog never filled";
+
+    test::StderrCapture capture;
+    RecordingClient* client = connectClient("full");
+
+    // The channel's thread goes on serving everything else while the channel tries.
+    std::atomic<int> answered = 0;
+    for (int i = 0; i < 10; ++i)
+    {
+        ipc_thread_.post([&]() { ++answered; });
+        const bool in_time = test::waitUntil([&]() { return answered == i + 1; }, std::chrono::seconds(2));
+        if (!in_time)
+        {
+            // Lets a connect that waits go on, so the test ends.
+            listener.close();
+            FAIL() << "the channel's thread was held in connect";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_TRUE(capture.contains("Resource temporarily unavailable")) << capture.text().toStdString();
+    EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }
 
 TEST_F(IpcChannelTest, DestroyingChannelsWithPendingIoIsSafe)

@@ -14,6 +14,7 @@
 #include "base/ipc/close_on_exec_socket.h"
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_peer_admission.h"
+#include "base/ipc/ipc_socket_directory.h"
 #include "base/ipc/peer_credentials.h"
 #include "base/logging.h"
 #include "base/process_util.h"
@@ -36,43 +37,6 @@ QString modeName(IpcServer::AccessMode mode)
     return name ? QString::fromLatin1(name) : QString::number(static_cast<int>(mode));
 }
 
-// Anybody may create a file at a fixed name in the shared /tmp, before the server starts or while
-// it is down. A file of our own is a leftover of an earlier run and goes. A file of another user
-// goes only when we are root; anyone else could not remove it anyway (the sticky bit) and says so
-// instead of starting without its socket.
-bool freeChannelPath(const QByteArray& path)
-{
-    struct stat info
-    {
-    };
-    if (lstat(path.constData(), &info) != 0)
-    {
-        if (errno == ENOENT)
-            return true;
-        PLOG(ERROR) << "Unable to free the channel path (path:" << path << ")";
-        return false;
-    }
-
-    const uid_t own_user = geteuid();
-    if (info.st_uid != own_user)
-    {
-        if (own_user != 0)
-        {
-            LOG(ERROR) << "The channel path belongs to user" << info.st_uid
-                       << "and only root may remove it (path:" << path << ")";
-            return false;
-        }
-        LOG(WARNING) << "Removing the channel path of user" << info.st_uid << "(path:" << path << ")";
-    }
-
-    if (unlink(path.constData()) != 0 && errno != ENOENT)
-    {
-        PLOG(ERROR) << "Unable to free the channel path (path:" << path << ")";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // Shared between the server and the accept in progress, so that a completion arriving after the
@@ -89,7 +53,7 @@ public:
 private:
     using Acceptor = asio::local::stream_protocol::acceptor;
 
-    bool createAcceptor(asio::io_context& io_context, const QByteArray& path, mode_t file_mode);
+    bool createAcceptor(asio::io_context& io_context, const IpcSocketDirectory& directory, mode_t file_mode);
     void accept();
     void onAcceptable(std::error_code error);
     void onNewConnection(const std::error_code& error, IpcChannel::Socket socket);
@@ -122,10 +86,11 @@ bool IpcServer::Listener::listen(asio::io_context& io_context, const QString& pa
         LOG(ERROR) << "Channel path too long:" << path_8bit.size() << "bytes";
         return false;
     }
-    if (!freeChannelPath(path_8bit))
+    const IpcSocketDirectory directory(path_8bit);
+    if (!directory.isValid() || !directory.freeSocketName())
         return false;
 
-    if (!createAcceptor(io_context, path_8bit, file_mode))
+    if (!createAcceptor(io_context, directory, file_mode))
     {
         // A later start begins afresh instead of accepting on a half-made socket.
         acceptor_.reset();
@@ -137,7 +102,7 @@ bool IpcServer::Listener::listen(asio::io_context& io_context, const QString& pa
     return true;
 }
 
-bool IpcServer::Listener::createAcceptor(asio::io_context& io_context, const QByteArray& path,
+bool IpcServer::Listener::createAcceptor(asio::io_context& io_context, const IpcSocketDirectory& directory,
                                          mode_t file_mode)
 {
     acceptor_ = std::make_unique<Acceptor>(io_context);
@@ -156,18 +121,22 @@ bool IpcServer::Listener::createAcceptor(asio::io_context& io_context, const QBy
         return false;
     }
 
-    acceptor_->bind(asio::local::stream_protocol::endpoint(path.toStdString()), error);
+    // Bound inside the directory that was checked, whatever its path leads to by now.
+    const QByteArray bind_path = directory.socketPathThroughDescriptor();
+    if (bind_path.size() > IpcChannel::kMaxPathLength)
+    {
+        LOG(ERROR) << "Channel name too long:" << bind_path.size() << "bytes";
+        return false;
+    }
+    acceptor_->bind(asio::local::stream_protocol::endpoint(bind_path.toStdString()), error);
     if (error)
     {
         LOG(ERROR) << "acceptor_->bind failed:" << error;
         return false;
     }
 
-    if (chmod(path.constData(), file_mode) != 0)
-    {
-        PLOG(ERROR) << "chmod failed (path:" << path << "mode:" << QString::number(file_mode, 8) << ")";
+    if (!directory.setSocketMode(file_mode))
         return false;
-    }
 
     acceptor_->listen(kListenBacklog, error);
     if (error)

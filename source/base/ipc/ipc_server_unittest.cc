@@ -1,6 +1,8 @@
 #include "base/ipc/ipc_server.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -210,55 +212,72 @@ TEST_F(IpcServerTest, InteractiveUserAdmitsTheUserOfTheActiveSession)
     EXPECT_EQ(result.standard_output, "received=1\n");
 }
 
-TEST_F(IpcServerTest, TakesOverAPathLeftBehind)
+TEST_F(IpcServerTest, TakesOverTheSocketOfACrashedRun)
 {
+    const QString path = IpcChannel::channelPath("left");
+    {
+        RawUnixSocket socket;
+        ASSERT_TRUE(socket.listen(path));
+    }
+    ASSERT_TRUE(QFileInfo(path).exists());
+
+    RecordingServer* server = startServer("left", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+    RecordingClient* client = connectClient("left");
+    EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1 && server->channels.size() == 1; }));
+}
+
+TEST_F(IpcServerTest, RefusesAPathThatIsNoStaleSocketOfItsOwn)
+{
+    RawUnixSocket live_server;
     struct Case
     {
         const char* what;
         std::function<bool(const QString& path)> leave;
+        const char* log;
     };
     const Case cases[] = {
-        { "the socket of a crashed run",
+        { "a file", [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); },
+          "exists and is no socket" },
+        { "a directory", [](const QString& path) { return QDir().mkdir(path); }, "exists and is no socket" },
+        { "a symbolic link to a stale socket",
+          [this](const QString& path) {
+              const QString target = directory_.path() + "/elsewhere";
+              RawUnixSocket socket;
+              return socket.listen(target) && QFile::link(target, path);
+          },
+          "exists and is no socket" },
+        { "a stale socket of another user",
           [](const QString& path) {
               RawUnixSocket socket;
-              return socket.listen(path);
-          } },
-        { "a file of another user",
-          [](const QString& path) {
-              QFile file(path);
-              return file.open(QIODevice::WriteOnly) &&
-                     chown(path.toLocal8Bit().constData(), kNobody, kNobody) == 0;
-          } },
+              return socket.listen(path) && lchown(path.toLocal8Bit().constData(), kNobody, kNobody) == 0;
+          },
+          "is a socket of user 65534" },
+        { "a socket somebody listens on", [&](const QString& path) { return live_server.listen(path); },
+          "Another server listens on the channel path" },
     };
 
     int index = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const QString name = QString("left-%1").arg(index++);
-        ASSERT_TRUE(c.leave(IpcChannel::channelPath(name)));
+        test::StderrCapture capture;
+        const QString name = QString("taken-%1").arg(index++);
+        const QString path = IpcChannel::channelPath(name);
+        ASSERT_TRUE(c.leave(path));
+        struct stat before
+        {
+        };
+        ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &before), 0);
 
-        RecordingServer* server = startServer(name, Mode::SYSTEM_ONLY);
-        ASSERT_TRUE(server);
-        RecordingClient* client = connectClient(name);
-        EXPECT_TRUE(
-            waitOnIpc([&]() { return client->recorder.connected == 1 && server->channels.size() == 1; }));
+        EXPECT_FALSE(startServer(name, Mode::SYSTEM_ONLY));
+        EXPECT_TRUE(capture.contains(c.log)) << capture.text().toStdString();
+        struct stat after
+        {
+        };
+        ASSERT_EQ(lstat(path.toLocal8Bit().constData(), &after), 0) << "the path was removed";
+        EXPECT_EQ(after.st_ino, before.st_ino);
     }
-}
-
-TEST_F(IpcServerTest, OnlyRootRemovesAPathOfAnotherUser)
-{
-    const QString path = IpcChannel::channelPath("taken");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    auto child = startChild("echo-server", "taken", { "0", "--drop-to=65534" });
-    const ChildResult result = child.get();
-    EXPECT_TRUE(result.exited && result.exit_code == 4) << result.standard_error;
-    EXPECT_NE(result.standard_error.find("only root may remove it"), std::string::npos)
-        << result.standard_error;
-    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(IpcServerTest, QueuesConnectionsInArrivalOrderUntilStopped)

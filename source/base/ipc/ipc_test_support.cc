@@ -41,7 +41,7 @@ bool waitReadable(int fd, std::chrono::milliseconds timeout)
 
 IpcTestDirectory::IpcTestDirectory()
 {
-    valid_ = directory_.isValid() && chmod(directory_.path().toLocal8Bit().constData(), 01777) == 0;
+    valid_ = directory_.isValid() && chmod(directory_.path().toLocal8Bit().constData(), 0755) == 0;
     IpcChannel::setNamePrefixForTesting(namePrefix());
 }
 
@@ -90,8 +90,7 @@ bool RecordingServer::start(const QString& name, IpcServer::AccessMode mode, con
 
 RawUnixSocket::~RawUnixSocket()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    close();
 }
 
 bool RawUnixSocket::connect(const QString& path)
@@ -103,14 +102,30 @@ bool RawUnixSocket::connect(const QString& path)
     return fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
 }
 
-bool RawUnixSocket::listen(const QString& path)
+bool RawUnixSocket::connectWithoutWaiting(const QString& path)
+{
+    sockaddr_un address;
+    if (!makeAddress(path, &address))
+        return false;
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    return fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+}
+
+void RawUnixSocket::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool RawUnixSocket::listen(const QString& path, int backlog)
 {
     sockaddr_un address;
     if (!makeAddress(path, &address))
         return false;
     fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     return fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-           ::listen(fd_, 8) == 0;
+           ::listen(fd_, backlog) == 0;
 }
 
 bool RawUnixSocket::accept(RawUnixSocket* connection, std::chrono::milliseconds timeout)

@@ -26,9 +26,8 @@ namespace base {
 
 constexpr std::chrono::milliseconds kIpcTestTimeout = std::chrono::seconds(60);
 
-// A socket directory of one test, in place of the shared /tmp: channel names of this process
-// resolve into it while it lives. Open to everybody and sticky like /tmp, so that children that
-// drop to another user work in it under the same rules.
+// A socket directory of one test, in place of the service's: channel names of this process resolve
+// into it while it lives. Like the real one it belongs to root and only root writes to it.
 class IpcTestDirectory
 {
 public:
@@ -99,7 +98,10 @@ public:
     RawUnixSocket& operator=(const RawUnixSocket&) = delete;
 
     bool connect(const QString& path);
-    bool listen(const QString& path);
+    // True when the connection was made at once; false also when the server's backlog is full.
+    bool connectWithoutWaiting(const QString& path);
+    void close();
+    bool listen(const QString& path, int backlog = 8);
     bool accept(RawUnixSocket* connection, std::chrono::milliseconds timeout = kIpcTestTimeout);
     bool write(const QByteArray& bytes);
     void shutdownWrite();

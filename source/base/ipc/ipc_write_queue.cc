@@ -19,4 +19,13 @@ QByteArray IpcWriteQueue::popFront()
     return std::move(task.data);
 }
 
+QList<QByteArray> IpcWriteQueue::dropAll()
+{
+    QList<QByteArray> dropped;
+    dropped.reserve(tasks_.size());
+    while (!tasks_.isEmpty())
+        dropped.append(popFront());
+    return dropped;
+}
+
 } // namespace base

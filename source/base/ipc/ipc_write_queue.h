@@ -20,6 +20,12 @@ public:
         bool wipe = false;
     };
 
+    IpcWriteQueue() = default;
+    // Tasks that never got written are wiped as well when they asked for it.
+    ~IpcWriteQueue() { dropAll(); }
+    IpcWriteQueue(const IpcWriteQueue&) = delete;
+    IpcWriteQueue& operator=(const IpcWriteQueue&) = delete;
+
     void reserve(qsizetype count) { tasks_.reserve(count); }
 
     // True when the queue was empty, that is when the caller has to start writing.
@@ -31,6 +37,9 @@ public:
     // Drops the oldest task once it is written, zeroing its bytes first when it asked for that.
     // Hands the bytes back so that whoever holds them last decides when they go.
     QByteArray popFront();
+
+    // Drops every task, zeroing first the bytes of those that asked for it, and hands the bytes back.
+    QList<QByteArray> dropAll();
 
 private:
     QList<Task> tasks_;

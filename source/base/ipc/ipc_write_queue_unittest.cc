@@ -43,5 +43,21 @@ TEST(IpcWriteQueueTest, WipeZeroesTheSentBytesThemselves)
     EXPECT_EQ(queue.popFront(), QByteArray("plain"));
 }
 
+TEST(IpcWriteQueueTest, TasksDroppedUnsentAreWipedToo)
+{
+    IpcWriteQueue queue;
+    QByteArray secret("unsent secret");
+    const char* storage = secret.constData();
+    queue.push(task(1, std::move(secret), true));
+    queue.push(task(2, "plain", false));
+
+    const QList<QByteArray> dropped = queue.dropAll();
+    EXPECT_TRUE(queue.isEmpty());
+    ASSERT_EQ(dropped.size(), 2);
+    EXPECT_EQ(dropped[0].constData(), storage);
+    EXPECT_EQ(dropped[0], QByteArray(13, '\0'));
+    EXPECT_EQ(dropped[1], QByteArray("plain"));
+}
+
 } // namespace
 } // namespace base

@@ -26,8 +26,8 @@ TEST(NetUtilsTest, IpAddresses)
     EXPECT_FALSE(NetUtils::isValidIpAddress("myrouter"));
     EXPECT_FALSE(NetUtils::isValidIpAddress(""));
     // What QHostAddress alone would take: blanks around, text after a NUL, brackets in a scope.
-    for (const QString& text : { QString(" 10.1.2.3"), QString("::1\n"), QString::fromUtf8("1\0junk", 6),
-                                 QString("::1%]:[x") })
+    for (const QString& text :
+         { QString(" 10.1.2.3"), QString("::1\n"), QString::fromUtf8("1\0junk", 6), QString("::1%]:[x") })
     {
         EXPECT_FALSE(NetUtils::isValidIpAddress(text)) << text.toStdString();
     }

@@ -1,8 +1,8 @@
 #include "base/peer/server_authenticator.h"
 
 #include <bit>
+#include <mutex>
 
-#include "base/case_folding.h"
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
@@ -19,6 +19,24 @@ namespace base {
 namespace {
 
 constexpr size_t kSeedKeySize = 64;
+
+// What a refused name is offered: a bit that names no session type, so that the mask takes the one
+// byte of a real user's mask (a zero would be left out of the encoding and shorten the challenge,
+// whose length travels in the clear). The types allowed stay none.
+constexpr uint32_t kDecoySessionTypes = 0x40;
+
+// A seed that the list could not store serves every later handshake of the process: a new one per
+// handshake would give an unknown name a new salt at each attempt, which a real user never gets.
+SecureByteArray unstoredSeedKey(const SecureByteArray& made)
+{
+    static std::mutex mutex;
+    static SecureByteArray kept;
+
+    const std::scoped_lock lock(mutex);
+    if (kept.isEmpty())
+        kept = SecureByteArray(made);
+    return SecureByteArray(kept);
+}
 
 } // namespace
 
@@ -279,7 +297,8 @@ void ServerAuthenticator::loadSrpValues(const User& user, const QString& user_na
 {
     // The decoy is computed for every name, so that a real user costs the same time.
     const SecureByteArray seed_key = seedKey();
-    const QString folded_name = CaseFolding::fold(user_name);
+    // Names that log in as one user share one decoy too.
+    const QString folded_name = SrpMath::identity(user_name);
 
     GenericHash salt_hash(GenericHash::BLAKE2b512);
     salt_hash.addData(seed_key);
@@ -312,14 +331,15 @@ SecureByteArray ServerAuthenticator::seedKey()
     if (!seed_key.isEmpty())
         return seed_key;
 
-    // A seed made afresh for each handshake would give every unknown name a new salt at each
-    // attempt, which a real user never gets.
     seed_key = SecureByteArray(Random::byteArray(kSeedKeySize));
     if (user_list_->setSeedKey(seed_key.value()))
+    {
         LOG(INFO) << log_ << "Seed key created";
-    else
-        LOG(ERROR) << log_ << "Unable to store the new seed key";
-    return seed_key;
+        return seed_key;
+    }
+
+    LOG(ERROR) << log_ << "Unable to store the new seed key";
+    return unstoredSeedKey(seed_key);
 }
 
 void ServerAuthenticator::onClientKeyExchange(const QByteArray& data)
@@ -381,7 +401,7 @@ SecureByteArray ServerAuthenticator::createSrpKey()
 void ServerAuthenticator::doSessionChallenge()
 {
     proto::key_exchange::SessionChallenge session_challenge;
-    session_challenge.set_session_types(session_types_);
+    session_challenge.set_session_types(session_types_ ? session_types_ : kDecoySessionTypes);
     HostDescription::fill(&session_challenge);
 
     if (!sendMessage(session_challenge, "SessionChallenge", Transcript::SKIP, true))

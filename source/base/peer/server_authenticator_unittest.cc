@@ -8,6 +8,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_string.h"
 #include "base/crypto/srp_math.h"
+#include "base/crypto/stream_encryptor.h"
 #include "base/log_capture_test_support.h"
 #include "base/peer/handshake_test_support.h"
 #include "base/peer/user_list_test_support.h"
@@ -226,10 +227,53 @@ TEST_F(ServerAuthenticatorTest, UnknownAndDisabledUsersGetAStableDecoy)
     without_bob->setSeedKey(users_->seedKey());
     user_list_ = SharedPointer<UserList>(without_bob);
     EXPECT_EQ(keyExchangeFor("bob").salt(), bob.salt());
+}
 
-    // The session types announced to a refused name are none.
-    EXPECT_EQ(challengeFor("bob").session_types(), 0u);
-    EXPECT_EQ(challengeFor("ghost").session_types(), 0u);
+TEST_F(ServerAuthenticatorTest, RefusedNamesGetAChallengeOfARealUsersSizeAndNoSession)
+{
+    users_->add(makeTestUser("carol", testPassword(), "4096", /* sessions */ 0));
+
+    // The challenge travels sealed, its length in the clear: it must not tell the names apart.
+    auto sealedChallengeSize = [this](const std::string& user_name) {
+        challengeFor(user_name);
+        const std::unique_ptr<StreamEncryptor> encryptor =
+            StreamEncryptor::createForAes256Gcm(server_->sessionKey(Authenticator::Direction::ENCRYPT),
+                                                server_->iv(Authenticator::Direction::ENCRYPT), true);
+        const QByteArray& challenge = log_->messages.last();
+        QByteArray sealed(StreamEncryptor::encryptedDataSize(challenge.size()), 0);
+        EXPECT_TRUE(encryptor->encrypt(challenge.constData(), challenge.size(),
+                                       reinterpret_cast<uint8_t*>(sealed.data())));
+        return sealed.size();
+    };
+
+    const qsizetype real_size = sealedChallengeSize("alice");
+    for (const std::string name : { "ghost", "bob", "carol" })
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(sealedChallengeSize(name), real_size);
+        for (const uint32_t session_type :
+             { kDesktop, kFileTransfer, uint32_t(proto::peer::SESSION_TYPE_TERMINAL),
+               uint32_t(challengeFor(name).session_types()) })
+        {
+            challengeFor(name);
+            send(sessionResponse(session_type));
+            EXPECT_TRUE(log_->finishedWith(ErrorCode::SESSION_DENIED)) << session_type;
+        }
+    }
+}
+
+TEST_F(ServerAuthenticatorTest, ASeedKeyThatCannotBeStoredIsKeptForTheProcess)
+{
+    TestUserList* read_only = new TestUserList();
+    read_only->refuseSeedKeyWrites();
+    user_list_ = SharedPointer<UserList>(read_only);
+
+    ScopedLogCapture log(LOG_ERROR);
+    const auto first = keyExchangeFor("ghost");
+    restart();
+    const auto second = keyExchangeFor("ghost");
+    EXPECT_EQ(first.salt(), second.salt());
+    EXPECT_EQ(log.takeCount("Unable to store the new seed key"), 2);
 }
 
 TEST_F(ServerAuthenticatorTest, MissingSeedKeyIsMadeOnceAndKept)

@@ -115,6 +115,11 @@ User User::create(const QString& name, const SecureString& password)
     return user;
 }
 
+bool User::hasLoginName(const QString& login_name) const
+{
+    return SrpMath::identity(name) == SrpMath::identity(login_name);
+}
+
 bool User::isValid() const
 {
     if (!isValidUserName(name))

@@ -39,6 +39,9 @@ public:
     // Flags and sessions are not looked at.
     bool isValid() const;
     bool isEnabled() const { return (flags & ENABLED) != 0; }
+    // True when a console that sends |login_name| proves its password against this record: the two
+    // names have one SRP identity.
+    bool hasLoginName(const QString& login_name) const;
 
     int64_t id = 0;
     QString name;

@@ -1,6 +1,5 @@
 #include "base/peer/user_list_test_support.h"
 
-#include "base/case_folding.h"
 #include "base/crypto/big_num.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_string.h"
@@ -16,10 +15,9 @@ const SecureString& testPassword()
 
 User TestUserList::find(const QString& name) const
 {
-    const QString folded = CaseFolding::fold(name);
     for (const User& user : users_)
     {
-        if (CaseFolding::fold(user.name) == folded)
+        if (user.hasLoginName(name))
             return user;
     }
     return User();
@@ -27,6 +25,8 @@ User TestUserList::find(const QString& name) const
 
 bool TestUserList::setSeedKey(const QByteArray& seed_key)
 {
+    if (refuse_seed_key_writes_)
+        return false;
     seed_key_ = seed_key;
     ++seed_key_writes_;
     return true;

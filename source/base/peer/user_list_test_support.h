@@ -21,11 +21,14 @@ public:
     bool setSeedKey(const QByteArray& seed_key) override;
 
     int seedKeyWrites() const { return seed_key_writes_; }
+    // setSeedKey() fails from now on, as for a database that cannot be written.
+    void refuseSeedKeyWrites() { refuse_seed_key_writes_ = true; }
 
 private:
     QList<User> users_;
     QByteArray seed_key_;
     int seed_key_writes_ = 0;
+    bool refuse_seed_key_writes_ = false;
 };
 
 // The password of the users that the tests make.

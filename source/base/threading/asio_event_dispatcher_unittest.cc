@@ -111,28 +111,24 @@ struct CountingReader
     void create(int fd, int bytes_per_activation = 1024)
     {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
-        QObject::connect(notifier, &QSocketNotifier::activated,
-                         [this, fd, bytes_per_activation]()
-                         {
-                             ++activations;
-                             char buffer[1024];
-                             const ssize_t count = read(fd, buffer, bytes_per_activation);
-                             if (count > 0)
-                                 bytes += static_cast<int>(count);
-                         });
+        QObject::connect(notifier, &QSocketNotifier::activated, [this, fd, bytes_per_activation]() {
+            ++activations;
+            char buffer[1024];
+            const ssize_t count = read(fd, buffer, bytes_per_activation);
+            if (count > 0)
+                bytes += static_cast<int>(count);
+        });
     }
 };
 
 // Deletes the recorder on its thread (killing its timers) and returns what it recorded.
 std::vector<TimerRecorder::Firing> finish(TestThread& thread, TimerRecorder* recorder)
 {
-    return thread.call(
-        [recorder]()
-        {
-            auto firings = recorder->firings();
-            delete recorder;
-            return firings;
-        });
+    return thread.call([recorder]() {
+        auto firings = recorder->firings();
+        delete recorder;
+        return firings;
+    });
 }
 
 bool isOpen(int fd)
@@ -170,20 +166,18 @@ TEST(AsioEventDispatcherTest, StoresTimerTypesAndIntervalsAdjusted)
     };
 
     TestThread thread;
-    thread.call(
-        [&]()
+    thread.call([&]() {
+        for (const Case& c : cases)
         {
-            for (const Case& c : cases)
-            {
-                QObject object;
-                const int id = object.startTimer(c.interval, c.type);
-                const auto timers = thread.dispatcher()->registeredTimers(&object);
-                ASSERT_EQ(timers.size(), 1) << c.interval;
-                EXPECT_EQ(timers[0].timerId, id);
-                EXPECT_EQ(timers[0].interval, c.stored_interval) << c.interval;
-                EXPECT_EQ(timers[0].timerType, c.stored_type) << c.interval;
-            }
-        });
+            QObject object;
+            const int id = object.startTimer(c.interval, c.type);
+            const auto timers = thread.dispatcher()->registeredTimers(&object);
+            ASSERT_EQ(timers.size(), 1) << c.interval;
+            EXPECT_EQ(timers[0].timerId, id);
+            EXPECT_EQ(timers[0].interval, c.stored_interval) << c.interval;
+            EXPECT_EQ(timers[0].timerType, c.stored_type) << c.interval;
+        }
+    });
 }
 
 TEST(AsioEventDispatcherTest, TimersFireInOrderAndNeverEarly)
@@ -196,15 +190,13 @@ TEST(AsioEventDispatcherTest, TimersFireInOrderAndNeverEarly)
                                                      { 60, Qt::CoarseTimer } };
     std::map<int, int> interval_by_id;
 
-    thread.call(
-        [&]()
-        {
-            recorder = new TimerRecorder();
-            recorder->on_timer = [](TimerRecorder* self, int id) { self->killTimer(id); };
-            start = Clock::now();
-            for (const auto& [interval, type] : timers)
-                interval_by_id[recorder->startTimer(interval, type)] = interval;
-        });
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        recorder->on_timer = [](TimerRecorder* self, int id) { self->killTimer(id); };
+        start = Clock::now();
+        for (const auto& [interval, type] : timers)
+            interval_by_id[recorder->startTimer(interval, type)] = interval;
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 3; }));
     std::this_thread::sleep_for(100ms); // A killed one-shot must not come back.
@@ -230,13 +222,11 @@ TEST(AsioEventDispatcherTest, RepeatingTimerKeepsItsSchedule)
     TestThread thread;
     TimerRecorder* recorder = nullptr;
     Clock::time_point start;
-    thread.call(
-        [&]()
-        {
-            recorder = new TimerRecorder();
-            start = Clock::now();
-            recorder->startTimer(kInterval, Qt::PreciseTimer);
-        });
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        start = Clock::now();
+        recorder->startTimer(kInterval, Qt::PreciseTimer);
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= kFirings; }));
     const auto firings = finish(thread, recorder);
@@ -251,13 +241,11 @@ TEST(AsioEventDispatcherTest, VeryCoarseTimerFiresOnWholeSeconds)
     TimerRecorder* recorder = nullptr;
     Clock::time_point start;
     int timer_id = 0;
-    thread.call(
-        [&]()
-        {
-            recorder = new TimerRecorder();
-            start = Clock::now();
-            timer_id = recorder->startTimer(1500, Qt::VeryCoarseTimer);
-        });
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        start = Clock::now();
+        timer_id = recorder->startTimer(1500, Qt::VeryCoarseTimer);
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 1; }));
     const int remaining_after_first =
@@ -278,20 +266,17 @@ TEST(AsioEventDispatcherTest, LateTimerSkipsMissedExpiries)
     TestThread thread;
     TimerRecorder* recorder = nullptr;
     std::atomic<Clock::rep> first_event_end { 0 };
-    thread.call(
-        [&]()
-        {
-            recorder = new TimerRecorder();
-            recorder->on_timer = [&](TimerRecorder*, int)
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        recorder->on_timer = [&](TimerRecorder*, int) {
+            if (first_event_end.load() == 0)
             {
-                if (first_event_end.load() == 0)
-                {
-                    std::this_thread::sleep_for(70ms);
-                    first_event_end = Clock::now().time_since_epoch().count();
-                }
-            };
-            recorder->startTimer(20, Qt::PreciseTimer);
-        });
+                std::this_thread::sleep_for(70ms);
+                first_event_end = Clock::now().time_since_epoch().count();
+            }
+        };
+        recorder->startTimer(20, Qt::PreciseTimer);
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 2; }));
     const auto firings = finish(thread, recorder);
@@ -308,22 +293,19 @@ TEST(AsioEventDispatcherTest, TimerKilledInItsOwnEventStops)
     int first_id = 0;
     int second_id = 0;
     Clock::time_point restart;
-    thread.call(
-        [&]()
-        {
-            recorder = new TimerRecorder();
-            recorder->on_timer = [&](TimerRecorder* self, int id)
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        recorder->on_timer = [&](TimerRecorder* self, int id) {
+            if (id == first_id && second_id == 0)
             {
-                if (id == first_id && second_id == 0)
-                {
-                    self->killTimer(id);
-                    restart = Clock::now();
-                    // Usually receives the id just freed.
-                    second_id = self->startTimer(50, Qt::PreciseTimer);
-                }
-            };
-            first_id = recorder->startTimer(10, Qt::PreciseTimer);
-        });
+                self->killTimer(id);
+                restart = Clock::now();
+                // Usually receives the id just freed.
+                second_id = self->startTimer(50, Qt::PreciseTimer);
+            }
+        };
+        first_id = recorder->startTimer(10, Qt::PreciseTimer);
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 4; }));
     const auto firings = finish(thread, recorder);
@@ -346,26 +328,23 @@ TEST(AsioEventDispatcherTest, QueuedCompletionOfKilledTimerDoesNotFireSuccessorW
     TimerRecorder* recorder = nullptr;
     std::atomic<int> killed_id { 0 };
     Clock::time_point restart;
-    thread.call(
-        [&]()
-        {
-            AsioEventDispatcher* dispatcher = thread.dispatcher();
-            recorder = new TimerRecorder();
-            recorder->on_timer = [&, dispatcher](TimerRecorder* self, int id)
-            {
-                if (killed_id.load() != 0)
-                    return;
-                const int other = id == kFirstId ? kSecondId : kFirstId;
-                dispatcher->unregisterTimer(id);
-                dispatcher->unregisterTimer(other);
-                killed_id = other;
-                restart = Clock::now();
-                dispatcher->registerTimer(other, 500, Qt::PreciseTimer, self);
-            };
-            dispatcher->registerTimer(kFirstId, 10, Qt::PreciseTimer, recorder);
-            dispatcher->registerTimer(kSecondId, 10, Qt::PreciseTimer, recorder);
-            std::this_thread::sleep_for(30ms); // Both are due before the loop looks again.
-        });
+    thread.call([&]() {
+        AsioEventDispatcher* dispatcher = thread.dispatcher();
+        recorder = new TimerRecorder();
+        recorder->on_timer = [&, dispatcher](TimerRecorder* self, int id) {
+            if (killed_id.load() != 0)
+                return;
+            const int other = id == kFirstId ? kSecondId : kFirstId;
+            dispatcher->unregisterTimer(id);
+            dispatcher->unregisterTimer(other);
+            killed_id = other;
+            restart = Clock::now();
+            dispatcher->registerTimer(other, 500, Qt::PreciseTimer, self);
+        };
+        dispatcher->registerTimer(kFirstId, 10, Qt::PreciseTimer, recorder);
+        dispatcher->registerTimer(kSecondId, 10, Qt::PreciseTimer, recorder);
+        std::this_thread::sleep_for(30ms); // Both are due before the loop looks again.
+    });
 
     ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 2; }));
     thread.call([&]() { thread.dispatcher()->unregisterTimers(recorder); });
@@ -383,13 +362,11 @@ TEST(AsioEventDispatcherTest, ZeroTimerFiresEveryPassWithoutStarvingPostedEvents
     std::atomic<int> zero_firings { 0 };
     std::atomic<int> posted { 0 };
 
-    thread.call(
-        [&]()
-        {
-            timer = new QTimer();
-            QObject::connect(timer, &QTimer::timeout, [&]() { ++zero_firings; });
-            timer->start(0);
-        });
+    thread.call([&]() {
+        timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [&]() { ++zero_firings; });
+        timer->start(0);
+    });
 
     for (int i = 0; i < kPosts; ++i)
         thread.post([&]() { ++posted; });
@@ -408,63 +385,59 @@ TEST(AsioEventDispatcherTest, StaleZeroTimerEventOfReusedIdIsDropped)
     constexpr int kTimerId = 4242;
 
     TestThread thread;
-    thread.call(
-        [&]()
-        {
-            AsioEventDispatcher* dispatcher = thread.dispatcher();
-            TimerRecorder recorder;
-            dispatcher->registerTimer(kTimerId, 0, Qt::CoarseTimer, &recorder);
-            EXPECT_TRUE(dispatcher->unregisterTimer(kTimerId));
-            dispatcher->registerTimer(kTimerId, 0, Qt::CoarseTimer, &recorder);
+    thread.call([&]() {
+        AsioEventDispatcher* dispatcher = thread.dispatcher();
+        TimerRecorder recorder;
+        dispatcher->registerTimer(kTimerId, 0, Qt::CoarseTimer, &recorder);
+        EXPECT_TRUE(dispatcher->unregisterTimer(kTimerId));
+        dispatcher->registerTimer(kTimerId, 0, Qt::CoarseTimer, &recorder);
 
-            // Both registrations' events are pending; only the live one fires.
-            dispatcher->processEvents(QEventLoop::AllEvents);
-            EXPECT_EQ(recorder.count(), 1u);
+        // Both registrations' events are pending; only the live one fires.
+        dispatcher->processEvents(QEventLoop::AllEvents);
+        EXPECT_EQ(recorder.count(), 1u);
 
-            EXPECT_TRUE(dispatcher->unregisterTimer(kTimerId));
-            EXPECT_FALSE(dispatcher->unregisterTimer(kTimerId));
-            dispatcher->processEvents(QEventLoop::AllEvents);
-            EXPECT_EQ(recorder.count(), 1u);
-        });
+        EXPECT_TRUE(dispatcher->unregisterTimer(kTimerId));
+        EXPECT_FALSE(dispatcher->unregisterTimer(kTimerId));
+        dispatcher->processEvents(QEventLoop::AllEvents);
+        EXPECT_EQ(recorder.count(), 1u);
+    });
 }
 
 TEST(AsioEventDispatcherTest, RemainingTime)
 {
     TestThread thread;
-    thread.call(
-        [&]()
-        {
-            AsioEventDispatcher* dispatcher = thread.dispatcher();
-            QObject object;
+    thread.call([&]() {
+        AsioEventDispatcher* dispatcher = thread.dispatcher();
+        QObject object;
 
-            EXPECT_EQ(dispatcher->remainingTime(999), -1);
+        EXPECT_EQ(dispatcher->remainingTime(999), -1);
 
-            const int zero = object.startTimer(0);
-            EXPECT_EQ(dispatcher->remainingTime(zero), 0);
+        const int zero = object.startTimer(0);
+        EXPECT_EQ(dispatcher->remainingTime(zero), 0);
 
-            const int ten_seconds = object.startTimer(10000, Qt::CoarseTimer);
-            EXPECT_GT(dispatcher->remainingTime(ten_seconds), 10000 - 2000);
-            EXPECT_LE(dispatcher->remainingTime(ten_seconds), 10000);
+        const int ten_seconds = object.startTimer(10000, Qt::CoarseTimer);
+        EXPECT_GT(dispatcher->remainingTime(ten_seconds), 10000 - 2000);
+        EXPECT_LE(dispatcher->remainingTime(ten_seconds), 10000);
 
-            const int due = object.startTimer(10, Qt::PreciseTimer);
-            std::this_thread::sleep_for(30ms); // Not served: due but not fired yet.
-            EXPECT_EQ(dispatcher->remainingTime(due), 0);
+        const int due = object.startTimer(10, Qt::PreciseTimer);
+        std::this_thread::sleep_for(30ms); // Not served: due but not fired yet.
+        EXPECT_EQ(dispatcher->remainingTime(due), 0);
 
-            // Beyond the range of an int: Qt's own interface passes 64-bit intervals through.
-            dispatcher->registerTimer(777, 3000000000LL, Qt::CoarseTimer, &object);
-            EXPECT_EQ(dispatcher->remainingTime(777), INT_MAX);
-            const auto timers = dispatcher->registeredTimers(&object);
-            auto it = std::find_if(timers.begin(), timers.end(),
-                                   [](const auto& info) { return info.timerId == 777; });
-            ASSERT_NE(it, timers.end());
-            EXPECT_EQ(it->interval, INT_MAX);
-            EXPECT_TRUE(dispatcher->unregisterTimer(777));
-            EXPECT_EQ(dispatcher->remainingTime(777), -1);
+        // Beyond the range of an int: Qt's own interface passes 64-bit intervals through.
+        dispatcher->registerTimer(777, 3000000000LL, Qt::CoarseTimer, &object);
+        EXPECT_EQ(dispatcher->remainingTime(777), INT_MAX);
+        const auto timers = dispatcher->registeredTimers(&object);
+        auto it =
+            std::find_if(timers.begin(), timers.end(), [](const auto& info) { return info.timerId == 777; });
+        ASSERT_NE(it, timers.end());
+        EXPECT_EQ(it->interval, INT_MAX);
+        EXPECT_TRUE(dispatcher->unregisterTimer(777));
+        EXPECT_EQ(dispatcher->remainingTime(777), -1);
 
-            EXPECT_TRUE(dispatcher->unregisterTimers(&object));
-            EXPECT_FALSE(dispatcher->unregisterTimers(&object));
-            EXPECT_EQ(dispatcher->remainingTime(ten_seconds), -1);
-        });
+        EXPECT_TRUE(dispatcher->unregisterTimers(&object));
+        EXPECT_FALSE(dispatcher->unregisterTimers(&object));
+        EXPECT_EQ(dispatcher->remainingTime(ten_seconds), -1);
+    });
 }
 
 TEST(AsioEventDispatcherTest, ReadNotifierFiresOnReadability)
@@ -506,17 +479,13 @@ TEST(AsioEventDispatcherTest, WriteNotifierFiresOnWritableSocket)
     TestThread thread;
     QSocketNotifier* notifier = nullptr;
     std::atomic<int> activations { 0 };
-    thread.call(
-        [&]()
-        {
-            notifier = new QSocketNotifier(sockets.writer(), QSocketNotifier::Write);
-            QObject::connect(notifier, &QSocketNotifier::activated,
-                             [&]()
-                             {
-                                 ++activations;
-                                 notifier->setEnabled(false);
-                             });
+    thread.call([&]() {
+        notifier = new QSocketNotifier(sockets.writer(), QSocketNotifier::Write);
+        QObject::connect(notifier, &QSocketNotifier::activated, [&]() {
+            ++activations;
+            notifier->setEnabled(false);
         });
+    });
 
     EXPECT_TRUE(test::waitUntil([&]() { return activations.load() == 1; }));
     thread.call([&]() { delete notifier; });
@@ -530,12 +499,10 @@ TEST(AsioEventDispatcherTest, SecondNotifierOfOneKindIsRefused)
     CountingReader second;
     {
         test::StderrCapture capture;
-        thread.call(
-            [&]()
-            {
-                first.create(sockets.reader());
-                second.create(sockets.reader());
-            });
+        thread.call([&]() {
+            first.create(sockets.reader());
+            second.create(sockets.reader());
+        });
         EXPECT_TRUE(capture.contains("Multiple socket notifiers for " + QString::number(sockets.reader())));
     }
 
@@ -543,11 +510,9 @@ TEST(AsioEventDispatcherTest, SecondNotifierOfOneKindIsRefused)
     EXPECT_TRUE(test::waitUntil([&]() { return first.bytes.load() == 1; }));
     EXPECT_EQ(second.activations.load(), 0);
 
-    thread.call(
-        [&]()
-        {
-            delete second.notifier; // Not registered: removing it leaves the first alone.
-        });
+    thread.call([&]() {
+        delete second.notifier; // Not registered: removing it leaves the first alone.
+    });
     sockets.send("y");
     EXPECT_TRUE(test::waitUntil([&]() { return first.bytes.load() == 2; }));
 
@@ -570,15 +535,13 @@ TEST(AsioEventDispatcherTest, ReenabledReadNotifier)
         TestThread thread;
         CountingReader reader;
         QSocketNotifier* exception = nullptr;
-        thread.call(
-            [&]()
-            {
-                exception = new QSocketNotifier(sockets.reader(), QSocketNotifier::Exception);
-                reader.create(sockets.reader());
-                reader.notifier->setEnabled(false);
-                if (!c.data_while_disabled)
-                    reader.notifier->setEnabled(true);
-            });
+        thread.call([&]() {
+            exception = new QSocketNotifier(sockets.reader(), QSocketNotifier::Exception);
+            reader.create(sockets.reader());
+            reader.notifier->setEnabled(false);
+            if (!c.data_while_disabled)
+                reader.notifier->setEnabled(true);
+        });
 
         sockets.send("x");
         if (c.data_while_disabled)
@@ -593,12 +556,10 @@ TEST(AsioEventDispatcherTest, ReenabledReadNotifier)
         std::this_thread::sleep_for(50ms);
         EXPECT_EQ(reader.activations.load(), 1);
 
-        thread.call(
-            [&]()
-            {
-                delete reader.notifier;
-                delete exception;
-            });
+        thread.call([&]() {
+            delete reader.notifier;
+            delete exception;
+        });
     }
 }
 
@@ -645,8 +606,7 @@ TEST(AsioEventDispatcherTest, DescriptorRefusedByReactorIsReportedNotThrown)
     const Case cases[] = {
         { "closed descriptor", [&]() { return closed_fd; }, "stream_descriptor::assign failed:" },
         { "descriptor that an asio object of the thread already watches",
-          [&]()
-          {
+          [&]() {
               watched = std::make_unique<asio::posix::stream_descriptor>(AsioEventDispatcher::ioContext(),
                                                                          sockets.writer());
               return sockets.writer();
@@ -662,24 +622,20 @@ TEST(AsioEventDispatcherTest, DescriptorRefusedByReactorIsReportedNotThrown)
         test::StderrCapture capture;
         QSocketNotifier* notifier = nullptr;
         int fd = -1;
-        thread.call(
-            [&]()
-            {
-                fd = c.descriptor();
-                notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
-            });
+        thread.call([&]() {
+            fd = c.descriptor();
+            notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        });
         EXPECT_TRUE(test::waitUntil([&]() { return capture.contains(c.log_line); }))
             << capture.text().toStdString();
         EXPECT_TRUE(capture.contains("socket: " + QString::number(fd)));
         thread.call([&]() { delete notifier; });
     }
 
-    thread.call(
-        [&]()
-        {
-            watched->release();
-            watched.reset();
-        });
+    thread.call([&]() {
+        watched->release();
+        watched.reset();
+    });
 
     // The loop goes on serving other notifiers.
     CountingReader reader;
@@ -696,16 +652,14 @@ TEST(AsioEventDispatcherTest, QueuedCallsAndDeferredDeletesRun)
     QPointer<QObject> doomed;
     std::atomic<bool> destroyed { false };
 
-    thread.call(
-        [&]()
-        {
-            doomed = new QObject();
-            QObject::connect(doomed, &QObject::destroyed, [&]() { destroyed = true; });
-            doomed->deleteLater();
-            // Queued from the thread itself.
-            QMetaObject::invokeMethod(
-                thread.context(), [&]() { ++calls; }, Qt::QueuedConnection);
-        });
+    thread.call([&]() {
+        doomed = new QObject();
+        QObject::connect(doomed, &QObject::destroyed, [&]() { destroyed = true; });
+        doomed->deleteLater();
+        // Queued from the thread itself.
+        QMetaObject::invokeMethod(
+            thread.context(), [&]() { ++calls; }, Qt::QueuedConnection);
+    });
     // Queued from another thread.
     QMetaObject::invokeMethod(
         thread.context(), [&]() { ++calls; }, Qt::QueuedConnection);
@@ -724,18 +678,16 @@ TEST(AsioEventDispatcherTest, WaitingLoopReturnsOnWakeUpOrInterruptFromAnotherTh
         TestThread thread;
         AsioEventDispatcher* dispatcher = thread.dispatcher();
 
-        thread.post(
-            [&]()
-            {
-                // Runs the wake-up left over from queueing this call, which would end the wait at once.
-                dispatcher->processEvents(QEventLoop::AllEvents);
-                auto connection = QObject::connect(
-                    dispatcher, &QAbstractEventDispatcher::aboutToBlock, thread.context(),
-                    [&]() { blocking = true; }, Qt::DirectConnection);
-                dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
-                QObject::disconnect(connection);
-                returned = true;
-            });
+        thread.post([&]() {
+            // Runs the wake-up left over from queueing this call, which would end the wait at once.
+            dispatcher->processEvents(QEventLoop::AllEvents);
+            auto connection = QObject::connect(
+                dispatcher, &QAbstractEventDispatcher::aboutToBlock, thread.context(),
+                [&]() { blocking = true; }, Qt::DirectConnection);
+            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+            QObject::disconnect(connection);
+            returned = true;
+        });
 
         ASSERT_TRUE(test::waitUntil([&]() { return blocking.load(); }));
         std::this_thread::sleep_for(50ms);
@@ -758,30 +710,25 @@ TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
     std::atomic<int> qt_firings { 0 };
 
     std::function<void()> arm_asio;
-    const pthread_t native = thread.call(
-        [&]()
-        {
-            asio_timer = std::make_unique<asio::steady_timer>(AsioEventDispatcher::ioContext());
-            arm_asio = [&]()
-            {
-                asio_timer->expires_after(50ms);
-                asio_timer->async_wait(
-                    [&](const std::error_code& error)
-                    {
-                        // A completion queued before the timer is destroyed still arrives without error.
-                        if (error || !asio_timer)
-                            return;
-                        ++asio_firings;
-                        arm_asio();
-                    });
-            };
-            arm_asio();
+    const pthread_t native = thread.call([&]() {
+        asio_timer = std::make_unique<asio::steady_timer>(AsioEventDispatcher::ioContext());
+        arm_asio = [&]() {
+            asio_timer->expires_after(50ms);
+            asio_timer->async_wait([&](const std::error_code& error) {
+                // A completion queued before the timer is destroyed still arrives without error.
+                if (error || !asio_timer)
+                    return;
+                ++asio_firings;
+                arm_asio();
+            });
+        };
+        arm_asio();
 
-            qt_timer = new QTimer();
-            QObject::connect(qt_timer, &QTimer::timeout, [&]() { ++qt_firings; });
-            qt_timer->start(50);
-            return pthread_self();
-        });
+        qt_timer = new QTimer();
+        QObject::connect(qt_timer, &QTimer::timeout, [&]() { ++qt_firings; });
+        qt_timer->start(50);
+        return pthread_self();
+    });
 
     // At least a second, and long enough for both timers to fire a few times on a loaded machine.
     const auto cpu_before = threadCpuTime(native);
@@ -795,14 +742,13 @@ TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
     EXPECT_GE(asio_firings.load(), 5);
     EXPECT_GE(qt_firings.load(), 5);
     // A spinning loop would use the whole time it was given.
-    EXPECT_LT(cpu_used, wall_used / 5) << std::chrono::duration_cast<std::chrono::milliseconds>(cpu_used).count();
+    EXPECT_LT(cpu_used, wall_used / 5)
+        << std::chrono::duration_cast<std::chrono::milliseconds>(cpu_used).count();
 
-    thread.call(
-        [&]()
-        {
-            asio_timer.reset();
-            delete qt_timer;
-        });
+    thread.call([&]() {
+        asio_timer.reset();
+        delete qt_timer;
+    });
 }
 
 TEST(AsioEventDispatcherTest, IoContextIsTheCallingThreads)
@@ -834,13 +780,11 @@ TEST(AsioEventDispatcherTest, ThreadEndingWithLiveTimersAndNotifiers)
     auto thread = std::make_unique<TestThread>();
     QTimer* timer = nullptr;
     CountingReader reader;
-    thread->call(
-        [&]()
-        {
-            timer = new QTimer();
-            timer->start(10);
-            reader.create(sockets.reader());
-        });
+    thread->call([&]() {
+        timer = new QTimer();
+        timer->start(10);
+        reader.create(sockets.reader());
+    });
     thread->thread().stop();
     EXPECT_TRUE(isOpen(sockets.reader()));
 

@@ -29,8 +29,7 @@ void observe(Thread& thread, LoopObservation& observation)
 {
     QObject::connect(
         &thread, &Thread::sig_beforeRunning, &thread,
-        [&]()
-        {
+        [&]() {
             observation.before_on_thread = QThread::currentThread() == &thread;
             observation.loop_level_before = thread.loopLevel();
             stack_t stack;

@@ -49,19 +49,16 @@ public:
         std::mutex mutex;
         std::condition_variable condition;
         std::optional<Stored> result;
-        QMetaObject::invokeMethod(context_,
-                                  handOff(
-                                      [&]()
-                                      {
-                                          Stored value {};
-                                          if constexpr (std::is_void_v<Result>)
-                                              function();
-                                          else
-                                              value = function();
-                                          std::scoped_lock lock(mutex);
-                                          result = std::move(value);
-                                          condition.notify_one();
-                                      }),
+        QMetaObject::invokeMethod(context_, handOff([&]() {
+                                      Stored value {};
+                                      if constexpr (std::is_void_v<Result>)
+                                          function();
+                                      else
+                                          value = function();
+                                      std::scoped_lock lock(mutex);
+                                      result = std::move(value);
+                                      condition.notify_one();
+                                  }),
                                   Qt::QueuedConnection);
 
         std::unique_lock lock(mutex);

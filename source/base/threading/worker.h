@@ -107,26 +107,22 @@ template <typename Work, typename Reply> void Worker::request(QObject* context, 
     Worker* caller = current_worker_;
     CHECK(caller);
 
-    post(
-        [caller, guarded_context = QPointer<QObject>(context), work = std::move(work),
-         reply = std::move(reply)]() mutable
-        {
-            QByteArray result = work();
+    post([caller, guarded_context = QPointer<QObject>(context), work = std::move(work),
+          reply = std::move(reply)]() mutable {
+        QByteArray result = work();
 
-            std::scoped_lock lock(caller->mutex_);
-            if (caller->stopped_)
-                return;
+        std::scoped_lock lock(caller->mutex_);
+        if (caller->stopped_)
+            return;
 
-            QMetaObject::invokeMethod(
-                caller,
-                handOff(
-                    [guarded_context, reply = std::move(reply), result = std::move(result)]() mutable
-                    {
-                        if (guarded_context)
-                            reply(result);
-                    }),
-                Qt::QueuedConnection);
-        });
+        QMetaObject::invokeMethod(
+            caller,
+            handOff([guarded_context, reply = std::move(reply), result = std::move(result)]() mutable {
+                if (guarded_context)
+                    reply(result);
+            }),
+            Qt::QueuedConnection);
+    });
 }
 
 template <typename T> T* Worker::findWorker() const

@@ -61,8 +61,7 @@ TEST_F(WorkerManagerTest, PreparesAllBeforeStartingAnyAndStopsAll)
     SecondWorker* found_second = nullptr;
     UnusedWorker* found_unused = reinterpret_cast<UnusedWorker*>(1);
     RecordingWorker* found_any = nullptr;
-    third->on_prepare = [&](RecordingWorker* self)
-    {
+    third->on_prepare = [&](RecordingWorker* self) {
         found_second = self->findWorker<SecondWorker>();
         found_unused = self->findWorker<UnusedWorker>();
         found_any = self->findWorker<RecordingWorker>();

@@ -33,12 +33,10 @@ protected:
     // Makes |context| on the caller's thread and issues a request from there.
     template <typename Work, typename Reply> void requestFromCaller(QObject** context, Work work, Reply reply)
     {
-        caller_->post(
-            [this, context, work, reply]()
-            {
-                *context = new QObject();
-                target_->request(*context, work, reply);
-            });
+        caller_->post([this, context, work, reply]() {
+            *context = new QObject();
+            target_->request(*context, work, reply);
+        });
     }
 
     void expectReplyDropped(bool stop_caller);
@@ -65,18 +63,14 @@ TEST_F(WorkerTest, TicksAtItsInterval)
 
         WorkerManager manager;
         auto worker = std::make_unique<FirstWorker>(nullptr, c.interval);
-        worker->on_start = [&](RecordingWorker* self)
-        {
-            QObject::connect(self, &Worker::sig_tick, self,
-                             [&](Worker::TimePoint now)
-                             {
-                                 std::scoped_lock lock(mutex);
-                                 tick_signals.push_back(now);
-                             });
+        worker->on_start = [&](RecordingWorker* self) {
+            QObject::connect(self, &Worker::sig_tick, self, [&](Worker::TimePoint now) {
+                std::scoped_lock lock(mutex);
+                tick_signals.push_back(now);
+            });
             started = std::chrono::steady_clock::now();
         };
-        worker->on_timer = [&](Worker::TimePoint now)
-        {
+        worker->on_timer = [&](Worker::TimePoint now) {
             std::scoped_lock lock(mutex);
             timer_calls.push_back(now);
         };
@@ -85,12 +79,10 @@ TEST_F(WorkerTest, TicksAtItsInterval)
 
         if (c.ticks)
         {
-            EXPECT_TRUE(test::waitUntil(
-                [&]()
-                {
-                    std::scoped_lock lock(mutex);
-                    return tick_signals.size() >= 4;
-                }));
+            EXPECT_TRUE(test::waitUntil([&]() {
+                std::scoped_lock lock(mutex);
+                return tick_signals.size() >= 4;
+            }));
             std::scoped_lock lock(mutex);
             ASSERT_GE(timer_calls.size(), 4u);
             for (size_t i = 0; i < 4; ++i)
@@ -115,12 +107,10 @@ TEST_F(WorkerTest, PostRunsOnTheWorkerUntilItStops)
 
     std::atomic<Worker*> current { nullptr };
     std::atomic<QThread*> thread { nullptr };
-    target_->post(
-        [&]()
-        {
-            current = Worker::current_worker_;
-            thread = QThread::currentThread();
-        });
+    target_->post([&]() {
+        current = Worker::current_worker_;
+        thread = QThread::currentThread();
+    });
     ASSERT_TRUE(test::waitUntil([&]() { return thread.load() != nullptr; }));
     EXPECT_EQ(current.load(), target_);
     EXPECT_EQ(thread.load(), target_->thread());
@@ -146,13 +136,11 @@ TEST_F(WorkerTest, RequestRunsWorkOnTargetAndReplyOnCaller)
     QByteArray result;
     requestFromCaller(
         &context,
-        [&]()
-        {
+        [&]() {
             work_thread = QThread::currentThread();
             return QByteArray("result");
         },
-        [&](const QByteArray& reply)
-        {
+        [&](const QByteArray& reply) {
             result = reply;
             reply_thread = QThread::currentThread();
         });
@@ -180,8 +168,7 @@ void WorkerTest::expectReplyDropped(bool stop_caller)
 
     requestFromCaller(
         &context,
-        [&]()
-        {
+        [&]() {
             work_started = true;
             test::waitUntil([&]() { return proceed.load(); });
             work_done = true;
@@ -239,8 +226,7 @@ TEST_F(WorkerTest, RequestToStoppedWorkerRunsNothing)
     auto token = std::make_shared<int>(0);
     requestFromCaller(
         &context,
-        [&worked, token]()
-        {
+        [&worked, token]() {
             worked = true;
             return QByteArray();
         },

@@ -1,0 +1,189 @@
+#include "base/desktop/differ.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "base/desktop/region.h"
+#include "base/desktop/region_test_support.h"
+#include "base/log_capture_test_support.h"
+#include "testing/qt_gtest_printers.h"
+
+namespace base {
+namespace {
+
+// Two images of one geometry, with rows padded past the pixels so that reads beyond the row show.
+class ImagePair
+{
+public:
+    ImagePair(const QSize& size, int padding_bytes = 0)
+        : size_(size),
+          stride_(size.width() * 4 + padding_bytes),
+          previous_(static_cast<size_t>(stride_) * size.height(), 0x11),
+          current_(previous_)
+    {
+    }
+
+    int stride() const { return stride_; }
+
+    void change(int x, int y) { current_[static_cast<size_t>(y) * stride_ + x * 4 + 2] = 0x99; }
+    void changePadding(int y) { current_[static_cast<size_t>(y) * stride_ + size_.width() * 4] ^= 0x80; }
+
+    QList<QRect> dirtyRects() const
+    {
+        Differ differ(size_, stride_);
+        Region region;
+        region.addRect(0, 0, 1, 1); // left over from before: must be cleared
+        differ.calcDirtyRegion(previous_.data(), current_.data(), &region);
+        return rectsOf(region);
+    }
+
+private:
+    const QSize size_;
+    const int stride_;
+    std::vector<uint8_t> previous_;
+    std::vector<uint8_t> current_;
+};
+
+struct DiffCase
+{
+    const char* name;
+    QSize size;
+    std::vector<QPoint> changes;
+    QList<QRect> rects;
+};
+
+TEST(DifferTest, ChangedBlocksBecomeRectangles)
+{
+    const DiffCase cases[] = {
+        { "identical images", QSize(64, 48), {}, {} },
+        { "one pixel", QSize(1920, 1080), { QPoint(17, 33) }, { QRect(16, 32, 16, 16) } },
+        { "bottom-right pixel of a partial column and row",
+          QSize(1366, 768),
+          { QPoint(1365, 767) },
+          { QRect(1360, 752, 6, 16) } },
+        { "last pixel row of 1920 x 1080",
+          QSize(1920, 1080),
+          { QPoint(0, 1079) },
+          { QRect(0, 1072, 16, 8) } },
+        { "a square of four blocks",
+          QSize(64, 64),
+          { QPoint(16, 16), QPoint(47, 16), QPoint(16, 47), QPoint(47, 47) },
+          { QRect(16, 16, 32, 32) } },
+        { "an L of three blocks",
+          QSize(64, 64),
+          { QPoint(0, 0), QPoint(16, 0), QPoint(0, 16) },
+          { QRect(0, 0, 32, 16), QRect(0, 16, 16, 16) } },
+        { "narrower than a block", QSize(10, 40), { QPoint(9, 39) }, { QRect(0, 32, 10, 8) } },
+        { "a run into the partial column",
+          QSize(40, 16),
+          { QPoint(20, 3), QPoint(35, 3) },
+          { QRect(16, 0, 24, 16) } },
+        { "corner block only", QSize(20, 20), { QPoint(19, 19) }, { QRect(16, 16, 4, 4) } },
+        { "two runs of one row",
+          QSize(80, 16),
+          { QPoint(0, 0), QPoint(40, 0), QPoint(60, 0) },
+          { QRect(0, 0, 16, 16), QRect(32, 0, 32, 16) } },
+    };
+
+    for (const DiffCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int padding : { 0, 12 })
+        {
+            ImagePair images(c.size, padding);
+            for (const QPoint& p : c.changes)
+                images.change(p.x(), p.y());
+            EXPECT_EQ(images.dirtyRects(), c.rects) << "padding " << padding;
+        }
+    }
+}
+
+TEST(DifferTest, BytesPastTheRowAreNotCompared)
+{
+    ImagePair images(QSize(1366, 20), 40);
+    for (int y = 0; y < 20; ++y)
+        images.changePadding(y);
+    EXPECT_TRUE(images.dirtyRects().isEmpty());
+}
+
+// The two comparators must agree with a plain compare for a difference at any byte of the block.
+TEST(DifferTest, ComparatorsFindEveryByte)
+{
+    constexpr int kStride = 64 + 8;
+    std::vector<uint8_t> first(kStride * 16, 0x40);
+    for (int y = 0; y < 16; ++y)
+    {
+        for (int i = 0; i < 64; ++i)
+        {
+            std::vector<uint8_t> second = first;
+            second[y * kStride + i] = 0x41;
+            ASSERT_EQ(diffFullBlock_32bpp_16x16_C(first.data(), second.data(), kStride), 1) << y << "," << i;
+            ASSERT_EQ(diffFullBlock_32bpp_16x16_SSE2(first.data(), second.data(), kStride), 1)
+                << y << "," << i;
+        }
+        std::vector<uint8_t> padded = first;
+        padded[y * kStride + 64] = 0;
+        EXPECT_EQ(diffFullBlock_32bpp_16x16_C(first.data(), padded.data(), kStride), 0);
+        EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(first.data(), padded.data(), kStride), 0);
+    }
+
+    // Differences of 255 in every byte still add up without wrapping to zero.
+    std::vector<uint8_t> zeros(kStride * 16, 0);
+    std::vector<uint8_t> ones(kStride * 16, 0xFF);
+    EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(zeros.data(), ones.data(), kStride), 1);
+    EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(zeros.data(), zeros.data(), kStride), 0);
+}
+
+// Random changes against the blocks they fall in: every changed block is covered, nothing else,
+// and the rectangles do not overlap.
+TEST(DifferTest, CoversExactlyTheChangedBlocks)
+{
+    std::mt19937 random(1219);
+    const QSize size(203, 117);
+    for (int trial = 0; trial < 50; ++trial)
+    {
+        ImagePair images(size, 4);
+        std::vector<bool> changed_blocks(13 * 8, false);
+        const int changes = 1 + trial % 9;
+        for (int i = 0; i < changes; ++i)
+        {
+            const int x = std::uniform_int_distribution<int>(0, size.width() - 1)(random);
+            const int y = std::uniform_int_distribution<int>(0, size.height() - 1)(random);
+            images.change(x, y);
+            changed_blocks[(y / 16) * 13 + x / 16] = true;
+        }
+
+        std::vector<int> covered(13 * 8, 0);
+        for (const QRect& rect : images.dirtyRects())
+        {
+            ASSERT_TRUE(QRect(QPoint(0, 0), size).contains(rect));
+            for (int by = rect.top() / 16; by <= rect.bottom() / 16; ++by)
+            {
+                for (int bx = rect.left() / 16; bx <= rect.right() / 16; ++bx)
+                    ++covered[by * 13 + bx];
+            }
+        }
+        for (size_t b = 0; b < covered.size(); ++b)
+            ASSERT_EQ(covered[b], changed_blocks[b] ? 1 : 0) << "trial " << trial << " block " << b;
+    }
+}
+
+TEST(DifferTest, ImpossibleGeometryReportsTheWholeScreen)
+{
+    ScopedLogCapture log(LOG_ERROR);
+    Differ differ(QSize(100, 50), 399);
+    EXPECT_EQ(log.takeCount("Invalid differ geometry:"), 1);
+
+    Region region;
+    const uint8_t byte = 0;
+    differ.calcDirtyRegion(&byte, &byte, &region);
+    EXPECT_EQ(region.rows(), (std::vector<Region::Row> { { 0, 50, { { 0, 100 } } } }));
+}
+
+} // namespace
+} // namespace base

@@ -1,0 +1,25 @@
+#ifndef HOST_SECURE_DIRECTORY_H
+#define HOST_SECURE_DIRECTORY_H
+
+#include <QString>
+
+namespace host {
+
+// Creates a directory tree that belongs to root alone: the directory and every directory below it
+// end as root:root 0700, every other entry as root:root 0600. Everything is done through opened
+// descriptors, never by path, so that a symbolic link planted inside the tree (or swapped in while
+// the walk runs) is neither followed nor changed.
+class SecureDirectory
+{
+public:
+    // False when the directory cannot be created or opened, or when any entry could not be
+    // secured; the walk still goes over every other entry.
+    static bool apply(const QString& path);
+
+private:
+    SecureDirectory() = delete;
+};
+
+} // namespace host
+
+#endif // HOST_SECURE_DIRECTORY_H

@@ -1,0 +1,37 @@
+#include "host/service.h"
+
+#include "base/logging.h"
+#include "base/security_log_message.h"
+#include "host/database.h"
+#include "host/secure_directory.h"
+
+namespace host {
+
+const char Service::kName[] = "telvo-host-service";
+const char Service::kDisplayName[] = "Telvo Host Service";
+const char Service::kDescription[] = "Accepts incoming remote desktop connections to this computer.";
+
+Service::Service(QObject* parent) : base::CoreService(kName, parent)
+{
+    LOG(INFO) << "Ctor";
+}
+
+Service::~Service()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void Service::onStart()
+{
+    LOG(INFO) << "Service is started";
+
+    if (!SecureDirectory::apply(Database::directoryPath()))
+        LOG(ERROR) << "Unable to apply secure permissions on database directory";
+
+    if (!SecureDirectory::apply(base::securityLogDirectory()))
+        LOG(ERROR) << "Unable to apply secure permissions on security log directory";
+}
+
+void Service::onStop() {}
+
+} // namespace host

@@ -1,0 +1,27 @@
+#include "host/terminal_agent.h"
+
+#include <QCoreApplication>
+
+#include "base/logging.h"
+
+namespace host {
+
+TerminalAgent::TerminalAgent(QObject* parent) : QObject(parent)
+{
+    LOG(INFO) << "Ctor";
+}
+
+TerminalAgent::~TerminalAgent()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void TerminalAgent::start(const QString& channel_id)
+{
+    // The session itself is not served yet: the agent ends at once, as after a closed channel.
+    LOG(ERROR) << "Session not supported yet; channel:" << channel_id;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+} // namespace host

@@ -1,0 +1,24 @@
+#ifndef HOST_WORKERS_AUDIO_WORKER_H
+#define HOST_WORKERS_AUDIO_WORKER_H
+
+#include "base/threading/worker.h"
+
+namespace host {
+
+// Captures and encodes the sound of the desktop agent's session.
+class AudioWorker final : public base::Worker
+{
+    Q_OBJECT
+
+public:
+    AudioWorker();
+    ~AudioWorker() final;
+
+protected:
+    void onStart() final;
+    void onStop() final;
+};
+
+} // namespace host
+
+#endif // HOST_WORKERS_AUDIO_WORKER_H
