@@ -45,14 +45,21 @@ public:
     }
 
     bool running() const { return running_; }
-    void send(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+    // Never to pid 0, which would be the test's own process group once the service has ended.
+    void send(int signal)
+    {
+        if (process_.processId() > 0)
+            ::kill(static_cast<pid_t>(process_.processId()), signal);
+    }
     bool waitForLog(const QString& text) { return output_.waitForErrors(text, kTimeoutMs); }
     bool isAlive() const { return process_.state() == QProcess::Running; }
 
     // True for a normal exit with code 0.
     bool waitForCleanEnd()
     {
-        const bool finished = process_.waitForFinished(kTimeoutMs);
+        // A service whose database does not open ends by itself, maybe before the signal.
+        const bool finished =
+            process_.state() == QProcess::NotRunning || process_.waitForFinished(kTimeoutMs);
         output_.read();
         return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }

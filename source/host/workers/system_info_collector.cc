@@ -5,6 +5,7 @@
 
 #include "base/logging.h"
 #include "base/sys_info.h"
+#include "base/system_info/display_inventory.h"
 #include "base/system_info/environment_variables.h"
 #include "base/system_info/hardware_devices.h"
 #include "base/system_info/installed_packages.h"
@@ -12,6 +13,7 @@
 #include "base/system_info/network_inventory.h"
 #include "base/system_info/printers_and_power.h"
 #include "base/system_info/process_list.h"
+#include "host/cpu_info.h"
 #include "proto/system_info_constants.h"
 
 namespace host {
@@ -98,6 +100,17 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
         fillIfAny(&SystemInfo::mutable_windows_devices, &reply,
                   [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
     }
+    else if (category == kSystemInfo_VideoAdapters)
+    {
+        fillIfAny(&SystemInfo::mutable_video_adapters, &reply, [&](VideoAdapters* adapters) {
+            base::DisplayInventory::fillVideoAdapters(files, adapters);
+        });
+    }
+    else if (category == kSystemInfo_Monitors)
+    {
+        fillIfAny(&SystemInfo::mutable_monitors, &reply,
+                  [&](Monitors* monitors) { base::DisplayInventory::fillMonitors(files, monitors); });
+    }
     else if (category == kSystemInfo_Printers)
     {
         fillIfAny(&SystemInfo::mutable_printers, &reply,
@@ -106,6 +119,10 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_PowerOptions)
     {
         base::PrintersAndPower::fillPowerOptions(files, reply.mutable_power_options());
+    }
+    else if (category == kSystemInfo_Processor)
+    {
+        CpuInfo::fill(files, reply.mutable_processor());
     }
     else if (category == kSystemInfo_Drivers)
     {
