@@ -85,6 +85,9 @@ TEST(ThreadTest, AnnouncesItsLoopAndHasItsOwnSignalStack)
         observe(thread_b, second);
         thread_a.start();
         thread_b.start();
+        // Both run at once: a thread that started only after the other had ended could get its
+        // freed stack.
+        ASSERT_TRUE(test::waitUntil([&]() { return first.alt_stack.load() && second.alt_stack.load(); }));
         // The destructors stop and join.
     }
 
