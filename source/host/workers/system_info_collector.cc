@@ -7,6 +7,7 @@
 #include "base/logging.h"
 #include "base/sys_info.h"
 #include "base/system_info/display_inventory.h"
+#include "base/system_info/dmi_tables.h"
 #include "base/system_info/environment_variables.h"
 #include "base/system_info/hardware_devices.h"
 #include "base/system_info/installed_packages.h"
@@ -171,6 +172,10 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_Processor)
     {
         CpuInfo::fill(files, reply.mutable_processor());
+    }
+    else if (category == kSystemInfo_Dmi)
+    {
+        base::DmiTables::fill(files, reply.mutable_dmi());
     }
     else if (category == kSystemInfo_Drivers)
     {
