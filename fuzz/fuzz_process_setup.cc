@@ -33,7 +33,8 @@ ssize_t writeFiltered(void* cookie, const char* data, size_t size)
         filter->line += data[i];
         if (data[i] != '\n')
             continue;
-        if (filter->line.rfind("FATAL", 0) == 0)
+        // The severity may be printed in quotes.
+        if (filter->line.rfind("FATAL", 0) == 0 || filter->line.rfind("\"FATAL\"", 0) == 0)
         {
             if (::write(filter->fd, filter->line.data(), filter->line.size()) < 0)
                 break;
