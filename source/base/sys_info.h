@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
 namespace base {
@@ -14,6 +15,13 @@ class SysInfo
 public:
     // The host name; empty when gethostname fails.
     static QString computerName();
+
+    // The DNS domain: what follows the first dot of the host's canonical name; empty without one.
+    static QString computerDomain();
+    // The first "workgroup" setting of the Samba configuration, sections not considered.
+    static QString computerWorkgroup(const QString& smb_conf_path = QStringLiteral("/etc/samba/smb.conf"));
+    // Seconds since the system started; 0 when unknown.
+    static int64_t uptime();
 
     // PRETTY_NAME of os-release, else the kernel's system name.
     static QString operatingSystemName();
