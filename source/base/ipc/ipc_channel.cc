@@ -245,6 +245,7 @@ std::optional<PeerCredentials> IpcChannel::readPeerIdentity()
 {
     const std::optional<PeerCredentials> peer = PeerCredentials::read(socket_.native_handle());
     peer_process_id_ = peer ? peer->process_id : 0;
+    peer_user_id_ = peer ? peer->user_id : kUnknownUserId;
     peer_session_id_ = sessionIdOfProcess(peer_process_id_);
     return peer;
 }

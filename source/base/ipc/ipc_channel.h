@@ -32,6 +32,7 @@ public:
     using Socket = asio::local::stream_protocol::socket;
 
     static constexpr uint32_t kInvalidSessionId = 0xFFFFFFFF;
+    static constexpr uint32_t kUnknownUserId = 0xFFFFFFFF;
     // A directory of root's that no other user can write to, so nobody can take or block a name.
     static constexpr char kNamePrefix[] = "/run/telvo/";
     // The size of a Unix socket address path less its terminator.
@@ -63,6 +64,8 @@ public:
     bool isConnected() const { return connected_; }
     const QString& channelName() const { return channel_name_; }
     uint32_t peerProcessId() const { return peer_process_id_; }
+    // The peer's user as the kernel recorded it at connect time; kUnknownUserId when it did not tell.
+    uint32_t peerUserId() const { return peer_user_id_; }
     // The virtual terminal of the peer's login session; kInvalidSessionId when unknown.
     uint32_t peerSessionId() const { return peer_session_id_; }
 
@@ -107,6 +110,7 @@ private:
 
     uint32_t peer_session_id_ = kInvalidSessionId;
     uint32_t peer_process_id_ = 0;
+    uint32_t peer_user_id_ = kUnknownUserId;
     QString channel_name_;
     Socket socket_;
     SharedPointer<IoState> io_state_;

@@ -345,6 +345,14 @@ void ClientAuthenticator::sendSessionResponse()
     proto::key_exchange::SessionResponse session_response;
     session_response.set_session_type(session_type_);
     HostDescription::fill(&session_response);
+    if (!version_.isNull())
+    {
+        proto::peer::Version* version = session_response.mutable_version();
+        version->set_major(static_cast<uint32_t>(version_.majorVersion()));
+        version->set_minor(static_cast<uint32_t>(version_.minorVersion()));
+        version->set_patch(static_cast<uint32_t>(version_.microVersion()));
+        version->set_revision(version_.segmentCount() > 3 ? static_cast<uint32_t>(version_.segmentAt(3)) : 0);
+    }
     session_response.set_display_name(display_name_.toStdString());
     session_response.set_probe(probe_);
 

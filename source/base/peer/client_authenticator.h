@@ -2,6 +2,7 @@
 #define BASE_PEER_CLIENT_AUTHENTICATOR_H
 
 #include <QString>
+#include <QVersionNumber>
 
 #include <cstdint>
 
@@ -31,6 +32,9 @@ public:
     void setPassword(const SecureString& password) { password_ = SecureString(password); }
     void setDisplayName(const QString& display_name) { display_name_ = display_name; }
     void setProbe(bool probe) { probe_ = probe; }
+    // The version announced in the session response; by default this build's. Consoles of other
+    // releases are played this way.
+    void setVersion(const QVersionNumber& version) { version_ = version; }
 
 protected:
     bool onStarted() override;
@@ -62,6 +66,7 @@ private:
     QString user_name_text_;
     SecureString password_;
     QString display_name_;
+    QVersionNumber version_;
     KeyPair key_pair_;
 
     BigNum N_;

@@ -1,0 +1,110 @@
+#include "testing/console/scripted_console.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "base/net/tcp_channel_ng.h"
+#include "base/peer/client_authenticator.h"
+
+namespace testing_support {
+
+namespace {
+
+bool serveUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!condition() && !deadline.hasExpired())
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Deferred deletions of finished authenticators wait for the loop otherwise.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return condition();
+}
+
+} // namespace
+
+ScriptedConsole::ScriptedConsole() = default;
+
+ScriptedConsole::~ScriptedConsole()
+{
+    if (channel_)
+        disconnect(channel_, nullptr, this, nullptr);
+}
+
+void ScriptedConsole::connectTo(const QString& address, uint16_t port, const Login& login)
+{
+    auto* authenticator = new base::ClientAuthenticator();
+    authenticator->setUserName(login.user_name);
+    authenticator->setPassword(login.password);
+    authenticator->setSessionType(login.session_type);
+    authenticator->setDisplayName(login.display_name);
+    if (!login.version.isNull())
+        authenticator->setVersion(login.version);
+
+    owned_channel_ = std::make_unique<base::TcpChannelNG>(authenticator, nullptr);
+    watch(owned_channel_.get());
+    connect(owned_channel_.get(), &base::TcpChannel::sig_authenticated, this, [this]() {
+        authenticated_ = true;
+        channel_->setPaused(false);
+        emit sig_authenticated();
+    });
+    owned_channel_->connectTo(address, port, std::chrono::seconds(20));
+}
+
+void ScriptedConsole::adopt(base::TcpChannel* channel)
+{
+    watch(channel);
+    authenticated_ = channel->isAuthenticated();
+    channel->setPaused(false);
+}
+
+void ScriptedConsole::watch(base::TcpChannel* channel)
+{
+    channel_ = channel;
+    connect(channel, &base::TcpChannel::sig_errorOccurred, this,
+            [this](base::TcpChannel::ErrorCode error_code) {
+                if (error_)
+                    return;
+                error_ = error_code;
+                emit sig_closed();
+            });
+    connect(channel, &base::TcpChannel::sig_messageReceived, this,
+            [this](quint8 channel_id, const QByteArray& data) {
+                messages_.append({ channel_id, data });
+                emit sig_messageReceived(channel_id, data);
+            });
+}
+
+void ScriptedConsole::send(uint8_t channel_id, const QByteArray& data)
+{
+    if (channel_)
+        channel_->send(channel_id, data);
+}
+
+void ScriptedConsole::close()
+{
+    if (channel_)
+        disconnect(channel_, nullptr, this, nullptr);
+    owned_channel_.reset();
+    if (!error_)
+        error_ = base::TcpChannel::ErrorCode::SUCCESS;
+}
+
+bool ScriptedConsole::waitAuthenticated(std::chrono::milliseconds timeout)
+{
+    return serveUntil([this]() { return authenticated_ || error_.has_value(); }, timeout) && authenticated_;
+}
+
+bool ScriptedConsole::waitClosed(std::chrono::milliseconds timeout)
+{
+    return serveUntil([this]() { return error_.has_value(); }, timeout);
+}
+
+bool ScriptedConsole::waitMessages(int count, std::chrono::milliseconds timeout)
+{
+    return serveUntil([this, count]() { return messages_.size() >= count || error_.has_value(); }, timeout) &&
+           messages_.size() >= count;
+}
+
+} // namespace testing_support
