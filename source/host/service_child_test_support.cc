@@ -1,0 +1,106 @@
+#include "host/service_child_test_support.h"
+
+#include <signal.h>
+
+#include "testing/child_process.h"
+
+namespace host {
+
+namespace {
+
+int milliseconds(std::chrono::milliseconds timeout)
+{
+    return static_cast<int>(timeout.count());
+}
+
+} // namespace
+
+ServiceChild::ServiceChild(const QProcessEnvironment& extra) : output_(&process_)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TELVO_LOG_TO_STDOUT", "1");
+    environment.insert("TELVO_LOG_TO_FILE", "0");
+    environment.insert(extra);
+    process_.setProcessEnvironment(environment);
+    process_.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--service" });
+}
+
+ServiceChild::~ServiceChild()
+{
+    if (process_.state() != QProcess::NotRunning)
+    {
+        process_.kill();
+        process_.waitForFinished(60000);
+    }
+}
+
+bool ServiceChild::waitStarted()
+{
+    return output_.waitForErrors("Host server is started successfully", 60000);
+}
+
+bool ServiceChild::waitForLog(const QString& text, std::chrono::milliseconds timeout)
+{
+    return output_.waitForErrors(text, milliseconds(timeout));
+}
+
+bool ServiceChild::stop()
+{
+    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+    const bool finished = process_.waitForFinished(60000);
+    output_.read();
+    return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+const QString& ServiceChild::log()
+{
+    output_.read();
+    return output_.errors();
+}
+
+ConsoleProgram::ConsoleProgram(uint16_t port, const QString& session, const QString& password,
+                               const QStringList& extra_arguments)
+    : output_(&process_)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TELVO_CONSOLE_PASSWORD", password);
+    process_.setProcessEnvironment(environment);
+    QStringList arguments = { "--port", QString::number(port), "--user", "alice", "--session", session };
+    arguments += extra_arguments;
+    process_.start(QString::fromStdString(testing_support::childProgramPath("telvo_console")), arguments);
+}
+
+ConsoleProgram::~ConsoleProgram()
+{
+    if (process_.state() != QProcess::NotRunning)
+    {
+        process_.kill();
+        process_.waitForFinished(60000);
+    }
+}
+
+void ConsoleProgram::write(const QString& script_line)
+{
+    process_.write((script_line + "\n").toUtf8());
+}
+
+bool ConsoleProgram::waitForLine(const QString& text, std::chrono::milliseconds timeout)
+{
+    return output_.waitForOutput(text, milliseconds(timeout));
+}
+
+bool ConsoleProgram::waitForEnd(std::chrono::milliseconds timeout)
+{
+    const bool finished =
+        process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds(timeout));
+    output_.read();
+    return finished;
+}
+
+const QString& ConsoleProgram::output()
+{
+    output_.read();
+    return output_.output();
+}
+
+} // namespace host

@@ -1,0 +1,56 @@
+#ifndef HOST_SERVICE_CHILD_TEST_SUPPORT_H
+#define HOST_SERVICE_CHILD_TEST_SUPPORT_H
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+
+#include "testing/process_output.h"
+
+namespace host {
+
+// telvo_host --service as a child of the test, its log on the standard error stream. Meant to run
+// inside the test's sandboxes, which it shares.
+class ServiceChild
+{
+public:
+    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment());
+    ~ServiceChild();
+
+    // The TCP server listens and the tray link is up.
+    bool waitStarted();
+    bool waitForLog(const QString& text, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Ends it with SIGTERM; true for a clean exit.
+    bool stop();
+    const QString& log();
+
+private:
+    QProcess process_;
+    testing_support::ProcessOutput output_;
+};
+
+// The telvo_console program logged in to 127.0.0.1:|port| as "alice" with |password|.
+class ConsoleProgram
+{
+public:
+    ConsoleProgram(uint16_t port, const QString& session, const QString& password,
+                   const QStringList& extra_arguments = {});
+    ~ConsoleProgram();
+
+    void write(const QString& script_line);
+    bool waitForLine(const QString& text, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    bool waitForEnd(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    const QString& output();
+
+private:
+    QProcess process_;
+    testing_support::ProcessOutput output_;
+};
+
+} // namespace host
+
+#endif // HOST_SERVICE_CHILD_TEST_SUPPORT_H
