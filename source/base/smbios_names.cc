@@ -181,6 +181,292 @@ const SmbiosName kMemoryTechnologies[] = {
 };
 const size_t kMemoryTechnologiesCount = std::size(kMemoryTechnologies);
 
+const SmbiosName kCacheErrorCorrections[] = {
+    { 0x1, "Other" },  { 0x2, "Unknown" },        { 0x3, "None" },
+    { 0x4, "Parity" }, { 0x5, "Single-bit ECC" }, { 0x6, "Multi-bit ECC" },
+};
+const size_t kCacheErrorCorrectionsCount = std::size(kCacheErrorCorrections);
+
+const SmbiosName kSystemCacheTypes[] = {
+    { 0x1, "Other" }, { 0x2, "Unknown" }, { 0x3, "Instruction" }, { 0x4, "Data" }, { 0x5, "Unified" },
+};
+const size_t kSystemCacheTypesCount = std::size(kSystemCacheTypes);
+
+const SmbiosName kAssociativities[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Direct Mapped" },
+    { 0x4, "2-way Set-Associative" },
+    { 0x5, "4-way Set-Associative" },
+    { 0x6, "Fully Associative" },
+    { 0x7, "8-way Set-Associative" },
+    { 0x8, "16-way Set-Associative" },
+    { 0x9, "12-way Set-Associative" },
+    { 0xA, "24-way Set-Associative" },
+    { 0xB, "32-way Set-Associative" },
+    { 0xC, "48-way Set-Associative" },
+    { 0xD, "64-way Set-Associative" },
+    { 0xE, "20-way Set-Associative" },
+};
+const size_t kAssociativitiesCount = std::size(kAssociativities);
+
+const SmbiosName kConnectorTypes[] = {
+    { 0x0, "None" },
+    { 0x1, "Centronics" },
+    { 0x2, "Mini Centronics" },
+    { 0x3, "Proprietary" },
+    { 0x4, "DB-25 Pin Male" },
+    { 0x5, "DB-25 Pin Female" },
+    { 0x6, "DB-15 Pin Male" },
+    { 0x7, "DB-15 Pin Female" },
+    { 0x8, "DB-9 Pin Male" },
+    { 0x9, "DB-9 Pin Female" },
+    { 0xA, "RJ-11" },
+    { 0xB, "RJ-45" },
+    { 0xC, "50-pin MiniSCSI" },
+    { 0xD, "Mini-DIN" },
+    { 0xE, "Micro-DIN" },
+    { 0xF, "PS/2" },
+    { 0x10, "Infrared" },
+    { 0x11, "HP-HIL" },
+    { 0x12, "Access Bus (USB)" },
+    { 0x13, "SSA SCSI" },
+    { 0x14, "Circular DIN-8 Male" },
+    { 0x15, "Circular DIN-8 Female" },
+    { 0x16, "On Board IDE" },
+    { 0x17, "On Board Floppy" },
+    { 0x18, "9-pin Dual Inline (pin 10 cut)" },
+    { 0x19, "25-pin Dual Inline (pin 26 cut)" },
+    { 0x1A, "50-pin Dual Inline" },
+    { 0x1B, "68-pin Dual Inline" },
+    { 0x1C, "On Board Sound Input From CD-ROM" },
+    { 0x1D, "Mini-Centronics Type-14" },
+    { 0x1E, "Mini-Centronics Type-26" },
+    { 0x1F, "Mini-jack (headphones)" },
+    { 0x20, "BNC" },
+    { 0x21, "1394" },
+    { 0x22, "SAS/SATA Plug Receptacle" },
+    { 0x23, "USB Type-C Receptacle" },
+    { 0xA0, "PC-98" },
+    { 0xA1, "PC-98Hireso" },
+    { 0xA2, "PC-H98" },
+    { 0xA3, "PC-98Note" },
+    { 0xA4, "PC-98Full" },
+    { 0xFF, "Other" },
+};
+const size_t kConnectorTypesCount = std::size(kConnectorTypes);
+
+const SmbiosName kPortTypes[] = {
+    { 0x0, "None" },
+    { 0x1, "Parallel Port XT/AT Compatible" },
+    { 0x2, "Parallel Port PS/2" },
+    { 0x3, "Parallel Port ECP" },
+    { 0x4, "Parallel Port EPP" },
+    { 0x5, "Parallel Port ECP/EPP" },
+    { 0x6, "Serial Port XT/AT Compatible" },
+    { 0x7, "Serial Port 16450 Compatible" },
+    { 0x8, "Serial Port 16550 Compatible" },
+    { 0x9, "Serial Port 16550A Compatible" },
+    { 0xA, "SCSI Port" },
+    { 0xB, "MIDI Port" },
+    { 0xC, "Joy Stick Port" },
+    { 0xD, "Keyboard Port" },
+    { 0xE, "Mouse Port" },
+    { 0xF, "SSA SCSI" },
+    { 0x10, "USB" },
+    { 0x11, "FireWire (IEEE P1394)" },
+    { 0x12, "PCMCIA Type I" },
+    { 0x13, "PCMCIA Type II" },
+    { 0x14, "PCMCIA Type III" },
+    { 0x15, "Cardbus" },
+    { 0x16, "Access Bus Port" },
+    { 0x17, "SCSI II" },
+    { 0x18, "SCSI Wide" },
+    { 0x19, "PC-98" },
+    { 0x1A, "PC-98-Hireso" },
+    { 0x1B, "PC-H98" },
+    { 0x1C, "Video Port" },
+    { 0x1D, "Audio Port" },
+    { 0x1E, "Modem Port" },
+    { 0x1F, "Network Port" },
+    { 0x20, "SATA" },
+    { 0x21, "SAS" },
+    { 0x22, "MFDP (Multi-Function Display Port)" },
+    { 0x23, "Thunderbolt" },
+    { 0xA0, "8251 Compatible" },
+    { 0xA1, "8251 FIFO Compatible" },
+    { 0xFF, "Other" },
+};
+const size_t kPortTypesCount = std::size(kPortTypes);
+
+const SmbiosName kSlotTypes[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "ISA" },
+    { 0x4, "MCA" },
+    { 0x5, "EISA" },
+    { 0x6, "PCI" },
+    { 0x7, "PC Card (PCMCIA)" },
+    { 0x8, "VL-VESA" },
+    { 0x9, "Proprietary" },
+    { 0xA, "Processor Card Slot" },
+    { 0xB, "Proprietary Memory Card Slot" },
+    { 0xC, "I/O Riser Card Slot" },
+    { 0xD, "NuBus" },
+    { 0xE, "PCI - 66MHz Capable" },
+    { 0xF, "AGP" },
+    { 0x10, "AGP 2X" },
+    { 0x11, "AGP 4X" },
+    { 0x12, "PCI-X" },
+    { 0x13, "AGP 8X" },
+    { 0x14, "M.2 Socket 1-DP" },
+    { 0x15, "M.2 Socket 1-SD" },
+    { 0x16, "M.2 Socket 2" },
+    { 0x17, "M.2 Socket 3" },
+    { 0x18, "MXM Type I" },
+    { 0x19, "MXM Type II" },
+    { 0x1A, "MXM Type III" },
+    { 0x1B, "MXM Type III-HE" },
+    { 0x1C, "MXM Type IV" },
+    { 0x1D, "MXM 3.0 Type A" },
+    { 0x1E, "MXM 3.0 Type B" },
+    { 0x1F, "PCI Express Gen 2 SFF-8639 (U.2)" },
+    { 0x20, "PCI Express Gen 3 SFF-8639 (U.2)" },
+    { 0x21, "PCI Express Mini 52-pin With Bottom-side Keep-outs" },
+    { 0x22, "PCI Express Mini 52-pin Without Bottom-side Keep-outs" },
+    { 0x23, "PCI Express Mini 76-pin" },
+    { 0x24, "PCI Express Gen 4 SFF-8639 (U.2)" },
+    { 0x25, "PCI Express Gen 5 SFF-8639 (U.2)" },
+    { 0x26, "OCP NIC 3.0 Small Form Factor (SFF)" },
+    { 0x27, "OCP NIC 3.0 Large Form Factor (LFF)" },
+    { 0x28, "OCP NIC Prior to 3.0" },
+    { 0x30, "CXL Flexbus 1.0" },
+    { 0xA0, "PC-98/C20" },
+    { 0xA1, "PC-98/C24" },
+    { 0xA2, "PC-98/E" },
+    { 0xA3, "PC-98/Local Bus" },
+    { 0xA4, "PC-98/Card" },
+    { 0xA5, "PCI Express" },
+    { 0xA6, "PCI Express x1" },
+    { 0xA7, "PCI Express x2" },
+    { 0xA8, "PCI Express x4" },
+    { 0xA9, "PCI Express x8" },
+    { 0xAA, "PCI Express x16" },
+    { 0xAB, "PCI Express Gen 2" },
+    { 0xAC, "PCI Express Gen 2 x1" },
+    { 0xAD, "PCI Express Gen 2 x2" },
+    { 0xAE, "PCI Express Gen 2 x4" },
+    { 0xAF, "PCI Express Gen 2 x8" },
+    { 0xB0, "PCI Express Gen 2 x16" },
+    { 0xB1, "PCI Express Gen 3" },
+    { 0xB2, "PCI Express Gen 3 x1" },
+    { 0xB3, "PCI Express Gen 3 x2" },
+    { 0xB4, "PCI Express Gen 3 x4" },
+    { 0xB5, "PCI Express Gen 3 x8" },
+    { 0xB6, "PCI Express Gen 3 x16" },
+    { 0xB8, "PCI Express Gen 4" },
+    { 0xB9, "PCI Express Gen 4 x1" },
+    { 0xBA, "PCI Express Gen 4 x2" },
+    { 0xBB, "PCI Express Gen 4 x4" },
+    { 0xBC, "PCI Express Gen 4 x8" },
+    { 0xBD, "PCI Express Gen 4 x16" },
+    { 0xBE, "PCI Express Gen 5" },
+    { 0xBF, "PCI Express Gen 5 x1" },
+    { 0xC0, "PCI Express Gen 5 x2" },
+    { 0xC1, "PCI Express Gen 5 x4" },
+    { 0xC2, "PCI Express Gen 5 x8" },
+    { 0xC3, "PCI Express Gen 5 x16" },
+    { 0xC4, "PCI Express Gen 6 and Beyond" },
+    { 0xC5, "EDSFF E1 Form Factor" },
+};
+const size_t kSlotTypesCount = std::size(kSlotTypes);
+
+const SmbiosName kSlotDataBusWidths[] = {
+    { 0x1, "Other" },  { 0x2, "Unknown" }, { 0x3, "8 bit" }, { 0x4, "16 bit" }, { 0x5, "32 bit" },
+    { 0x6, "64 bit" }, { 0x7, "128 bit" }, { 0x8, "x1" },    { 0x9, "x2" },     { 0xA, "x4" },
+    { 0xB, "x8" },     { 0xC, "x12" },     { 0xD, "x16" },   { 0xE, "x32" },
+};
+const size_t kSlotDataBusWidthsCount = std::size(kSlotDataBusWidths);
+
+const SmbiosName kSlotUsages[] = {
+    { 0x1, "Other" }, { 0x2, "Unknown" }, { 0x3, "Available" }, { 0x4, "In Use" }, { 0x5, "Unavailable" },
+};
+const size_t kSlotUsagesCount = std::size(kSlotUsages);
+
+const SmbiosName kOnBoardDeviceTypes[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Video" },
+    { 0x4, "SCSI Controller" },
+    { 0x5, "Ethernet" },
+    { 0x6, "Token Ring" },
+    { 0x7, "Sound" },
+    { 0x8, "PATA Controller" },
+    { 0x9, "SATA Controller" },
+    { 0xA, "SAS Controller" },
+    { 0xB, "Wireless LAN" },
+    { 0xC, "Bluetooth" },
+    { 0xD, "WWAN" },
+    { 0xE, "eMMC" },
+    { 0xF, "NVMe Controller" },
+    { 0x10, "UFS Controller" },
+};
+const size_t kOnBoardDeviceTypesCount = std::size(kOnBoardDeviceTypes);
+
+const SmbiosName kProbeLocations[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Processor" },
+    { 0x4, "Disk" },
+    { 0x5, "Peripheral Bay" },
+    { 0x6, "System Management Module" },
+    { 0x7, "Motherboard" },
+    { 0x8, "Memory Module" },
+    { 0x9, "Processor Module" },
+    { 0xA, "Power Unit" },
+    { 0xB, "Add-in Card" },
+    { 0xC, "Front Panel Board" },
+    { 0xD, "Back Panel Board" },
+    { 0xE, "Power System Board" },
+    { 0xF, "Drive Back Plane" },
+};
+const size_t kProbeLocationsCount = std::size(kProbeLocations);
+
+const SmbiosName kProbeStatus[] = {
+    { 0x1, "Other" },        { 0x2, "Unknown" },  { 0x3, "OK" },
+    { 0x4, "Non-critical" }, { 0x5, "Critical" }, { 0x6, "Non-recoverable" },
+};
+const size_t kProbeStatusCount = std::size(kProbeStatus);
+
+const SmbiosName kCoolingDeviceTypes[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Fan" },
+    { 0x4, "Centrifugal Blower" },
+    { 0x5, "Chip Fan" },
+    { 0x6, "Cabinet Fan" },
+    { 0x7, "Power Supply Fan" },
+    { 0x8, "Heat Pipe" },
+    { 0x9, "Integrated Refrigeration" },
+    { 0x10, "Active Cooling" },
+    { 0x11, "Passive Cooling" },
+};
+const size_t kCoolingDeviceTypesCount = std::size(kCoolingDeviceTypes);
+
+const SmbiosName kBootStatus[] = {
+    { 0x0, "No Errors Detected" },
+    { 0x1, "No Bootable Media" },
+    { 0x2, "Operating System Failed To Load" },
+    { 0x3, "Firmware-detected Hardware Failure" },
+    { 0x4, "Operating System-detected Hardware Failure" },
+    { 0x5, "User-requested Boot" },
+    { 0x6, "System Security Violation" },
+    { 0x7, "Previously-requested Image" },
+    { 0x8, "System Watchdog Timer Expired" },
+    { 0xBF, "OEM-specific\" and C0h to FFh \"Product-specific" },
+};
+const size_t kBootStatusCount = std::size(kBootStatus);
+
 const SmbiosName kProcessorFamilies[] = {
     { 0x1, "Other" },
     { 0x2, "Unknown" },
@@ -517,6 +803,22 @@ const SmbiosName kProcessorUpgrades[] = {
     { 0x57, "Socket BGA2833" },
 };
 const size_t kProcessorUpgradesCount = std::size(kProcessorUpgrades);
+
+const SmbiosName kSramTypes[] = {
+    { 0x0, "Other" },          { 0x1, "Unknown" },     { 0x2, "Non-Burst" },    { 0x3, "Burst" },
+    { 0x4, "Pipeline Burst" }, { 0x5, "Synchronous" }, { 0x6, "Asynchronous" },
+};
+const size_t kSramTypesCount = std::size(kSramTypes);
+
+const SmbiosName kSlotLengths[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Short Length" },
+    { 0x4, "Long Length" },
+    { 0x5, "2.5\" Drive Form Factor" },
+    { 0x6, "3.5\" Drive Form Factor" },
+};
+const size_t kSlotLengthsCount = std::size(kSlotLengths);
 
 const SmbiosName kMemoryTypeDetails[] = {
     { 0x1, "Other" },

@@ -1,8 +1,10 @@
 #include "base/system_info/dmi_tables.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "base/logging.h"
@@ -240,6 +242,191 @@ void fillMemoryDevice(const SmbiosTable& t, proto::system_info::Dmi_MemoryDevice
     device->set_logical_size(portion(0x4C));
 }
 
+// A cache size word in 1 KiB or 64 KiB units, or its 32-bit extension when the word says FFFFh.
+uint64_t cacheSize(uint16_t value, uint32_t extended, bool has_extended)
+{
+    if (value != 0xFFFF)
+        return (value & 0x8000) ? static_cast<uint64_t>(value & 0x7FFF) * 64 * 1024
+                                : static_cast<uint64_t>(value) * 1024;
+    if (!has_extended)
+        return 0;
+    return (extended & 0x80000000) ? static_cast<uint64_t>(extended & 0x7FFFFFFF) * 64 * 1024
+                                   : static_cast<uint64_t>(extended) * 1024;
+}
+
+void fillCache(const SmbiosTable& t, proto::system_info::Dmi_Cache* cache)
+{
+    static const char* const kLocations[] = { "Internal", "External", "Reserved", "Unknown" };
+    static const char* const kModes[] = { "Write Through", "Write Back", "Varies With Memory Address",
+                                          "Unknown" };
+    cache->set_designation(t.string(0x04));
+    const uint16_t configuration = t.word(0x05);
+    cache->set_level((configuration & 0x07) + 1);
+    cache->set_socketed(configuration & 0x08);
+    cache->set_location(kLocations[(configuration >> 5) & 0x03]);
+    cache->set_enabled(configuration & 0x80);
+    cache->set_mode(kModes[(configuration >> 8) & 0x03]);
+    cache->set_max_size(cacheSize(t.word(0x07), t.dword(0x13), t.length() >= 0x17));
+    cache->set_current_size(cacheSize(t.word(0x09), t.dword(0x17), t.length() >= 0x1B));
+    const uint16_t supported = t.word(0x0B);
+    QStringList sram;
+    const struct
+    {
+        int bit;
+        const char* name;
+    } kSupported[] = { { 2, "Non-Burst" },
+                       { 3, "Burst" },
+                       { 4, "Pipeline Burst" },
+                       { 5, "Synchronous" },
+                       { 6, "Asynchronous" } };
+    for (const auto& type : kSupported)
+    {
+        if (supported & (1 << type.bit))
+            sram.append(type.name);
+    }
+    cache->set_supported_sram_type(sram.join(", ").toStdString());
+    const uint16_t current = t.word(0x0D);
+    for (int bit = 0; bit <= 6; ++bit)
+    {
+        if (current & (1 << bit))
+        {
+            cache->set_sram_type(NAME(kSramTypes, bit));
+            break;
+        }
+    }
+    cache->set_speed(t.byte(0x0F));
+    if (t.length() >= 0x11)
+        cache->set_error_correction_type(NAME(kCacheErrorCorrections, t.byte(0x10)));
+    if (t.length() >= 0x12)
+        cache->set_type(NAME(kSystemCacheTypes, t.byte(0x11)));
+    if (t.length() >= 0x13)
+        cache->set_associativity(NAME(kAssociativities, t.byte(0x12)));
+}
+
+void fillPortConnector(const SmbiosTable& t, proto::system_info::Dmi_PortConnector* port)
+{
+    port->set_internal_designator(t.string(0x04));
+    port->set_internal_connector_type(NAME(kConnectorTypes, t.byte(0x05)));
+    port->set_external_designator(t.string(0x06));
+    port->set_external_connector_type(NAME(kConnectorTypes, t.byte(0x07)));
+    port->set_type(NAME(kPortTypes, t.byte(0x08)));
+}
+
+// segment:bus:device.function, or empty when the structure gives no address.
+std::string busAddress(uint16_t segment, uint8_t bus, uint8_t device_function)
+{
+    if (segment == 0xFFFF && bus == 0xFF && device_function == 0xFF)
+        return std::string();
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04x:%02x:%02x.%d", segment, bus, device_function >> 3,
+                  device_function & 0x07);
+    return text;
+}
+
+void fillSystemSlot(const SmbiosTable& t, proto::system_info::Dmi_SystemSlot* slot)
+{
+    slot->set_designation(t.string(0x04));
+    slot->set_type(NAME(kSlotTypes, t.byte(0x05)));
+    slot->set_data_bus_width(NAME(kSlotDataBusWidths, t.byte(0x06)));
+    slot->set_usage(NAME(kSlotUsages, t.byte(0x07)));
+    slot->set_length(NAME(kSlotLengths, t.byte(0x08)));
+    slot->set_id(t.word(0x09));
+    const bool unknown = t.byte(0x0B) & 0x01;
+    const uint8_t first = unknown ? 0 : t.byte(0x0B);
+    const uint8_t second = unknown ? 0 : t.byte(0x0C);
+    slot->set_provides_5_volts(first & 0x02);
+    slot->set_provides_3_volts(first & 0x04);
+    slot->set_shared(first & 0x08);
+    slot->set_supports_pme(second & 0x01);
+    slot->set_supports_hot_plug(second & 0x02);
+    slot->set_supports_smbus(second & 0x04);
+    slot->set_supports_bifurcation(second & 0x08);
+    if (t.length() >= 0x11)
+        slot->set_bus_address(busAddress(t.word(0x0D), t.byte(0x0F), t.byte(0x10)));
+}
+
+void fillOnBoardDevices(const SmbiosTable& t, proto::system_info::Dmi* dmi)
+{
+    for (int i = 0; i < (t.length() - 4) / 2; ++i)
+    {
+        const uint8_t kind = t.byte(0x04 + 2 * i);
+        proto::system_info::Dmi_OnBoardDevice* device = dmi->add_on_board_device();
+        device->set_description(t.string(0x05 + 2 * i));
+        device->set_type(NAME(kOnBoardDeviceTypes, kind & 0x7F));
+        device->set_enabled(kind & 0x80);
+    }
+}
+
+struct MappedRange
+{
+    uint64_t start = 0;
+    uint64_t end = 0;
+};
+
+MappedRange mappedRange(const SmbiosTable& t, int extended_start, int minimum_extended_length)
+{
+    MappedRange range;
+    const uint32_t start = t.dword(0x04);
+    if (start == 0xFFFFFFFF)
+    {
+        if (t.length() >= minimum_extended_length)
+        {
+            range.start = t.qword(extended_start);
+            range.end = t.qword(extended_start + 8);
+        }
+        return range;
+    }
+    range.start = static_cast<uint64_t>(start) * 1024;
+    range.end = static_cast<uint64_t>(t.dword(0x08)) * 1024 + 1023;
+    return range;
+}
+
+uint64_t rangeSize(const MappedRange& range)
+{
+    return range.start < range.end ? range.end - range.start + 1 : 0;
+}
+
+int32_t probeValue(const SmbiosTable& t, int offset)
+{
+    const uint16_t value = t.word(offset);
+    return value == 0x8000 ? 0 : static_cast<int16_t>(value);
+}
+
+void fillProbe(const SmbiosTable& t, proto::system_info::Dmi_Probe* probe)
+{
+    probe->set_description(t.string(0x04));
+    const uint8_t location = t.byte(0x05) & 0x1F;
+    const uint8_t last_location = t.type() == 28 ? 0x0F : 0x0B;
+    if (location >= 1 && location <= last_location)
+        probe->set_location(NAME(kProbeLocations, location));
+    probe->set_status(NAME(kProbeStatus, t.byte(0x05) >> 5));
+    probe->set_max_value(probeValue(t, 0x06));
+    probe->set_min_value(probeValue(t, 0x08));
+    probe->set_resolution(probeValue(t, 0x0A));
+    probe->set_tolerance(probeValue(t, 0x0C));
+    probe->set_accuracy(probeValue(t, 0x0E));
+    probe->set_nominal_value(probeValue(t, 0x14));
+}
+
+void fillCoolingDevice(const SmbiosTable& t, proto::system_info::Dmi_CoolingDevice* cooling)
+{
+    cooling->set_type(NAME(kCoolingDeviceTypes, t.byte(0x06) & 0x1F));
+    cooling->set_status(NAME(kProbeStatus, t.byte(0x06) >> 5));
+    cooling->set_unit_group(t.byte(0x07));
+    const uint16_t speed = t.word(0x0C);
+    cooling->set_nominal_speed(speed == 0x8000 ? 0 : speed);
+    cooling->set_description(t.string(0x0E));
+}
+
+std::string bootStatus(uint8_t code)
+{
+    if (code >= 0xC0)
+        return "Product-specific";
+    if (code >= 0x80)
+        return "OEM-specific";
+    return NAME(kBootStatus, code);
+}
+
 #undef NAME
 
 } // namespace
@@ -276,6 +463,21 @@ QByteArray DmiTables::smbiosDump(const SystemFiles& files)
 
 void DmiTables::fillFromDump(const QByteArray& dump, proto::system_info::Dmi* dmi)
 {
+    // Names of the structures that others refer to by handle.
+    QHash<uint16_t, std::string> names;
+    for (SmbiosTableEnumerator first(dump); !first.isAtEnd(); first.advance())
+    {
+        const SmbiosTable t(first.table());
+        if (t.type() == 0)
+            names.insert(t.handle(), "BIOS");
+        else if (t.type() == 4 && t.length() >= 0x1A)
+            names.insert(t.handle(), t.string(0x10).empty() ? t.string(0x04) : t.string(0x10));
+        else if (t.type() == 16 && t.length() >= 0x0F)
+            names.insert(t.handle(), smbiosName(kMemoryArrayUses, kMemoryArrayUsesCount, t.byte(0x05)));
+        else if (t.type() == 17 && t.length() >= 0x15)
+            names.insert(t.handle(), t.string(0x10));
+    }
+
     SmbiosTableEnumerator tables(dump);
     uint32_t structures = 0;
     for (; !tables.isAtEnd(); tables.advance())
@@ -299,6 +501,69 @@ void DmiTables::fillFromDump(const QByteArray& dump, proto::system_info::Dmi* dm
             case 4:
                 if (t.length() >= 0x1A)
                     fillProcessor(t, dmi->add_processor());
+                break;
+            case 7:
+                if (t.length() >= 0x0F)
+                    fillCache(t, dmi->add_cache());
+                break;
+            case 8:
+                if (t.length() >= 0x09)
+                    fillPortConnector(t, dmi->add_port_connector());
+                break;
+            case 9:
+                if (t.length() >= 0x0C)
+                    fillSystemSlot(t, dmi->add_system_slot());
+                break;
+            case 10:
+                if (t.length() >= 0x06)
+                    fillOnBoardDevices(t, dmi);
+                break;
+            case 19:
+                if (t.length() >= 0x0F)
+                {
+                    const MappedRange range = mappedRange(t, 0x0F, 0x1F);
+                    proto::system_info::Dmi_MemoryArrayAddress* address = dmi->add_memory_array_address();
+                    address->set_array(names.value(t.word(0x0C)));
+                    address->set_start_address(range.start);
+                    address->set_end_address(range.end);
+                    address->set_size(rangeSize(range));
+                    address->set_partition_width(t.byte(0x0E) == 0xFF ? 0 : t.byte(0x0E));
+                }
+                break;
+            case 20:
+                if (t.length() >= 0x13)
+                {
+                    const MappedRange range = mappedRange(t, 0x13, 0x23);
+                    auto position = [&](int offset) -> uint32_t {
+                        return t.byte(offset) == 0xFF ? 0 : t.byte(offset);
+                    };
+                    proto::system_info::Dmi_MemoryDeviceAddress* address = dmi->add_memory_device_address();
+                    address->set_device(names.value(t.word(0x0C)));
+                    address->set_start_address(range.start);
+                    address->set_end_address(range.end);
+                    address->set_size(rangeSize(range));
+                    address->set_row_position(position(0x10));
+                    address->set_interleave_position(position(0x11));
+                    address->set_interleave_depth(position(0x12));
+                }
+                break;
+            case 26:
+            case 28:
+            case 29:
+                if (t.length() >= 0x14)
+                {
+                    fillProbe(t, t.type() == 26   ? dmi->add_voltage_probe()
+                                 : t.type() == 28 ? dmi->add_temperature_probe()
+                                                  : dmi->add_current_probe());
+                }
+                break;
+            case 27:
+                if (t.length() >= 0x0C)
+                    fillCoolingDevice(t, dmi->add_cooling_device());
+                break;
+            case 32:
+                if (t.length() >= 0x0B)
+                    dmi->set_boot_status(bootStatus(t.byte(0x0A)));
                 break;
             case 11:
             case 12:

@@ -54,13 +54,20 @@ QByteArray table()
     memory[0x12 - 4] = 0x1A; // DDR4
     memory[0x17 - 4] = 2;
     memory[0x1A - 4] = 3;
+    // Cache: L2, enabled, 64 KiB units in the size word (2 x 64 KiB).
+    QByteArray cache = bytes({ 1, 0x81, 0x00, 0x02, 0x80, 0x02, 0x80, 0x08, 0x00, 0x08, 0x00, 0, 5, 5, 7 });
+    // Temperature probe: nominal 250, maximum unknown.
+    QByteArray probe = bytes({ 1, 0x63, 0x00, 0x80, 0xFB, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFA, 0x00 });
+    // Mapped range 0 to 2 GiB - 1.
+    QByteArray mapped = bytes({ 0, 0, 0, 0, 0xFF, 0xFF, 0x1F, 0x00, 0x10, 0x00, 1 });
     QByteArray slot(0x15 - 4, '\0');
     slot[0x10 - 4] = 1;
     return structure(0, bios, { "  Vendor\xe9  ", "1.2.3", "01/02/2024" }) +
            structure(4, processor, { "CPU0" }) + structure(4, empty_socket) +
            structure(17, memory, { "DIMM 0", "0000", "[Empty]" }) + structure(17, slot, { "DIMM 1" }) +
-           structure(11, bytes({ 2 }), { "OEM one" }) + structure(127, QByteArray()) +
-           structure(2, QByteArray(4, '\0'));
+           structure(11, bytes({ 2 }), { "OEM one" }) + structure(7, cache, { "L2 Cache" }) +
+           structure(28, probe, { "CPU Thermal Probe" }) + structure(19, mapped) +
+           structure(127, QByteArray()) + structure(2, QByteArray(4, '\0'));
 }
 
 QByteArray dump(const QByteArray& table, uint32_t length)
@@ -103,7 +110,22 @@ TEST(DmiTablesTest, DecodesTheStructuresUpToTheEndOfTable)
     // The baseboard behind the End-of-Table structure is never read.
     EXPECT_EQ(dmi.baseboard_size(), 0);
     EXPECT_EQ(dmi.misc().smbios_version(), "3.4");
-    EXPECT_EQ(dmi.misc().structure_count(), 6u);
+    ASSERT_EQ(dmi.cache_size(), 1);
+    EXPECT_EQ(dmi.cache(0).level(), 2u);
+    EXPECT_TRUE(dmi.cache(0).enabled());
+    EXPECT_EQ(dmi.cache(0).max_size(), 2u * 64 * 1024);
+    EXPECT_EQ(dmi.cache(0).supported_sram_type(), "Burst");
+    EXPECT_EQ(dmi.cache(0).associativity(), "8-way Set-Associative");
+    ASSERT_EQ(dmi.temperature_probe_size(), 1);
+    EXPECT_EQ(dmi.temperature_probe(0).nominal_value(), 250);
+    EXPECT_EQ(dmi.temperature_probe(0).max_value(), 0);
+    EXPECT_EQ(dmi.temperature_probe(0).min_value(), -5);
+    EXPECT_EQ(dmi.temperature_probe(0).location(), "Processor");
+    EXPECT_EQ(dmi.temperature_probe(0).status(), "OK");
+    ASSERT_EQ(dmi.memory_array_address_size(), 1);
+    EXPECT_EQ(dmi.memory_array_address(0).end_address(), 2147483647u);
+    EXPECT_EQ(dmi.memory_array_address(0).size(), 2147483648u);
+    EXPECT_EQ(dmi.misc().structure_count(), 9u);
     EXPECT_EQ(dmi.misc().structure_size(), static_cast<uint32_t>(walked.size()));
 }
 
