@@ -85,6 +85,9 @@ TEST(ThreadTest, AnnouncesItsLoopAndHasItsOwnSignalStack)
         observe(thread_b, second);
         thread_a.start();
         thread_b.start();
+        // Both must be running at once: a thread that ended first would free its stack for the
+        // other to get the same address back.
+        ASSERT_TRUE(test::waitUntil([&]() { return first.alt_stack.load() && second.alt_stack.load(); }));
         // The destructors stop and join.
     }
 
