@@ -24,9 +24,9 @@
 #include "fuzz/channel_fuzz_support.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/handshake_fuzz_support.h"
+#include "proto/desktop_screen.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/router_host.pb.h"
-#include "proto/screen.pb.h"
 #include "proto/stun.pb.h"
 
 namespace {

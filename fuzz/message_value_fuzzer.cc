@@ -5,8 +5,8 @@
 
 #include "base/version_constants.h"
 #include "fuzz/fuzz_support.h"
+#include "proto/desktop_screen.pb.h"
 #include "proto/peer.h"
-#include "proto/screen.pb.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/threading/worker_manager.h"
+
 class QSocketNotifier;
 typedef struct sd_login_monitor sd_login_monitor;
 
 namespace base {
 
 class Worker;
-class WorkerManager;
 
 // The application object of the processes without a graphical interface (the service and the
 // agents). It owns the workers, starts them with the main loop and stops them when it returns, and
@@ -48,6 +49,13 @@ public:
     qint64 addWorker(std::unique_ptr<Worker> worker);
     // Starts the workers, runs the main loop, then stops and destroys the workers.
     int exec(Loop loop);
+
+    // The first of the application's workers that is a T; null when there is none or the workers
+    // are gone.
+    template <typename T> T* findWorker() const
+    {
+        return worker_manager_ ? worker_manager_->find<T>() : nullptr;
+    }
 
 signals:
     // Event 0 with the new session when the active console session changes.

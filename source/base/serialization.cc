@@ -2,8 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include "proto/desktop_screen.pb.h"
 #include "proto/peer.pb.h"
-#include "proto/screen.pb.h"
 
 namespace base {
 

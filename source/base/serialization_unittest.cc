@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "proto/desktop_screen.pb.h"
 #include "proto/key_exchange.pb.h"
 #include "proto/peer.pb.h"
-#include "proto/screen.pb.h"
 
 namespace base {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/serialization.h"
-#include "proto/screen.pb.h"
+#include "proto/desktop_screen.pb.h"
 
 namespace base {
 namespace {

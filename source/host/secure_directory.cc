@@ -47,11 +47,11 @@ bool logFailure(const char* what, const QString& path)
 }
 
 // The directory itself, through its own descriptor.
-bool secureOpenedDirectory(int fd, const QString& path)
+bool secureOpenedDirectory(int fd, const QString& path, mode_t mode = kDirectoryMode)
 {
     if (fchown(fd, 0, 0) != 0)
         return logFailure("chown failed for", path);
-    if (fchmod(fd, kDirectoryMode) != 0)
+    if (fchmod(fd, mode) != 0)
         return logFailure("chmod failed for", path);
     return true;
 }
@@ -117,29 +117,42 @@ bool secureTree(int dir_fd, const QString& path)
     return result;
 }
 
-} // namespace
-
-// static
-bool SecureDirectory::apply(const QString& path)
+// Creates |path| and opens it without following a link in its place; -1 after a logged error.
+int createAndOpen(const QString& path)
 {
     if (path.isEmpty())
     {
         LOG(ERROR) << "Invalid directory path";
-        return false;
+        return -1;
     }
 
     if (!QDir().mkpath(path))
     {
         LOG(ERROR) << "Unable to create directory:" << path;
-        return false;
+        return -1;
     }
 
     // The parents are the system's own directories; the directory itself may not be a link.
-    const ScopedFd dir(open(QFile::encodeName(path).constData(), kOpenDirectoryFlags));
-    if (!dir.isValid())
-        return logFailure("Unable to open directory:", path);
+    const int fd = open(QFile::encodeName(path).constData(), kOpenDirectoryFlags);
+    if (fd < 0)
+        logFailure("Unable to open directory:", path);
+    return fd;
+}
 
-    return secureTree(dir.get(), path);
+} // namespace
+
+// static
+bool SecureDirectory::apply(const QString& path)
+{
+    const ScopedFd dir(createAndOpen(path));
+    return dir.isValid() && secureTree(dir.get(), path);
+}
+
+// static
+bool SecureDirectory::applyToDirectoryOnly(const QString& path, mode_t mode)
+{
+    const ScopedFd dir(createAndOpen(path));
+    return dir.isValid() && secureOpenedDirectory(dir.get(), path, mode);
 }
 
 } // namespace host

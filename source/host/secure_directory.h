@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace host {
 
 // Creates a directory tree that belongs to root alone: the directory and every directory below it
@@ -15,6 +17,10 @@ public:
     // False when the directory cannot be created or opened, or when any entry could not be
     // secured; the walk still goes over every other entry.
     static bool apply(const QString& path);
+
+    // Creates |path| when missing and makes the directory itself root:root with |mode|, leaving
+    // its entries alone.
+    static bool applyToDirectoryOnly(const QString& path, mode_t mode);
 
 private:
     SecureDirectory() = delete;

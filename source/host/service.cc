@@ -1,5 +1,7 @@
 #include "host/service.h"
 
+#include "base/ipc/ipc_channel.h"
+#include "base/ipc/ipc_socket_directory.h"
 #include "base/logging.h"
 #include "base/security_log_message.h"
 #include "host/database.h"
@@ -30,6 +32,12 @@ void Service::onStart()
 
     if (!SecureDirectory::apply(base::securityLogDirectory()))
         LOG(ERROR) << "Unable to apply secure permissions on security log directory";
+
+    // Every worker's channel servers put their sockets here; its entries are theirs to check.
+    QString socket_directory = QString::fromLatin1(base::IpcChannel::kNamePrefix);
+    socket_directory.chop(1);
+    if (!SecureDirectory::applyToDirectoryOnly(socket_directory, base::IpcSocketDirectory::kMode))
+        LOG(ERROR) << "Unable to apply secure permissions on IPC socket directory";
 }
 
 void Service::onStop() {}

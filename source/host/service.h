@@ -6,7 +6,8 @@
 namespace host {
 
 // The daemon object of the service role. Before any worker thread runs it makes sure that the
-// directories of the host database and of the security log exist and belong to root alone.
+// directories of the host database and of the security log exist and belong to root alone, and
+// that the directory of the local channel sockets exists, belongs to root and only root writes it.
 class Service final : public base::CoreService
 {
     Q_OBJECT

@@ -46,8 +46,10 @@ bool ServiceChild::waitForLog(const QString& text, std::chrono::milliseconds tim
 
 bool ServiceChild::stop()
 {
-    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-    const bool finished = process_.waitForFinished(60000);
+    // Never to pid 0, which would be the test's own process group once the service has ended.
+    if (process_.processId() > 0)
+        ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+    const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(60000);
     output_.read();
     return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }

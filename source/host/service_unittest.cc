@@ -45,14 +45,21 @@ public:
     }
 
     bool running() const { return running_; }
-    void send(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+    // Never to pid 0, which would be the test's own process group once the service has ended.
+    void send(int signal)
+    {
+        if (process_.processId() > 0)
+            ::kill(static_cast<pid_t>(process_.processId()), signal);
+    }
     bool waitForLog(const QString& text) { return output_.waitForErrors(text, kTimeoutMs); }
     bool isAlive() const { return process_.state() == QProcess::Running; }
 
     // True for a normal exit with code 0.
     bool waitForCleanEnd()
     {
-        const bool finished = process_.waitForFinished(kTimeoutMs);
+        // A service whose database does not open ends by itself, maybe before the signal.
+        const bool finished =
+            process_.state() == QProcess::NotRunning || process_.waitForFinished(kTimeoutMs);
         output_.read();
         return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }
@@ -134,8 +141,11 @@ TEST_F(ServiceTest, SecuresBothDirectoriesAndLeavesLinksAlone)
     ASSERT_EQ(symlink(QFile::encodeName(outside_dir).constData(), "/etc/telvo/secure/nested/dir-link"), 0);
     ASSERT_EQ(lchown("/etc/telvo/secure/file-link", kOtherId, kOtherId), 0);
 
-    // The security log directory does not exist yet, nor its parent.
+    // The security log directory does not exist yet, nor its parent; the socket directory was
+    // left writable to others.
     ASSERT_FALSE(QFileInfo::exists("/var/log/telvo"));
+    makeEntry("/run/telvo", true, 0777);
+    makeEntry("/run/telvo/stale", false, 0666);
 
     {
         ServiceProcess service;
@@ -155,11 +165,14 @@ TEST_F(ServiceTest, SecuresBothDirectoriesAndLeavesLinksAlone)
     expectStatus(secure + "/nested/deeper/file", 0, 0600);
     expectStatus(secure + "/nested/fifo", 0, 0600);
     expectStatus("/var/log/telvo/security", 0, 0700);
+    expectStatus("/run/telvo", 0, 0755);
 
     EXPECT_EQ(statusOf(secure + "/file-link").uid, kOtherId);
     expectStatus(outside_file, kOtherId, 0644);
     expectStatus(outside_dir, kOtherId, 0755);
     expectStatus(outside_dir + "/inner", kOtherId, 0644);
+    // The sockets' own modes are the servers' business.
+    expectStatus("/run/telvo/stale", kOtherId, 0666);
 }
 
 TEST_F(ServiceTest, EntryThatCannotChangeOwnerKeepsItsModeAndTheRestIsSecured)

@@ -93,7 +93,7 @@ TEST_F(UserSettingsTest, FreshUserReadsTheDefaults)
     EXPECT_EQ(settings.filePath(), userDir() + "/telvo/host.ini");
     EXPECT_EQ(settings.theme(), "auto");
     EXPECT_EQ(settings.oneTimeSessions(), 63u);
-    EXPECT_EQ(settings.locale(), QLocale::system().bcp47Name());
+    EXPECT_EQ(settings.locale(), QLocale::system().name());
     EXPECT_TRUE(settings.securityLogDialogState().isEmpty());
     EXPECT_TRUE(settings.systemInfoWindowState().isEmpty());
 }

@@ -34,7 +34,9 @@ QString UserSettings::filePath() const
 
 QString UserSettings::locale() const
 {
-    return settings_.value(kLocale, QLocale::system().bcp47Name()).toString();
+    // The language_TERRITORY form: the BCP 47 name drops a language's usual territory ("pt" for
+    // Brazil, "zh" for China), which would lose the catalogues named after it.
+    return settings_.value(kLocale, QLocale::system().name()).toString();
 }
 
 void UserSettings::setLocale(const QString& locale)

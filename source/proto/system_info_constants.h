@@ -30,6 +30,23 @@ inline constexpr char kSystemInfo_LocalUsers[] = "00489EAB-09BF-4BB2-837C-0F9751
 inline constexpr char kSystemInfo_LocalUserGroups[] = "FDB3703C-A943-4A0B-873F-B980B0ACA0E5";
 inline constexpr char kSystemInfo_Processes[] = "91165E05-A152-4B07-B988-EF8E48DA66C3";
 
+// Every category, in the order of the reply's fields' table.
+inline constexpr const char* kSystemInfoCategories[] = {
+    kSystemInfo_Computer,      kSystemInfo_OperatingSystem,
+    kSystemInfo_Processor,     kSystemInfo_LogicalDrives,
+    kSystemInfo_Drives,        kSystemInfo_Devices,
+    kSystemInfo_VideoAdapters, kSystemInfo_Monitors,
+    kSystemInfo_Printers,      kSystemInfo_PowerOptions,
+    kSystemInfo_Dmi,           kSystemInfo_Drivers,
+    kSystemInfo_Services,      kSystemInfo_EnvironmentVariables,
+    kSystemInfo_EventLogs,     kSystemInfo_NetworkAdapters,
+    kSystemInfo_Routes,        kSystemInfo_Connections,
+    kSystemInfo_NetworkShares, kSystemInfo_Licenses,
+    kSystemInfo_Applications,  kSystemInfo_OpenFiles,
+    kSystemInfo_LocalUsers,    kSystemInfo_LocalUserGroups,
+    kSystemInfo_Processes,
+};
+
 } // namespace proto::system_info
 
 #endif // PROTO_SYSTEM_INFO_CONSTANTS_H

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "proto/desktop_cursor.pb.h"
+#include "proto/desktop_tools.pb.h"
+#include "proto/file_transfer.pb.h"
 #include "proto/key_exchange.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/proto_test_support.h"
@@ -12,8 +15,8 @@
 #include "proto/router.h"
 #include "proto/router_host.pb.h"
 #include "proto/router_peer.pb.h"
-#include "proto/screen.pb.h"
 #include "proto/stun.pb.h"
+#include "proto/terminal.pb.h"
 
 namespace proto {
 namespace {
@@ -377,15 +380,144 @@ INSTANTIATE_TEST_SUITE_P(Stun, WireFormatTest,
                                              "0a 0f  08 01  12 07 31 2e 32 2e 33 2e 34  18 ff ff 03")),
                          caseName<test::WireCase>);
 
-INSTANTIATE_TEST_SUITE_P(Screen, WireFormatTest,
-                         testing::Values(wire<screen::Size>(
-                             "Size",
-                             [](screen::Size& m) {
-                                 m.set_width(-1);
-                                 m.set_height(1080);
-                             },
-                             "08 ff ff ff ff ff ff ff ff ff 01  10 b8 08")),
-                         caseName<test::WireCase>);
+// Session packages without printers.
+INSTANTIATE_TEST_SUITE_P(
+    Cursor, WireFormatTest,
+    testing::Values(
+        // Field 10 is tag 0x50.
+        wire<cursor::HostToClient>(
+            "CachedShape",
+            [](cursor::HostToClient& m) {
+                m.mutable_shape()->set_cache_index(0x80 + 2);
+                m.mutable_shape()->set_timestamp(1000);
+            },
+            "0a 06  08 82 01  50 e8 07"),
+        wire<cursor::HostToClient>(
+            "ShapeAfterReset",
+            [](cursor::HostToClient& m) {
+                cursor::Shape* shape = m.mutable_shape();
+                shape->set_cache_index(127);
+                shape->set_width(32);
+                shape->set_height(32);
+                shape->set_hotspot_x(1);
+                shape->set_hotspot_y(2);
+                shape->set_data(bytes("28 b5"));
+                shape->set_dpi_x(96);
+                shape->set_dpi_y(96);
+                shape->set_type(cursor::Shape::ARROW);
+            },
+            "0a 14  08 7f  10 20  18 20  20 01  28 02  32 02 28 b5  38 60  40 60  48 01"),
+        wire<cursor::HostToClient>(
+            "Position",
+            [](cursor::HostToClient& m) {
+                m.mutable_position()->set_x(10);
+                m.mutable_position()->set_y(20);
+            },
+            "12 04  08 0a 10 14")),
+    caseName<test::WireCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, WireFormatTest,
+    testing::Values(
+        // With no interactive user the list is present and empty.
+        wire<tools::HostToClient>(
+            "EmptyToolList", [](tools::HostToClient& m) { m.mutable_tool_list(); }, "0a 00"),
+        wire<tools::HostToClient>(
+            "ToolList",
+            [](tools::HostToClient& m) {
+                tools::Tool* tool = m.mutable_tool_list()->add_tool();
+                tool->set_name("Top");
+                tool->set_icon(bytes("89 50"));
+                tools::Script* script = m.mutable_tool_list()->add_script();
+                script->set_id(1);
+                script->set_name("s");
+                script->set_destructive(true);
+            },
+            "0a 14  0a 09 12 03 54 6f 70 1a 02 89 50  12 07 08 01 12 01 73 20 01"),
+        wire<tools::ClientToHost>(
+            "ToolListRequest", [](tools::ClientToHost& m) { m.mutable_tool_list_request(); }, "0a 00"),
+        wire<tools::ClientToHost>(
+            "ExecuteScript", [](tools::ClientToHost& m) { m.mutable_execute_script()->set_script_id(3); },
+            "1a 02 08 03")),
+    caseName<test::WireCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, WireFormatTest,
+    testing::Values(wire<terminal::ClientToHost>(
+                        "Credentials",
+                        [](terminal::ClientToHost& m) {
+                            m.mutable_credentials()->set_user_name("ann");
+                            m.mutable_credentials()->set_password("pw");
+                        },
+                        "0a 09  0a 03 61 6e 6e  12 02 70 77"),
+                    // Unlike other envelopes this one may carry two fields.
+                    wire<terminal::ClientToHost>(
+                        "DataAndResize",
+                        [](terminal::ClientToHost& m) {
+                            m.mutable_data()->set_data("ls");
+                            m.mutable_resize()->set_columns(80);
+                            m.mutable_resize()->set_rows(24);
+                        },
+                        "12 04 0a 02 6c 73  1a 04 08 50 10 18"),
+                    wire<terminal::ClientToHost>(
+                        "HugeColumns",
+                        [](terminal::ClientToHost& m) { m.mutable_resize()->set_columns(4294967295u); },
+                        "1a 06  08 ff ff ff ff 0f"),
+                    wire<terminal::HostToClient>(
+                        "AccessDenied",
+                        [](terminal::HostToClient& m) {
+                            m.mutable_result()->set_code(terminal::Result::CODE_ACCESS_DENIED);
+                        },
+                        "12 02 08 02")),
+    caseName<test::WireCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    FileTransfer, WireFormatTest,
+    testing::Values(wire<file_transfer::Request>(
+                        "EmptyRequestWithId", [](file_transfer::Request& m) { m.set_request_id(42); },
+                        "50 2a"),
+                    wire<file_transfer::Request>(
+                        "ListRequest",
+                        [](file_transfer::Request& m) { m.mutable_file_list_request()->set_path("/home"); },
+                        "12 07  0a 05 2f 68 6f 6d 65"),
+                    wire<file_transfer::Request>(
+                        "FirstUploadPacket",
+                        [](file_transfer::Request& m) {
+                            m.mutable_packet()->set_flags(1);
+                            m.mutable_packet()->set_file_size(262145);
+                        },
+                        "4a 06  08 01  10 81 80 10"),
+                    wire<file_transfer::Reply>(
+                        "DriveList",
+                        [](file_transfer::Reply& m) {
+                            m.set_error_code(file_transfer::ERROR_CODE_SUCCESS);
+                            file_transfer::DriveList_Item* item = m.mutable_drive_list()->add_item();
+                            item->set_type(file_transfer::DriveList_Item::TYPE_VOLUME);
+                            item->set_path("/");
+                            m.set_request_id(7);
+                        },
+                        "08 01  12 07 0a 05 08 03 12 01 2f  28 07"),
+                    wire<file_transfer::Reply>(
+                        "EmptyFilePacket",
+                        [](file_transfer::Reply& m) {
+                            m.set_error_code(file_transfer::ERROR_CODE_SUCCESS);
+                            m.mutable_packet()->set_flags(3);
+                        },
+                        "08 01  22 02 08 03"),
+                    // Error code 0 is not on the wire.
+                    wire<file_transfer::Reply>(
+                        "NothingOpen", [](file_transfer::Reply& m) { m.set_request_id(5); }, "28 05"),
+                    wire<file_transfer::Reply>(
+                        "Listing",
+                        [](file_transfer::Reply& m) {
+                            file_transfer::List_Item* item = m.mutable_file_list()->add_item();
+                            item->set_name("a");
+                            item->set_size(3);
+                            item->set_modification_time(-1);
+                            item->set_is_directory(true);
+                        },
+                        "1a 14  0a 12 0a 01 61 10 03 18 ff ff ff ff ff ff ff ff ff 01 20 01")),
+    caseName<test::WireCase>);
 
 TEST(WireFormatTest, NestedMessageKeepsItsParentInTheTypeName)
 {
@@ -442,7 +574,14 @@ INSTANTIATE_TEST_SUITE_P(
                     malformed<key_exchange::SrpIdentify>("InvalidUtf8InString", "0a 02 c3 28"),
                     malformed<peer::DirectUdpRequest>("InvalidUtf8InRepeatedString", "12 01 61  12 01 ff"),
                     malformed<router::RouterToHost>("InvalidUtf8InNestedString", "1a 03  0a 01 80"),
-                    malformed<stun::StunToPeer>("OverlongUtf8InString", "0a 04  12 02 c0 af")),
+                    malformed<stun::StunToPeer>("OverlongUtf8InString", "0a 04  12 02 c0 af"),
+                    malformed<cursor::HostToClient>("CursorDataBeyondEnd", "0a 03  32 04 28"),
+                    malformed<tools::HostToClient>("InvalidUtf8InToolName", "0a 05  0a 03 12 01 ff"),
+                    malformed<terminal::ClientToHost>("InvalidUtf8InPassword", "0a 04  12 02 c3 28"),
+                    malformed<terminal::HostToClient>("TerminalDataCutShort", "0a 03  0a 04 01"),
+                    malformed<file_transfer::Request>("InvalidUtf8InPath", "12 03  0a 01 ff"),
+                    malformed<file_transfer::Request>("InvalidUtf8InNewName", "22 03  12 01 80"),
+                    malformed<file_transfer::Reply>("ListItemCutShort", "1a 04  0a 02 10")),
     caseName<test::MalformedCase>);
 
 TEST(WireFormatTest, SameOctetsParseInABytesField)

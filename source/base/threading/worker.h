@@ -128,12 +128,7 @@ template <typename Work, typename Reply> void Worker::request(QObject* context, 
 template <typename T> T* Worker::findWorker() const
 {
     CHECK(manager_);
-    for (const auto& [id, worker] : manager_->workers_)
-    {
-        if (T* found = dynamic_cast<T*>(worker.get()))
-            return found;
-    }
-    return nullptr;
+    return manager_->find<T>();
 }
 
 } // namespace base

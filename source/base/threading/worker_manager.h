@@ -32,6 +32,17 @@ public:
     qint64 add(std::unique_ptr<Worker> worker);
     void start();
 
+    // The first worker whose type is T or derives from it; null when there is none.
+    template <typename T> T* find() const
+    {
+        for (const auto& [id, worker] : workers_)
+        {
+            if (T* found = dynamic_cast<T*>(worker.get()))
+                return found;
+        }
+        return nullptr;
+    }
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 

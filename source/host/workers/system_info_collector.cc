@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QStorageInfo>
 
+#include "base/event_enumerator.h"
 #include "base/logging.h"
 #include "base/sys_info.h"
+#include "base/system_info/display_inventory.h"
 #include "base/system_info/environment_variables.h"
 #include "base/system_info/hardware_devices.h"
 #include "base/system_info/installed_packages.h"
@@ -12,6 +14,8 @@
 #include "base/system_info/network_inventory.h"
 #include "base/system_info/printers_and_power.h"
 #include "base/system_info/process_list.h"
+#include "host/cpu_info.h"
+#include "host/license_reader.h"
 #include "proto/system_info_constants.h"
 
 namespace host {
@@ -22,6 +26,7 @@ using namespace proto::system_info;
 
 // Consoles may send any text as the category; the log shows only its start.
 constexpr qsizetype kMaxLoggedCategory = 64;
+constexpr uint32_t kMaxEventLogRecords = 1000;
 
 QString loggedCategory(const std::string& category)
 {
@@ -69,6 +74,44 @@ void fillLogicalDrives(LogicalDrives* drives)
     }
 }
 
+void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
+{
+    const char* log_name = nullptr;
+    switch (data.type())
+    {
+        case EventLogs_Event::TYPE_APPLICATION: log_name = "Application"; break;
+        case EventLogs_Event::TYPE_SECURITY: log_name = "Security"; break;
+        case EventLogs_Event::TYPE_SYSTEM: log_name = "System"; break;
+        default: return;
+    }
+    const base::EventEnumerator page(log_name, QByteArray::fromStdString(data.cursor()),
+                                     data.direction() == EventLogsData::DIRECTION_NEWER
+                                         ? base::EventEnumerator::NEWER
+                                         : base::EventEnumerator::OLDER,
+                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords));
+
+    EventLogs* logs = reply->mutable_event_logs();
+    logs->set_type(data.type());
+    for (const base::EventEnumerator::Record& record : page.records())
+    {
+        static constexpr EventLogs_Event_Level kLevels[] = { EventLogs_Event::LEVEL_ERROR,
+                                                             EventLogs_Event::LEVEL_WARNING,
+                                                             EventLogs_Event::LEVEL_INFORMATION };
+        if (record.type < 1 || record.type > 3)
+            continue;
+        EventLogs_Event* event = logs->add_event();
+        event->set_level(kLevels[record.type - 1]);
+        event->set_time(record.time);
+        // Journal texts are bytes; one invalid sequence would make the console refuse the reply.
+        event->set_source(QString::fromUtf8(record.source).toStdString());
+        event->set_description(QString::fromUtf8(record.description).toStdString());
+    }
+    logs->set_first_cursor(page.firstCursor().toStdString());
+    logs->set_last_cursor(page.lastCursor().toStdString());
+    logs->set_at_newest(page.atNewest());
+    logs->set_at_oldest(page.atOldest());
+}
+
 } // namespace
 
 SystemInfoCollector::SystemInfoCollector(base::SystemFiles files) : files_(std::move(files)) {}
@@ -98,6 +141,17 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
         fillIfAny(&SystemInfo::mutable_windows_devices, &reply,
                   [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
     }
+    else if (category == kSystemInfo_VideoAdapters)
+    {
+        fillIfAny(&SystemInfo::mutable_video_adapters, &reply, [&](VideoAdapters* adapters) {
+            base::DisplayInventory::fillVideoAdapters(files, adapters);
+        });
+    }
+    else if (category == kSystemInfo_Monitors)
+    {
+        fillIfAny(&SystemInfo::mutable_monitors, &reply,
+                  [&](Monitors* monitors) { base::DisplayInventory::fillMonitors(files, monitors); });
+    }
     else if (category == kSystemInfo_Printers)
     {
         fillIfAny(&SystemInfo::mutable_printers, &reply,
@@ -106,6 +160,10 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_PowerOptions)
     {
         base::PrintersAndPower::fillPowerOptions(files, reply.mutable_power_options());
+    }
+    else if (category == kSystemInfo_Processor)
+    {
+        CpuInfo::fill(files, reply.mutable_processor());
     }
     else if (category == kSystemInfo_Drivers)
     {
@@ -116,6 +174,10 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     {
         fillIfAny(&SystemInfo::mutable_env_vars, &reply,
                   [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
+    }
+    else if (category == kSystemInfo_EventLogs)
+    {
+        fillEventLogs(&reply, request.event_logs_data());
     }
     else if (category == kSystemInfo_NetworkAdapters)
     {
@@ -139,6 +201,10 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     {
         fillIfAny(&SystemInfo::mutable_network_shares, &reply,
                   [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
+    }
+    else if (category == kSystemInfo_Licenses)
+    {
+        LicenseReader::readLicensesInformation(files, reply.mutable_licenses());
     }
     else if (category == kSystemInfo_Applications)
     {

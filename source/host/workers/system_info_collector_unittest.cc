@@ -15,24 +15,9 @@ using namespace proto::system_info;
 // UTF-8), echoes its category and carries what this machine certainly has.
 TEST(SystemInfoCollectorTest, EveryCategoryOfThisMachine)
 {
-    const char* const categories[] = {
-        kSystemInfo_Computer,      kSystemInfo_OperatingSystem,
-        kSystemInfo_Processor,     kSystemInfo_LogicalDrives,
-        kSystemInfo_Drives,        kSystemInfo_Devices,
-        kSystemInfo_VideoAdapters, kSystemInfo_Monitors,
-        kSystemInfo_Printers,      kSystemInfo_PowerOptions,
-        kSystemInfo_Dmi,           kSystemInfo_Drivers,
-        kSystemInfo_Services,      kSystemInfo_EnvironmentVariables,
-        kSystemInfo_EventLogs,     kSystemInfo_NetworkAdapters,
-        kSystemInfo_Routes,        kSystemInfo_Connections,
-        kSystemInfo_NetworkShares, kSystemInfo_Licenses,
-        kSystemInfo_Applications,  kSystemInfo_OpenFiles,
-        kSystemInfo_LocalUsers,    kSystemInfo_LocalUserGroups,
-        kSystemInfo_Processes,
-    };
     const SystemInfoCollector collector;
     std::map<std::string, SystemInfo> replies;
-    for (const char* category : categories)
+    for (const char* category : kSystemInfoCategories)
     {
         SystemInfoRequest request;
         request.set_category(category);

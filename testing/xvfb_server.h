@@ -1,0 +1,46 @@
+#ifndef TESTING_XVFB_SERVER_H
+#define TESTING_XVFB_SERVER_H
+
+#include <QProcess>
+#include <QString>
+
+#include <string>
+
+typedef struct _XDisplay Display;
+
+namespace testing_support {
+
+// An Xvfb server on a display number of its own, ended with the object. Optionally the fixture
+// itself owns the XSETTINGS selection of screen 0, as a desktop's settings manager would.
+class XvfbServer
+{
+public:
+    // |display_number| 0 picks a free one.
+    explicit XvfbServer(int display_number = 0);
+    ~XvfbServer();
+
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool start();
+    void stop();
+    bool ready() const { return error_.empty() && process_.state() == QProcess::Running; }
+    const std::string& error() const { return error_; }
+
+    // ":N".
+    QString displayName() const { return QString(":%1").arg(display_number_); }
+    static int freeDisplayNumber();
+
+    // Takes the "_XSETTINGS_S0" selection for as long as the object lives.
+    bool ownSettingsSelection();
+
+private:
+    int display_number_;
+    QProcess process_;
+    Display* settings_display_ = nullptr;
+    std::string error_;
+};
+
+} // namespace testing_support
+
+#endif // TESTING_XVFB_SERVER_H
