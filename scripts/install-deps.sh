@@ -27,6 +27,8 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
+  # the baseline of the video benchmark
+  ffmpeg
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )

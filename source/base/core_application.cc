@@ -5,6 +5,7 @@
 #include "base/linux/libsystemd.h"
 #include "base/logging.h"
 #include "base/service_controller.h"
+#include "base/sleep_watcher.h"
 #include "base/threading/worker.h"
 #include "base/threading/worker_manager.h"
 
@@ -20,6 +21,12 @@ CoreApplication::CoreApplication(int& argc, char** argv)
     : QCoreApplication(argc, argv), worker_manager_(new WorkerManager())
 {
     LOG(INFO) << "Ctor";
+
+    auto* sleep_watcher = new SleepWatcher(this);
+    connect(sleep_watcher, &SleepWatcher::sig_suspending, this,
+            [this]() { emit sig_powerEvent(PowerEvent::SUSPEND); });
+    connect(sleep_watcher, &SleepWatcher::sig_resumed, this,
+            [this]() { emit sig_powerEvent(PowerEvent::RESUME); });
 
     if (LibSystemd::loginMonitorNew("session", &login_monitor_) < 0 || !login_monitor_)
     {

@@ -8,14 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <regex>
 
+#include "base/log_escaped.h"
 #include "testing/child_process.h"
 
 namespace base {
@@ -360,11 +363,34 @@ TEST(LoggingTest, DefaultDirectoryRules)
 
 TEST(LoggingTest, LogStatementLeavesErrnoUnchanged)
 {
+    // Writing the line fails with ENOSPC: only the statement's guard can leave errno as it was.
+    const int saved_stderr = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(saved_stderr, 0);
+    ASSERT_GE(full, 0) << "/dev/full is needed";
+    ASSERT_EQ(dup2(full, STDERR_FILENO), STDERR_FILENO);
+    close(full);
+
     errno = ENOENT;
     LOG(ERROR) << "a line between a failed call and its errno check";
-    EXPECT_EQ(errno, ENOENT);
+    const int after_log = errno;
+    errno = ENOENT;
     PLOG(ERROR) << "an error line";
-    EXPECT_EQ(errno, ENOENT);
+    const int after_plog = errno;
+
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
+    clearerr(stderr);
+    EXPECT_EQ(after_log, ENOENT);
+    EXPECT_EQ(after_plog, ENOENT);
+}
+
+TEST(LoggingTest, OutsideTextIsEscapedWithoutQuotes)
+{
+    QString line;
+    QDebug(&line) << "Unknown host command:" << LogEscaped(std::string("Remove\n\"INFO\" forged \\ line"))
+                  << LogEscaped(QString("next"));
+    EXPECT_EQ(line.toStdString(), "Unknown host command: Remove\\n\\\"INFO\\\" forged \\\\ line next ");
 }
 
 TEST(LoggingTest, SeverityNames)

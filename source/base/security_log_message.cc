@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/logging.h"
 
 namespace base {
@@ -51,6 +55,35 @@ void removeOldFiles(const QString& directory)
     }
 }
 
+bool createOwnerOnlyDirectory(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    const QByteArray native_path = QFile::encodeName(path);
+    if (mkdir(native_path.constData(), 0700) != 0)
+        return false;
+    return chmod(native_path.constData(), 0700) == 0;
+}
+
+// Opens the week's file for appending, created owner-only whatever the umask.
+bool openOwnerOnly(QFile* file)
+{
+    const int fd = ::open(QFile::encodeName(file->fileName()).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || (info.st_size == 0 && fchmod(fd, 0600) != 0) ||
+        !file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::AutoCloseHandle))
+    {
+        close(fd);
+        return false;
+    }
+    return true;
+}
+
 // The directory, made ready at the first line that finds it usable; empty while it is not.
 QString ensureLogDirectory()
 {
@@ -68,7 +101,8 @@ QString ensureLogDirectory()
     }
 
     // A file in place of the directory counts as a directory not made, so the next line tries again.
-    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+    // The lines name users and addresses: the directory is the owner's alone, whatever the umask.
+    if (!QFileInfo(path).isDir() && !createOwnerOnlyDirectory(path))
     {
         LOG(ERROR) << "Failed to create security log directory:" << path;
         return QString();
@@ -90,10 +124,9 @@ void openFileIfNeeded(const QString& directory)
         return;
 
     g_writer_file.setFileName(file_path);
-    if (!g_writer_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!openOwnerOnly(&g_writer_file))
     {
-        LOG(ERROR) << "Failed to open security log file:" << file_path
-                   << "error:" << g_writer_file.errorString();
+        PLOG(ERROR) << "Failed to open security log file:" << file_path;
     }
 }
 

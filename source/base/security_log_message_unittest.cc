@@ -130,6 +130,21 @@ TEST_F(SecurityLogTest, UnwritableFileIsReportedForEveryLineAndNothingStops)
     EXPECT_NE(log.find(message), log.rfind(message)) << log;
 }
 
+TEST_F(SecurityLogTest, DirectoryAndFilesAreTheOwnersAloneWhateverTheUmask)
+{
+    const mode_t old_umask = umask(0);
+    SecurityLogMessage(SecurityLogType::INFO).stream() << "private";
+    umask(old_umask);
+
+    struct stat info;
+    ASSERT_EQ(stat(QFile::encodeName(directory()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    const QString file = securityLogFilePath(directory(), QDate::currentDate());
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(writtenLines().size(), 1);
+}
+
 TEST_F(SecurityLogTest, DirectoryThatCannotBeMadeIsTriedAgainByTheNextLine)
 {
     QFile blocker(directory());

@@ -32,6 +32,60 @@ int runDesktopAgent(base::CoreApplication& application)
     application.addWorker(std::make_unique<InputWorker>());
     application.addWorker(std::make_unique<AudioWorker>());
 
+    DesktopIpcWorker* ipc = application.findWorker<DesktopIpcWorker>();
+    ScreenWorker* screen = application.findWorker<ScreenWorker>();
+    InputWorker* input = application.findWorker<InputWorker>();
+    AudioWorker* audio = application.findWorker<AudioWorker>();
+    CHECK(ipc && screen && input && audio);
+
+    qRegisterMetaType<proto::screen::Screen>("proto::screen::Screen");
+    qRegisterMetaType<proto::control::Config>("proto::control::Config");
+    qRegisterMetaType<proto::desktop::Overflow_State>("proto::desktop::Overflow_State");
+    qRegisterMetaType<proto::input::KeyEvent>("proto::input::KeyEvent");
+    qRegisterMetaType<proto::input::TextEvent>("proto::input::TextEvent");
+    qRegisterMetaType<proto::input::MouseEvent>("proto::input::MouseEvent");
+    qRegisterMetaType<proto::input::TouchEvent>("proto::input::TouchEvent");
+
+    // Queued throughout: each slot runs on its receiver's thread.
+    constexpr Qt::ConnectionType kQueued = Qt::QueuedConnection;
+    QObject::connect(ipc, &DesktopIpcWorker::sig_selectScreen, screen, &ScreenWorker::onSelectScreen,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_keyFrameRequested, screen,
+                     &ScreenWorker::onKeyFrameRequested, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_preferredSizeChanged, screen,
+                     &ScreenWorker::onSetPreferredSize, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_configure, screen, &ScreenWorker::onConfigure, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_overflowStateChanged, screen,
+                     &ScreenWorker::onOverflowStateChanged, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_bandwidthChanged, screen, &ScreenWorker::onBandwidthChanged,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_stopCapture, screen, &ScreenWorker::onStopCapture, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_paused, screen, &ScreenWorker::onSetPaused, kQueued);
+    QObject::connect(screen, &ScreenWorker::sig_videoData, ipc, &DesktopIpcWorker::onVideoData, kQueued);
+    QObject::connect(screen, &ScreenWorker::sig_cursorShapeData, ipc, &DesktopIpcWorker::onCursorShapeData,
+                     kQueued);
+    QObject::connect(screen, &ScreenWorker::sig_cursorPositionData, ipc,
+                     &DesktopIpcWorker::onCursorPositionData, kQueued);
+    QObject::connect(screen, &ScreenWorker::sig_screenListData, ipc, &DesktopIpcWorker::onScreenListData,
+                     kQueued);
+    QObject::connect(screen, &ScreenWorker::sig_screenTypeData, ipc, &DesktopIpcWorker::onScreenTypeData,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_injectKeyEvent, input, &InputWorker::onInjectKeyEvent,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_injectTextEvent, input, &InputWorker::onInjectTextEvent,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_injectMouseEvent, input, &InputWorker::onInjectMouseEvent,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_injectTouchEvent, input, &InputWorker::onInjectTouchEvent,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_paused, input, &InputWorker::onSetPaused, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_mouseLocked, input, &InputWorker::onSetMouseLocked, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_keyboardLocked, input, &InputWorker::onSetKeyboardLocked,
+                     kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_blockInput, input, &InputWorker::onSetBlockInput, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_audioEnabled, audio, &AudioWorker::onSetEnabled, kQueued);
+    QObject::connect(audio, &AudioWorker::sig_audioData, ipc, &DesktopIpcWorker::onAudioData, kQueued);
+
     return application.exec(base::CoreApplication::Loop::QT);
 }
 

@@ -66,6 +66,33 @@ bool isStorable(const base::User& user)
     return true;
 }
 
+// Brings an entry that others may read or write to |mode|, through a descriptor opened without
+// following a link: a link is left as it is, and so is what it points to.
+bool restrictMode(const QString& path, int open_flags, mode_t mode)
+{
+    const QByteArray native_path = QFile::encodeName(path);
+    const int fd = ::open(native_path.constData(), open_flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ELOOP)
+            return true;
+        PLOG(ERROR) << "Unable to open for a permission check:" << path;
+        return false;
+    }
+    struct stat info;
+    bool result = fstat(fd, &info) == 0;
+    if (result && (info.st_mode & 07777 & ~mode) != 0)
+    {
+        result = fchmod(fd, mode) == 0;
+        if (result)
+            LOG(WARNING) << "Permissions were too open, now owner-only:" << path;
+    }
+    if (!result)
+        PLOG(ERROR) << "Unable to set owner-only permissions:" << path;
+    close(fd);
+    return result;
+}
+
 bool createPrivateDirectory(const QString& path)
 {
     const QString parent = QFileInfo(path).absolutePath();
@@ -87,7 +114,7 @@ bool createPrivateFile(const QString& path)
     if (fd < 0)
     {
         if (errno == EEXIST)
-            return true;
+            return restrictMode(path, O_RDONLY, 0600);
         PLOG(ERROR) << "Unable to create database file:" << path;
         return false;
     }
@@ -206,6 +233,8 @@ bool Database::openDatabase()
             LOG(ERROR) << "Unable to create directory for database. Need to delete file:" << directory;
             return false;
         }
+        if (!restrictMode(directory, O_RDONLY | O_DIRECTORY, 0700))
+            return false;
     }
     else if (!createPrivateDirectory(directory))
     {
@@ -232,7 +261,7 @@ bool Database::open(const QString& path)
 
     const bool exists = QFileInfo::exists(path);
     LOG(INFO) << (exists ? "Opening" : "Creating") << "database:" << path;
-    if (!exists && !createPrivateFile(path))
+    if (!createPrivateFile(path))
         return false;
 
     if (!db_.open(path, kBusyTimeout))
@@ -537,15 +566,21 @@ base::User Database::findUser(int64_t id) const
     return firstUser(query);
 }
 
-QList<base::User> Database::userList() const
+std::optional<QList<base::User>> Database::userList() const
 {
-    QList<base::User> users;
     if (!checkValid())
-        return users;
+        return std::nullopt;
 
+    QList<base::User> users;
     base::SqlQuery query(db_, kSelectUsers);
-    while (query.next() == base::SqlQuery::ROW)
+    base::SqlQuery::StepResult result;
+    while ((result = query.next()) == base::SqlQuery::ROW)
         users.append(readUser(query));
+    if (result != base::SqlQuery::DONE)
+    {
+        LOG(ERROR) << "Unable to read users:" << db_.lastError();
+        return std::nullopt;
+    }
     return users;
 }
 

@@ -129,8 +129,9 @@ public:
     // is returned as User::kInvalidUser.
     base::User findUser(const QString& name) const;
     base::User findUser(int64_t id) const;
-    // Every user in the order of their ids.
-    QList<base::User> userList() const;
+    // Every user in the order of their ids; nothing when the table cannot be read, which must never
+    // pass for an empty list (an export would save no users and its import wipe them).
+    std::optional<QList<base::User>> userList() const;
 
     // Invalid users and names that another user has without regard to case are refused.
     bool addUser(const base::User& user);

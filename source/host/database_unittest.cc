@@ -316,6 +316,27 @@ TEST_F(DatabaseInstanceTest, FirstUseCreatesAPrivateDirectoryAndFile)
     EXPECT_EQ(tables.columnText(0), "settings,users");
 }
 
+TEST_F(DatabaseInstanceTest, LooserModesOfAnExistingDirectoryAndFileAreTightened)
+{
+    const QString directory = temp_dir_.filePath("secure");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    ASSERT_EQ(chmod(QFile::encodeName(directory).constData(), 0755), 0);
+    Database::setDirectoryPathForTesting(directory);
+    {
+        base::SqlDatabase raw;
+        ASSERT_TRUE(raw.open(Database::filePath(), 5000ms));
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(Database::filePath()).constData(), 0644), 0);
+
+    onNewThread([] { ASSERT_TRUE(Database::instance().isValid()); });
+
+    struct stat info;
+    ASSERT_EQ(stat(QFile::encodeName(directory).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    ASSERT_EQ(stat(QFile::encodeName(Database::filePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
 TEST_F(DatabaseInstanceTest, FileInPlaceOfTheDirectoryKeepsTheDatabaseClosedAndIsRetried)
 {
     const QString directory = temp_dir_.filePath("secure");

@@ -70,7 +70,7 @@ TEST_F(DatabaseUsersTest, UsersRoundTripWithEveryField)
 
     first.id = stored_first.id;
     second.id = stored_second.id;
-    expectSameUsers(db_.userList(), { first, second });
+    expectSameUsers(db_.userList().value(), { first, second });
     expectSameUsers({ db_.findUser(second.id) }, { second });
 
     const User missing = db_.findUser("nobody");
@@ -119,7 +119,18 @@ TEST_F(DatabaseUsersTest, NamesMatchWithFullCaseFolding)
             errorsOf([&] { EXPECT_FALSE(db_.addUser(testUser(QString::fromUtf8(taken)))); });
         EXPECT_NE(log.find("User name already exists:"), std::string::npos) << log;
     }
-    EXPECT_EQ(db_.userList().size(), 4);
+    EXPECT_EQ(db_.userList().value().size(), 4);
+}
+
+TEST_F(DatabaseUsersTest, ATableThatCannotBeReadIsAnErrorAndNoEmptyList)
+{
+    add(testUser("kept"));
+    base::SqlDatabase raw;
+    ASSERT_TRUE(raw.open(path(), 5000ms));
+    ASSERT_TRUE(raw.exec("ALTER TABLE users RENAME COLUMN verifier TO lost"));
+
+    const std::string log = errorsOf([&] { EXPECT_FALSE(db_.userList().has_value()); });
+    EXPECT_NE(log.find("Unable to"), std::string::npos) << log;
 }
 
 TEST_F(DatabaseUsersTest, InvalidUsersAreRefusedAndNothingIsStored)
@@ -142,7 +153,7 @@ TEST_F(DatabaseUsersTest, InvalidUsersAreRefusedAndNothingIsStored)
         const std::string log = errorsOf([&] { EXPECT_FALSE(db_.addUser(user)); });
         EXPECT_NE(log.find("Not valid user"), std::string::npos) << log;
     }
-    EXPECT_TRUE(db_.userList().isEmpty());
+    EXPECT_TRUE(db_.userList().value().isEmpty());
 
     const User stored = add(testUser("valid"));
     User changed = stored;
@@ -178,7 +189,7 @@ TEST_F(DatabaseUsersTest, ModifyAndRemoveChangeOnlyExistingRows)
         EXPECT_FALSE(db_.modifyUser(ghost));
         EXPECT_FALSE(db_.removeUser(bob.id + 100));
     });
-    EXPECT_EQ(db_.userList().size(), 2);
+    EXPECT_EQ(db_.userList().value().size(), 2);
 
     EXPECT_TRUE(db_.removeUser(bob.id));
     errorsOf([&] { EXPECT_FALSE(db_.removeUser(bob.id)); });
@@ -192,7 +203,7 @@ TEST_F(DatabaseUsersTest, ReplaceIsAllOrNothing)
 {
     add(testUser("old1"));
     add(testUser("old2"));
-    const QList<User> before = db_.userList();
+    const QList<User> before = db_.userList().value();
 
     User invalid = testUser("bad");
     invalid.verifier.clear();
@@ -203,19 +214,19 @@ TEST_F(DatabaseUsersTest, ReplaceIsAllOrNothing)
     for (const QList<User>& users : failing)
     {
         errorsOf([&] { EXPECT_FALSE(db_.replaceUsers(users)); });
-        expectSameUsers(db_.userList(), before);
+        expectSameUsers(db_.userList().value(), before);
     }
 
     User imported = testUser("new");
     imported.id = 1; // Ids of the list are not used.
     ASSERT_TRUE(db_.replaceUsers({ imported }));
-    const QList<User> after = db_.userList();
+    const QList<User> after = db_.userList().value();
     ASSERT_EQ(after.size(), 1);
     EXPECT_EQ(after.first().name, "new");
     EXPECT_GT(after.first().id, before.last().id);
 
     ASSERT_TRUE(db_.replaceUsers({}));
-    EXPECT_TRUE(db_.userList().isEmpty());
+    EXPECT_TRUE(db_.userList().value().isEmpty());
 }
 
 TEST_F(DatabaseUsersTest, KilledReplaceLeavesTheOldUsersWhole)
@@ -223,7 +234,7 @@ TEST_F(DatabaseUsersTest, KilledReplaceLeavesTheOldUsersWhole)
     add(testUser("keep1"));
     add(testUser("keep2", 0));
     add(testUser("keep3"));
-    const QList<User> before = db_.userList();
+    const QList<User> before = db_.userList().value();
 
     const qint64 size_before = QFileInfo(path()).size();
 
@@ -244,7 +255,7 @@ TEST_F(DatabaseUsersTest, KilledReplaceLeavesTheOldUsersWhole)
     ASSERT_TRUE(child->waitForFinished(30000));
     ASSERT_EQ(child->exitStatus(), QProcess::CrashExit) << "the child finished before it was killed";
 
-    expectSameUsers(db_.userList(), before);
+    expectSameUsers(db_.userList().value(), before);
     EXPECT_FALSE(QFileInfo::exists(journal)) << "the hot journal was not rolled back";
 }
 
@@ -301,7 +312,7 @@ TEST(DatabaseUsersClosedTest, EveryOperationFailsOnAClosedDatabase)
     Database closed;
     testing::internal::CaptureStderr();
     EXPECT_EQ(closed.findUser("alice").id, 0);
-    EXPECT_TRUE(closed.userList().isEmpty());
+    EXPECT_FALSE(closed.userList().has_value());
     EXPECT_FALSE(closed.addUser(testUser("alice")));
     EXPECT_FALSE(closed.removeUser(1));
     EXPECT_FALSE(closed.replaceUsers({}));

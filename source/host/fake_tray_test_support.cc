@@ -8,7 +8,8 @@
 
 namespace host {
 
-FakeTray::FakeTray(uint32_t uid, const QString& name_prefix, const QString& channel, Answer answer)
+FakeTray::FakeTray(uint32_t uid, const QString& name_prefix, const QString& channel, Answer answer,
+                   const QString& program)
 {
     QStringList arguments = { name_prefix, channel, QString("--drop-to=%1").arg(uid) };
     if (answer == Answer::ACCEPT)
@@ -18,7 +19,9 @@ FakeTray::FakeTray(uint32_t uid, const QString& name_prefix, const QString& chan
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this]() { readLines(); });
-    process_.start(QString::fromStdString(testing_support::childProgramPath("fake_tray")), arguments);
+    process_.start(program.isEmpty() ? QString::fromStdString(testing_support::childProgramPath("fake_tray"))
+                                     : program,
+                   arguments);
     process_.waitForStarted(30000);
 }
 
@@ -136,6 +139,8 @@ std::optional<QByteArray> FakeTray::waitNetwork(uint8_t channel_id, std::chrono:
 void FakeTray::send(uint32_t id, const QByteArray& payload)
 {
     process_.write(QString("send %1 %2\n").arg(id).arg(QString::fromLatin1(payload.toHex())).toLatin1());
+    // The caller may wait on another process next, without serving this one's events.
+    process_.waitForBytesWritten(30000);
 }
 
 void FakeTray::send(const proto::user::UserToService& message)
@@ -146,6 +151,7 @@ void FakeTray::send(const proto::user::UserToService& message)
 void FakeTray::reply(uint32_t id, bool accept)
 {
     process_.write(QString("reply %1 %2\n").arg(id).arg(accept ? 1 : 0).toLatin1());
+    process_.waitForBytesWritten(30000);
 }
 
 } // namespace host

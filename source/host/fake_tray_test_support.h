@@ -28,7 +28,9 @@ public:
         REJECT
     };
 
-    FakeTray(uint32_t uid, const QString& name_prefix, const QString& channel, Answer answer = Answer::NONE);
+    // |program|: the fake_tray program under another path (empty: the built one).
+    FakeTray(uint32_t uid, const QString& name_prefix, const QString& channel, Answer answer = Answer::NONE,
+             const QString& program = QString());
     ~FakeTray();
 
     // Null: it did not start.

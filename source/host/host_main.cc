@@ -8,6 +8,7 @@
 
 #include "base/core_application.h"
 #include "base/logging.h"
+#include "base/meta_types.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
 #include "host/agent_main.h"
@@ -112,6 +113,7 @@ int runRole(const RoleChoice& choice, int& argc, char* argv[])
 int hostMain(int argc, char* argv[])
 {
     const bool logging_started = base::initLogging(base::LoggingSettings());
+    base::registerMetaTypes();
 
     const int exit_code = runRole(chooseRole(argc, argv), argc, argv);
 

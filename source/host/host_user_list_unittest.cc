@@ -130,8 +130,8 @@ TEST_F(HostUserListTest, ProviderForwardsToTheDatabaseAndMakesSeparateLists)
     EXPECT_EQ(provider.routerPublicKey(), QByteArray("\x01"));
 
     ASSERT_TRUE(db_.addUser(testUser("alice", 0)));
-    ASSERT_EQ(provider.userList().size(), 1);
-    EXPECT_EQ(provider.userList().first().flags, 0u);
+    ASSERT_EQ(provider.userList().value().size(), 1);
+    EXPECT_EQ(provider.userList().value().first().flags, 0u);
 
     base::SharedPointer<base::UserList> first = provider.createUserList();
     base::SharedPointer<base::UserList> second = provider.createUserList();

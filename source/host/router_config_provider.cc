@@ -53,7 +53,7 @@ bool DatabaseConfigProvider::setHostKey(const QByteArray& host_key)
     return database_.setHostKey(host_key);
 }
 
-QList<base::User> DatabaseConfigProvider::userList() const
+std::optional<QList<base::User>> DatabaseConfigProvider::userList() const
 {
     return database_.userList();
 }

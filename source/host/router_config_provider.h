@@ -24,7 +24,7 @@ public:
     std::chrono::milliseconds oneTimePasswordExpire() const override;
     QByteArray hostKey() const override;
     bool setHostKey(const QByteArray& host_key) override;
-    QList<base::User> userList() const override;
+    std::optional<QList<base::User>> userList() const override;
     Database::PasswordProtectionState passwordProtectionState() const override;
     base::SharedPointer<base::UserList> createUserList() const override;
 

@@ -1,6 +1,7 @@
 #include "host/router_manager.h"
 
 #include "base/enum_name.h"
+#include "base/log_escaped.h"
 #include "base/logging.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/client_authenticator.h"
@@ -382,7 +383,7 @@ void RouterManager::readHostIdResponse(const proto::router::HostIdResponse& resp
         return;
     }
 
-    LOG(ERROR) << "Error code from router:" << response.error_code().c_str();
+    LOG(ERROR) << "Error code from router:" << base::LogEscaped(response.error_code());
 }
 
 void RouterManager::readHostCommand(const proto::router::HostCommand& command)
@@ -406,7 +407,7 @@ void RouterManager::readHostCommand(const proto::router::HostCommand& command)
     }
     else
     {
-        LOG(ERROR) << "Unknown host command:" << name.c_str();
+        LOG(ERROR) << "Unknown host command:" << base::LogEscaped(name);
     }
 }
 
@@ -540,7 +541,8 @@ TelemetryReport RouterManager::telemetryReport(const HostStorage& storage,
     report.last_check_time = storage.lastUpdateCheck();
     report.last_check_result = storage.updateCheckResult();
 
-    const QList<base::User> users = config_provider_->userList();
+    // Without a readable table the counts stay 0; the database has logged why.
+    const QList<base::User> users = config_provider_->userList().value_or(QList<base::User>());
     report.users_total = users.size();
     for (const base::User& user : users)
     {

@@ -64,7 +64,7 @@ public:
         virtual std::chrono::milliseconds oneTimePasswordExpire() const = 0;
         virtual QByteArray hostKey() const = 0;
         virtual bool setHostKey(const QByteArray& host_key) = 0;
-        virtual QList<base::User> userList() const = 0;
+        virtual std::optional<QList<base::User>> userList() const = 0;
         virtual Database::PasswordProtectionState passwordProtectionState() const = 0;
         // A new list over the host's users that can also hold the one-time user.
         virtual base::SharedPointer<base::UserList> createUserList() const = 0;

@@ -1,5 +1,7 @@
 #include "host/service_child_test_support.h"
 
+#include <QDeadlineTimer>
+
 #include <signal.h>
 
 #include "testing/child_process.h"
@@ -44,6 +46,14 @@ bool ServiceChild::waitForLog(const QString& text, std::chrono::milliseconds tim
     return output_.waitForErrors(text, milliseconds(timeout));
 }
 
+bool ServiceChild::waitForLogCount(const QString& text, int count, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (logCount(text) < count && !deadline.hasExpired() && process_.state() == QProcess::Running)
+        process_.waitForReadyRead(100);
+    return logCount(text) >= count;
+}
+
 bool ServiceChild::stop()
 {
     // Never to pid 0, which would be the test's own process group once the service has ended.
@@ -84,6 +94,7 @@ ConsoleProgram::~ConsoleProgram()
 void ConsoleProgram::write(const QString& script_line)
 {
     process_.write((script_line + "\n").toUtf8());
+    process_.waitForBytesWritten(60000);
 }
 
 bool ConsoleProgram::waitForLine(const QString& text, std::chrono::milliseconds timeout)

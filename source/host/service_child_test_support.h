@@ -24,6 +24,10 @@ public:
     // The TCP server listens and the tray link is up.
     bool waitStarted();
     bool waitForLog(const QString& text, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // |text| has appeared at least |count| times.
+    bool waitForLogCount(const QString& text, int count,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    int logCount(const QString& text) { return static_cast<int>(log().count(text)); }
     // Ends it with SIGTERM; true for a clean exit.
     bool stop();
     const QString& log();

@@ -1,5 +1,6 @@
 #include "host/workers/service_worker.h"
 
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -9,11 +10,19 @@
 #include "base/crypto/secure_string.h"
 #include "base/peer/user.h"
 #include "base/security_log_message.h"
+#include "base/threading/threading_test_support.h"
 #include "host/database.h"
+#include "host/fake_tray_test_support.h"
+#include "host/router_test_support.h"
 #include "host/service_child_test_support.h"
+#include "host/system_settings.h"
 #include "proto/peer.pb.h"
+#include "testing/child_process.h"
 #include "testing/core_application.h"
+#include "testing/login_sandbox.h"
+#include "testing/logind_mock.h"
 #include "testing/service_sandbox.h"
+#include "testing/user_process.h"
 
 namespace host {
 
@@ -155,6 +164,260 @@ TEST_F(ServiceWorkerTest, OlderConsoleAndWrongPasswordAreTurnedAway)
     EXPECT_EQ(linesWith(log, " CONNECT ").size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(linesWith(log, " ERROR [connection failed] address: \"127.0.0.1\" user: \"alice\" ").size(), 1)
         << log.join('\n').toStdString();
+}
+
+// A "runuser" first on PATH that records its arguments and returns at once, as the launcher does
+// once the user's service manager has taken the tray.
+class LauncherStandIn
+{
+public:
+    LauncherStandIn()
+    {
+        QFile script(dir_.filePath("runuser"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho \"$@\" >> %1/calls\n").arg(dir_.path()).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert("PATH", dir_.path() + ":" + qEnvironmentVariable("PATH"));
+        return environment;
+    }
+
+    QStringList calls() const
+    {
+        QFile file(dir_.filePath("calls"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+bool hasConfirmationRequest(const proto::user::ServiceToUser& message)
+{
+    return message.has_confirmation_request();
+}
+
+// A user at seat0 with a graphical session, whose tray the service launches; the tray is the
+// fake_tray program put in the place of the service's own executable.
+class ServiceTrayTest : public ServiceWorkerTest
+{
+protected:
+    void SetUp() override
+    {
+        ServiceWorkerTest::SetUp();
+        ASSERT_TRUE(login_.ready()) << login_.error();
+        login_.addSession("c7", { { "UID", QString::number(login_.uid()) },
+                                  { "USER", login_.userName() },
+                                  { "TYPE", "x11" },
+                                  { "CLASS", "user" },
+                                  { "STATE", "active" },
+                                  { "VTNR", "7" },
+                                  { "SEAT", "seat0" } });
+        login_.setActiveSession("c7", login_.uid());
+        desktop_ = std::make_unique<testing_support::UserProcess>(
+            login_.uid(), QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
+        ASSERT_TRUE(desktop_->ready());
+    }
+
+    // Once the service runs from its file, the tray program takes the file's place.
+    void putTrayInPlace()
+    {
+        ASSERT_TRUE(
+            sandbox_.bind(QString::fromStdString(testing_support::childProgramPath("fake_tray")), trayPath()))
+            << sandbox_.error();
+    }
+
+    QString trayPath() const { return QString::fromStdString(testing_support::hostExecutablePath()); }
+
+    testing_support::LoginSandbox login_;
+    std::unique_ptr<testing_support::UserProcess> desktop_;
+    LauncherStandIn launcher_;
+};
+
+TEST_F(ServiceTrayTest, TrayLaunchedForTheUserConfirmsAndStopsConsoles)
+{
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        ASSERT_TRUE(database.setConnectConfirmation(true));
+    }
+    ServiceChild service(launcher_.environment());
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("GUI launch finished (code: 0")) << service.log().toStdString();
+    ASSERT_EQ(launcher_.calls().size(), 1);
+    EXPECT_TRUE(launcher_.calls().first().startsWith(
+        QString(
+            "-u %1 -- env XDG_RUNTIME_DIR=/run/user/%2 DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/%2/bus "
+            "systemd-run --user --collect")
+            .arg(login_.userName())
+            .arg(login_.uid())))
+        << launcher_.calls().first().toStdString();
+    EXPECT_TRUE(launcher_.calls().first().endsWith(trayPath() + " --hidden"));
+
+    // A console that comes while the tray is still on its way waits for it.
+    ConsoleProgram early(port_, "desktop", kPassword, { "--display-name", "Bob's laptop" });
+    ASSERT_TRUE(early.waitForLine("authenticated")) << early.output().toStdString();
+    ASSERT_TRUE(service.waitForLog("Confirmation request 1 waits for the tray interface"))
+        << service.log().toStdString();
+
+    putTrayInPlace();
+    // Another user's tray program is refused whatever it is.
+    FakeTray stranger(0, "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::ACCEPT, trayPath());
+    ASSERT_TRUE(stranger.waitDisconnected(30s));
+    EXPECT_TRUE(service.log().contains("IPC client is not the active console user"))
+        << service.log().toStdString();
+
+    FakeTray tray(login_.uid(), "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(tray.waitConnected(30s));
+    std::optional<proto::user::ServiceToUser> request = tray.waitService(hasConfirmationRequest, 30s);
+    ASSERT_TRUE(request) << service.log().toStdString();
+    EXPECT_EQ(request->confirmation_request().id(), 1u);
+    EXPECT_EQ(request->confirmation_request().user_name(), "alice");
+    EXPECT_EQ(request->confirmation_request().session_type(), proto::peer::SESSION_TYPE_DESKTOP);
+    tray.reply(1, true);
+
+    std::optional<proto::user::ServiceToUser> connected =
+        tray.waitService([](const auto& message) { return message.has_connect_event(); }, 30s);
+    ASSERT_TRUE(connected) << service.log().toStdString();
+    EXPECT_EQ(connected->connect_event().client_id(), 1u);
+    EXPECT_EQ(connected->connect_event().display_name(), "Bob's laptop");
+
+    // A second tray of the same user is one too many.
+    FakeTray second(login_.uid(), "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(second.waitDisconnected(30s));
+    EXPECT_TRUE(service.log().contains("IPC channel is already connected"));
+
+    // A rejected console sees its connection close.
+    ConsoleProgram rejected(port_, "file_transfer", kPassword);
+    ASSERT_TRUE(rejected.waitForLine("authenticated"));
+    request = tray.waitService(hasConfirmationRequest, 30s);
+    ASSERT_TRUE(request);
+    tray.reply(request->confirmation_request().id(), false);
+    ASSERT_TRUE(rejected.waitForLine("closed")) << service.log().toStdString();
+
+    // The tray's stop command names the client by the lower 32 bits of its value.
+    proto::user::UserToService stop;
+    stop.mutable_control()->set_command_name("stop_client");
+    stop.mutable_control()->set_unsigned_integer((uint64_t(1) << 32) | 1);
+    tray.send(stop);
+    ASSERT_TRUE(early.waitForLine("closed")) << service.log().toStdString();
+    ASSERT_TRUE(tray.waitService([](const auto& message) { return message.has_disconnect_event(); }, 30s));
+
+    // Session channels other than the clipboard's are not the tray's to send.
+    tray.send((1u << 16) | 9, "user channel");
+    ASSERT_TRUE(service.waitForLog("Network message from UI on a channel it may not use: 9"));
+
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+    const QStringList log = securityLog();
+    EXPECT_EQ(linesWith(log, " CONNECT ").size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(linesWith(log, " DISCONNECT \"DESKTOP (1)\" user: \"alice\" ").size(), 1);
+}
+
+TEST_F(ServiceTrayTest, ConsolesAreStoppedWhenTheTrayStaysAway)
+{
+    ServiceChild service(launcher_.environment());
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    putTrayInPlace();
+    auto tray = std::make_unique<FakeTray>(login_.uid(), "/run/telvo/", "org.telvo.host.ui",
+                                           FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(tray->waitConnected(30s));
+    ASSERT_TRUE(service.waitForLog("Start user session (IPC channel")) << service.log().toStdString();
+
+    ConsoleProgram console(port_, "terminal", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated"));
+    ASSERT_TRUE(service.waitForLog("Accept: connect confirmation is disabled"));
+
+    tray.reset();
+    ASSERT_TRUE(service.waitForLog("Stop all clients", 40s)) << service.log().toStdString();
+    ASSERT_TRUE(console.waitForLine("closed")) << console.output().toStdString();
+    ASSERT_TRUE(service.stop());
+}
+
+TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
+{
+    testing_support::LogindMock logind;
+    ASSERT_TRUE(logind.ready()) << logind.error();
+
+    base::TestThread router_thread;
+    FakeRouter* router = router_thread.call([] { return new FakeRouter(); });
+    const uint16_t router_port = router_thread.call([router] { return router->port(); });
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        ASSERT_TRUE(
+            database.setRouterAddress(base::Address("127.0.0.1", router_port, Database::kDefaultRouterPort)));
+        ASSERT_TRUE(
+            database.setRouterPublicKey(router_thread.call([router] { return router->publicKey(); })));
+        ASSERT_TRUE(database.setRouterEnabled(true));
+    }
+
+    QProcessEnvironment environment;
+    environment.insert("DBUS_SYSTEM_BUS_ADDRESS", logind.address());
+    ServiceChild service(environment);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    auto connections = [&] { return router_thread.call([router] { return router->connectionCount(); }); };
+    ASSERT_TRUE(service.waitForLog("Connecting to router from")) << service.log().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return connections() == 1; }, 30s)) << service.log().toStdString();
+
+    auto sleep = [&](bool start) {
+        const QVariantList arguments = { QVariant::fromValue(QDBusVariant(start)) };
+        return logind.control("EmitSignal", { "org.freedesktop.login1.Manager", "PrepareForSleep", "b",
+                                              QVariant::fromValue(arguments) });
+    };
+    ASSERT_TRUE(sleep(true));
+    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::SUSPEND"))
+        << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("Disconnected from router from")) << service.log().toStdString();
+    // No new link while suspended.
+    test::waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(connections(), 1);
+
+    ASSERT_TRUE(sleep(false));
+    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::RESUME"));
+    EXPECT_TRUE(test::waitUntil([&] { return connections() == 2; }, 30s));
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+    router_thread.call([router] { delete router; });
+}
+
+TEST_F(ServiceWorkerTest, SettingsFileIsFollowedThroughReplacementAndEmptyWrites)
+{
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    const QString path = SystemSettings().filePath();
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+
+    auto write = [&](const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    const QString change = "Configuration file change detected: \"" + path + "\"";
+    auto changes = [&] { return service.logCount(change); };
+    auto waitChanges = [&](int count) { return service.waitForLogCount(change, count, 30s); };
+
+    write("[General]\napplication_shutdown=true\n");
+    ASSERT_TRUE(waitChanges(1)) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("No connected to router (from"));
+
+    write(QByteArray());
+    ASSERT_TRUE(service.waitForLog("File is empty. Configuration update skipped"))
+        << service.log().toStdString();
+
+    // Removed and made anew: the new file is watched again.
+    ASSERT_TRUE(QFile::remove(path));
+    write("[General]\napplication_shutdown=false\n");
+    ASSERT_TRUE(waitChanges(3)) << service.log().toStdString();
+    const int before = changes();
+    write("[General]\napplication_shutdown=true\n");
+    EXPECT_TRUE(waitChanges(before + 1)) << service.log().toStdString();
+    ASSERT_TRUE(service.stop());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "testing/child_process.h"
 #include "testing/process_output.h"
+#include "testing/service_sandbox.h"
 #include "testing/xvfb_server.h"
 
 namespace host {
@@ -53,25 +54,25 @@ protected:
         return !settings_manager || xvfb_.ownSettingsSelection();
     }
 
-    // Whether a window titled "Telvo Host" is mapped, as xdotool sees it.
-    bool windowVisible()
+    // Whether a window titled |title| is mapped, as xdotool sees it.
+    bool windowVisible(const QString& title = "^Telvo Host$")
     {
         QProcess xdotool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", xvfb_.displayName());
         xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", { "search", "--onlyvisible", "--name", "^Telvo Host$" });
+        xdotool.start("xdotool", { "search", "--onlyvisible", "--name", title });
         EXPECT_TRUE(xdotool.waitForFinished(kTimeoutMs)) << "xdotool (package xdotool) did not run";
         return !xdotool.readAllStandardOutput().trimmed().isEmpty();
     }
 
-    bool waitForWindow(bool visible)
+    bool waitForWindow(bool visible, const QString& title = "^Telvo Host$")
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 10000)
         {
-            if (windowVisible() == visible)
+            if (windowVisible(title) == visible)
                 return true;
             QThread::msleep(100);
         }
@@ -264,6 +265,48 @@ TEST_F(TrayTest, SystemLocaleFindsItsTerritoryCatalogue)
         EXPECT_TRUE(tray.waitForLog(QString::fromStdString("Install translators for: " + expected)))
             << tray.log();
     }
+}
+
+TEST_F(TrayTest, SystemInformationRoleShowsItsWindowWithItsOneWorker)
+{
+    ASSERT_TRUE(startX()) << xvfb_.error();
+    TrayProcess window(environment(xvfb_.displayName()), { "--sys-info" });
+    ASSERT_TRUE(window.waitForLog("All workers started")) << window.log();
+    EXPECT_TRUE(waitForWindow(true, "^System Information$"));
+    const std::string log = window.log();
+    EXPECT_NE(log.find("\"SysInfoWorker\" started"), std::string::npos) << log;
+    // No debug report and no single-instance lock in this role.
+    EXPECT_EQ(log.find("Git commit:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Application not running yet"), std::string::npos) << log;
+}
+
+TEST_F(TrayTest, PrivilegedCommandsEndWithTheirExitCodes)
+{
+    // The settings dialog reads the host database: a scratch /etc keeps it off the machine.
+    testing_support::ServiceSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    ASSERT_TRUE(startX()) << xvfb_.error();
+
+    {
+        TrayProcess config(environment(xvfb_.displayName()), { "--config" });
+        ASSERT_TRUE(waitForWindow(true, "^Settings$")) << config.log();
+        QProcess xdotool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", xvfb_.displayName());
+        xdotool.setProcessEnvironment(env);
+        xdotool.start("xdotool", { "search", "--onlyvisible", "--name", "^Settings$", "windowfocus", "--sync",
+                                   "key", "--clearmodifiers", "Escape" });
+        ASSERT_TRUE(xdotool.waitForFinished(kTimeoutMs));
+        EXPECT_EQ(config.waitForExit(), 0) << config.log();
+        EXPECT_EQ(config.log().find("Application not running yet"), std::string::npos) << config.log();
+    }
+
+    // Import comes before export; the settings file cannot be processed yet.
+    TrayProcess import(environment(xvfb_.displayName()), { "--export", home_.filePath("out.json"), "--import",
+                                                           home_.filePath("in.json"), "--silent" });
+    EXPECT_EQ(import.waitForExit(), 1) << import.log();
+    EXPECT_NE(import.log().find("Settings import"), std::string::npos) << import.log();
+    EXPECT_EQ(import.log().find("Settings export"), std::string::npos) << import.log();
 }
 
 } // namespace

@@ -5,9 +5,8 @@
 
 namespace proto::key_exchange {
 
-namespace {
-
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Identify>("proto::key_exchange::Identify");
     qRegisterMetaType<Encryption>("proto::key_exchange::Encryption");
     qRegisterMetaType<ClientHello>("proto::key_exchange::ClientHello");
@@ -18,8 +17,9 @@ namespace {
     qRegisterMetaType<SrpClientKeyExchange>("proto::key_exchange::SrpClientKeyExchange");
     qRegisterMetaType<SessionChallenge>("proto::key_exchange::SessionChallenge");
     qRegisterMetaType<SessionResponse>("proto::key_exchange::SessionResponse");
-    return true;
-}();
+}
+
+namespace {
 
 // The challenge and the response describe their sender's machine in the same fields 3 to 7.
 template <typename Message> void printMachine(MessagePrinter& printer, const Message& message)

@@ -10,6 +10,9 @@
 // operator.
 namespace proto::key_exchange {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, Encryption value);
 QDebug operator<<(QDebug stream, Identify value);
 

@@ -106,6 +106,8 @@ TEST(KeyExchangePrinterTest, EnumsPrintTheirNameOrUnknown)
 
 TEST(KeyExchangeMetaTypeTest, TypesAreRegisteredUnderTheirQualifiedNames)
 {
+    // The process's start-up does this; no static initializer does it behind its back.
+    registerMetaTypes();
     EXPECT_THAT(
         test::unregisteredTypes(
             { "proto::key_exchange::Identify", "proto::key_exchange::Encryption",

@@ -13,6 +13,11 @@ namespace base {
 
 namespace {
 
+// The shape's kind goes out as its number.
+static_assert(static_cast<int>(MouseCursor::ARROW) == static_cast<int>(proto::cursor::Shape_Type_ARROW));
+static_assert(static_cast<int>(MouseCursor::IBEAM) == static_cast<int>(proto::cursor::Shape_Type_IBEAM));
+static_assert(static_cast<int>(MouseCursor::BUSY) == static_cast<int>(proto::cursor::Shape_Type_BUSY));
+
 constexpr int kMaxCursorSide = 512;
 // Both ends keep 63 shapes, although the index has room for 64.
 constexpr size_t kCacheSize = 63;

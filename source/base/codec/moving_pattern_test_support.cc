@@ -36,7 +36,15 @@ uint32_t windowPixel(int x, int y)
 
 } // namespace
 
-MovingPattern::MovingPattern(const QSize& size) : size_(size) {}
+MovingPattern::MovingPattern(const QSize& size)
+    : size_(size), desktop_(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()))
+{
+    for (int y = 0; y < size.height(); ++y)
+    {
+        for (int x = 0; x < size.width(); ++x)
+            desktop_[static_cast<size_t>(y) * size.width() + x] = desktopPixel(x, y);
+    }
+}
 
 QRect MovingPattern::windowRect(int index) const
 {
@@ -52,12 +60,8 @@ QRect MovingPattern::windowRect(int index) const
 
 void MovingPattern::renderDesktop(Frame* frame) const
 {
-    for (int y = 0; y < size_.height(); ++y)
-    {
-        auto* row = reinterpret_cast<uint32_t*>(frame->frameDataAtPos(0, y));
-        for (int x = 0; x < size_.width(); ++x)
-            row[x] = desktopPixel(x, y);
-    }
+    frame->copyPixelsFrom(reinterpret_cast<const uint8_t*>(desktop_.data()), size_.width() * 4,
+                          QRect(QPoint(0, 0), size_));
 }
 
 void MovingPattern::render(int index, Frame* frame) const

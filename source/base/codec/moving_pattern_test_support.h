@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
+#include <vector>
+
 namespace base {
 
 class Frame;
@@ -27,6 +30,7 @@ public:
 
 private:
     const QSize size_;
+    std::vector<uint32_t> desktop_; // painted once: pictures are made faster than they are encoded
 };
 
 } // namespace base

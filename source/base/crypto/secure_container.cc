@@ -43,13 +43,4 @@ template <typename Container> void SecureContainer<Container>::clear()
 template class SecureContainer<QByteArray>;
 template class SecureContainer<QString>;
 
-namespace {
-
-// Queued signals carry these types (the one-time password, for example); the meta-type copy is
-// the deep copy of the class, so each thread wipes its own copy.
-[[maybe_unused]] const int kSecureByteArrayTypeId = qRegisterMetaType<SecureByteArray>("SecureByteArray");
-[[maybe_unused]] const int kSecureStringTypeId = qRegisterMetaType<SecureString>("SecureString");
-
-} // namespace
-
 } // namespace base

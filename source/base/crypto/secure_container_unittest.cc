@@ -1,5 +1,6 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
+#include "base/meta_types.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,7 @@ TYPED_TEST(SecureContainerTest, Equality)
 
 TYPED_TEST(SecureContainerTest, MetaTypeCopiesDeeplyUnderItsName)
 {
+    registerMetaTypes();
     const QMetaType type = QMetaType::fromName(TestFixture::S::kTypeName);
     ASSERT_TRUE(type.isValid()) << TestFixture::S::kTypeName << " is not registered";
     EXPECT_EQ(type, QMetaType::fromType<TypeParam>());

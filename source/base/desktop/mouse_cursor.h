@@ -16,7 +16,8 @@ class MouseCursor
     Q_GADGET
 
 public:
-    enum Type
+    // Capturers may report numbers outside the list: any int is a valid value.
+    enum Type : int
     {
         UNKNOWN = 0,
         ARROW = 1,

@@ -31,10 +31,15 @@ uint64_t FloodGuard::AddressHash::operator()(const asio::ip::address& address) c
     return qFromLittleEndian<quint64>(bytes.data()) ^ qFromLittleEndian<quint64>(bytes.data() + 8);
 }
 
-bool FloodGuard::check(const asio::ip::tcp::socket& socket, int pending)
+bool FloodGuard::check(const asio::ip::tcp::socket& socket, int pending, int pending_from_address)
 {
     const TimePoint now = std::chrono::steady_clock::now();
     if (!checkAddress(now, socket))
+        return false;
+
+    std::error_code error_code;
+    const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
+    if (!error_code && !checkPendingFromAddress(now, endpoint.address(), pending_from_address))
         return false;
     return checkPending(now, pending);
 }
@@ -72,19 +77,21 @@ bool FloodGuard::checkAddress(TimePoint now, const asio::ip::address& address)
     auto it = table_.find(address);
     if (it != table_.end())
     {
-        const TimePoint candidate = std::max(it->second, now) + increment_;
+        AddressState& state = it->second;
+        const TimePoint candidate = std::max(state.arrival, now) + increment_;
         if (candidate - now <= window_)
         {
-            it->second = candidate;
+            state.arrival = candidate;
             return true;
         }
 
-        ++rate_rejections_;
+        ++state.rate_rejections;
         if (isWarningDue(now, last_rate_warning_))
         {
-            LOG(WARNING) << "Per-address rate limit hit for" << QString::fromStdString(address.to_string())
-                         << "; rejected " << rate_rejections_ << " connection(s) since last warning";
-            rate_rejections_ = 0;
+            LOG(WARNING).noquote().nospace()
+                << "Per-address rate limit hit for " << QString::fromStdString(address.to_string())
+                << "; rejected " << state.rate_rejections << " connection(s) since last warning";
+            state.rate_rejections = 0;
             last_rate_warning_ = now;
         }
         return false;
@@ -92,14 +99,41 @@ bool FloodGuard::checkAddress(TimePoint now, const asio::ip::address& address)
 
     if (table_.size() >= kMaxTrackedAddresses)
     {
-        // An arrival time that has passed carries nothing: a new entry would start from now.
-        std::erase_if(table_, [now](const auto& entry) { return entry.second <= now; });
+        // An arrival time that has passed carries nothing: a new entry would start from now. Counts
+        // not yet reported go with it.
+        std::erase_if(table_, [now](const auto& entry) { return entry.second.arrival <= now; });
         if (table_.size() >= kMaxTrackedAddresses)
             return true;
     }
 
-    table_.emplace(address, now + increment_);
+    table_.emplace(address, AddressState { now + increment_ });
     return true;
+}
+
+bool FloodGuard::checkPendingFromAddress(TimePoint now, const asio::ip::address& address,
+                                         int pending_from_address)
+{
+    if (pending_from_address < kMaxPendingPerAddress)
+        return true;
+
+    // Every address that gets here has just passed the rate limit, so it has its entry unless the
+    // table was full.
+    auto it = table_.find(address);
+    int rejections = 1;
+    if (it != table_.end())
+        rejections = ++it->second.pending_rejections;
+
+    if (isWarningDue(now, last_address_pending_warning_))
+    {
+        LOG(WARNING).noquote().nospace()
+            << "Pending connection limit per address reached for "
+            << QString::fromStdString(address.to_string()) << " (" << pending_from_address << "); rejected "
+            << rejections << " connection(s) since last warning";
+        if (it != table_.end())
+            it->second.pending_rejections = 0;
+        last_address_pending_warning_ = now;
+    }
+    return false;
 }
 
 bool FloodGuard::checkPending(TimePoint now, int pending)
@@ -111,8 +145,8 @@ bool FloodGuard::checkPending(TimePoint now, int pending)
     if (!isWarningDue(now, last_pending_warning_))
         return false;
 
-    LOG(WARNING) << "Pending connection limit reached (" << pending << "); rejected " << pending_rejections_
-                 << " connection(s) since last warning";
+    LOG(WARNING).noquote().nospace() << "Pending connection limit reached (" << pending << "); rejected "
+                                     << pending_rejections_ << " connection(s) since last warning";
     pending_rejections_ = 0;
     last_pending_warning_ = now;
     return false;

@@ -11,8 +11,9 @@
 namespace base {
 
 // Decides whether an accepted socket may go on to authentication: a per-address rate limit (GCRA in
-// its virtual-scheduling form) and then a cap on the connections still authenticating. Used on the
-// server's thread only.
+// its virtual-scheduling form), then a cap on the connections still authenticating from that address
+// and one on all of them, so that a few silent sockets from one address cannot hold every slot. Used
+// on the server's thread only.
 class FloodGuard
 {
 public:
@@ -26,8 +27,12 @@ public:
 
     FloodGuard() = default;
 
-    // The only test the server calls; true admits the socket.
-    bool check(const asio::ip::tcp::socket& socket, int pending);
+    // Connections from one address still authenticating.
+    static constexpr int kMaxPendingPerAddress = 3;
+
+    // The only test the server calls; true admits the socket. |pending_from_address| counts those of
+    // |pending| that come from the socket's address.
+    bool check(const asio::ip::tcp::socket& socket, int pending, int pending_from_address);
 
     // |max_pending| must be greater than 0.
     void setMaxPending(int max_pending);
@@ -37,6 +42,7 @@ public:
     bool checkAddress(TimePoint now, const asio::ip::tcp::socket& socket);
     bool checkAddress(TimePoint now, const asio::ip::address& address);
     bool checkPending(TimePoint now, int pending);
+    bool checkPendingFromAddress(TimePoint now, const asio::ip::address& address, int pending_from_address);
 
     int maxPending() const { return max_pending_; }
     Duration increment() const { return increment_; }
@@ -50,12 +56,19 @@ private:
     int max_pending_ = 32;
     Duration increment_ = std::chrono::seconds(1);
     Duration window_ = std::chrono::seconds(60);
-    std::unordered_map<asio::ip::address, TimePoint, AddressHash> table_;
+    struct AddressState
+    {
+        TimePoint arrival; // The theoretical arrival time of the rate limit.
+        // Refusals not yet reported: each warning line names one address and counts only its own.
+        int rate_rejections = 0;
+        int pending_rejections = 0;
+    };
+    std::unordered_map<asio::ip::address, AddressState, AddressHash> table_;
 
     TimePoint last_rate_warning_ {};
-    int rate_rejections_ = 0;
     TimePoint last_pending_warning_ {};
     int pending_rejections_ = 0;
+    TimePoint last_address_pending_warning_ {};
 };
 
 } // namespace base

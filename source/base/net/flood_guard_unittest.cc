@@ -68,15 +68,17 @@ TEST(FloodGuardTest, WarningsAreThrottledPerLimit)
     ScopedLogCapture log(LOG_WARNING);
     EXPECT_FALSE(guard.checkAddress(kStart, kPeer));
     std::string text = log.take();
-    EXPECT_NE(text.find(kRateWarning), std::string::npos) << text;
-    EXPECT_NE(text.find("192.0.2.10"), std::string::npos) << text;
-    EXPECT_NE(text.find("rejected  1  connection(s)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Per-address rate limit hit for 192.0.2.10; rejected 1 connection(s)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("rejected 1 connection(s) since last warning"), std::string::npos) << text;
 
     // The pending cap warns on its own schedule.
     EXPECT_FALSE(guard.checkPending(kStart + 1s, 10));
     text = log.take();
-    EXPECT_NE(text.find(kPendingWarning), std::string::npos) << text;
-    EXPECT_NE(text.find("rejected  1  connection(s)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pending connection limit reached (10); rejected 1 connection(s) since last warning"),
+              std::string::npos)
+        << text;
 
     for (int i = 0; i < 4; ++i)
     {
@@ -89,11 +91,67 @@ TEST(FloodGuardTest, WarningsAreThrottledPerLimit)
     EXPECT_FALSE(guard.checkAddress(kStart + 30s, kPeer));
     text = log.take();
     EXPECT_NE(text.find(kRateWarning), std::string::npos) << text;
-    EXPECT_NE(text.find("rejected  5  connection(s)"), std::string::npos) << text;
+    EXPECT_NE(text.find("rejected 5 connection(s) since last warning"), std::string::npos) << text;
     EXPECT_FALSE(guard.checkPending(kStart + 31s, 10));
     text = log.take();
     EXPECT_NE(text.find(kPendingWarning), std::string::npos) << text;
-    EXPECT_NE(text.find("rejected  5  connection(s)"), std::string::npos) << text;
+    EXPECT_NE(text.find("rejected 5 connection(s) since last warning"), std::string::npos) << text;
+}
+
+TEST(FloodGuardTest, EachRateWarningCountsOnlyTheAddressItNames)
+{
+    FloodGuard guard;
+    guard.setRateLimit(3600s, 1);
+    const asio::ip::address other = asio::ip::make_address("198.51.100.7");
+    ASSERT_TRUE(guard.checkAddress(kStart, kPeer));
+    ASSERT_TRUE(guard.checkAddress(kStart, other));
+
+    ScopedLogCapture log(LOG_WARNING);
+    EXPECT_FALSE(guard.checkAddress(kStart, kPeer));
+    log.take();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(guard.checkAddress(kStart + 1s, kPeer));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(guard.checkAddress(kStart + 1s, other));
+    EXPECT_EQ(log.take(), "");
+
+    EXPECT_FALSE(guard.checkAddress(kStart + 30s, other));
+    std::string text = log.take();
+    EXPECT_NE(text.find("Per-address rate limit hit for 198.51.100.7; rejected 3 connection(s)"),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(guard.checkAddress(kStart + 60s, kPeer));
+    text = log.take();
+    EXPECT_NE(text.find("Per-address rate limit hit for 192.0.2.10; rejected 8 connection(s)"),
+              std::string::npos)
+        << text;
+}
+
+TEST(FloodGuardTest, PendingCapPerAddress)
+{
+    FloodGuard guard;
+    guard.setRateLimit(60s, 60);
+    const asio::ip::address other = asio::ip::make_address("198.51.100.7");
+    ASSERT_TRUE(guard.checkAddress(kStart, kPeer));
+    ASSERT_TRUE(guard.checkAddress(kStart, other));
+
+    ScopedLogCapture log(LOG_WARNING);
+    EXPECT_TRUE(guard.checkPendingFromAddress(kStart, kPeer, FloodGuard::kMaxPendingPerAddress - 1));
+    EXPECT_FALSE(guard.checkPendingFromAddress(kStart, kPeer, FloodGuard::kMaxPendingPerAddress));
+    EXPECT_TRUE(guard.checkPendingFromAddress(kStart, other, 0));
+    std::string text = log.take();
+    EXPECT_NE(
+        text.find(
+            "Pending connection limit per address reached for 192.0.2.10 (3); rejected 1 connection(s)"),
+        std::string::npos)
+        << text;
+
+    EXPECT_FALSE(guard.checkPendingFromAddress(kStart + 1s, kPeer, 3));
+    EXPECT_FALSE(guard.checkPendingFromAddress(kStart + 1s, other, 3));
+    EXPECT_EQ(log.take(), "");
+    EXPECT_FALSE(guard.checkPendingFromAddress(kStart + 30s, other, 3));
+    text = log.take();
+    EXPECT_NE(text.find("for 198.51.100.7 (3); rejected 2 connection(s)"), std::string::npos) << text;
 }
 
 TEST(FloodGuardTest, KeysKeepFamilyAndScope)
@@ -182,16 +240,21 @@ TEST(FloodGuardTest, CheckOnRealSockets)
     };
 
     auto first = accept();
-    EXPECT_TRUE(guard.check(first.second, 0));
+    EXPECT_TRUE(guard.check(first.second, 0, 0));
     // Refused by the pending cap, yet counted against the address.
     auto second = accept();
-    EXPECT_FALSE(guard.check(second.second, 1));
+    EXPECT_FALSE(guard.check(second.second, 1, 0));
     auto third = accept();
-    EXPECT_FALSE(guard.check(third.second, 0));
+    EXPECT_FALSE(guard.check(third.second, 0, 0));
+
+    FloodGuard roomy;
+    roomy.setMaxPending(10);
+    EXPECT_TRUE(roomy.check(third.second, 2, FloodGuard::kMaxPendingPerAddress - 1));
+    EXPECT_FALSE(roomy.check(third.second, 3, FloodGuard::kMaxPendingPerAddress));
 
     // A socket whose peer cannot be read is not rate-limited.
     asio::ip::tcp::socket closed(io_context);
-    EXPECT_TRUE(guard.check(closed, 0));
+    EXPECT_TRUE(guard.check(closed, 0, 0));
 }
 
 } // namespace

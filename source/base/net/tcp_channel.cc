@@ -137,6 +137,18 @@ int TcpChannel::socketBufferSize(const asio::ip::tcp::socket& socket, SocketBuff
     return option.value() / 2;
 }
 
+bool TcpChannel::completed(const std::error_code& error, const char* operation)
+{
+    if (error == asio::error::operation_aborted)
+        return false;
+    if (!error)
+        return true;
+
+    LOG(INFO) << log_ << "Socket" << operation << "failed:" << error;
+    onErrorOccurred(FROM_HERE, errorCodeFromAsio(error));
+    return false;
+}
+
 // static
 TcpChannel::ErrorCode TcpChannel::errorCodeFromAsio(const std::error_code& error)
 {

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/location.h"
 #include "base/log_context.h"
 #include "base/peer/authenticator.h"
 
@@ -135,6 +136,13 @@ protected:
     // The size as set; |error| tells whether it could be read.
     static int socketBufferSize(const asio::ip::tcp::socket& socket, SocketBuffer buffer,
                                 std::error_code* error);
+
+    // The checks of a completion whose channel is alive (handlers test the alive flag first: the
+    // channel may be gone); true when the handler should go on. A failure ends the channel, its
+    // line naming the socket |operation| that failed.
+    bool completed(const std::error_code& error, const char* operation);
+    // Ends the channel once with |error_code|; later calls do nothing.
+    virtual void onErrorOccurred(const Location& location, ErrorCode error_code) = 0;
 
     static ErrorCode errorCodeFromAsio(const std::error_code& error);
     // The code of a handshake that ended with a failure.

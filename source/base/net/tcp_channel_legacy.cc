@@ -353,7 +353,7 @@ void TcpChannelLegacy::doWrite()
     const QByteArray& buffer = io_state_->write_buffer;
     asio::async_write(socket_, asio::buffer(buffer.constData(), static_cast<size_t>(buffer.size())),
                       [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                          if (!io_state->alive || !completed(error))
+                          if (!io_state->alive || !completed(error, "write"))
                               return;
 
                           addTxBytes(bytes_transferred);
@@ -366,24 +366,12 @@ void TcpChannelLegacy::doWrite()
                       });
 }
 
-bool TcpChannelLegacy::completed(const std::error_code& error)
-{
-    if (error == asio::error::operation_aborted)
-        return false;
-    if (error)
-    {
-        onErrorOccurred(FROM_HERE, error);
-        return false;
-    }
-    return true;
-}
-
 void TcpChannelLegacy::doReadSize()
 {
     read_state_ = ReadState::READ_SIZE;
     asio::async_read(socket_, asio::buffer(io_state_->reader.buffer(), 1),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
+                         if (!io_state->alive || !completed(error, "read"))
                              return;
                          addRxBytes(bytes_transferred);
 
@@ -418,7 +406,7 @@ void TcpChannelLegacy::doReadServiceHeader()
 
     asio::async_read(socket_, asio::buffer(buffer.data(), ServiceHeader::kSize),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
+                         if (!io_state->alive || !completed(error, "read"))
                              return;
                          addRxBytes(bytes_transferred);
 
@@ -457,7 +445,7 @@ void TcpChannelLegacy::doReadServiceData(size_t length)
 
     asio::async_read(socket_, asio::buffer(buffer.data() + ServiceHeader::kSize, length),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
+                         if (!io_state->alive || !completed(error, "read"))
                              return;
                          addRxBytes(bytes_transferred);
 
@@ -511,7 +499,7 @@ void TcpChannelLegacy::doReadUserData(size_t size)
 
     asio::async_read(socket_, asio::buffer(buffer.data(), size),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
+                         if (!io_state->alive || !completed(error, "read"))
                              return;
                          addRxBytes(bytes_transferred);
 
@@ -666,12 +654,6 @@ void TcpChannelLegacy::onErrorOccurred(const Location& location, ErrorCode error
         io_state_->alive = false;
         emit sig_errorOccurred(error_code);
     }
-}
-
-void TcpChannelLegacy::onErrorOccurred(const Location& location, const std::error_code& error)
-{
-    LOG(ERROR) << log_ << "Asio error:" << error;
-    onErrorOccurred(location, errorCodeFromAsio(error));
 }
 
 } // namespace base

@@ -143,12 +143,7 @@ private:
     void onMessageReceived();
     void onKeepAliveReply();
 
-    // The checks of a completion whose channel is alive (handlers test the alive flag first: the
-    // channel may be gone); true when the handler should go on.
-    bool completed(const std::error_code& error);
-
-    void onErrorOccurred(const Location& location, ErrorCode error_code);
-    void onErrorOccurred(const Location& location, const std::error_code& error);
+    void onErrorOccurred(const Location& location, ErrorCode error_code) override;
 
     SharedPointer<IoState> io_state_;
     asio::io_context& io_context_;

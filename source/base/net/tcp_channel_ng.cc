@@ -21,6 +21,13 @@ constexpr qsizetype kWriteQueueReserve = 128;
 constexpr qsizetype kBufferPoolSize = 32;
 constexpr qsizetype kKeepAliveCounterSize = 4;
 
+// asio's own conditions cut a transfer into 64 KiB system calls, each with its own wait for the
+// socket; this one asks for everything still due, so a frame takes as few calls as the socket allows.
+std::size_t wholeTransfer(const std::error_code& error, std::size_t transferred, std::size_t size)
+{
+    return error ? 0 : size - transferred;
+}
+
 // now + timeout without overflowing the clock.
 TcpChannel::TimePoint saturatedDeadline(TcpChannel::TimePoint now, std::chrono::seconds timeout)
 {
@@ -94,12 +101,13 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
     });
 
     // Completions of the resolve and of the connect, checked alike.
-    auto failed = [this](const SharedPointer<IoState>& io_state, const std::error_code& error) {
+    auto failed = [this](const SharedPointer<IoState>& io_state, const std::error_code& error,
+                         const char* operation) {
         if (!io_state->alive)
             return true;
         if (error && error != asio::error::operation_aborted)
             connect_timer_->cancel();
-        return !completed(error);
+        return !completed(error, operation);
     };
 
     std::error_code parse_error;
@@ -110,7 +118,7 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
         const asio::ip::tcp::endpoint endpoint(ip_address, port);
         socket_.async_connect(endpoint,
                               [this, failed, endpoint, io_state = io_state_](const std::error_code& error) {
-                                  if (!failed(io_state, error))
+                                  if (!failed(io_state, error, "connect"))
                                       onConnected(endpoint);
                               });
         return;
@@ -121,7 +129,7 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
         host, service,
         [this, failed, io_state = io_state_](const std::error_code& error,
                                              const asio::ip::tcp::resolver::results_type& endpoints) {
-            if (failed(io_state, error))
+            if (failed(io_state, error, "resolve"))
                 return;
 
             QStringList resolved;
@@ -133,7 +141,7 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
                 socket_, endpoints, [io_state] { return io_state->alive; },
                 [this, failed, io_state](const std::error_code& error,
                                          const asio::ip::tcp::endpoint& endpoint) {
-                    if (!failed(io_state, error))
+                    if (!failed(io_state, error, "connect"))
                         onConnected(endpoint);
                 });
         });
@@ -334,6 +342,7 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         ++queued_keep_alives_;
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
+    pending_bytes_ += frame.size();
     queue.append(std::move(frame));
     if (idle)
         doWrite();
@@ -342,31 +351,34 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 void TcpChannelNG::doWrite()
 {
     const QByteArray& frame = io_state_->write_queue.constFirst();
-    asio::async_write(socket_, asio::buffer(frame.constData(), static_cast<size_t>(frame.size())),
-                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                          if (!io_state->alive || !completed(error))
-                              return;
+    const size_t size = static_cast<size_t>(frame.size());
+    asio::async_write(
+        socket_, asio::buffer(frame.constData(), size),
+        [size](const std::error_code& error, size_t transferred) {
+            return wholeTransfer(error, transferred, size);
+        },
+        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+            if (!io_state->alive || !completed(error, "write"))
+                return;
 
-                          addTxBytes(bytes_transferred);
+            addTxBytes(bytes_transferred);
 
-                          QList<QByteArray>& queue = io_state->write_queue;
-                          QByteArray written = queue.takeFirst();
-                          if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
-                              --queued_keep_alives_;
-                          if (buffer_pool_.size() < kBufferPoolSize)
-                              buffer_pool_.append(std::move(written));
+            QList<QByteArray>& queue = io_state->write_queue;
+            QByteArray written = queue.takeFirst();
+            pending_bytes_ -= written.size();
+            if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
+                --queued_keep_alives_;
+            if (buffer_pool_.size() < kBufferPoolSize)
+                buffer_pool_.append(std::move(written));
 
-                          if (!queue.isEmpty())
-                              doWrite();
-                      });
+            if (!queue.isEmpty())
+                doWrite();
+        });
 }
 
 qint64 TcpChannelNG::pendingBytes() const
 {
-    qint64 bytes = 0;
-    for (const QByteArray& frame : io_state_->write_queue)
-        bytes += frame.size();
-    return bytes;
+    return pending_bytes_;
 }
 
 void TcpChannelNG::doReadHeader()
@@ -374,7 +386,7 @@ void TcpChannelNG::doReadHeader()
     read_state_ = READ_HEADER;
     asio::async_read(socket_, asio::buffer(io_state_->read_header, FrameHeader::kSize),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
+                         if (!io_state->alive || !completed(error, "read"))
                              return;
 
                          addRxBytes(bytes_transferred);
@@ -405,20 +417,24 @@ void TcpChannelNG::doReadData(uint32_t length)
     resizeBuffer(&buffer, length);
     read_state_ = READ_BODY;
 
-    asio::async_read(socket_, asio::buffer(buffer.data(), static_cast<size_t>(buffer.size())),
-                     [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error))
-                             return;
+    asio::async_read(
+        socket_, asio::buffer(buffer.data(), static_cast<size_t>(length)),
+        [length](const std::error_code& error, size_t transferred) {
+            return wholeTransfer(error, transferred, length);
+        },
+        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+            if (!io_state->alive || !completed(error, "read"))
+                return;
 
-                         addRxBytes(bytes_transferred);
+            addRxBytes(bytes_transferred);
 
-                         if (paused_)
-                         {
-                             read_state_ = READ_HELD;
-                             return;
-                         }
-                         deliverAndReadOn();
-                     });
+            if (paused_)
+            {
+                read_state_ = READ_HELD;
+                return;
+            }
+            deliverAndReadOn();
+        });
 }
 
 void TcpChannelNG::deliverAndReadOn()
@@ -586,18 +602,6 @@ bool TcpChannelNG::setWriteBufferSize(int size)
     return setSocketBufferSize(socket_, SocketBuffer::WRITE, size, BufferCheck::NONE);
 }
 
-bool TcpChannelNG::completed(const std::error_code& error)
-{
-    if (error == asio::error::operation_aborted)
-        return false;
-    if (error)
-    {
-        onErrorOccurred(FROM_HERE, error);
-        return false;
-    }
-    return true;
-}
-
 void TcpChannelNG::onErrorOccurred(const Location& location, ErrorCode error_code)
 {
     LOG(TRACE) << log_ << "Connection finished:" << enumName(error_code) << "from" << location;
@@ -616,12 +620,6 @@ void TcpChannelNG::onErrorOccurred(const Location& location, ErrorCode error_cod
     setConnected(false);
     io_state_->alive = false;
     emit sig_errorOccurred(error_code);
-}
-
-void TcpChannelNG::onErrorOccurred(const Location& location, const std::error_code& error)
-{
-    LOG(TRACE) << log_ << "Asio error:" << error;
-    onErrorOccurred(location, errorCodeFromAsio(error));
 }
 
 } // namespace base

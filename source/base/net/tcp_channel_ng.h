@@ -106,12 +106,7 @@ private:
 
     void startKeepAliveInterval();
 
-    // The checks of a completion whose channel is alive (handlers test the alive flag first: the
-    // channel may be gone); true when the handler should go on.
-    bool completed(const std::error_code& error);
-
-    void onErrorOccurred(const Location& location, ErrorCode error_code);
-    void onErrorOccurred(const Location& location, const std::error_code& error);
+    void onErrorOccurred(const Location& location, ErrorCode error_code) override;
 
     SharedPointer<IoState> io_state_;
     asio::io_context& io_context_;
@@ -133,6 +128,8 @@ private:
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;
 
+    // The frames of the write queue, kept as a sum so that owners may ask at every message.
+    qint64 pending_bytes_ = 0;
     QList<QByteArray> buffer_pool_;
     ReadState read_state_ = READ_IDLE;
     QByteArray message_buffer_;

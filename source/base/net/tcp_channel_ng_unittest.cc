@@ -409,7 +409,9 @@ TEST_F(TcpChannelNGTest, ConnectFailuresAreReportedOnce)
             ErrorCode expected;
         } cases[] = {
             { "refused port", "127.0.0.1", closed_port, ErrorCode::CONNECTION_REFUSED },
-            { "unknown host", "no-such-host.invalid", 8050, ErrorCode::SPECIFIED_HOST_NOT_FOUND },
+            // An empty label: the resolver refuses the name before it asks any server, so the case
+            // does not wait on the machine's DNS.
+            { "unknown host", "no-such-host..invalid", 8050, ErrorCode::SPECIFIED_HOST_NOT_FOUND },
             { "time-out", "127.0.0.1", full_port, ErrorCode::SOCKET_TIMEOUT },
         };
 

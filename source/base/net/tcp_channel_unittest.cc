@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture_test_support.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/net/tcp_channel_test_support.h"
@@ -98,10 +99,13 @@ TEST_P(TcpChannelTest, RefusesAMessageOneByteOverTheLimit)
         ChannelPair pair(GetParam());
         ASSERT_TRUE(pair.start());
 
+        ScopedLogCapture log(LOG_INFO);
         pair.client()->send(1, QByteArray(largestMessage(GetParam()) + 1, 'x'));
 
         ASSERT_TRUE(runUntil([&] { return !pair.serverLog().errors.isEmpty(); }));
         runFor(std::chrono::milliseconds(100));
+        // The peer's end is a failed read, and the line says so.
+        EXPECT_EQ(log.takeCount("Socket read failed:"), 1);
         EXPECT_EQ(pair.clientLog().errors, QList<ErrorCode> { ErrorCode::INVALID_PROTOCOL });
         EXPECT_EQ(pair.serverLog().errors, QList<ErrorCode> { ErrorCode::REMOTE_HOST_CLOSED });
         EXPECT_TRUE(pair.serverLog().messages.isEmpty());

@@ -176,7 +176,7 @@ void TcpServer::onTimer(TimePoint now)
     QList<PendingConnection> stale;
     for (const PendingConnection& pending : std::as_const(pending_))
     {
-        if (now - pending.start_time >= kPendingTimeout)
+        if (isStale(pending, now))
             stale.append(pending);
     }
 
@@ -198,6 +198,26 @@ void TcpServer::onTimer(TimePoint now)
         if (!user_name.isEmpty())
             emit sig_errorOccurred(address, user_name);
     }
+}
+
+bool TcpServer::isStale(const PendingConnection& pending, TimePoint now) const
+{
+    const auto age = now - pending.start_time;
+    if (age >= kPendingTimeout)
+        return true;
+    return age >= kFirstMessageTimeout && (!pending.authenticator || !pending.authenticator->hasReceived());
+}
+
+int TcpServer::pendingFrom(const asio::ip::tcp::socket& socket) const
+{
+    std::error_code error_code;
+    const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
+    if (error_code)
+        return 0;
+    return static_cast<int>(
+        std::count_if(pending_.cbegin(), pending_.cend(), [&](const PendingConnection& pending) {
+            return pending.address == endpoint.address();
+        }));
 }
 
 void TcpServer::doAccept()
@@ -226,12 +246,15 @@ void TcpServer::doAccept()
 
 void TcpServer::onAccepted(asio::ip::tcp::socket socket)
 {
-    if (!flood_guard_.check(socket, pendingCount()))
+    if (!flood_guard_.check(socket, pendingCount(), pendingFrom(socket)))
     {
         LOG(TRACE) << "Connection rejected by flood guard";
         doAccept();
         return;
     }
+
+    std::error_code error_code;
+    const asio::ip::address address = socket.remote_endpoint(error_code).address();
 
     ServerAuthenticator* authenticator = new ServerAuthenticator();
     authenticator->setUserList(user_list_);
@@ -246,7 +269,7 @@ void TcpServer::onAccepted(asio::ip::tcp::socket socket)
     connect(channel, &TcpChannel::sig_errorOccurred, this,
             [this, guarded_channel]() { onChannelFailed(guarded_channel); });
 
-    pending_.append({ channel, std::chrono::steady_clock::now(), guarded_authenticator });
+    pending_.append({ channel, std::chrono::steady_clock::now(), guarded_authenticator, address });
     channel->doAuthentication();
 
     doAccept();

@@ -20,9 +20,10 @@ class TcpChannel;
 class UserList;
 
 // The listener for consoles that connect directly. Every accepted socket passes the flood guard,
-// then runs the server side of the handshake on an NG channel; channels still authenticating 10 s
-// after the accept are dropped, authenticated ones wait in a queue until the owner takes them. Lives
-// on the thread that creates it, which must run the asio-based dispatcher.
+// then runs the server side of the handshake on an NG channel; channels that have sent nothing 3 s
+// after the accept or are still authenticating after 10 s are dropped, authenticated ones wait in a
+// queue until the owner takes them. Lives on the thread that creates it, which must run the
+// asio-based dispatcher.
 class TcpServer : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     using TimePoint = std::chrono::time_point<std::chrono::steady_clock, std::chrono::nanoseconds>;
 
     static constexpr std::chrono::seconds kPendingTimeout { 10 };
+    // For the first handshake message: a console sends its ClientHello at once.
+    static constexpr std::chrono::seconds kFirstMessageTimeout { 3 };
 
     // Connects the tick of the worker whose thread this is (if any) to onTimer().
     explicit TcpServer(QObject* parent = nullptr);
@@ -69,6 +72,7 @@ private:
         TcpChannel* channel;
         TimePoint start_time;
         QPointer<ServerAuthenticator> authenticator;
+        asio::ip::address address;
     };
 
     enum class ListenResult
@@ -85,6 +89,8 @@ private:
                                 const QPointer<ServerAuthenticator>& authenticator);
     void onChannelFailed(const QPointer<TcpChannel>& channel);
     void removePendingChannel(TcpChannel* channel);
+    int pendingFrom(const asio::ip::tcp::socket& socket) const;
+    bool isStale(const PendingConnection& pending, TimePoint now) const;
 
     SharedPointer<bool> alive_;
     asio::ip::tcp::acceptor acceptor_;

@@ -80,8 +80,11 @@ private:
 class SilentConsole
 {
 public:
-    SilentConsole(uint16_t port) : socket_(AsioEventDispatcher::ioContext())
+    explicit SilentConsole(uint16_t port, const char* from = "127.0.0.1")
+        : socket_(AsioEventDispatcher::ioContext())
     {
+        socket_.open(asio::ip::tcp::v4());
+        socket_.bind(asio::ip::tcp::endpoint(asio::ip::make_address_v4(from), 0));
         socket_.connect(asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
         socket_.non_blocking(true);
     }
@@ -366,19 +369,20 @@ TEST_F(TcpServerTest, PendingCapAndStaleDrop)
 
         const TcpServer::TimePoint start = std::chrono::steady_clock::now();
         SilentConsole first(server.port());
-        SilentConsole second(server.port());
+        SilentConsole second(server.port(), "127.0.0.2");
         ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == 2; }));
 
-        SilentConsole third(server.port());
+        SilentConsole third(server.port(), "127.0.0.3");
         ASSERT_TRUE(runUntil([&]() { return third.closed(); }));
         EXPECT_EQ(server.pendingCount(), 2);
         EXPECT_FALSE(first.closed());
 
+        // Silence past the deadline of the first message ends them well before the stale drop.
         ScopedLogCapture log(LOG_WARNING);
-        server.onTimer(start + 9s);
+        server.onTimer(start + TcpServer::kFirstMessageTimeout - 1s);
         EXPECT_EQ(server.pendingCount(), 2);
 
-        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
+        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kFirstMessageTimeout);
         EXPECT_EQ(server.pendingCount(), 0);
         EXPECT_EQ(log.takeCount("Dropped stale pending connections: 2"), 1);
         runDeferredDeletes();
@@ -417,6 +421,9 @@ TEST_F(TcpServerTest, ConsoleThatNamedAUserAndStalledIsAFailedLogin)
         auto silent = std::make_unique<StalledConsole>(harness.server().port());
         ASSERT_TRUE(runUntil([&]() { return silent->identified() && harness.server().pendingCount() == 1; }));
         runFor(200ms);
+        // Its first message came in time: only the stale drop ends it.
+        harness.server().onTimer(std::chrono::steady_clock::now() + TcpServer::kFirstMessageTimeout);
+        EXPECT_EQ(harness.server().pendingCount(), 1);
         harness.server().onTimer(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
         ASSERT_EQ(harness.errors().size(), 1);
         EXPECT_EQ(harness.errors().first().first, "127.0.0.1");
@@ -441,6 +448,32 @@ TEST_F(TcpServerTest, ConsoleThatNamedAUserAndStalledIsAFailedLogin)
     });
 }
 
+TEST_F(TcpServerTest, OneAddressCannotHoldEveryPendingSlot)
+{
+    thread_.call([&]() {
+        ServerHarness harness;
+        TcpServer& server = harness.server();
+        server.setMaxPendingConnections(4);
+        ASSERT_TRUE(harness.start());
+
+        std::vector<std::unique_ptr<SilentConsole>> silent;
+        for (int i = 0; i < FloodGuard::kMaxPendingPerAddress; ++i)
+            silent.push_back(std::make_unique<SilentConsole>(server.port(), "127.0.0.2"));
+        ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == FloodGuard::kMaxPendingPerAddress; }));
+
+        ScopedLogCapture log(LOG_WARNING);
+        SilentConsole one_more(server.port(), "127.0.0.2");
+        ASSERT_TRUE(runUntil([&]() { return one_more.closed(); }));
+        EXPECT_EQ(log.takeCount("Pending connection limit per address reached for 127.0.0.2 (3)"), 1);
+        EXPECT_FALSE(silent.front()->closed());
+
+        // Another address still gets in and logs in.
+        Console console(server.port(), Login());
+        ASSERT_TRUE(runUntil([&]() { return console.done(); }));
+        EXPECT_TRUE(console.authenticated());
+    });
+}
+
 TEST_F(TcpServerTest, InvalidLimitsAreRefused)
 {
     thread_.call([&]() {
@@ -449,8 +482,9 @@ TEST_F(TcpServerTest, InvalidLimitsAreRefused)
         ScopedLogCapture log(LOG_ERROR);
         server.setMaxPendingConnections(0);
         server.setMaxConnectionsPerMinute(-1);
-        EXPECT_EQ(log.takeCount("Invalid max pending connections: 0"), 1);
-        EXPECT_EQ(log.takeCount("Invalid max connections per minute: -1"), 0); // Taken above.
+        const std::string text = log.take();
+        EXPECT_NE(text.find("Invalid max pending connections: 0"), std::string::npos) << text;
+        EXPECT_NE(text.find("Invalid max connections per minute: -1"), std::string::npos) << text;
         EXPECT_EQ(server.floodGuard().maxPending(), 32);
         EXPECT_EQ(server.floodGuard().increment(), 1s);
 

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include "base/enum_name.h"
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "base/string_util.h"
@@ -120,8 +121,10 @@ const QByteArray& Authenticator::iv(Direction direction) const
 
 void Authenticator::onIncomingMessage(const QByteArray& data)
 {
-    if (state_ == State::PENDING)
-        onReceived(data);
+    if (state_ != State::PENDING)
+        return;
+    received_ = true;
+    onReceived(data);
 }
 
 void Authenticator::finish(const Location& location, ErrorCode error_code)
@@ -129,7 +132,7 @@ void Authenticator::finish(const Location& location, ErrorCode error_code)
     timer_.stop();
     state_ = error_code == ErrorCode::SUCCESS ? State::SUCCESS : State::FAILED;
 
-    LOG(TRACE) << log_ << "Authenticator finished:" << error_code << "(" << location << ")";
+    LOG(TRACE) << log_ << "Authenticator finished:" << enumName(error_code) << "(" << location << ")";
     emit sig_finished(error_code);
 }
 

@@ -82,6 +82,8 @@ public:
     const std::string& userName() const { return user_name_; }
     int64_t userId() const { return user_id_; }
     bool probe() const { return probe_; }
+    // A message of the peer has arrived since start().
+    bool hasReceived() const { return received_; }
     const QVersionNumber& peerVersion() const { return peer_version_; }
     const std::string& peerOsName() const { return peer_os_name_; }
     const std::string& peerComputerName() const { return peer_computer_name_; }
@@ -166,6 +168,7 @@ private:
 
     GenericHash transcript_;
     bool key_ready_ = false;
+    bool received_ = false;
     QTimer timer_;
     State state_ = State::STOPPED;
 

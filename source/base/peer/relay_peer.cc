@@ -5,6 +5,7 @@
 #include <asio/write.hpp>
 
 #include "base/enum_name.h"
+#include "base/log_escaped.h"
 #include "base/logging.h"
 #include "base/net/connect_in_order.h"
 #include "base/net/tcp_channel_legacy.h"
@@ -66,7 +67,7 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer)
     message_ = RelayGreeting::create(relay.key(), relay.secret(), log_context_);
 
     const bool legacy = offer_.peer_info().legacy();
-    LOG(INFO) << log_context_ << "Start resolving for" << relay.host().c_str() << ":" << relay.port()
+    LOG(INFO) << log_context_ << "Start resolving for" << LogEscaped(relay.host()) << ":" << relay.port()
               << "(legacy" << legacy << ")";
 
     const std::string host = QString::fromStdString(relay.host()).toLocal8Bit().toStdString();

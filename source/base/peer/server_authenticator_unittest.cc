@@ -368,6 +368,14 @@ TEST_F(ServerAuthenticatorTest, SessionResponseChecks)
     EXPECT_EQ(log_->results.size(), 1);
 }
 
+TEST_F(ServerAuthenticatorTest, TheOutcomeIsLoggedByItsName)
+{
+    challengeFor("alice");
+    ScopedLogCapture log(LOG_TRACE);
+    send(sessionResponse(kDesktop));
+    EXPECT_EQ(log.takeCount("Authenticator finished: SUCCESS"), 1);
+}
+
 TEST_F(ServerAuthenticatorTest, DisabledUserCannotOpenASessionEvenWithTheRightProof)
 {
     challengeFor("bob");

@@ -1,6 +1,8 @@
 #ifndef HOST_WORKERS_AUDIO_WORKER_H
 #define HOST_WORKERS_AUDIO_WORKER_H
 
+#include <QByteArray>
+
 #include "base/threading/worker.h"
 
 namespace host {
@@ -13,6 +15,12 @@ class AudioWorker final : public base::Worker
 public:
     AudioWorker();
     ~AudioWorker() final;
+
+public slots:
+    void onSetEnabled(bool /* enabled */) {}
+
+signals:
+    void sig_audioData(const QByteArray& data);
 
 protected:
     void onStart() final;

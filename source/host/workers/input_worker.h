@@ -2,6 +2,7 @@
 #define HOST_WORKERS_INPUT_WORKER_H
 
 #include "base/threading/worker.h"
+#include "proto/desktop_input.h"
 
 namespace host {
 
@@ -13,6 +14,16 @@ class InputWorker final : public base::Worker
 public:
     InputWorker();
     ~InputWorker() final;
+
+public slots:
+    void onInjectKeyEvent(const proto::input::KeyEvent& /* event */) {}
+    void onInjectTextEvent(const proto::input::TextEvent& /* event */) {}
+    void onInjectMouseEvent(const proto::input::MouseEvent& /* event */) {}
+    void onInjectTouchEvent(const proto::input::TouchEvent& /* event */) {}
+    void onSetPaused(bool /* paused */) {}
+    void onSetMouseLocked(bool /* locked */) {}
+    void onSetKeyboardLocked(bool /* locked */) {}
+    void onSetBlockInput(bool /* block */) {}
 
 protected:
     void onStart() final;

@@ -1,7 +1,13 @@
 #ifndef HOST_WORKERS_SCREEN_WORKER_H
 #define HOST_WORKERS_SCREEN_WORKER_H
 
+#include <QByteArray>
+#include <QSize>
+
 #include "base/threading/worker.h"
+#include "proto/desktop_control.h"
+#include "proto/desktop_internal.h"
+#include "proto/desktop_screen.h"
 
 namespace host {
 
@@ -13,6 +19,26 @@ class ScreenWorker final : public base::Worker
 public:
     ScreenWorker();
     ~ScreenWorker() final;
+
+public slots:
+    void onSelectScreen(const proto::screen::Screen& /* screen */) {}
+    void onKeyFrameRequested() {}
+    void onSetPreferredSize(const QSize& /* size */) {}
+    void onConfigure(const proto::control::Config& /* config */, bool /* lock_at_disconnect */,
+                     bool /* clear_clipboard */)
+    {
+    }
+    void onOverflowStateChanged(proto::desktop::Overflow_State /* state */) {}
+    void onBandwidthChanged(qint64 /* bandwidth */) {}
+    void onStopCapture() {}
+    void onSetPaused(bool /* paused */) {}
+
+signals:
+    void sig_videoData(const QByteArray& data, bool key_frame);
+    void sig_cursorShapeData(const QByteArray& data);
+    void sig_cursorPositionData(const QByteArray& data);
+    void sig_screenListData(const QByteArray& data);
+    void sig_screenTypeData(const QByteArray& data);
 
 protected:
     void onStart() final;

@@ -7,13 +7,16 @@
 #include "base/logging.h"
 #include "base/sys_info.h"
 #include "base/system_info/display_inventory.h"
+#include "base/system_info/dmi_tables.h"
 #include "base/system_info/environment_variables.h"
 #include "base/system_info/hardware_devices.h"
 #include "base/system_info/installed_packages.h"
 #include "base/system_info/local_accounts.h"
 #include "base/system_info/network_inventory.h"
+#include "base/system_info/physical_drives.h"
 #include "base/system_info/printers_and_power.h"
 #include "base/system_info/process_list.h"
+#include "base/system_info/system_services.h"
 #include "host/cpu_info.h"
 #include "host/license_reader.h"
 #include "proto/system_info_constants.h"
@@ -152,6 +155,11 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
         fillIfAny(&SystemInfo::mutable_monitors, &reply,
                   [&](Monitors* monitors) { base::DisplayInventory::fillMonitors(files, monitors); });
     }
+    else if (category == kSystemInfo_Drives)
+    {
+        fillIfAny(&SystemInfo::mutable_physical_drives, &reply,
+                  [&](PhysicalDrives* drives) { base::PhysicalDrives::fill(files, drives); });
+    }
     else if (category == kSystemInfo_Printers)
     {
         fillIfAny(&SystemInfo::mutable_printers, &reply,
@@ -165,10 +173,20 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     {
         CpuInfo::fill(files, reply.mutable_processor());
     }
+    else if (category == kSystemInfo_Dmi)
+    {
+        base::DmiTables::fill(files, reply.mutable_dmi());
+    }
     else if (category == kSystemInfo_Drivers)
     {
         fillIfAny(&SystemInfo::mutable_drivers, &reply,
                   [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
+    }
+    else if (category == kSystemInfo_Services)
+    {
+        fillIfAny(&SystemInfo::mutable_services, &reply, [](Services* services) {
+            base::SystemServices::fill(QDBusConnection::systemBus(), services);
+        });
     }
     else if (category == kSystemInfo_EnvironmentVariables)
     {

@@ -1,0 +1,264 @@
+// The desktop's video path, differ and encoder, on 1920 x 1080 pictures at 30 frames per second,
+// against the baseline of ffmpeg encoding the same pictures with libvpx's VP8 in real time
+// ("ffmpeg -f rawvideo ... -c:v libvpx -deadline realtime -cpu-used 16"), at the bit rate the host
+// reached, with the same quantizer range and threads.
+//
+// Two screens: a moving pattern (a window sliding over a desktop of text, a clock ticking) and a
+// static text screen that nobody touches. For each the CPU time per picture (all threads; ffmpeg's
+// from its own resource usage, its reading of the pictures included), the bytes per second and the
+// PSNR of what libvpx's decoder makes of the stream; the counters *_ratio are host / ffmpeg.
+//
+// The pictures are painted outside the timed part for the host, and fed to ffmpeg through a pipe.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/codec/moving_pattern_test_support.h"
+#include "base/codec/video_encoder_vpx.h"
+#include "base/codec/vpx_decoder_test_support.h"
+#include "base/desktop/differ.h"
+#include "base/desktop/frame_aligned.h"
+
+extern char** environ;
+
+namespace {
+
+const QSize kSize(1920, 1080);
+constexpr int kFps = 30;
+constexpr int kFrames = 90;
+
+enum class Screen
+{
+    MOVING,
+    STATIC_TEXT
+};
+
+struct Result
+{
+    double cpu_seconds = 0;
+    double bytes = 0;
+    // Of the first picture, the key frame.
+    double first_cpu_seconds = 0;
+    double first_bytes = 0;
+    double psnr_sum = 0;
+    int decoded = 0;
+    bool ok = true;
+};
+
+Result failed()
+{
+    Result result;
+    result.ok = false;
+    return result;
+}
+
+double processCpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void paint(const base::MovingPattern& pattern, Screen screen, int index, base::Frame* frame)
+{
+    if (screen == Screen::MOVING)
+        pattern.render(index, frame);
+    else
+        pattern.renderDesktop(frame);
+}
+
+Result runHost(Screen screen)
+{
+    const base::MovingPattern pattern(kSize);
+    std::unique_ptr<base::FrameAligned> previous = base::FrameAligned::create(kSize, 32);
+    std::unique_ptr<base::FrameAligned> current = base::FrameAligned::create(kSize, 32);
+    base::Differ differ(kSize, current->stride());
+    base::VideoEncoderVpx encoder(proto::video::ENCODING_VP8);
+    base::VpxDecoderForTest decoder(false);
+
+    Result result;
+    proto::video::Packet packet;
+    for (int index = 0; index < kFrames; ++index)
+    {
+        paint(pattern, screen, index, current.get());
+
+        const double start = processCpuSeconds(RUSAGE_SELF);
+        differ.calcDirtyRegion(previous->frameData(), current->frameData(), &current->updatedRegion());
+        packet.Clear();
+        // The screen worker skips a picture without changes unless a key frame is due.
+        const bool skipped = current->updatedRegion().isEmpty() && !encoder.isKeyFrameRequested();
+        if (!skipped && encoder.encode(current.get(), &packet) != base::VideoEncoder::ENCODED)
+            result.ok = false;
+        result.cpu_seconds += processCpuSeconds(RUSAGE_SELF) - start;
+        if (index == 0)
+        {
+            result.first_cpu_seconds = result.cpu_seconds;
+            result.first_bytes = static_cast<double>(packet.data().size());
+        }
+
+        if (!packet.data().empty())
+        {
+            result.bytes += static_cast<double>(packet.data().size());
+            result.ok = decoder.decode(packet.data()) && result.ok;
+        }
+        result.psnr_sum += decoder.psnr(*current);
+        ++result.decoded;
+        std::swap(previous, current);
+    }
+    return result;
+}
+
+// ffmpeg reads the pictures from a pipe and writes an IVF file.
+Result runFfmpeg(Screen screen, int bitrate_kbps)
+{
+    Result result;
+    QTemporaryDir dir;
+    const std::string output = dir.filePath("baseline.ivf").toStdString();
+    const std::string size = std::to_string(kSize.width()) + "x" + std::to_string(kSize.height());
+    const std::string bitrate = std::to_string(bitrate_kbps) + "k";
+    const std::vector<std::string> args = {
+        "ffmpeg",    "-nostdin", "-loglevel", "error",   "-f",       "rawvideo",
+        "-pix_fmt",  "bgra",     "-s",        size,      "-r",       std::to_string(kFps),
+        "-i",        "pipe:0",   "-pix_fmt",  "yuv420p", "-c:v",     "libvpx",
+        "-deadline", "realtime", "-cpu-used", "16",      "-b:v",     bitrate,
+        "-qmin",     "10",       "-qmax",     "30",      "-threads", "2",
+        "-f",        "ivf",      "-y",        output
+    };
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0)
+        return failed();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[0]);
+    if (spawned != 0)
+    {
+        close(pipe_fds[1]);
+        return failed();
+    }
+
+    const base::MovingPattern pattern(kSize);
+    std::unique_ptr<base::FrameAligned> frame = base::FrameAligned::create(kSize, 32);
+    for (int index = 0; index < kFrames && result.ok; ++index)
+    {
+        paint(pattern, screen, index, frame.get());
+        // The frame's rows are unpadded at this width: one write per picture.
+        const auto* data = reinterpret_cast<const char*>(frame->frameData());
+        size_t left = static_cast<size_t>(frame->stride()) * kSize.height();
+        while (left > 0)
+        {
+            const ssize_t written = write(pipe_fds[1], data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+            {
+                result.ok = false;
+                break;
+            }
+            data += written;
+            left -= static_cast<size_t>(written);
+        }
+    }
+    close(pipe_fds[1]);
+
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        result.ok = false;
+    result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+
+    // IVF: a 32-byte file header, then per frame its size (4 bytes), its time (8) and its data.
+    QFile file(QString::fromStdString(output));
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
+    const QByteArray ivf = file.readAll();
+    base::VpxDecoderForTest decoder(false);
+    qsizetype offset = 32;
+    for (int index = 0; index < kFrames && offset + 12 <= ivf.size(); ++index)
+    {
+        uint32_t frame_size = 0;
+        memcpy(&frame_size, ivf.constData() + offset, 4);
+        offset += 12;
+        if (offset + frame_size > ivf.size())
+            break;
+        result.bytes += frame_size;
+        result.ok = decoder.decode(std::string(ivf.constData() + offset, frame_size)) && result.ok;
+        offset += frame_size;
+        paint(pattern, screen, index, frame.get());
+        result.psnr_sum += decoder.psnr(*frame);
+        ++result.decoded;
+    }
+    if (result.decoded != kFrames)
+        result.ok = false;
+    return result;
+}
+
+void setCounters(benchmark::State& state, const char* name, const Result& result)
+{
+    const double seconds = static_cast<double>(kFrames) / kFps;
+    state.counters[std::string(name) + "_cpu_ms_per_frame"] = result.cpu_seconds * 1000 / kFrames;
+    state.counters[std::string(name) + "_kbytes_per_s"] = result.bytes / seconds / 1000;
+    state.counters[std::string(name) + "_psnr_db"] = result.decoded ? result.psnr_sum / result.decoded : 0;
+}
+
+void BM_DesktopVideo(benchmark::State& state, Screen screen)
+{
+    const double seconds = static_cast<double>(kFrames) / kFps;
+    for (auto _ : state)
+    {
+        const Result host = runHost(screen);
+        // The baseline gets the bit rate the host used; at least its floor.
+        const int bitrate_kbps = std::max(100, static_cast<int>(host.bytes * 8 / seconds / 1000));
+        const Result baseline = runFfmpeg(screen, bitrate_kbps);
+        if (!host.ok || !baseline.ok)
+        {
+            state.SkipWithError(host.ok ? "ffmpeg did not run (scripts/install-deps.sh installs it)"
+                                        : "the host's encoder failed");
+            return;
+        }
+        setCounters(state, "host", host);
+        // Past the key frame: what changes cost, and what an unchanged screen costs.
+        state.counters["host_after_key_cpu_ms_per_frame"] =
+            (host.cpu_seconds - host.first_cpu_seconds) * 1000 / (kFrames - 1);
+        state.counters["host_after_key_bytes_per_s"] = (host.bytes - host.first_bytes) / seconds;
+        setCounters(state, "ffmpeg", baseline);
+        state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
+        state.counters["bytes_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_DesktopVideo, MovingPattern1080p30, Screen::MOVING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DesktopVideo, StaticTextScreen1080p30, Screen::STATIC_TEXT)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();
