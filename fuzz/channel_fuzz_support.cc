@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "base/crypto/stream_encryptor.h"
 #include "base/ipc/ipc_channel.h"
@@ -34,6 +36,8 @@ using base::TcpChannelLegacy;
 using base::TcpChannelNG;
 
 constexpr size_t kRecordHeaderSize = 3;
+// Rounds of events without the product taking any bytes before a write is unblocked or given up.
+constexpr int kMaxIdleRounds = 50;
 
 // The console's side of the scripted handshake, driven by a client authenticator. The host's replies
 // are fixed, so they are fed in without reading them from the wire.
@@ -141,12 +145,33 @@ private:
     bool authenticated_ = false;
 };
 
-QByteArray wireBytes(Framing framing, const uint8_t* data, size_t size)
+// One step of a run: bytes the console writes, or what the owner or the clock does meanwhile.
+struct Step
+{
+    enum Kind
+    {
+        WRITE,
+        SEND,   // The owner sends the bytes: the first is the channel id, the rest the message.
+        PAUSE,  // The owner pauses the channel.
+        RESUME, // The owner resumes it.
+        TICK    // The clock moves on by the first byte's value in seconds and the owner ticks.
+    };
+    Kind kind;
+    QByteArray bytes;
+};
+
+std::vector<Step> steps(Framing framing, const uint8_t* data, size_t size)
 {
     Console console(framing);
-    QByteArray wire;
+    std::vector<Step> result;
+    auto write = [&result](const QByteArray& bytes) {
+        if (!result.empty() && result.back().kind == Step::WRITE)
+            result.back().bytes += bytes;
+        else
+            result.push_back({ Step::WRITE, bytes });
+    };
     if (size > 0 && (data[0] & 1))
-        wire = console.handshake();
+        write(console.handshake());
 
     size_t pos = 1;
     while (pos + kRecordHeaderSize <= size)
@@ -158,12 +183,16 @@ QByteArray wireBytes(Framing framing, const uint8_t* data, size_t size)
                                static_cast<qsizetype>(length));
         pos += kRecordHeaderSize + length;
 
-        if ((op & 1) && console.authenticated())
-            wire += console.sealedFrame(bytes);
+        // The owner's steps need an authenticated channel; before it they are bytes on the wire.
+        const uint8_t owner_step = (op >> 1) & 7;
+        if (owner_step >= 1 && owner_step <= 4 && console.authenticated())
+            result.push_back({ static_cast<Step::Kind>(owner_step), bytes });
+        else if ((op & 1) && console.authenticated())
+            write(console.sealedFrame(bytes));
         else
-            wire += bytes;
+            write(bytes);
     }
-    return wire;
+    return result;
 }
 
 // A connected pair of Unix stream sockets: the product's end, handed over as an asio socket, and
@@ -198,26 +227,51 @@ public:
         return socket;
     }
 
-    // Writes |bytes| while the product reads them, closes the sending side and serves events until
-    // |done|: the product ends at the latest when it reads the end of the stream.
-    void play(const QByteArray& bytes, const bool& done)
+    // Writes |bytes| while the product reads them; false when the product stopped reading for good
+    // (it has closed its end, or it stays paused and the socket is full).
+    bool write(const QByteArray& bytes, const std::function<bool()>& unblock)
     {
         qsizetype written = 0;
+        int idle_rounds = 0;
         while (written < bytes.size())
         {
             const ssize_t result = ::send(peer_, bytes.constData() + written,
                                           static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
             if (result > 0)
+            {
                 written += result;
+                idle_rounds = 0;
+            }
             else if (result < 0 && errno == EAGAIN)
+            {
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
+                if (++idle_rounds > kMaxIdleRounds && !unblock())
+                    return false;
+            }
             else
-                break; // The product has closed its end.
+            {
+                return false;
+            }
         }
-        ::shutdown(peer_, SHUT_WR);
+        return true;
+    }
 
+    // Closes the sending side and serves events until |done|: the product ends at the latest when
+    // it reads the end of the stream.
+    void finish(const bool& done)
+    {
+        ::shutdown(peer_, SHUT_WR);
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The console reads nothing, so that the product's writes back up: the kernel's buffers for
+    // them are made as small as it allows.
+    void shrinkProductSendBuffer()
+    {
+        const int size = 1;
+        CHECK(::setsockopt(product_, SOL_SOCKET, SO_SNDBUF, &size, sizeof(size)) == 0);
+        CHECK(::setsockopt(peer_, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size)) == 0);
     }
 
 private:
@@ -230,8 +284,10 @@ private:
 void runChannel(Framing framing, const uint8_t* data, size_t size)
 {
     ensureApplication();
-    const QByteArray wire = wireBytes(framing, data, size);
+    const std::vector<Step> run = steps(framing, data, size);
     PeerSocket peer;
+    if (size > 0 && (data[0] & 2))
+        peer.shrinkProductSendBuffer();
     auto socket = peer.take<asio::ip::tcp::socket>(asio::ip::tcp::v4());
 
     auto* authenticator = new ScriptedAuthenticator(ScriptedAuthenticator::Role::SERVER);
@@ -242,6 +298,8 @@ void runChannel(Framing framing, const uint8_t* data, size_t size)
     else
         channel = std::make_unique<TcpChannelLegacy>(TcpChannel::Type::RELAY, std::move(socket),
                                                      authenticator, nullptr);
+    TcpChannel::TimePoint now = TcpChannel::TimePoint();
+    channel->setClockForTesting([&now] { return now; });
 
     // What an owner does: resume the channel once it is authenticated, and take its messages.
     bool failed = false;
@@ -251,8 +309,42 @@ void runChannel(Framing framing, const uint8_t* data, size_t size)
     QObject::connect(channel.get(), &TcpChannel::sig_messageReceived,
                      [&](quint8, const QByteArray& message) { messages.append(message); });
 
+    // A paused channel reads no more: the owner resumes it when the console has to wait for it.
+    auto unblock = [&] {
+        if (failed || !channel->isPaused())
+            return false;
+        channel->setPaused(false);
+        return true;
+    };
+
     channel->doAuthentication();
-    peer.play(wire, failed);
+    for (const Step& step : run)
+    {
+        if (failed)
+            break;
+        switch (step.kind)
+        {
+            case Step::WRITE:
+                if (!peer.write(step.bytes, unblock))
+                    unblock();
+                break;
+            case Step::SEND:
+                channel->send(step.bytes.isEmpty() ? 0 : static_cast<quint8>(step.bytes[0]),
+                              step.bytes.mid(1));
+                break;
+            case Step::PAUSE: channel->setPaused(true); break;
+            case Step::RESUME: channel->setPaused(false); break;
+            case Step::TICK:
+                now += std::chrono::seconds(step.bytes.isEmpty() ? 0 : static_cast<uint8_t>(step.bytes[0]));
+                channel->tick(now);
+                break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (channel->pendingBytes() < 0)
+        fail("a channel counts a negative number of pending bytes");
+    unblock();
+    peer.finish(failed);
     channel.reset();
 }
 
@@ -282,11 +374,15 @@ void runIpcChannel(const uint8_t* data, size_t size)
                      });
 
     channel->setPaused(false);
-    peer.play(stream, disconnected);
+    peer.write(stream, [] { return false; });
+    peer.finish(disconnected);
     channel.reset();
 }
 
-ChannelInput::ChannelInput(bool authenticate) : bytes_(1, authenticate ? '\1' : '\0') {}
+ChannelInput::ChannelInput(bool authenticate, bool small_send_buffer)
+    : bytes_(1, static_cast<char>((authenticate ? 1 : 0) | (small_send_buffer ? 2 : 0)))
+{
+}
 
 ChannelInput& ChannelInput::raw(const QByteArray& bytes)
 {
@@ -296,6 +392,26 @@ ChannelInput& ChannelInput::raw(const QByteArray& bytes)
 ChannelInput& ChannelInput::sealed(const QByteArray& bytes)
 {
     return record(1, bytes);
+}
+
+ChannelInput& ChannelInput::ownerSends(uint8_t channel_id, const QByteArray& message)
+{
+    return record(Step::SEND << 1, QByteArray(1, static_cast<char>(channel_id)) + message);
+}
+
+ChannelInput& ChannelInput::pause()
+{
+    return record(Step::PAUSE << 1, QByteArray());
+}
+
+ChannelInput& ChannelInput::resume()
+{
+    return record(Step::RESUME << 1, QByteArray());
+}
+
+ChannelInput& ChannelInput::tick(uint8_t seconds)
+{
+    return record(Step::TICK << 1, QByteArray(1, static_cast<char>(seconds)));
 }
 
 ChannelInput& ChannelInput::record(uint8_t op, const QByteArray& bytes)

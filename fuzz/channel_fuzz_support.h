@@ -15,9 +15,16 @@ namespace fuzz {
 // An input is a flags byte and records:
 //   flags bit 0: authenticate first: the console's side of the handshake goes onto the wire before
 //     the records, so that they reach an authenticated channel;
+//   flags bit 1: the product's send buffer is as small as the kernel allows; the console never reads,
+//     so that what the product writes (replies, keep-alives, the owner's messages) queues up;
 //   each record: an op byte, a length of 2 bytes (little-endian) and that many bytes; the last
 //   record may be cut short.
-//     op bit 0 clear: the bytes go onto the wire as they are;
+//     op bits 1-3, after the handshake, make the record a step of the owner or the clock:
+//       1: the owner sends the bytes (the first is the channel id); 2: it pauses the channel;
+//       3: it resumes the channel; 4: the clock moves on by the first byte in seconds and the owner
+//       ticks the channel (keep-alive requests and timeouts). The console's bytes that arrive while
+//       the channel is paused are held; when the socket is full, the owner resumes.
+//     otherwise op bit 0 clear: the bytes go onto the wire as they are;
 //     op bit 0 set, after the handshake: one frame sealed with the console's keys. NG: the first
 //       byte is the frame type, the second the param, the rest the payload. Legacy: the first byte
 //       is the channel id, the rest the payload. Without the handshake the bytes go as they are.
@@ -41,10 +48,14 @@ void runIpcChannel(const uint8_t* data, size_t size);
 class ChannelInput
 {
 public:
-    explicit ChannelInput(bool authenticate);
+    explicit ChannelInput(bool authenticate, bool small_send_buffer = false);
 
     ChannelInput& raw(const QByteArray& bytes);
     ChannelInput& sealed(const QByteArray& bytes);
+    ChannelInput& ownerSends(uint8_t channel_id, const QByteArray& message);
+    ChannelInput& pause();
+    ChannelInput& resume();
+    ChannelInput& tick(uint8_t seconds);
 
     const QByteArray& bytes() const { return bytes_; }
 

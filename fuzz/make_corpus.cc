@@ -197,6 +197,15 @@ Seeds ngChannelSeeds()
         { "keep-alive", ChannelInput(true).sealed(keep_alive_request).sealed(keep_alive_reply).bytes() },
         { "empty-frame", ChannelInput(true).raw(empty_frame).sealed(user_data).bytes() },
         { "unknown-type", ChannelInput(true).sealed(bytes({ 4, 0, 'x' })).sealed(user_data).bytes() },
+        { "held-message", ChannelInput(true).pause().sealed(user_data).sealed(control).resume().bytes() },
+        { "backed-up-keep-alives", ChannelInput(true, true)
+                                       .ownerSends(2, QByteArray(60000, 'q'))
+                                       .tick(31)
+                                       .sealed(keep_alive_request)
+                                       .tick(31)
+                                       .sealed(keep_alive_request)
+                                       .tick(31)
+                                       .bytes() },
     };
 }
 
@@ -225,6 +234,15 @@ Seeds legacyChannelSeeds()
         { "keep-alive",
           ChannelInput(true).raw(legacyServiceMessage(1)).raw(legacyServiceMessage(0)).bytes() },
         { "keep-alive-first", ChannelInput(false).raw(legacyServiceMessage(1)).raw(handshake).bytes() },
+        { "held-message", ChannelInput(true).pause().sealed(user_data).sealed(control).resume().bytes() },
+        { "backed-up-keep-alives", ChannelInput(true, true)
+                                       .ownerSends(2, QByteArray(60000, 'q'))
+                                       .tick(31)
+                                       .raw(legacyServiceMessage(1))
+                                       .tick(31)
+                                       .raw(legacyServiceMessage(1))
+                                       .tick(31)
+                                       .bytes() },
     };
 }
 

@@ -3,9 +3,12 @@
 # number of seconds on its committed corpus, a few at a time. Exits non-zero when a target crashes;
 # the input that did it is saved in <build>/artifacts/<target>/.
 #
-#   scripts/fuzz.sh [--seeds] <seconds> [target...]
+#   scripts/fuzz.sh [--seeds] [--merge] <seconds> [target...]
 #
 #   --seeds    first writes the seed corpus anew from the code (fuzz/corpus/<target>/seed-*)
+#   --merge    after the runs, replaces each committed corpus by the smallest set of its inputs and
+#              the run's that covers as much as all of them (libFuzzer's -merge=1); the
+#              regression-* inputs stay as they are
 #   target...  the targets to run (names without _fuzzer); all of them by default
 #
 # Environment: TELVO_FUZZ_BUILD_DIR (default build-fuzz), TELVO_FUZZ_JOBS (targets run at once,
@@ -14,12 +17,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 write_seeds=0
-if [ "${1:-}" = "--seeds" ]; then
-    write_seeds=1
+merge=0
+while [ "${1:-}" = "--seeds" ] || [ "${1:-}" = "--merge" ]; do
+    if [ "$1" = "--seeds" ]; then write_seeds=1; else merge=1; fi
     shift
-fi
+done
 if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
-    echo "Usage: $0 [--seeds] <seconds> [target...]" >&2
+    echo "Usage: $0 [--seeds] [--merge] <seconds> [target...]" >&2
     exit 2
 fi
 seconds=$1
@@ -52,8 +56,10 @@ run_target() {
     mkdir -p "$build_dir/run"
     cp "$build_dir/fuzz/${target}_fuzzer" "$binary"
     local log="$build_dir/logs/$target.log"
-    # The product's own log lines on the standard error stream are discarded (-close_fd_mask=2);
-    # libFuzzer's and the sanitizers' reports still reach the log. Run a saved input by hand to see them.
+    # The product's own log lines on the standard error stream are discarded (-close_fd_mask=2) but
+    # for the FATAL line of a failed check (fuzz/fuzz_process_setup.cc); libFuzzer's and the
+    # sanitizers' reports still reach the log. A failed check's trap is a deadly signal there
+    # (handle_sigtrap=1), so its input is saved too. Run a saved input by hand to see every line.
     local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -close_fd_mask=2 -artifact_prefix="$build_dir/artifacts/$target/")
     if [ -f "fuzz/dict/$target.dict" ]; then
@@ -64,9 +70,28 @@ run_target() {
         echo "$target: $(grep -E '^#[0-9]+' "$log" | tail -1)"
     else
         echo "$target: FAILED, see $log"
-        grep -E '^(==[0-9]+==ERROR|SUMMARY|FUZZ PROPERTY|artifact_prefix|Test unit written)' "$log" | head -5
+        grep -E '^(FATAL|==[0-9]+==ERROR|SUMMARY|FUZZ PROPERTY|artifact_prefix|Test unit written)' "$log" | head -6
         return 1
     fi
+}
+
+# Replaces the committed corpus of |target| by the merge of it and the run's inputs.
+merge_target() {
+    local target=$1
+    local corpus="fuzz/corpus/$target"
+    local merged="$build_dir/merged/$target"
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    "$build_dir/run/${target}_fuzzer" -merge=1 -close_fd_mask=2 -timeout=10 -rss_limit_mb=2048 \
+        "$merged" "$corpus" "$build_dir/corpus/$target" >"$build_dir/logs/$target.merge.log" 2>&1
+    # Merged inputs are named after the SHA-1 of their content: those of regression inputs go.
+    local regression
+    for regression in "$corpus"/regression-*; do
+        [ -f "$regression" ] && rm -f "$merged/$(sha1sum "$regression" | cut -d' ' -f1)"
+    done
+    find "$corpus" -type f ! -name 'regression-*' -delete
+    cp "$merged"/* "$corpus"/ 2>/dev/null || true
+    echo "$target: corpus merged to $(find "$corpus" -type f | wc -l) inputs"
 }
 
 mkdir -p "$build_dir/logs"
@@ -88,4 +113,9 @@ while [ "$running" -gt 0 ]; do
     wait -n || failed=1
     running=$((running - 1))
 done
+if [ "$merge" = 1 ] && [ "$failed" = 0 ]; then
+    for target in "${targets[@]}"; do
+        merge_target "$target"
+    done
+fi
 exit "$failed"

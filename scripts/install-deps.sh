@@ -7,7 +7,7 @@ packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git clang-format
   # Qt 6
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxkbcommon-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   # crypto, schema, containers, event loop
@@ -27,6 +27,7 @@ packages=(
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
+  passwd pamtester
   # the baseline of the video benchmark
   ffmpeg
   # sanitizers and fuzzing

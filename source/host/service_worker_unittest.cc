@@ -10,12 +10,14 @@
 #include "base/crypto/secure_string.h"
 #include "base/peer/user.h"
 #include "base/security_log_message.h"
+#include "base/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
 #include "host/router_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/system_settings.h"
+#include "proto/chat.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
@@ -318,6 +320,81 @@ TEST_F(ServiceTrayTest, TrayLaunchedForTheUserConfirmsAndStopsConsoles)
     const QStringList log = securityLog();
     EXPECT_EQ(linesWith(log, " CONNECT ").size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(linesWith(log, " DISCONNECT \"DESKTOP (1)\" user: \"alice\" ").size(), 1);
+}
+
+// The chat messages a console received, from its "recv 0 <hex>" lines.
+QList<proto::chat::Chat> chatsOf(ConsoleProgram& console)
+{
+    QList<proto::chat::Chat> chats;
+    for (const QString& line : console.output().split('\n'))
+    {
+        if (!line.startsWith("recv 0 "))
+            continue;
+        const QByteArray payload = QByteArray::fromHex(line.mid(7).toLatin1());
+        proto::chat::Chat chat;
+        if (chat.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
+            chats.append(chat);
+    }
+    return chats;
+}
+
+bool hasChatText(const QList<proto::chat::Chat>& chats, const std::string& text, const std::string& source)
+{
+    return std::any_of(chats.begin(), chats.end(), [&](const proto::chat::Chat& chat) {
+        return chat.chat_message().text() == text && chat.chat_message().source() == source;
+    });
+}
+
+TEST_F(ServiceTrayTest, ChatIsRelayedUnderTheConsolesOwnName)
+{
+    ServiceChild service(launcher_.environment());
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    putTrayInPlace();
+    FakeTray tray(login_.uid(), "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(tray.waitConnected(30s));
+
+    ConsoleProgram a(port_, "chat", kPassword, { "--display-name", "Ann" });
+    ASSERT_TRUE(a.waitForLine("authenticated"));
+    ConsoleProgram b(port_, "chat", kPassword, { "--display-name", "Ben" });
+    ASSERT_TRUE(b.waitForLine("authenticated"));
+    ASSERT_TRUE(service.waitForLogCount("Text chat session started", 2));
+
+    // The console writes another sender; the service names the one that logged in.
+    proto::chat::Chat forged;
+    forged.mutable_chat_message()->set_text("hello");
+    forged.mutable_chat_message()->set_source("Administrator");
+    a.write("send 0 " + QString::fromLatin1(base::serialize(forged).toHex()));
+    // Nor may a console speak for the service.
+    proto::chat::Chat status;
+    status.mutable_chat_status()->set_code(proto::chat::Status::CODE_USER_DISCONNECTED);
+    a.write("send 0 " + QString::fromLatin1(base::serialize(status).toHex()));
+
+    std::optional<proto::user::ServiceToUser> relayed = tray.waitService(
+        [](const auto& message) { return message.has_chat() && message.chat().has_chat_message(); }, 30s);
+    ASSERT_TRUE(relayed) << service.log().toStdString();
+    EXPECT_EQ(relayed->chat().chat_message().text(), "hello");
+    EXPECT_EQ(relayed->chat().chat_message().source(), "Ann");
+    ASSERT_TRUE(b.waitForLine("recv 0 "));
+    ASSERT_TRUE(service.waitForLog("Chat status from the console refused"));
+
+    // From the tray to every console chat.
+    proto::user::UserToService from_tray;
+    from_tray.mutable_chat()->mutable_chat_message()->set_text("hi all");
+    from_tray.mutable_chat()->mutable_chat_message()->set_source("Host user");
+    tray.send(from_tray);
+    ASSERT_TRUE(service.waitForLog("Text chat message"));
+    // Unchanged, byte for byte.
+    const QString tray_line = "recv 0 " + QString::fromLatin1(base::serialize(from_tray.chat()).toHex());
+    ASSERT_TRUE(a.waitForLine(tray_line)) << a.output().toStdString();
+    ASSERT_TRUE(b.waitForLine(tray_line)) << b.output().toStdString();
+
+    const QList<proto::chat::Chat> at_b = chatsOf(b);
+    EXPECT_TRUE(hasChatText(at_b, "hello", "Ann"));
+    EXPECT_FALSE(std::any_of(at_b.begin(), at_b.end(), [](const proto::chat::Chat& chat) {
+        return chat.chat_status().code() == proto::chat::Status::CODE_USER_DISCONNECTED;
+    }));
+    EXPECT_FALSE(hasChatText(chatsOf(a), "hello", "Ann"));
+    ASSERT_TRUE(service.stop());
 }
 
 TEST_F(ServiceTrayTest, ConsolesAreStoppedWhenTheTrayStaysAway)

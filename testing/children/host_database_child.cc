@@ -2,12 +2,15 @@
 //   host_database_child write <directory> <name> <value>   exit code 0 when written
 //   host_database_child read <directory> <name>            prints the value
 //   host_database_child replace-users <directory> <count>  replaces the users by <count> new ones
+//   host_database_child add-user <directory> <name>        a user who may open every session, with
+//                                                          the password in TELVO_CONSOLE_PASSWORD
 #include <QList>
 #include <QString>
 
 #include <cstdio>
 #include <cstring>
 
+#include "base/crypto/secure_string.h"
 #include "base/peer/user.h"
 #include "host/database.h"
 
@@ -42,6 +45,15 @@ int main(int argc, char* argv[])
             users.append(user);
         }
         return database.replaceUsers(users) ? 0 : 1;
+    }
+
+    if (strcmp(argv[1], "add-user") == 0)
+    {
+        base::User user =
+            base::User::create(name, base::SecureString(qEnvironmentVariable("TELVO_CONSOLE_PASSWORD")));
+        user.sessions = 63;
+        user.flags = base::User::ENABLED;
+        return database.addUser(user) ? 0 : 1;
     }
 
     if (strcmp(argv[1], "read") == 0)

@@ -2,6 +2,7 @@
 // It logs in over TCP, asks for one session type and then follows a script read line by line from
 // the standard input:
 //   send <channel> <hex bytes>   one session message
+//   chat <text>                  one chat message (channel 0 of a chat session)
 //   sleep <milliseconds>
 //   close                        ends the connection and the program
 // It prints "authenticated", "recv <channel> <hex bytes>" for every message that arrives and

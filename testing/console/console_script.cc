@@ -3,6 +3,8 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include "base/serialization.h"
+#include "proto/chat.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/console/scripted_console.h"
 
@@ -81,6 +83,13 @@ bool ConsoleScript::run(const QString& line)
             return true;
         }
         console_->send(static_cast<uint8_t>(channel_id), QByteArray::fromHex(words[2].toLatin1()));
+        return true;
+    }
+    if (command == "chat" && words.size() >= 2)
+    {
+        proto::chat::Chat chat;
+        chat.mutable_chat_message()->set_text(line.section(' ', 1).toStdString());
+        console_->send(0, base::serialize(chat));
         return true;
     }
     if (command == "sleep" && words.size() == 2)

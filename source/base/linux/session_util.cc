@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,10 +22,14 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "base/linux/libsystemd.h"
+#include "base/linux/process_files.h"
 #include "base/logging.h"
 #include "base/process_util.h"
+#include "base/system_error.h"
 
 namespace base {
 
@@ -33,45 +38,46 @@ namespace {
 // The length of a process name the kernel keeps.
 constexpr qsizetype kMaxProcessNameLength = 15;
 
-QByteArray readProcFile(const QByteArray& path)
-{
-    QByteArray content;
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return content;
+// An X authority file holds a few cookies; anything far larger is no authority file.
+constexpr qint64 kMaxXAuthoritySize = 64 * 1024;
+constexpr long kDefaultAccountBufferSize = 16384;
 
-    char buffer[4096];
-    while (true)
-    {
-        const ssize_t count = read(fd, buffer, sizeof(buffer));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        content.append(buffer, count);
-    }
-    close(fd);
-    return content;
+struct Account
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    QByteArray name;
+};
+
+// The reentrant look-ups: SessionUtil is called from any thread.
+template <typename Key, typename Lookup> std::optional<Account> lookUpAccount(Key key, Lookup lookup)
+{
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(suggested > 0 ? suggested : kDefaultAccountBufferSize));
+    passwd entry {};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = lookup(key, &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || !found)
+        return std::nullopt;
+    return Account { entry.pw_uid, entry.pw_gid, QByteArray(entry.pw_name) };
 }
 
-QByteArray procPath(pid_t pid, const char* file)
+std::optional<Account> accountByUid(uid_t uid)
 {
-    return "/proc/" + QByteArray::number(pid) + file;
+    return lookUpAccount(uid, getpwuid_r);
 }
 
-QList<QByteArray> splitAtNul(const QByteArray& content)
+std::optional<Account> accountByName(const QByteArray& name)
 {
-    QList<QByteArray> items = content.split('\0');
-    // The file ends with a NUL, which leaves one empty item behind.
-    if (!items.isEmpty() && items.last().isEmpty())
-        items.removeLast();
-    return items;
+    return lookUpAccount(name.constData(), getpwnam_r);
 }
 
 bool isProcessOfUser(pid_t pid, uid_t uid)
 {
     struct stat info;
-    return stat(procPath(pid, "").constData(), &info) == 0 && info.st_uid == uid;
+    return stat(("/proc/" + QByteArray::number(pid)).constData(), &info) == 0 && info.st_uid == uid;
 }
 
 // Calls |visit| with every process of |uid| in the order of the listing, until it returns false.
@@ -93,28 +99,6 @@ void forEachProcessOfUser(uid_t uid, const std::function<bool(pid_t)>& visit)
             break;
     }
     closedir(dir);
-}
-
-// The value of the last item "<prefix><value>" of an environment; null when there is none.
-QByteArray environmentValue(const QList<QByteArray>& environment, const QByteArray& prefix)
-{
-    QByteArray value;
-    for (const QByteArray& item : environment)
-    {
-        if (item.startsWith(prefix))
-            value = item.mid(prefix.size());
-    }
-    return value;
-}
-
-bool hasDisplay(const QList<QByteArray>& environment)
-{
-    for (const QByteArray& item : environment)
-    {
-        if (item.startsWith("WAYLAND_DISPLAY=") || item.startsWith("DISPLAY="))
-            return true;
-    }
-    return false;
 }
 
 // An address taken from a user's process must not make a privileged process run a program
@@ -139,15 +123,6 @@ bool isUsableAuthorityFile(const QString& path, uid_t uid)
     return lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == uid;
 }
 
-bool isDisplayArgument(const QByteArray& argument)
-{
-    if (argument.size() <= 1 || !argument.startsWith(':'))
-        return false;
-    bool is_number = false;
-    argument.mid(1).toInt(&is_number, 10);
-    return is_number;
-}
-
 // The first X socket in /tmp/.X11-unix owned by |uid|, as a display name.
 QString displayOfXSocket(uid_t uid)
 {
@@ -166,26 +141,14 @@ bool findXServerEnv(uid_t uid, QString* display, QString* xauthority)
 {
     bool found = false;
     forEachProcessOfUser(uid, [&](pid_t pid) {
-        const QByteArray comm = readProcFile(procPath(pid, "/comm")).trimmed();
+        const QByteArray comm = ProcessFiles::read(pid, "/comm").trimmed();
         if (comm != "Xwayland" && comm != "Xorg")
             return true;
 
-        QString server_display;
-        QString server_authority;
-        const QList<QByteArray> arguments = splitAtNul(readProcFile(procPath(pid, "/cmdline")));
-        for (qsizetype i = 0; i < arguments.size(); ++i)
-        {
-            if (server_display.isEmpty() && isDisplayArgument(arguments[i]))
-            {
-                server_display = QString::fromLocal8Bit(arguments[i]);
-            }
-            else if (arguments[i] == "-auth")
-            {
-                if (i + 1 >= arguments.size())
-                    break;
-                server_authority = QString::fromLocal8Bit(arguments[++i]);
-            }
-        }
+        const ProcessFiles::XServerArguments arguments =
+            ProcessFiles::xServerArguments(ProcessFiles::splitAtNul(ProcessFiles::read(pid, "/cmdline")));
+        QString server_display = QString::fromLocal8Bit(arguments.display);
+        const QString server_authority = QString::fromLocal8Bit(arguments.authority);
 
         if (server_display.isEmpty())
             server_display = displayOfXSocket(uid);
@@ -210,17 +173,18 @@ bool findSessionEnv(uid_t uid, const QString& session_id, QString* display, QStr
     QString fallback_display;
     bool found = false;
     forEachProcessOfUser(uid, [&](pid_t pid) {
-        const QByteArray cgroup = readProcFile(procPath(pid, "/cgroup"));
+        const QByteArray cgroup = ProcessFiles::read(pid, "/cgroup");
         if (!cgroup.contains(session_scope) && !cgroup.contains(user_service))
             return true;
-        const QByteArray environ_content = readProcFile(procPath(pid, "/environ"));
+        const QByteArray environ_content = ProcessFiles::read(pid, "/environ");
         if (environ_content.isEmpty())
             return true;
 
-        const QList<QByteArray> environment = splitAtNul(environ_content);
-        const QString process_display = QString::fromLocal8Bit(environmentValue(environment, "DISPLAY="));
+        const QList<QByteArray> environment = ProcessFiles::splitAtNul(environ_content);
+        const QString process_display =
+            QString::fromLocal8Bit(ProcessFiles::environmentValue(environment, "DISPLAY="));
         const QString process_authority =
-            QString::fromLocal8Bit(environmentValue(environment, "XAUTHORITY="));
+            QString::fromLocal8Bit(ProcessFiles::environmentValue(environment, "XAUTHORITY="));
         if (process_display.isEmpty())
             return true;
         if (process_authority.isEmpty() || !isUsableAuthorityFile(process_authority, uid))
@@ -311,29 +275,88 @@ bool SessionUtil::isSessionClosing(const QString& session_id)
 // static
 QString SessionUtil::userNameByUid(uint32_t uid)
 {
-    errno = 0;
-    const passwd* entry = getpwuid(uid);
-    if (!entry)
+    const std::optional<Account> account = accountByUid(uid);
+    if (!account)
     {
-        PLOG(ERROR) << "getpwuid failed for uid" << uid;
+        LOG(ERROR) << "getpwuid failed for uid" << uid;
         return QString();
     }
-    return QString::fromLocal8Bit(entry->pw_name);
+    return QString::fromLocal8Bit(account->name);
 }
 
 // static
 bool SessionUtil::isGraphicalEnvReady(const QString& user_name)
 {
-    const passwd* entry = getpwnam(user_name.toLocal8Bit().constData());
-    if (!entry)
+    const std::optional<Account> account = accountByName(user_name.toLocal8Bit());
+    if (!account)
         return false;
 
     bool ready = false;
-    forEachProcessOfUser(entry->pw_uid, [&](pid_t pid) {
-        ready = hasDisplay(splitAtNul(readProcFile(procPath(pid, "/environ"))));
+    forEachProcessOfUser(account->uid, [&](pid_t pid) {
+        ready = ProcessFiles::hasDisplay(ProcessFiles::splitAtNul(ProcessFiles::read(pid, "/environ")));
         return !ready;
     });
     return ready;
+}
+
+// static
+QByteArray SessionUtil::readXAuthority(uint32_t uid, const QString& path)
+{
+    const std::optional<Account> account = accountByUid(uid);
+    if (!account)
+        return QByteArray();
+
+    // Opened under the user's file-system ids, which belong to this thread alone: the user's own
+    // rights decide, never root's, and no other thread of the process changes.
+    const bool privileged = ProcessUtil::isPrivileged();
+    const int old_gid = privileged ? setfsgid(account->gid) : -1;
+    const int old_uid = privileged ? setfsuid(account->uid) : -1;
+    if (privileged && static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) != account->uid)
+    {
+        setfsuid(static_cast<uid_t>(old_uid));
+        setfsgid(static_cast<gid_t>(old_gid));
+        LOG(ERROR) << "Unable to take the file-system ids of uid" << uid;
+        return QByteArray();
+    }
+
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int open_error = errno;
+    if (privileged)
+    {
+        setfsuid(static_cast<uid_t>(old_uid));
+        setfsgid(static_cast<gid_t>(old_gid));
+    }
+    if (fd < 0)
+    {
+        LOG(WARNING) << "Unable to open the X authority file" << path << ":"
+                     << SystemError::toString(open_error);
+        return QByteArray();
+    }
+
+    QByteArray content;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != account->uid ||
+        info.st_size > kMaxXAuthoritySize)
+    {
+        LOG(WARNING) << "Not a usable X authority file of uid" << uid << ":" << path;
+    }
+    else
+    {
+        content.resize(static_cast<qsizetype>(info.st_size));
+        qsizetype done = 0;
+        while (done < content.size())
+        {
+            const ssize_t count = read(fd, content.data() + done, static_cast<size_t>(content.size() - done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            done += count;
+        }
+        content.resize(done);
+    }
+    close(fd);
+    return content;
 }
 
 // static
@@ -344,8 +367,8 @@ QString SessionUtil::sessionBusAddress(uint32_t uid)
     QByteArray address;
 
     forEachProcessOfUser(uid, [&](pid_t pid) {
-        const QList<QByteArray> environment = splitAtNul(readProcFile(procPath(pid, "/environ")));
-        const QByteArray candidate = environmentValue(environment, "DBUS_SESSION_BUS_ADDRESS=");
+        const QList<QByteArray> environment = ProcessFiles::splitAtNul(ProcessFiles::read(pid, "/environ"));
+        const QByteArray candidate = ProcessFiles::environmentValue(environment, "DBUS_SESSION_BUS_ADDRESS=");
         if (candidate.isEmpty())
             return true;
 
@@ -357,7 +380,7 @@ QString SessionUtil::sessionBusAddress(uint32_t uid)
             return true;
         }
 
-        if (hasDisplay(environment))
+        if (ProcessFiles::hasDisplay(environment))
         {
             address = candidate;
             return false;
@@ -428,15 +451,15 @@ int SessionUtil::killProcesses(uint32_t uid, const QByteArray& name, const QByte
             return true;
 
         const bool matches = [&] {
-            if (!isProcessOfUser(pid, uid) || readProcFile(procPath(pid, "/comm")).trimmed() != process_name)
+            if (!isProcessOfUser(pid, uid) || ProcessFiles::read(pid, "/comm").trimmed() != process_name)
                 return false;
             return argument.isEmpty() ||
-                   splitAtNul(readProcFile(procPath(pid, "/cmdline"))).contains(argument);
+                   ProcessFiles::splitAtNul(ProcessFiles::read(pid, "/cmdline")).contains(argument);
         }();
 
         if (matches)
         {
-            if (readProcFile(procPath(pid, "/status")).contains("\nCoreDumping:\t1"))
+            if (ProcessFiles::isDumpingCore(ProcessFiles::read(pid, "/status")))
             {
                 LOG(INFO) << "Process" << pid << "is dumping core, not killed";
             }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 namespace base {
 
@@ -20,6 +21,7 @@ constexpr size_t kInitialBuckets = 512;
 constexpr float kMaxLoadFactor = 0.5f;
 constexpr int64_t kPreciseTimerLimit = 100; // Milliseconds; longer precise timers are coarse.
 constexpr int64_t kNanosecondsPerMillisecond = 1000000;
+constexpr uint32_t kWakeGateClosed = 1u << 31;
 
 // A zero-interval timer's firing, posted to the dispatcher itself. The unique id tells it apart from
 // a later registration that reuses the timer id.
@@ -87,6 +89,9 @@ AsioEventDispatcher::AsioEventDispatcher(QObject* parent)
 
 AsioEventDispatcher::~AsioEventDispatcher()
 {
+    // A dispatcher that never ran had no closingDown().
+    closeWakeGate();
+
     // QThread orders exit() (which calls interrupt()) before the end of the thread under a lock of
     // its own.
     TELVO_HAPPENS_AFTER(this);
@@ -103,9 +108,6 @@ AsioEventDispatcher::~AsioEventDispatcher()
     sockets_.clear();
     zero_timers_.clear();
     timers_.clear();
-
-    // Destroyed by the ending thread, after Thread::run(): ordered before a join like the rest.
-    TELVO_HAPPENS_BEFORE(QThread::currentThread());
 }
 
 // static
@@ -351,15 +353,55 @@ int AsioEventDispatcher::remainingTime(int timer_id)
 
 void AsioEventDispatcher::wakeUp()
 {
+    if (!enterWakeGate())
+        return;
+    postWakeUp();
+    leaveWakeGate();
+}
+
+void AsioEventDispatcher::interrupt()
+{
+    if (!enterWakeGate())
+        return;
+    interrupted_.store(true);
+    postWakeUp();
+    leaveWakeGate();
+}
+
+void AsioEventDispatcher::postWakeUp()
+{
     if (!wakeup_pending_.exchange(true))
         asio::post(io_context_, [this]() { wakeup_pending_.store(false); });
     TELVO_HAPPENS_BEFORE(this);
 }
 
-void AsioEventDispatcher::interrupt()
+void AsioEventDispatcher::closingDown()
 {
-    interrupted_.store(true);
-    wakeUp();
+    // Qt calls this just before it destroys the dispatcher.
+    closeWakeGate();
+}
+
+bool AsioEventDispatcher::enterWakeGate()
+{
+    if (wake_gate_.fetch_add(1, std::memory_order_acquire) & kWakeGateClosed)
+    {
+        leaveWakeGate();
+        return false;
+    }
+    return true;
+}
+
+void AsioEventDispatcher::leaveWakeGate()
+{
+    wake_gate_.fetch_sub(1, std::memory_order_release);
+}
+
+void AsioEventDispatcher::closeWakeGate()
+{
+    wake_gate_.fetch_or(kWakeGateClosed, std::memory_order_acq_rel);
+    // A call inside the gate only posts into the context: the wait is short.
+    while (wake_gate_.load(std::memory_order_acquire) != kWakeGateClosed)
+        std::this_thread::yield();
 }
 
 bool AsioEventDispatcher::event(QEvent* event)

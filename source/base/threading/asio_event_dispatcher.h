@@ -38,6 +38,9 @@ public:
     explicit AsioEventDispatcher(QObject* parent = nullptr);
     ~AsioEventDispatcher() override;
 
+    static void retainMemory(AsioEventDispatcher* dispatcher);
+    static void releaseMemory(AsioEventDispatcher* dispatcher);
+
     // The io_context of the calling thread. A thread that runs another dispatcher (or none) is a
     // programming error: the check fails and the process ends.
     static asio::io_context& ioContext();
@@ -56,6 +59,7 @@ public:
 
     void wakeUp() override;
     void interrupt() override;
+    void closingDown() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -110,6 +114,15 @@ private:
     SocketData* findSocket(int64_t descriptor, uint64_t unique_id);
     void removeSocket(int64_t descriptor);
 
+    // Counts the wakeUp() and interrupt() calls under way, with the closed flag in the top bit: the
+    // destruction closes the gate and waits for the calls inside it (Qt wakes a thread after letting
+    // go of its queue's lock, so a post may be inside wakeUp() when the dispatcher goes).
+    bool enterWakeGate();
+    void leaveWakeGate();
+    void closeWakeGate();
+    void postWakeUp();
+
+    std::atomic<uint32_t> wake_gate_ { 0 };
     asio::io_context io_context_;
     asio::executor_work_guard<asio::io_context::executor_type> work_guard_;
     std::atomic<bool> interrupted_ { false };

@@ -26,6 +26,7 @@
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace base {
@@ -791,6 +792,48 @@ TEST(AsioEventDispatcherTest, ThreadEndingWithLiveTimersAndNotifiers)
     delete timer;
     delete reader.notifier;
     thread.reset();
+}
+
+TEST(AsioEventDispatcherTest, PostsRacingTheEndOfTheThreadAreSafe)
+{
+    // Qt wakes a thread's dispatcher after it has let go of its queue's lock, so a post can reach
+    // wakeUp() while the ending thread destroys the dispatcher.
+    constexpr int kRounds = 300;
+    constexpr int kPosters = 3;
+    test::ensureCoreApplication();
+
+    for (int round = 0; round < kRounds; ++round)
+    {
+        auto thread = std::make_unique<Thread>(Thread::ASIO);
+        auto* receiver = new QObject();
+        receiver->moveToThread(thread.get());
+        thread->start();
+
+        std::atomic<bool> stop_posting { false };
+        std::atomic<int> started { 0 };
+        std::vector<std::thread> posters;
+        for (int i = 0; i < kPosters; ++i)
+        {
+            posters.emplace_back(
+                [&]()
+                {
+                    ++started;
+                    while (!stop_posting.load())
+                        QMetaObject::invokeMethod(receiver, []() {}, Qt::QueuedConnection);
+                });
+        }
+        while (started.load() != kPosters)
+            std::this_thread::yield();
+
+        thread->stop();
+        stop_posting = true;
+        for (std::thread& poster : posters)
+            poster.join();
+
+        // The thread has gone: the object and the events still queued for it go with it here.
+        delete receiver;
+        thread.reset();
+    }
 }
 
 TEST(AsioEventDispatcherTest, ServesTheMainThreadOfAProcess)

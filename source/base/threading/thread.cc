@@ -1,5 +1,8 @@
 #include "base/threading/thread.h"
 
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
+
 #include <openssl/crypto.h>
 
 #include "base/crash_handler.h"
@@ -7,20 +10,45 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/race_annotations.h"
 
+#include <QCoreApplication>
+
 namespace base {
+
+namespace {
+
+// Qt keeps a thread's dispatcher in the data of the thread, where the dispatcher itself lives.
+void takeFromQt(AsioEventDispatcher* dispatcher)
+{
+    QObjectPrivate::get(dispatcher)
+        ->threadData.loadAcquire()
+        ->eventDispatcher.testAndSetOrdered(dispatcher, nullptr);
+}
+
+} // namespace
 
 Thread::Thread(EventDispatcher dispatcher, QObject* parent) : QThread(parent)
 {
     if (dispatcher == ASIO)
-        setEventDispatcher(new AsioEventDispatcher());
+    {
+        asio_dispatcher_ = new AsioEventDispatcher();
+        setEventDispatcher(asio_dispatcher_);
+    }
 }
 
 Thread::~Thread()
 {
     stop();
-    // Qt destroys the event dispatcher when the thread ends; a thread that never ran still owns it.
-    if (!isRunning())
+    if (asio_dispatcher_)
+    {
+        // Taken back from Qt at the end of run(), or never handed over to a running thread.
+        takeFromQt(asio_dispatcher_);
+        delete asio_dispatcher_;
+    }
+    else if (!isRunning())
+    {
+        // Qt destroys its own dispatcher when the thread ends; a thread that never ran still owns it.
         delete eventDispatcher();
+    }
 }
 
 bool Thread::stop()
@@ -48,6 +76,18 @@ void Thread::run()
     OPENSSL_thread_stop();
 
     releaseThreadCrashStack(crash_stack);
+
+    if (asio_dispatcher_)
+    {
+        // Qt would destroy the dispatcher right after this, as the thread ends: it lets go of the
+        // pointer first, but a post from another thread calls wakeUp() outside Qt's queue lock and
+        // may already hold the pointer then. Taken from Qt here, the dispatcher stays until this
+        // object goes, when the thread has been joined and no post can be on its way into it; posts
+        // from now on find no dispatcher to wake. Objects deleted later go first, while they still
+        // find their dispatcher.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        takeFromQt(asio_dispatcher_);
+    }
     TELVO_HAPPENS_BEFORE(this);
 }
 

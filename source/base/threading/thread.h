@@ -5,6 +5,8 @@
 
 namespace base {
 
+class AsioEventDispatcher;
+
 // A QThread that can carry the asio-based event dispatcher and announces the start and the end of
 // its event loop. Both signals are emitted on the new thread; connect to them directly to run code
 // there before the loop starts and after it has returned.
@@ -22,7 +24,8 @@ public:
         QT = 1    // Qt's own dispatcher.
     };
 
-    // The dispatcher is created here and installed by Qt when the thread starts.
+    // The dispatcher is created here and installed by Qt when the thread starts. The asio-based one
+    // lives until this object is destroyed, after the thread has been joined.
     Thread(EventDispatcher dispatcher, QObject* parent = nullptr);
     // Stops the thread and waits for it.
     ~Thread() override;
@@ -36,6 +39,10 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    // The asio-based dispatcher, which this object destroys (see run()).
+    AsioEventDispatcher* asio_dispatcher_ = nullptr;
 };
 
 } // namespace base

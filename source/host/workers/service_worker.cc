@@ -1,5 +1,6 @@
 #include "host/workers/service_worker.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -188,6 +189,10 @@ void ServiceWorker::onStop()
     desktop_manager_ = nullptr;
     user_session_ = nullptr;
     settings_watcher_ = nullptr;
+
+    // The loop of this thread ends after this hook: what was released above, and what those objects
+    // released in turn (the router link's channel), goes now rather than never.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ServiceWorker::onTimer(TimePoint now)
