@@ -81,6 +81,7 @@ struct IpcChannel::IoState
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
     size_t payload_read = 0;
+    bool after_large_frame = false;
 };
 
 IpcChannel::IpcChannel(QObject* parent)
@@ -329,16 +330,37 @@ void IpcChannel::doWrite()
             state.outgoing_buffers.push_back(
                 asio::buffer(data.constData(), static_cast<size_t>(data.size())));
     }
-    // asio's own completion conditions cut a write into 64 KiB system calls; this one lets each
-    // call take all that the socket has room for.
-    auto all_of_it = [total](const std::error_code& error, size_t written) -> size_t {
-        return error ? 0 : total - written;
-    };
-    asio::async_write(socket_, state.outgoing_buffers, all_of_it,
-                      completion(FROM_HERE, &IpcChannel::onWritten));
+    writeSome();
 }
 
-void IpcChannel::onWritten(size_t /* transferred */)
+void IpcChannel::writeSome()
+{
+    // One system call takes all the socket has room for (asio's composed write would cut it into
+    // 64 KiB calls), and every step goes through completion(): a composed operation would touch the
+    // socket of a channel destroyed between two of its steps.
+    socket_.async_write_some(io_state_->outgoing_buffers, completion(FROM_HERE, &IpcChannel::onWrittenSome));
+}
+
+void IpcChannel::onWrittenSome(size_t transferred)
+{
+    std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
+    auto next = buffers.begin();
+    while (next != buffers.end() && transferred >= next->size())
+    {
+        transferred -= next->size();
+        ++next;
+    }
+    buffers.erase(buffers.begin(), next);
+    if (buffers.empty())
+    {
+        onWritten();
+        return;
+    }
+    buffers.front() += transferred;
+    writeSome();
+}
+
+void IpcChannel::onWritten()
 {
     for (size_t i = 0; i < io_state_->outgoing_headers.size(); ++i)
     {
@@ -368,10 +390,15 @@ void IpcChannel::doRead()
         state.chunk_end = left;
     }
 
+    // Behind a large message the next one is likely large too: only its header is read here, so
+    // that its payload is not read into this buffer and copied out again.
+    size_t room = state.chunk.size() - state.chunk_end;
+    if (state.after_large_frame && state.chunk_end < sizeof(IpcFrameHeader))
+        room = sizeof(IpcFrameHeader) - state.chunk_end;
+
     read_state_ = ReadState::READING;
-    socket_.async_read_some(
-        asio::buffer(state.chunk.data() + state.chunk_end, state.chunk.size() - state.chunk_end),
-        completion(FROM_HERE, &IpcChannel::onRead));
+    socket_.async_read_some(asio::buffer(state.chunk.data() + state.chunk_end, room),
+                            completion(FROM_HERE, &IpcChannel::onRead));
 }
 
 void IpcChannel::onRead(size_t transferred)
@@ -399,6 +426,7 @@ void IpcChannel::takeFrames()
 
         const size_t length = state.incoming_header.length;
         const size_t frame_size = sizeof(IpcFrameHeader) + length;
+        state.after_large_frame = frame_size > kLargestGatheredFrame;
         if (available < frame_size && frame_size <= kLargestGatheredFrame)
             break; // The rest comes with the next read.
 
@@ -477,7 +505,7 @@ void IpcChannel::doReadData()
     const size_t length = state.incoming_header.length;
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
-        asio::buffer(state.chunk.data(), state.chunk.size()),
+        asio::buffer(state.chunk.data(), sizeof(IpcFrameHeader)),
     };
     socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }

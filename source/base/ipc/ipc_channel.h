@@ -96,7 +96,9 @@ private:
     std::optional<PeerCredentials> readPeerIdentity();
 
     void doWrite();
-    void onWritten(size_t transferred);
+    void writeSome();
+    void onWrittenSome(size_t transferred);
+    void onWritten();
 
     void doRead();
     void onRead(size_t transferred);

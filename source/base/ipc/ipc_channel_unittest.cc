@@ -178,9 +178,10 @@ TEST_F(IpcChannelTest, FramesArriveWholeHoweverTheStreamIsCut)
     // thread of their own: the paused channel stops reading and the writes wait for it.
     auto writer = std::async(std::launch::async, [&]() {
         qsizetype offset = 0;
-        for (qsizetype piece = 1; offset < stream.size(); piece = piece * 3 + 1)
+        // The piece sizes stay below 70001, so the recurrence never overflows.
+        for (qsizetype piece = 1; offset < stream.size(); piece = (piece * 3 + 1) % 70001)
         {
-            const qsizetype size = std::min(piece % 70001 + 1, stream.size() - offset);
+            const qsizetype size = std::min(piece + 1, stream.size() - offset);
             if (!peer.write(stream.mid(offset, size)))
                 return false;
             offset += size;
