@@ -855,7 +855,7 @@ const SmbiosName kBiosCharacteristics[] = {
     { 0x10, "Selectable boot is supported" },
     { 0x11, "BIOS ROM is socketed" },
     { 0x12, "Boot from PC Card (PCMCIA) is supported" },
-    { 0x13, "EDD specification is supported" },
+    { 0x13, "EDD is supported" },
     { 0x14, "Japanese floppy for NEC 9800 1.2 MB is supported (int 13h)" },
     { 0x15, "Japanese floppy for Toshiba 1.2 MB is supported (int 13h)" },
     { 0x16, "5.25\"/360 kB floppy services are supported (int 13h)" },
@@ -884,10 +884,10 @@ const SmbiosName kBiosCharacteristicsExt1[] = {
 const size_t kBiosCharacteristicsExt1Count = std::size(kBiosCharacteristicsExt1);
 
 const SmbiosName kBiosCharacteristicsExt2[] = {
-    { 0x0, "BIOS boot specification is supported" },
+    { 0x0, "BIOS boot standard is supported" },
     { 0x1, "Function key-initiated network boot is supported" },
     { 0x2, "Targeted content distribution is supported" },
-    { 0x3, "UEFI specification is supported" },
+    { 0x3, "UEFI is supported" },
     { 0x4, "The system is a virtual machine" },
     { 0x5, "Manufacturing mode is supported" },
     { 0x6, "Manufacturing mode is enabled" },
