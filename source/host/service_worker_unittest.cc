@@ -3,6 +3,7 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@
 #include <vector>
 
 #include "base/crypto/secure_string.h"
+#include "base/peer/router_test_support.h"
 #include "base/peer/user.h"
 #include "base/security_log_message.h"
 #include "base/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
-#include "host/router_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/system_settings.h"
 #include "proto/chat.pb.h"
@@ -524,7 +525,7 @@ TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
     ASSERT_TRUE(logind.ready()) << logind.error();
 
     base::TestThread router_thread;
-    FakeRouter* router = router_thread.call([] { return new FakeRouter(); });
+    base::FakeRouter* router = router_thread.call([] { return new base::FakeRouter(); });
     const uint16_t router_port = router_thread.call([router] { return router->port(); });
     {
         Database database;
@@ -562,6 +563,46 @@ TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
     EXPECT_TRUE(test::waitUntil([&] { return connections() == 2; }, 30s));
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
     router_thread.call([router] { delete router; });
+}
+
+TEST_F(ServiceWorkerTest, ConsoleOnTheRouterPathLogsInThroughTheRelay)
+{
+    // The console plays router and relay; the host is told of them as an operator would do.
+    ConsoleProgram console(0, "chat", kPassword,
+                           { "--router-port", "0", "--host-id", "77", "--display-name", "Relayed laptop" });
+    ASSERT_TRUE(console.waitForLine("router ")) << console.output().toStdString();
+    const QRegularExpressionMatch router =
+        QRegularExpression("router (\\d+) ([0-9a-f]{64})").match(console.output());
+    ASSERT_TRUE(router.hasMatch()) << console.output().toStdString();
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        ASSERT_TRUE(database.setRouterAddress(
+            base::Address("127.0.0.1", router.captured(1).toUShort(), Database::kDefaultRouterPort)));
+        ASSERT_TRUE(database.setRouterPublicKey(QByteArray::fromHex(router.captured(2).toLatin1())));
+        ASSERT_TRUE(database.setRouterEnabled(true));
+    }
+
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ASSERT_TRUE(console.waitForLine("offered 77")) << console.output().toStdString();
+    ASSERT_TRUE(console.waitForLine("authenticated"))
+        << console.output().toStdString() << service.log().toStdString();
+    EXPECT_TRUE(service.waitForLog("New RELAY connection")) << service.log().toStdString();
+    EXPECT_FALSE(service.log().contains("New DIRECT connection"));
+
+    // The session runs as on the direct path: without a tray the chat says the user is away.
+    console.write("chat hello through the relay");
+    ASSERT_TRUE(console.waitForLine("recv 0 ")) << console.output().toStdString();
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.waitForLog("[Client#")) << service.log().toStdString();
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+
+    const QStringList connects = linesWith(securityLog(), " CONNECT \"CHAT (");
+    ASSERT_EQ(connects.size(), 1) << securityLog().join('\n').toStdString();
+    EXPECT_TRUE(connects.first().contains("user: \"alice\" (display name \"Relayed laptop\" , address: "))
+        << connects.first().toStdString();
 }
 
 TEST_F(ServiceWorkerTest, SettingsFileIsFollowedThroughReplacementAndEmptyWrites)
