@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/crypto/random.h"
 #include "base/ipc/ipc_test_support.h"
 #include "base/log_capture_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
@@ -19,18 +23,23 @@
 #include "base/threading/tick_test_support.h"
 #include "host/agent_process_launcher.h"
 #include "host/console_test_support.h"
+#include "host/fake_tray_test_support.h"
 #include "host/file_transfer_console_test_support.h"
+#include "host/service_child_test_support.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/child_processes.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
+#include "testing/service_sandbox.h"
+#include "testing/user_process.h"
 
 namespace host {
 namespace {
 
 using namespace std::chrono_literals;
+namespace ft = proto::file_transfer;
 
 // Nobody is logged on at seat0: the session still starts, and the service itself answers each
 // request with ERROR_CODE_NO_LOGGED_ON_USER and its id; a message that does not parse ends it.
@@ -166,6 +175,227 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         EXPECT_EQ(info.st_mode & 07777, 0644u);
         EXPECT_FALSE(client.isFinished());
         AgentProcessLauncher::setExecutableForTesting(QString());
+    });
+}
+
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+struct Entry
+{
+    uid_t owner = 0;
+    mode_t mode = 0;
+};
+
+std::optional<Entry> entryAt(const QString& path)
+{
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return Entry { info.st_uid, info.st_mode & 07777 };
+}
+
+bool listed(const ft::Reply& reply, const std::string& name, uint64_t size)
+{
+    for (const auto& item : reply.file_list().item())
+    {
+        if (item.name() == name && item.size() == size)
+            return true;
+    }
+    return false;
+}
+
+// The real service with a console over loopback: while nobody is logged on it answers for itself;
+// once a test account (useradd) is the active user at seat0 and its tray (a stand-in) is connected,
+// the service starts the file agent as that account, and a console lists, creates, renames, removes,
+// uploads and downloads files of several packets. The files the agent makes are the account's, with
+// the modes a user's new files have, although the service runs with a strict umask.
+TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
+{
+    const QString kPassword = "correct horse 1";
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        QTemporaryDir home_root;
+        ASSERT_TRUE(home_root.isValid());
+        ASSERT_EQ(chmod(QFile::encodeName(home_root.path()).constData(), 0755), 0);
+        const QString home = home_root.filePath("home");
+        const QString user_name = QString("telvo_file%1").arg(getpid());
+        // Into the sandbox's /etc, before the login sandbox copies the account files.
+        ASSERT_TRUE(run("useradd", { "-m", "-d", home, "-s", "/bin/sh", user_name })) << "useradd";
+        const passwd* account = getpwnam(user_name.toUtf8().constData());
+        ASSERT_TRUE(account);
+        const uid_t uid = account->pw_uid;
+        testing_support::LoginSandbox login;
+        ASSERT_TRUE(login.ready()) << login.error();
+
+        uint16_t port = 0;
+        {
+            QTcpServer probe;
+            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port));
+
+        LauncherStandIn launcher;
+        const mode_t test_umask = umask(077);
+        ServiceChild service(launcher.environment());
+        umask(test_umask);
+        ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+        auto logIn = [&](testing_support::ScriptedConsole* console) {
+            testing_support::ScriptedConsole::Login credentials;
+            credentials.user_name = "alice";
+            credentials.password = base::SecureString(kPassword);
+            credentials.session_type = proto::peer::SESSION_TYPE_FILE_TRANSFER;
+            console->connectTo("127.0.0.1", port, credentials);
+            return console->waitAuthenticated(60s);
+        };
+
+        {
+            // Nobody at seat0: the service itself answers, with the request's id.
+            testing_support::ScriptedConsole console;
+            ASSERT_TRUE(logIn(&console)) << service.log().toStdString();
+            ASSERT_TRUE(service.waitForLog("File client is started (has user: false"));
+            FileTransferConsole files(&console);
+            std::optional<ft::Reply> reply =
+                files.request([](ft::Request* r) { r->mutable_drive_list_request(); });
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_NO_LOGGED_ON_USER);
+        }
+
+        login.addSession("c7", { { "UID", QString::number(uid) },
+                                 { "USER", user_name },
+                                 { "TYPE", "x11" },
+                                 { "CLASS", "user" },
+                                 { "STATE", "active" },
+                                 { "VTNR", "7" },
+                                 { "SEAT", "seat0" } });
+        login.setActiveSession("c7", uid);
+        testing_support::UserProcess desktop(uid, QStringList(), { { "DISPLAY", ":7" } });
+        ASSERT_TRUE(desktop.ready());
+        ASSERT_TRUE(service.waitForLog("GUI launch finished (code: 0")) << service.log().toStdString();
+
+        // The tray must run the service's executable; once it is connected the file is the service's
+        // again, for the agent.
+        const QString executable = QString::fromStdString(testing_support::hostExecutablePath());
+        ASSERT_TRUE(
+            sandbox.bind(QString::fromStdString(testing_support::childProgramPath("fake_tray")), executable))
+            << sandbox.error();
+        FakeTray tray(uid, "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE, executable);
+        ASSERT_TRUE(tray.waitConnected(30s)) << service.log().toStdString();
+        ASSERT_TRUE(sandbox.unbind(executable)) << sandbox.error();
+
+        const QByteArray given = base::Random::byteArray(3 * 262144 + 777);
+        ASSERT_TRUE(writeWhole(home + "/given.bin", given));
+        ASSERT_EQ(chown(QFile::encodeName(home + "/given.bin").constData(), uid, uid), 0);
+        ASSERT_TRUE(writeWhole(home + "/root-only", "secret"));
+        ASSERT_EQ(chmod(QFile::encodeName(home + "/root-only").constData(), 0600), 0);
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(logIn(&console));
+        ASSERT_TRUE(service.waitForLog("File client is started (has user: true"))
+            << service.log().toStdString();
+        FileTransferConsole files(&console);
+
+        std::optional<ft::Reply> reply =
+            files.request([](ft::Request* r) { r->mutable_drive_list_request(); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_TRUE(std::any_of(reply->drive_list().item().begin(), reply->drive_list().item().end(),
+                                [&](const auto& item) {
+                                    return item.type() == ft::DriveList::Item::TYPE_HOME_FOLDER &&
+                                           item.path() == home.toStdString();
+                                }));
+
+        reply = files.request(
+            [&](ft::Request* r) { r->mutable_file_list_request()->set_path(home.toStdString()); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_TRUE(listed(*reply, "given.bin", static_cast<uint64_t>(given.size())));
+
+        const QString dir = home + "/dir";
+        auto create = [&] {
+            reply = files.request(
+                [&](ft::Request* r) { r->mutable_create_directory_request()->set_path(dir.toStdString()); });
+            return reply ? reply->error_code() : ft::ERROR_CODE_UNKNOWN;
+        };
+        EXPECT_EQ(create(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(create(), ft::ERROR_CODE_PATH_ALREADY_EXISTS);
+        std::optional<Entry> entry = entryAt(dir);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->owner, uid);
+        EXPECT_EQ(entry->mode, 0755u);
+
+        // Upload: six packets, the last a short one.
+        const QByteArray uploaded = base::Random::byteArray(5 * 262144 + 123);
+        ASSERT_EQ(files.upload(dir + "/up.bin", uploaded), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(sha256(readWhole(dir + "/up.bin")), sha256(uploaded));
+        entry = entryAt(dir + "/up.bin");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->owner, uid);
+        EXPECT_EQ(entry->mode, 0644u);
+
+        reply = files.request([&](ft::Request* r) {
+            r->mutable_rename_request()->set_old_name((dir + "/up.bin").toStdString());
+            r->mutable_rename_request()->set_new_name((dir + "/moved.bin").toStdString());
+        });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_FALSE(entryAt(dir + "/up.bin"));
+
+        // Download: both the file the upload made and one the user had, packet by packet.
+        int packets = 0;
+        std::optional<QByteArray> downloaded = files.download(dir + "/moved.bin", &packets);
+        ASSERT_TRUE(downloaded);
+        EXPECT_EQ(sha256(*downloaded), sha256(uploaded));
+        EXPECT_EQ(packets, 6);
+        downloaded = files.download(home + "/given.bin", &packets);
+        ASSERT_TRUE(downloaded);
+        EXPECT_EQ(sha256(*downloaded), sha256(given));
+        EXPECT_EQ(packets, 4);
+        // The agent has the user's rights, not the service's.
+        reply = files.request([&](ft::Request* r) {
+            r->mutable_download_request()->set_path((home + "/root-only").toStdString());
+        });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_FILE_OPEN_ERROR);
+
+        for (const QString& path : { dir + "/moved.bin", dir })
+        {
+            reply = files.request(
+                [&](ft::Request* r) { r->mutable_remove_request()->set_path(path.toStdString()); });
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS) << path.toStdString();
+        }
+        EXPECT_FALSE(entryAt(dir));
+
+        console.close();
+        ASSERT_TRUE(service.stop()) << service.log().toStdString();
     });
 }
 

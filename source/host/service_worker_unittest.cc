@@ -89,17 +89,8 @@ protected:
     {
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
-        ASSERT_TRUE(QDir().mkpath(Database::directoryPath()));
         port_ = freePort();
-
-        Database database;
-        ASSERT_TRUE(database.open(Database::filePath()));
-        base::User user = base::User::create("alice", base::SecureString(kPassword));
-        user.sessions = proto::peer::SESSION_TYPE_ALL;
-        user.flags = base::User::ENABLED;
-        ASSERT_TRUE(database.addUser(user));
-        ASSERT_TRUE(database.setTcpPort(port_));
-        ASSERT_TRUE(database.setConnectConfirmation(false));
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
     }
 
     testing_support::ServiceSandbox sandbox_;
@@ -269,39 +260,6 @@ TEST_F(ServiceWorkerTest, SystemInformationConsoleGetsThisMachinesDataFromTheRun
     EXPECT_EQ(replies[5].dmi().has_misc(), QFile::exists("/sys/firmware/dmi/tables/DMI"));
     EXPECT_FALSE(service.log().contains("hunter2")) << service.log().toStdString();
 }
-
-// A "runuser" first on PATH that records its arguments and returns at once, as the launcher does
-// once the user's service manager has taken the tray.
-class LauncherStandIn
-{
-public:
-    LauncherStandIn()
-    {
-        QFile script(dir_.filePath("runuser"));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$@\" >> %1/calls\n").arg(dir_.path()).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert("PATH", dir_.path() + ":" + qEnvironmentVariable("PATH"));
-        return environment;
-    }
-
-    QStringList calls() const
-    {
-        QFile file(dir_.filePath("calls"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 bool hasConfirmationRequest(const proto::user::ServiceToUser& message)
 {
