@@ -7,10 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,17 +21,14 @@
 #include "base/threading/tick_test_support.h"
 #include "host/agent_process_launcher.h"
 #include "host/console_test_support.h"
-#include "host/fake_tray_test_support.h"
 #include "host/file_transfer_console_test_support.h"
-#include "host/service_child_test_support.h"
+#include "host/service_with_user_test_support.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/child_processes.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
-#include "testing/service_sandbox.h"
-#include "testing/user_process.h"
 
 namespace host {
 namespace {
@@ -178,14 +173,6 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
     });
 }
 
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 QByteArray sha256(const QByteArray& data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
@@ -234,52 +221,21 @@ bool listed(const ft::Reply& reply, const std::string& name, uint64_t size)
 // the modes a user's new files have, although the service runs with a strict umask.
 TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
 {
-    const QString kPassword = "correct horse 1";
     test::ensureCoreApplication();
     base::TestThread thread;
     thread.call([&] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir home_root;
-        ASSERT_TRUE(home_root.isValid());
-        ASSERT_EQ(chmod(QFile::encodeName(home_root.path()).constData(), 0755), 0);
-        const QString home = home_root.filePath("home");
-        const QString user_name = QString("telvo_file%1").arg(getpid());
-        // Into the sandbox's /etc, before the login sandbox copies the account files.
-        ASSERT_TRUE(run("useradd", { "-m", "-d", home, "-s", "/bin/sh", user_name })) << "useradd";
-        const passwd* account = getpwnam(user_name.toUtf8().constData());
-        ASSERT_TRUE(account);
-        const uid_t uid = account->pw_uid;
-        testing_support::LoginSandbox login;
-        ASSERT_TRUE(login.ready()) << login.error();
-
-        uint16_t port = 0;
-        {
-            QTcpServer probe;
-            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
-        ASSERT_TRUE(writeServiceDatabase(kPassword, port));
-
-        LauncherStandIn launcher;
-        const mode_t test_umask = umask(077);
-        ServiceChild service(launcher.environment());
-        umask(test_umask);
-        ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
-
-        auto logIn = [&](testing_support::ScriptedConsole* console) {
-            testing_support::ScriptedConsole::Login credentials;
-            credentials.user_name = "alice";
-            credentials.password = base::SecureString(kPassword);
-            credentials.session_type = proto::peer::SESSION_TYPE_FILE_TRANSFER;
-            console->connectTo("127.0.0.1", port, credentials);
-            return console->waitAuthenticated(60s);
-        };
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService(077)) << host.error();
+        ServiceChild& service = host.service();
+        const uid_t uid = host.uid();
+        const QString home = host.home();
 
         {
             // Nobody at seat0: the service itself answers, with the request's id.
             testing_support::ScriptedConsole console;
-            ASSERT_TRUE(logIn(&console)) << service.log().toStdString();
+            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER))
+                << service.log().toStdString();
             ASSERT_TRUE(service.waitForLog("File client is started (has user: false"));
             FileTransferConsole files(&console);
             std::optional<ft::Reply> reply =
@@ -288,27 +244,7 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
             EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_NO_LOGGED_ON_USER);
         }
 
-        login.addSession("c7", { { "UID", QString::number(uid) },
-                                 { "USER", user_name },
-                                 { "TYPE", "x11" },
-                                 { "CLASS", "user" },
-                                 { "STATE", "active" },
-                                 { "VTNR", "7" },
-                                 { "SEAT", "seat0" } });
-        login.setActiveSession("c7", uid);
-        testing_support::UserProcess desktop(uid, QStringList(), { { "DISPLAY", ":7" } });
-        ASSERT_TRUE(desktop.ready());
-        ASSERT_TRUE(service.waitForLog("GUI launch finished (code: 0")) << service.log().toStdString();
-
-        // The tray must run the service's executable; once it is connected the file is the service's
-        // again, for the agent.
-        const QString executable = QString::fromStdString(testing_support::hostExecutablePath());
-        ASSERT_TRUE(
-            sandbox.bind(QString::fromStdString(testing_support::childProgramPath("fake_tray")), executable))
-            << sandbox.error();
-        FakeTray tray(uid, "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE, executable);
-        ASSERT_TRUE(tray.waitConnected(30s)) << service.log().toStdString();
-        ASSERT_TRUE(sandbox.unbind(executable)) << sandbox.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
 
         const QByteArray given = base::Random::byteArray(3 * 262144 + 777);
         ASSERT_TRUE(writeWhole(home + "/given.bin", given));
@@ -317,7 +253,7 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
         ASSERT_EQ(chmod(QFile::encodeName(home + "/root-only").constData(), 0600), 0);
 
         testing_support::ScriptedConsole console;
-        ASSERT_TRUE(logIn(&console));
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
         ASSERT_TRUE(service.waitForLog("File client is started (has user: true"))
             << service.log().toStdString();
         FileTransferConsole files(&console);
@@ -395,7 +331,6 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
         EXPECT_FALSE(entryAt(dir));
 
         console.close();
-        ASSERT_TRUE(service.stop()) << service.log().toStdString();
     });
 }
 
