@@ -23,6 +23,7 @@
 #include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
+#include "host/runuser_stand_in_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/system_settings.h"
 #include "proto/chat.pb.h"
@@ -300,7 +301,7 @@ protected:
 
     testing_support::LoginSandbox login_;
     std::unique_ptr<testing_support::UserProcess> desktop_;
-    LauncherStandIn launcher_;
+    RunuserStandIn launcher_;
 };
 
 TEST_F(ServiceTrayTest, TrayLaunchedForTheUserConfirmsAndStopsConsoles)
