@@ -28,6 +28,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
+  # the read-only viewer of maintenance-script output
+  less
   # the baseline of the video benchmark
   ffmpeg
   # sanitizers and fuzzing
