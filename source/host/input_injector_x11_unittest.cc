@@ -1,12 +1,10 @@
 #include "host/input_injector_x11.h"
 
+#include <gtest/gtest.h>
+
 #include <QList>
 
-#include <gtest/gtest.h>
 #include <poll.h>
-
-#include <chrono>
-#include <thread>
 
 #include "base/log_capture_test_support.h"
 #include "host/linux/x11_test_support.h"
@@ -279,23 +277,18 @@ TEST_F(InputInjectorX11Test, PointerButtonsAndWheel)
         return QPoint(x, y);
     };
 
-    // The server takes the injector's requests and this client's in no fixed order, and queues
-    // XTEST motion as input: the pointer is asked until it is where it should be (or 5 s passed).
-    const auto pointerAfterMove = [&pointer](const QPoint& expected) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        QPoint position = pointer();
-        while (position != expected && std::chrono::steady_clock::now() < deadline)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            position = pointer();
-        }
-        return position;
+    // The injector's motion travels on its own connection, which the server may serve after our
+    // query: wait for it rather than sample once.
+    const auto settled = [&](QPoint expected) {
+        for (int i = 0; i < 1000 && pointer() != expected; ++i)
+            poll(nullptr, 0, 10);
+        return pointer();
     };
 
     injector_->injectMouseEvent(mouse(-5, 10));
-    EXPECT_EQ(pointerAfterMove(QPoint(0, 10)), QPoint(0, 10));
+    EXPECT_EQ(settled(QPoint(0, 10)), QPoint(0, 10));
     injector_->injectMouseEvent(mouse(5000, 5000));
-    EXPECT_EQ(pointerAfterMove(QPoint(1023, 767)), QPoint(1023, 767));
+    EXPECT_EQ(settled(QPoint(1023, 767)), QPoint(1023, 767));
 
     injector_->injectMouseEvent(mouse(50, 60, MouseEvent::LEFT_BUTTON));
     XEvent raw {};
