@@ -9,6 +9,7 @@
 #include "base/logging.h"
 #include "base/process_util.h"
 #include "host/agent_process_launcher.h"
+#include "host/peer_executable.h"
 #include "proto/file_transfer.pb.h"
 
 namespace host {
@@ -168,15 +169,11 @@ void FileClient::onIpcNewConnection()
 bool FileClient::isOwnAgent(const base::IpcChannel* channel) const
 {
     const base::ProcessUtil::ProcessId pid = channel->peerProcessId();
-    const QString own_path = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    const QString raw_peer_path = base::ProcessUtil::filePath(pid);
-    const QString peer_path =
-        raw_peer_path.isEmpty() ? QString() : QFileInfo(raw_peer_path).canonicalFilePath();
-
-    if (peer_path.isEmpty() || peer_path != own_path)
+    const PeerExecutable peer = PeerExecutable::of(pid);
+    if (!peer.isOwn())
     {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer_path
-                   << "expected:" << own_path << ")";
+        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer.peer_path
+                   << "expected:" << peer.own_path << ")";
         return false;
     }
     if (base::ProcessUtil::parentProcessId(pid) != base::ProcessUtil::currentProcessId())

@@ -13,12 +13,18 @@
 
 namespace host {
 
+// A database for the service inside the test's sandbox: "alice" with |password| may open every
+// session type, the service listens on |port| and accepts consoles without confirmation.
+bool writeServiceDatabase(uint16_t port, const QString& password);
+
 // telvo_host --service as a child of the test, its log on the standard error stream. Meant to run
 // inside the test's sandboxes, which it shares.
 class ServiceChild
 {
 public:
-    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment());
+    // |program| empty: the build's telvo_host.
+    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment(),
+                          const QString& program = QString());
     ~ServiceChild();
 
     // The TCP server listens and the tray link is up.

@@ -22,6 +22,7 @@
 #include "base/process_util.h"
 #include "base/serialization.h"
 #include "base/system_error.h"
+#include "host/peer_executable.h"
 
 extern char** environ;
 
@@ -420,13 +421,12 @@ void TerminalClient::onIpcNewConnection()
     ipc_channel_->setParent(this);
 
     const base::ProcessUtil::ProcessId peer = ipc_channel_->peerProcessId();
-    const QString peer_path = QFileInfo(base::ProcessUtil::filePath(peer)).canonicalFilePath();
-    const QString own_path = QFileInfo(agentExecutable()).canonicalFilePath();
+    const PeerExecutable executable = PeerExecutable::of(peer, agentExecutable());
     bool trusted = true;
-    if (peer_path.isEmpty() || peer_path != own_path)
+    if (!executable.isOwn())
     {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << peer << "path:" << peer_path
-                   << "expected:" << own_path << ")";
+        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << peer
+                   << "path:" << executable.peer_path << "expected:" << executable.own_path << ")";
         trusted = false;
     }
     else if (base::ProcessUtil::parentProcessId(peer) != base::ProcessUtil::currentProcessId())

@@ -12,6 +12,17 @@ TaskMgrWorker::~TaskMgrWorker()
     LOG(INFO) << "Dtor";
 }
 
+void TaskMgrWorker::query(QObject* caller, const QByteArray& request, std::function<void(QByteArray)> reply)
+{
+    this->request(
+        caller, [this, request]() { return answer(request); }, std::move(reply));
+}
+
+QByteArray TaskMgrWorker::answer(const QByteArray& /* request */)
+{
+    return QByteArray();
+}
+
 void TaskMgrWorker::onStart() {}
 
 void TaskMgrWorker::onStop() {}
