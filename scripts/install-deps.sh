@@ -25,9 +25,11 @@ packages=(
   # systemd, D-Bus, PAM
   libsystemd-dev libdbus-1-dev libpam0g-dev
   # tests
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
+  # a session user's sound server and its clients for the audio tests
+  pulseaudio pulseaudio-utils
   # the baseline of the video benchmark
   ffmpeg
   # sanitizers and fuzzing

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "base/core_application.h"
+#include "base/linux/session_util.h"
 #include "base/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
+#include "host/audio/pulse_server_environment.h"
 #include "host/file_agent.h"
 #include "host/host_utils.h"
 #include "host/terminal_agent.h"
@@ -33,6 +35,14 @@ int runDesktopAgent(base::CoreApplication& application)
         PLOG(ERROR) << "prctl(PR_SET_DUMPABLE) failed";
 
     HostUtils::printDebugInfo(3);
+
+    // Before any worker thread exists: libpulse reads these on the audio worker's threads.
+    QString session_id;
+    uint32_t uid = 0;
+    if (base::SessionUtil::activeSession(&session_id, &uid))
+        PulseServerEnvironment::applyForUser(uid);
+    else
+        LOG(INFO) << "No active session: no sound server chosen";
 
     application.addWorker(std::make_unique<DesktopIpcWorker>());
     application.addWorker(std::make_unique<ScreenWorker>());

@@ -44,24 +44,26 @@ void ScriptedConsole::connectTo(const QString& address, uint16_t port, const Log
 
     owned_channel_ = std::make_unique<base::TcpChannelNG>(authenticator, nullptr);
     watch(owned_channel_.get());
-    connect(owned_channel_.get(), &base::TcpChannel::sig_authenticated, this, [this]() {
-        authenticated_ = true;
-        channel_->setPaused(false);
-        emit sig_authenticated();
-    });
     owned_channel_->connectTo(address, port, std::chrono::seconds(20));
 }
 
 void ScriptedConsole::adopt(base::TcpChannel* channel)
 {
     watch(channel);
-    authenticated_ = channel->isAuthenticated();
+    if (!channel->isAuthenticated())
+        return;
+    authenticated_ = true;
     channel->setPaused(false);
 }
 
 void ScriptedConsole::watch(base::TcpChannel* channel)
 {
     channel_ = channel;
+    connect(channel, &base::TcpChannel::sig_authenticated, this, [this]() {
+        authenticated_ = true;
+        channel_->setPaused(false);
+        emit sig_authenticated();
+    });
     connect(channel, &base::TcpChannel::sig_errorOccurred, this,
             [this](base::TcpChannel::ErrorCode error_code) {
                 if (error_)
@@ -85,7 +87,12 @@ void ScriptedConsole::send(uint8_t channel_id, const QByteArray& data)
 void ScriptedConsole::close()
 {
     if (channel_)
+    {
         disconnect(channel_, nullptr, this, nullptr);
+        // The script may close from inside one of the channel's own signals.
+        if (channel_ != owned_channel_.get())
+            channel_->deleteLater();
+    }
     owned_channel_.reset();
     if (!error_)
         error_ = base::TcpChannel::ErrorCode::SUCCESS;

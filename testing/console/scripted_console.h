@@ -48,7 +48,8 @@ public:
 
     // Connects straight to a host's TCP port and logs in.
     void connectTo(const QString& address, uint16_t port, const Login& login);
-    // Takes a channel that a relay has already authenticated (it stays owned by whoever made it).
+    // Takes a channel that logs in elsewhere, e.g. through a relay, and follows it from there on;
+    // it stays owned by whoever made it, and close() hands it to deferred deletion.
     void adopt(base::TcpChannel* channel);
 
     bool isAuthenticated() const { return authenticated_; }
