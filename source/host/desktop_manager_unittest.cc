@@ -10,13 +10,19 @@
 #include <signal.h>
 
 #include "base/crypto/secure_string.h"
+#include "base/ipc/ipc_test_support.h"
 #include "base/linux/process_files.h"
+#include "base/log_capture_test_support.h"
+#include "base/net/tcp_channel_test_support.h"
 #include "base/peer/user.h"
 #include "base/serialization.h"
+#include "base/threading/threading_test_support.h"
+#include "base/threading/tick_test_support.h"
 #include "host/database.h"
 #include "host/service_child_test_support.h"
 #include "host/stale_agent_reaper.h"
 #include "proto/desktop_control.pb.h"
+#include "proto/desktop_internal.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
@@ -78,6 +84,14 @@ int temporaryVideoErrors(ConsoleProgram& console)
 }
 
 // Serves this thread's events meanwhile, so that the output of the child processes is read.
+// Runs the calling asio thread meanwhile.
+template <typename Condition> bool waitFor(Condition condition)
+{
+    for (int i = 0; i < 600 && !condition(); ++i)
+        base::runFor(50ms);
+    return condition();
+}
+
 template <typename Condition> bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 60s)
 {
     return test::processEventsUntil(condition, timeout);
@@ -308,6 +322,108 @@ TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunched)
         << service.log().toStdString();
     EXPECT_TRUE(calls().isEmpty());
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+// The manager in this process, on an asio thread with synthetic ticks, against a greeter session of
+// seat0 by logind's files and a systemd-run stand-in that never returns; the agent is played by the
+// test (the same executable as the "service").
+TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
+{
+    base::TestThread thread;
+    thread.call([] {
+        testing_support::LoginSandbox login;
+        ASSERT_TRUE(login.ready()) << login.error();
+        login.addSession("c7", { { "UID", "0" },
+                                 { "USER", "root" },
+                                 { "TYPE", "wayland" },
+                                 { "CLASS", "greeter" },
+                                 { "STATE", "active" },
+                                 { "VTNR", "7" },
+                                 { "SEAT", "seat0" } });
+        login.setActiveSession("c7", 0);
+
+        QTemporaryDir stand_in;
+        ASSERT_TRUE(stand_in.isValid());
+        ASSERT_TRUE(QFile::link(
+            QString::fromStdString(testing_support::testingSourcePath("stand_ins/systemd_run_stand_in.sh")),
+            stand_in.filePath("systemd-run")));
+        QFile hang(stand_in.filePath("hang"));
+        ASSERT_TRUE(hang.open(QIODevice::WriteOnly));
+        hang.close();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(stand_in.path()) + ":" + path);
+        qputenv("TELVO_STAND_IN_DIR", QFile::encodeName(stand_in.path()));
+
+        base::IpcTestDirectory directory;
+        ASSERT_TRUE(directory.isValid());
+        base::TestTicker ticker;
+        base::ScopedLogCapture log;
+        std::string lines;
+        auto logged = [&](const char* text) {
+            lines += log.take();
+            return lines.find(text) != std::string::npos;
+        };
+        auto waitLogged = [&](const char* text) {
+            for (int i = 0; i < 600 && !logged(text); ++i)
+                base::runFor(50ms);
+            return logged(text);
+        };
+
+        DesktopManager manager("org.telvo.host.desktop-agent", nullptr);
+        int attached = 0;
+        QObject::connect(&manager, &DesktopManager::sig_attached, &manager, [&] { ++attached; });
+
+        // Nothing to talk to yet.
+        manager.onUserPause(true);
+        EXPECT_TRUE(logged("IPC channel is not connected"));
+
+        manager.start();
+        EXPECT_EQ(manager.state(), DesktopManager::State::ATTACHING);
+        ASSERT_TRUE(waitLogged("Start desktop session agent:"));
+
+        // The agent is late: its deadline passes and a restart is scheduled...
+        ticker.advance(16s);
+        EXPECT_TRUE(logged("Attach timeout. Restarting after 1000 ms"));
+        // ...but it arrives before the restart, and it stays.
+        auto first = std::make_unique<base::RecordingClient>();
+        first->channel.connectTo("org.telvo.host.desktop-agent");
+        ASSERT_TRUE(waitLogged("Control IPC channel is connected"));
+        EXPECT_EQ(attached, 1);
+        ticker.advance(2s);
+        EXPECT_FALSE(logged("Restarting..."));
+        EXPECT_EQ(manager.state(), DesktopManager::State::ATTACHED);
+
+        manager.onUserLockKeyboard(true);
+        manager.addClient(QString());
+        manager.onClientSwitchSession(8);
+        ASSERT_TRUE(waitFor([&] { return first->recorder.messages.size() == 1; }));
+        proto::desktop::ServiceToAgent command;
+        ASSERT_TRUE(command.ParseFromArray(first->recorder.messages[0].data.constData(),
+                                           static_cast<int>(first->recorder.messages[0].data.size())));
+        EXPECT_EQ(command.control().command_name(), "lock_keyboard");
+        EXPECT_TRUE(command.control().boolean());
+        EXPECT_TRUE(logged("Empty IPC channel name"));
+        EXPECT_TRUE(logged("Unable to switch session (client count: 0 session id: 8 )"));
+
+        // A second agent takes over; the first one's end then changes nothing.
+        auto second = std::make_unique<base::RecordingClient>();
+        second->channel.connectTo("org.telvo.host.desktop-agent");
+        ASSERT_TRUE(waitLogged("Superseding the previously connected desktop agent"));
+        EXPECT_EQ(attached, 2);
+        ticker.advance(2s);
+        EXPECT_FALSE(logged("Restarting..."));
+
+        // The agent of the console session goes: a new one is launched at the next tick.
+        second.reset();
+        ASSERT_TRUE(waitLogged("Dettach desktop agent from session 7"));
+        EXPECT_EQ(manager.state(), DesktopManager::State::DETTACHED);
+        ticker.advance(1s);
+        EXPECT_TRUE(logged("Restarting..."));
+        EXPECT_EQ(manager.state(), DesktopManager::State::ATTACHING);
+
+        qputenv("PATH", path);
+        qunsetenv("TELVO_STAND_IN_DIR");
+    });
 }
 
 TEST(StaleAgentReaperTest, CommandLineMatchesOnlyTheExactOptionPair)

@@ -188,11 +188,15 @@ protected:
     // The service's control channel, once the agent is on it.
     base::IpcChannel* serviceChannel() { return service_->channels.front().get(); }
 
-    void startService()
+    // The service listens, the worker starts and links to it.
+    bool linkToService()
     {
         service_ =
             startServer(DesktopIpcWorker::kServiceChannelName, base::IpcServer::AccessMode::SYSTEM_ONLY);
-        ASSERT_TRUE(service_);
+        if (!service_)
+            return false;
+        startWorker();
+        return waitOnIpc([&] { return !service_->channels.empty(); });
     }
 
     // A console session: its channel server in the service and the agent client on it.
