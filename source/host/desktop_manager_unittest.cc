@@ -111,7 +111,7 @@ protected:
         ASSERT_TRUE(login_.ready()) << login_.error();
         ASSERT_TRUE(stand_in_.isValid());
         port_ = freePort();
-        ASSERT_TRUE(writeServiceDatabase(port_, kPassword));
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
 
         addSession("c7", "7");
         login_.setActiveSession("c7", login_.uid());

@@ -22,7 +22,7 @@ int milliseconds(std::chrono::milliseconds timeout)
 
 } // namespace
 
-bool writeServiceDatabase(uint16_t port, const QString& password)
+bool writeServiceDatabase(const QString& password, uint16_t port)
 {
     if (!QDir().mkpath(Database::directoryPath()))
         return false;

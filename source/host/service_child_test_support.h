@@ -13,9 +13,9 @@
 
 namespace host {
 
-// A database for the service inside the test's sandbox: "alice" with |password| may open every
-// session type, the service listens on |port| and accepts consoles without confirmation.
-bool writeServiceDatabase(uint16_t port, const QString& password);
+// The service's database (inside the test's sandbox) with "alice", who may open every session type
+// with |password|, the TCP port |port| and no connect confirmation. False when it could not be made.
+bool writeServiceDatabase(const QString& password, uint16_t port);
 
 // telvo_host --service as a child of the test, its log on the standard error stream. Meant to run
 // inside the test's sandboxes, which it shares.

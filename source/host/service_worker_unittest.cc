@@ -91,7 +91,7 @@ protected:
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
         port_ = freePort();
-        ASSERT_TRUE(writeServiceDatabase(port_, kPassword));
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
     }
 
     testing_support::ServiceSandbox sandbox_;
