@@ -15,21 +15,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/codec/audio_encoder.h"
-
-extern char** environ;
+#include "bench/piped_process.h"
 
 namespace {
 
@@ -115,55 +110,12 @@ Result runFfmpeg(int rate, const std::string& pcm)
         args.insert(args.end(), { "-af", "aresample=48000" });
     args.insert(args.end(), { "-c:a", "libopus", "-b:a", "98304", "-vbr", "constrained", "-application",
                               "audio", "-frame_duration", "20", "-threads", "1", "-f", "ogg", "-y", output });
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0)
+    auto feed = [&](int fd) { return bench::writeAll(fd, pcm.data(), pcm.size()); };
+    if (!bench::runPiped(args, feed, &result.cpu_seconds))
         return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[0]);
-    if (spawned != 0)
-    {
-        close(pipe_fds[1]);
-        return result;
-    }
-
-    bool written_all = true;
-    const char* data = pcm.data();
-    size_t left = pcm.size();
-    while (left > 0)
-    {
-        const ssize_t written = write(pipe_fds[1], data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            written_all = false;
-            break;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    close(pipe_fds[1]);
-
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return result;
-    result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     // Ogg pages add well under 2 % to the Opus packets.
     result.bytes = static_cast<double>(QFileInfo(QString::fromStdString(output)).size());
-    result.ok = written_all;
+    result.ok = true;
     return result;
 }
 
