@@ -277,12 +277,18 @@ TEST_F(InputInjectorX11Test, PointerButtonsAndWheel)
         return QPoint(x, y);
     };
 
+    // The injector's motion travels on its own connection, which the server may serve after our
+    // query: wait for it rather than sample once.
+    const auto settled = [&](QPoint expected) {
+        for (int i = 0; i < 1000 && pointer() != expected; ++i)
+            poll(nullptr, 0, 10);
+        return pointer();
+    };
+
     injector_->injectMouseEvent(mouse(-5, 10));
-    XSync(client()->display(), False);
-    EXPECT_EQ(pointer(), QPoint(0, 10));
+    EXPECT_EQ(settled(QPoint(0, 10)), QPoint(0, 10));
     injector_->injectMouseEvent(mouse(5000, 5000));
-    XSync(client()->display(), False);
-    EXPECT_EQ(pointer(), QPoint(1023, 767));
+    EXPECT_EQ(settled(QPoint(1023, 767)), QPoint(1023, 767));
 
     injector_->injectMouseEvent(mouse(50, 60, MouseEvent::LEFT_BUTTON));
     XEvent raw {};

@@ -23,6 +23,7 @@
 #include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
+#include "host/runuser_stand_in_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/system_settings.h"
 #include "proto/chat.pb.h"
@@ -270,39 +271,6 @@ TEST_F(ServiceWorkerTest, SystemInformationConsoleGetsThisMachinesDataFromTheRun
     EXPECT_FALSE(service.log().contains("hunter2")) << service.log().toStdString();
 }
 
-// A "runuser" first on PATH that records its arguments and returns at once, as the launcher does
-// once the user's service manager has taken the tray.
-class LauncherStandIn
-{
-public:
-    LauncherStandIn()
-    {
-        QFile script(dir_.filePath("runuser"));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$@\" >> %1/calls\n").arg(dir_.path()).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert("PATH", dir_.path() + ":" + qEnvironmentVariable("PATH"));
-        return environment;
-    }
-
-    QStringList calls() const
-    {
-        QFile file(dir_.filePath("calls"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
-
 bool hasConfirmationRequest(const proto::user::ServiceToUser& message)
 {
     return message.has_confirmation_request();
@@ -342,7 +310,7 @@ protected:
 
     testing_support::LoginSandbox login_;
     std::unique_ptr<testing_support::UserProcess> desktop_;
-    LauncherStandIn launcher_;
+    RunuserStandIn launcher_;
 };
 
 TEST_F(ServiceTrayTest, TrayLaunchedForTheUserConfirmsAndStopsConsoles)
