@@ -32,6 +32,8 @@ packages=(
   pulseaudio pulseaudio-utils
   # the baseline of the video benchmark
   ffmpeg
+  # the baseline of the file-transfer benchmark: scp to a private sshd
+  openssh-server openssh-client
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )

@@ -1,13 +1,8 @@
 #include "host/file_client.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 #include "base/ipc/ipc_channel.h"
-#include "base/ipc/ipc_server.h"
 #include "base/linux/session_util.h"
 #include "base/logging.h"
-#include "base/process_util.h"
 #include "host/agent_process_launcher.h"
 #include "proto/file_transfer.pb.h"
 
@@ -20,8 +15,12 @@ constexpr std::chrono::seconds kAgentStartTimeout(10);
 } // namespace
 
 FileClient::FileClient(base::TcpChannel* tcp_channel, int32_t console_session_id, QObject* parent)
-    : Client(tcp_channel, parent), console_session_id_(console_session_id)
+    : Client(tcp_channel, parent),
+      launcher_(new AgentProcessLauncher("file", log_, this)),
+      console_session_id_(console_session_id)
 {
+    connect(launcher_, &AgentProcessLauncher::sig_newConnection, this, &FileClient::onIpcNewConnection);
+    connect(launcher_, &AgentProcessLauncher::sig_errorOccurred, this, &FileClient::onIpcErrorOccurred);
     LOG(INFO) << log_ << "Ctor";
 }
 
@@ -30,9 +29,6 @@ FileClient::~FileClient()
     LOG(INFO) << log_ << "Dtor";
     if (ipc_channel_)
         ipc_channel_->deleteLater();
-    if (ipc_server_)
-        ipc_server_->deleteLater();
-    AgentProcessLauncher::reap(agent_pid_);
 }
 
 void FileClient::onStart()
@@ -43,8 +39,6 @@ void FileClient::onStart()
         onError(FROM_HERE);
         return;
     }
-
-    const QString channel_id = base::IpcServer::createUniqueId();
 
     QString session_id;
     uint32_t uid = 0;
@@ -64,7 +58,8 @@ void FileClient::onStart()
         return;
     }
 
-    if (!startIpcServer(channel_id, QString()))
+    LOG(INFO) << log_ << "Starting IPC server for file transfer session";
+    if (!launcher_->startIpcServer())
     {
         LOG(ERROR) << log_ << "Unable to start IPC server";
         onError(FROM_HERE);
@@ -72,7 +67,7 @@ void FileClient::onStart()
     }
 
     LOG(INFO) << log_ << "Starting agent process for user:" << user_name;
-    if (!launchAgentAsUser(user_name, channel_id))
+    if (!launcher_->launchAgentAsUser(user_name))
     {
         LOG(ERROR) << log_ << "launchAgentAsUser failed";
         onError(FROM_HERE);
@@ -117,8 +112,7 @@ void FileClient::onTimer(TimePoint now)
     Client::onTimer(now);
 
     // An agent that ended is collected at once, not only when the session ends.
-    if (agent_pid_ > 0 && AgentProcessLauncher::tryReap(agent_pid_))
-        agent_pid_ = -1;
+    launcher_->reapExited();
 
     if (start_deadline_ != TimePoint() && now >= start_deadline_)
     {
@@ -131,68 +125,24 @@ void FileClient::onIpcNewConnection()
 {
     LOG(INFO) << log_ << "IPC channel for file transfer session is connected";
 
-    if (!ipc_server_)
+    if (!launcher_->hasIpcServer())
     {
         LOG(ERROR) << log_ << "No IPC server instance!";
         onError(FROM_HERE);
         return;
     }
 
-    // Every queued connection is looked at: a stranger is dropped, and the session keeps waiting
-    // for its own agent until the start deadline.
-    while (base::IpcChannel* channel = ipc_server_->nextPendingConnection())
-    {
-        channel->setParent(this);
-        if (!isOwnAgent(channel))
-        {
-            channel->deleteLater();
-            continue;
-        }
-
-        if (ipc_channel_)
-            ipc_channel_->deleteLater();
-        ipc_channel_ = channel;
-
-        // Nobody else can connect from now on.
-        ipc_server_->disconnect(this);
-        ipc_server_->deleteLater();
-        ipc_server_ = nullptr;
-
-        connect(channel, &base::IpcChannel::sig_disconnected, this, &FileClient::onIpcDisconnected);
-        connect(channel, &base::IpcChannel::sig_messageReceived, this, &FileClient::onIpcMessageReceived);
-        onStarted(FROM_HERE, true);
+    // A stranger is dropped, and the session keeps waiting for its own agent until the deadline.
+    base::IpcChannel* channel = launcher_->takeAgentChannel(this);
+    if (!channel)
         return;
-    }
-}
 
-bool FileClient::isOwnAgent(const base::IpcChannel* channel) const
-{
-    const base::ProcessUtil::ProcessId pid = channel->peerProcessId();
-    const QString own_path = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    const QString raw_peer_path = base::ProcessUtil::filePath(pid);
-    const QString peer_path =
-        raw_peer_path.isEmpty() ? QString() : QFileInfo(raw_peer_path).canonicalFilePath();
-
-    if (peer_path.isEmpty() || peer_path != own_path)
-    {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer_path
-                   << "expected:" << own_path << ")";
-        return false;
-    }
-    if (base::ProcessUtil::parentProcessId(pid) != base::ProcessUtil::currentProcessId())
-    {
-        LOG(ERROR) << log_ << "IPC client is not our child (pid:" << pid << ")";
-        return false;
-    }
-    // Another child of the service (an agent of another session) runs the same executable; only the
-    // one started here, as this session's user, is this session's agent.
-    if (static_cast<pid_t>(pid) != agent_pid_ || channel->peerUserId() != agent_uid_)
-    {
-        LOG(ERROR) << log_ << "IPC client is not the agent of this session (pid:" << pid
-                   << "uid:" << channel->peerUserId() << ")";
-        return false;
-    }
-    return true;
+    if (ipc_channel_)
+        ipc_channel_->deleteLater();
+    ipc_channel_ = channel;
+    connect(channel, &base::IpcChannel::sig_disconnected, this, &FileClient::onIpcDisconnected);
+    connect(channel, &base::IpcChannel::sig_messageReceived, this, &FileClient::onIpcMessageReceived);
+    onStarted(FROM_HERE, true);
 }
 
 void FileClient::onIpcDisconnected()
@@ -209,43 +159,6 @@ void FileClient::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArra
                                       bool /* reliable */)
 {
     send(0, buffer, true);
-}
-
-bool FileClient::startIpcServer(const QString& channel_id, const QString& user_name)
-{
-    LOG(INFO) << log_ << "Starting IPC server for file transfer session";
-
-    if (ipc_server_)
-    {
-        LOG(ERROR) << log_ << "IPC server is already started";
-        return false;
-    }
-
-    ipc_server_ = new base::IpcServer(this);
-    connect(ipc_server_, &base::IpcServer::sig_newConnection, this, &FileClient::onIpcNewConnection);
-    connect(ipc_server_, &base::IpcServer::sig_errorOccurred, this, &FileClient::onIpcErrorOccurred);
-
-    const base::IpcServer::AccessMode mode = user_name.isEmpty()
-                                                 ? base::IpcServer::AccessMode::INTERACTIVE_USER
-                                                 : base::IpcServer::AccessMode::SPECIFIC_USER;
-    if (!ipc_server_->start(channel_id, mode, user_name))
-    {
-        LOG(ERROR) << log_ << "Failed to start IPC server:" << channel_id;
-        return false;
-    }
-
-    LOG(INFO) << log_ << "IPC server is started";
-    return true;
-}
-
-bool FileClient::launchAgentAsUser(const QString& user_name, const QString& channel_id)
-{
-    const AgentProcessLauncher::Agent agent = AgentProcessLauncher::launch(user_name, "file", channel_id);
-    if (agent.pid < 0)
-        return false;
-    agent_pid_ = agent.pid;
-    agent_uid_ = agent.uid;
-    return true;
 }
 
 void FileClient::onStarted(const base::Location& location, bool has_user)
@@ -269,8 +182,7 @@ void FileClient::onError(const base::Location& location)
 
     LOG(ERROR) << log_ << "Error occurred (" << location << ")";
     start_deadline_ = TimePoint();
-    if (ipc_server_)
-        ipc_server_->disconnect(this);
+    launcher_->closeIpcServer();
     if (ipc_channel_)
         ipc_channel_->disconnect(this);
     finish();

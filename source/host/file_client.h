@@ -3,17 +3,16 @@
 
 #include <QPointer>
 
-#include <sys/types.h>
-
 #include "base/location.h"
 #include "host/client.h"
 
 namespace base {
 class IpcChannel;
-class IpcServer;
 } // namespace base
 
 namespace host {
+
+class AgentProcessLauncher;
 
 // A console's file-transfer session. The service relays it to a file agent running as the user of
 // the active session; with nobody logged on it answers every request itself.
@@ -39,20 +38,15 @@ private slots:
     void onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
-    bool startIpcServer(const QString& channel_id, const QString& user_name);
-    bool launchAgentAsUser(const QString& user_name, const QString& channel_id);
-    // Whether |channel| comes from the agent this session started.
-    bool isOwnAgent(const base::IpcChannel* channel) const;
     void onStarted(const base::Location& location, bool has_user);
     void onError(const base::Location& location);
 
-    QPointer<base::IpcServer> ipc_server_;
+    // The IPC server and the agent process; the launcher collects the agent once it ends.
+    AgentProcessLauncher* launcher_;
     QPointer<base::IpcChannel> ipc_channel_;
     const int32_t console_session_id_;
     TimePoint start_deadline_ {};
     bool has_user_ = false;
-    pid_t agent_pid_ = -1;
-    uid_t agent_uid_ = 0;
 };
 
 } // namespace host

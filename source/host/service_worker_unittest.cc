@@ -90,17 +90,8 @@ protected:
     {
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
-        ASSERT_TRUE(QDir().mkpath(Database::directoryPath()));
         port_ = freePort();
-
-        Database database;
-        ASSERT_TRUE(database.open(Database::filePath()));
-        base::User user = base::User::create("alice", base::SecureString(kPassword));
-        user.sessions = proto::peer::SESSION_TYPE_ALL;
-        user.flags = base::User::ENABLED;
-        ASSERT_TRUE(database.addUser(user));
-        ASSERT_TRUE(database.setTcpPort(port_));
-        ASSERT_TRUE(database.setConnectConfirmation(false));
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
     }
 
     testing_support::ServiceSandbox sandbox_;
