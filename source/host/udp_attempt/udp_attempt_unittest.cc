@@ -5,11 +5,14 @@
 #include <QUdpSocket>
 
 #include "base/log_capture_test_support.h"
+#include "base/net/gateway_network_test_support.h"
 #include "base/net/net_utils.h"
+#include "base/net/port_mapping_responder_test_support.h"
 #include "base/peer/stun_responder_test_support.h"
 #include "base/threading/threading_test_support.h"
 #include "host/udp_attempt/client_gateway_udp_attempt.h"
 #include "host/udp_attempt/direct_udp_attempt.h"
+#include "host/udp_attempt/host_gateway_udp_attempt.h"
 #include "host/udp_attempt/stun_udp_attempt.h"
 #include "host/udp_attempt/udp_console_test_support.h"
 #include "testing/network_namespace.h"
@@ -374,6 +377,61 @@ TEST_F(UdpAttemptNetworkTest, DirectOffersTheHostsAddressesAndStunSeesItsOwn)
         console.connectTo("10.77.0.1", static_cast<unsigned short>(request.port()));
         expectConnectsAndCarries(attempt, record, console);
     });
+}
+
+TEST(HostGatewayUdpAttemptTest, OffersTheMappedEndpointAndTheMappingGoesWithTheChannel)
+{
+    base::GatewayNetwork network;
+    ASSERT_TRUE(network.error().empty()) << network.error();
+    std::unique_ptr<base::PortMappingResponder> gateway;
+    ASSERT_TRUE(network.gateway().call([&] {
+        gateway =
+            std::make_unique<base::PortMappingResponder>(QHostAddress(base::GatewayNetwork::kGatewayAddress));
+        return gateway->isValid();
+    }));
+    auto gatewayRequests = [&] { return network.gateway().call([&] { return gateway->requests(); }); };
+
+    network.host().call([] {
+        auto* attempt = new HostGatewayUdpAttempt(11, nullptr);
+        AttemptRecord record(attempt);
+        attempt->start();
+        ASSERT_TRUE(runUntil([&] { return !record.requests.isEmpty(); }));
+        const proto::peer::DirectUdpRequest& request = record.requests.front().direct_udp_request();
+        EXPECT_TRUE(request.gateway());
+        ASSERT_EQ(request.address_size(), 1);
+        EXPECT_EQ(request.address(0), "203.0.113.9");
+
+        // The stand-in gateway maps internal port p to p + 10000 without forwarding anything, so the
+        // console reaches the bound port directly.
+        const auto bound_port =
+            static_cast<unsigned short>(request.port() - base::PortMappingResponder::kPortOffset);
+        UdpConsoleEnd console;
+        console.connectTo(base::GatewayNetwork::kHostAddress, bound_port);
+        attempt->onReply(console.answer(record.requests.front()));
+        expectConnectsAndCarries(attempt, record, console);
+    });
+    // The winner's channel was released at the end of the check, and the mapping with it.
+    ASSERT_TRUE(test::waitUntil([&] { return gatewayRequests().size() == 2; }));
+    EXPECT_EQ(gatewayRequests().at(1).mid(4, 4), QByteArray(4, 0));
+
+    network.host().call([] {
+        base::ScopedLogCapture log;
+        auto attempt = std::make_unique<HostGatewayUdpAttempt>(12, nullptr);
+        AttemptRecord record(attempt.get());
+        attempt->start();
+        ASSERT_TRUE(runUntil([&] { return !record.requests.isEmpty(); }));
+        UdpConsoleEnd console;
+        proto::peer::UdpReply reply = console.answer(record.requests.front());
+        reply.set_encryption(1);
+        attempt->onReply(reply);
+        EXPECT_EQ(record.failed, QList<quint32>({ 12 }));
+        attempt.reset();
+        runUntil([] { return false; }, milliseconds(100));
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return gatewayRequests().size() == 4; }))
+        << "a failed attempt's mapping is deleted with it";
+    EXPECT_EQ(gatewayRequests().at(3).mid(4, 4), QByteArray(4, 0));
+    network.gateway().call([&] { gateway.reset(); });
 }
 
 } // namespace
