@@ -48,14 +48,6 @@ int runDesktopAgent(base::CoreApplication& application)
     AudioWorker* audio = application.findWorker<AudioWorker>();
     CHECK(ipc && screen && input && audio);
 
-    qRegisterMetaType<proto::screen::Screen>("proto::screen::Screen");
-    qRegisterMetaType<proto::control::Config>("proto::control::Config");
-    qRegisterMetaType<proto::desktop::Overflow_State>("proto::desktop::Overflow_State");
-    qRegisterMetaType<proto::input::KeyEvent>("proto::input::KeyEvent");
-    qRegisterMetaType<proto::input::TextEvent>("proto::input::TextEvent");
-    qRegisterMetaType<proto::input::MouseEvent>("proto::input::MouseEvent");
-    qRegisterMetaType<proto::input::TouchEvent>("proto::input::TouchEvent");
-
     // Queued throughout: each slot runs on its receiver's thread.
     constexpr Qt::ConnectionType kQueued = Qt::QueuedConnection;
     QObject::connect(ipc, &DesktopIpcWorker::sig_selectScreen, screen, &ScreenWorker::onSelectScreen,
