@@ -18,9 +18,22 @@ std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
     request.set_request_id(next_id_++);
     console_->takeMessages();
     console_->send(0, base::serialize(request));
-    if (!console_->waitMessages(1, kTimeout))
-        return std::nullopt;
-    const QByteArray data = console_->takeMessages().first().data;
+    // The service's own messages on other channels (bandwidth, UDP) may come in between.
+    QByteArray data;
+    bool replied = false;
+    while (!replied)
+    {
+        if (!console_->waitMessages(1, kTimeout))
+            return std::nullopt;
+        for (const testing_support::ScriptedConsole::Message& message : console_->takeMessages())
+        {
+            if (message.channel_id == 0 && !replied)
+            {
+                data = message.data;
+                replied = true;
+            }
+        }
+    }
     ft::Reply reply;
     if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())) ||
         reply.request_id() != request.request_id())
