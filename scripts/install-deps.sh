@@ -38,6 +38,8 @@ packages=(
   ffmpeg
   # the baseline of the file-transfer benchmark: scp to a private sshd
   openssh-server openssh-client
+  # the update tests' web servers, their certificates and the package checks
+  python3 openssl dpkg-dev
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )
