@@ -30,6 +30,8 @@ packages=(
   passwd pamtester
   # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
   natpmpc miniupnpc nftables
+  # the read-only viewer of maintenance-script output
+  less
   # a session user's sound server and its clients for the audio tests
   pulseaudio pulseaudio-utils
   # the baseline of the video benchmark

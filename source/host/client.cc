@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "base/enum_name.h"
 #include "base/location.h"
 #include "base/logging.h"
 #include "base/serialization.h"
@@ -71,8 +72,8 @@ void Client::start(const QString& stun_host, uint16_t stun_port)
     stun_host_ = stun_host;
     stun_port_ = stun_port;
 
-    LOG(INFO) << log_ << "Starting (type:" << tcp_channel_->type() << "stun:" << stun_host_ << ":"
-              << stun_port_ << "features:" << features_ << ")";
+    LOG(INFO) << log_ << "Starting (type:" << base::enumName(tcp_channel_->type()) << "stun:" << stun_host_
+              << ":" << stun_port_ << "features:" << features_ << ")";
 
     if (features_.testFlag(FEATURE_BANDWIDTH_PROBING))
         startBandwidthProbing();
@@ -175,7 +176,7 @@ void Client::dropUnserved(uint8_t channel_id, const QByteArray& buffer)
 
 void Client::onTcpErrorOccurred(base::TcpChannel::ErrorCode error_code)
 {
-    LOG(ERROR) << log_ << "TCP error:" << error_code;
+    LOG(ERROR) << log_ << "TCP error:" << base::enumName(error_code);
     disconnectTcpChannel();
     finish();
 }
@@ -448,8 +449,8 @@ void Client::dropUdpChannel()
 
 void Client::setUdpState(const base::Location& location, UdpState state)
 {
-    LOG(INFO) << log_ << "UDP state changed:" << udp_state_ << "->" << state << "(" << location.toString()
-              << ")";
+    LOG(INFO) << log_ << "UDP state changed:" << base::enumName(udp_state_) << "->" << base::enumName(state)
+              << "(" << location.toString() << ")";
     udp_state_ = state;
 }
 

@@ -7,7 +7,7 @@
 #include <poll.h>
 
 #include "base/log_capture_test_support.h"
-#include "host/linux/x11_test_support.h"
+#include "testing/x11_test_support.h"
 #include "proto/desktop_input.pb.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& os, const Seen& seen)
 class ObservingWindow
 {
 public:
-    explicit ObservingWindow(test::XTestClient* client) : display_(client->display())
+    explicit ObservingWindow(testing_support::XTestClient* client) : display_(client->display())
     {
         window_ = XCreateSimpleWindow(display_, client->root(), 0, 0, 1024, 768, 0, 0, 0);
         XSelectInput(display_, window_,
@@ -124,12 +124,12 @@ MouseEvent mouse(int x, int y, uint32_t mask = 0)
     return event;
 }
 
-class InputInjectorX11Test : public test::XvfbTest
+class InputInjectorX11Test : public testing_support::XvfbTest
 {
 protected:
     void SetUp() override
     {
-        test::XvfbTest::SetUp();
+        testing_support::XvfbTest::SetUp();
         injector_.reset(InputInjectorX11::create(nullptr));
         ASSERT_TRUE(injector_);
         injector_->setScreenInfo(QSize(1024, 768), QPoint(0, 0));
@@ -139,7 +139,7 @@ protected:
     {
         injector_.reset();
         window_.reset();
-        test::XvfbTest::TearDown();
+        testing_support::XvfbTest::TearDown();
     }
 
     // A press and release of B: whatever came before it has arrived.
@@ -362,9 +362,9 @@ TEST_F(InputInjectorX11Test, AutoRepeatOffWhileAliveThenTheUsersAgain)
 
 TEST(InputInjectorX11NoXTestTest, CreateFails)
 {
-    auto xvfb = test::startXvfb({ "-extension", "XTEST" });
+    auto xvfb = testing_support::startXvfb({ "-extension", "XTEST" });
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
     base::ScopedLogCapture log;
     EXPECT_FALSE(InputInjectorX11::create(nullptr));
     EXPECT_EQ(log.takeCount("Server does not support XTest"), 1);

@@ -114,6 +114,10 @@ bool ScreenCapturerX11::init()
     {
         LOG(INFO) << "X server supports XFixes";
         has_xfixes_ = true;
+        // The server answers a client's XFIXES requests only after it has told its version.
+        int major = 0;
+        int minor = 0;
+        XFixesQueryVersion(display(), &major, &minor);
     }
     else
     {

@@ -8,7 +8,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
 #include "base/log_capture_test_support.h"
-#include "host/linux/x11_test_support.h"
+#include "testing/x11_test_support.h"
 #include "host/linux/x_server_pixel_buffer.h"
 #include "testing/qt_gtest_printers.h"
 
@@ -52,10 +52,10 @@ class ScreenCapturerX11ConfigTest : public testing::TestWithParam<ServerConfig>
 TEST_P(ScreenCapturerX11ConfigTest, PatternAndUpdatedRegion)
 {
     const ServerConfig& config = GetParam();
-    auto xvfb = test::startXvfb(config.arguments, config.geometry);
+    auto xvfb = testing_support::startXvfb(config.arguments, config.geometry);
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::ScopedDisplayVariable display(xvfb->displayName());
-    test::XTestClient client(xvfb->displayName());
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     ASSERT_TRUE(client.isOpen());
 
     client.fillRootRect(QRect(0, 0, 1024, 768), 0x102030);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ServerConfig>& info) { return std::string(info.param.name); });
 
 // One server for the cases below: each test leaves the monitors and the root as it found them.
-class ScreenCapturerX11Test : public test::XvfbTest
+class ScreenCapturerX11Test : public testing_support::XvfbTest
 {
 };
 
@@ -122,19 +122,19 @@ public:
     ~ScopedMonitors()
     {
         for (const QString& name : names_)
-            test::runXTool(display_, "xrandr", { "--delmonitor", name });
+            testing_support::runXTool(display_, "xrandr", { "--delmonitor", name });
     }
     bool add(const QString& name, const QRect& rect)
     {
         names_.append(name);
         const QString geometry =
             QString("%1/100x%2/100+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-        return test::runXTool(display_, "xrandr", { "--setmonitor", name, geometry, "none" }).has_value();
+        return testing_support::runXTool(display_, "xrandr", { "--setmonitor", name, geometry, "none" }).has_value();
     }
     bool remove(const QString& name)
     {
         names_.removeAll(name);
-        return test::runXTool(display_, "xrandr", { "--delmonitor", name }).has_value();
+        return testing_support::runXTool(display_, "xrandr", { "--delmonitor", name }).has_value();
     }
 
 private:
@@ -234,9 +234,9 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
 
 TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)
 {
-    auto xvfb = test::startXvfb({ "-extension", "XFIXES" });
+    auto xvfb = testing_support::startXvfb({ "-extension", "XFIXES" });
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
 
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
     ASSERT_TRUE(capturer);
@@ -253,9 +253,9 @@ TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)
 
 TEST(ScreenCapturerX11NoRandrTest, SingleSyntheticScreen)
 {
-    auto xvfb = test::startXvfb({ "-extension", "RANDR" });
+    auto xvfb = testing_support::startXvfb({ "-extension", "RANDR" });
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
 
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
     ASSERT_TRUE(capturer);
@@ -274,7 +274,7 @@ TEST(ScreenCapturerX11NoRandrTest, SingleSyntheticScreen)
 
 TEST(ScreenCapturerX11NoDisplayTest, CreateFails)
 {
-    test::ScopedDisplayVariable display(":4999");
+    testing_support::ScopedDisplayVariable display(":4999");
     base::ScopedLogCapture log;
     EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
     EXPECT_EQ(log.takeCount("Unable to initialize X11 screen capturer"), 1);
@@ -335,16 +335,16 @@ TEST_F(ScreenCapturerX11Test, FailuresCountAndLoseNoDamage)
 // Xvfb cannot grow past its start size, and shrinking the root takes its output's monitor away.
 TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
 {
-    auto xvfb = test::startXvfb();
+    auto xvfb = testing_support::startXvfb();
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::ScopedDisplayVariable display(xvfb->displayName());
-    test::XTestClient client(xvfb->displayName());
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
     ASSERT_TRUE(capturer);
     ScreenCapturer::Error error;
     ASSERT_TRUE(capturer->captureFrame(&error));
 
-    test::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
+    testing_support::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
     EXPECT_FALSE(capturer->captureFrame(&error));
     EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
     EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));

@@ -35,14 +35,16 @@ bool writeServiceDatabase(const QString& password, uint16_t port)
     return database.addUser(user) && database.setTcpPort(port) && database.setConnectConfirmation(false);
 }
 
-ServiceChild::ServiceChild(const QProcessEnvironment& extra) : output_(&process_)
+ServiceChild::ServiceChild(const QProcessEnvironment& extra, const QString& program) : output_(&process_)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TELVO_LOG_TO_STDOUT", "1");
     environment.insert("TELVO_LOG_TO_FILE", "0");
     environment.insert(extra);
     process_.setProcessEnvironment(environment);
-    process_.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--service" });
+    process_.start(program.isEmpty() ? QString::fromStdString(testing_support::hostExecutablePath())
+                                     : program,
+                   { "--service" });
 }
 
 ServiceChild::~ServiceChild()

@@ -22,7 +22,9 @@ bool writeServiceDatabase(const QString& password, uint16_t port);
 class ServiceChild
 {
 public:
-    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment());
+    // |program| empty: the build's telvo_host.
+    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment(),
+                          const QString& program = QString());
     ~ServiceChild();
 
     // The TCP server listens and the tray link is up.

@@ -115,7 +115,8 @@ TEST_F(ServiceWorkerTest, ConsolesOpenEverySessionKindAndTheSecurityLogFollows)
         console.write("close");
         ASSERT_TRUE(console.waitForEnd());
     }
-    ASSERT_TRUE(service.waitForLog("[Client#5] TCP error:")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("[Client#5] TCP error: REMOTE_HOST_CLOSED \n"))
+        << service.log().toStdString();
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 
     const QStringList log = securityLog();
@@ -510,15 +511,14 @@ TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
                                               QVariant::fromValue(arguments) });
     };
     ASSERT_TRUE(sleep(true));
-    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::SUSPEND"))
-        << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("] Power event: SUSPEND \n")) << service.log().toStdString();
     ASSERT_TRUE(service.waitForLog("Disconnected from router from")) << service.log().toStdString();
     // No new link while suspended.
     test::waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(connections(), 1);
 
     ASSERT_TRUE(sleep(false));
-    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::RESUME"));
+    ASSERT_TRUE(service.waitForLog("] Power event: RESUME \n"));
     EXPECT_TRUE(test::waitUntil([&] { return connections() == 2; }, 30s));
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
     router_thread.call([router] { delete router; });

@@ -447,7 +447,8 @@ TEST_F(UserSessionTest, SwitchSessionIsRefusedUnlessOfferedAndMovesTheLinkOtherw
         EXPECT_EQ(events_.switch_requests, 0);
         EXPECT_EQ(session_->state(), UserSession::State::ATTACHED);
     });
-    EXPECT_EQ(log_.takeCount("Switch to a session that was not offered refused:"), 4);
+    // The reserved identifiers are refused as invalid before the offer is looked at.
+    EXPECT_EQ(log_.takeCount("Switch to a session that was not offered refused:"), 2);
 
     // The link's own session changes nothing; another one moves the link there.
     thread_.call([this] { session_->onClientSwitchSession(kConsoleSession); });

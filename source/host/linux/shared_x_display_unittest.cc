@@ -4,7 +4,7 @@
 
 #include <QList>
 
-#include "host/linux/x11_test_support.h"
+#include "testing/x11_test_support.h"
 #include "host/linux/x_error_trap.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -30,12 +30,12 @@ private:
     const bool consume_;
 };
 
-class SharedXDisplayTest : public test::XvfbTest
+class SharedXDisplayTest : public testing_support::XvfbTest
 {
 protected:
     void SetUp() override
     {
-        test::XvfbTest::SetUp();
+        testing_support::XvfbTest::SetUp();
         display_ = SharedXDisplay::createDefault();
         ASSERT_TRUE(display_);
         window_ = XCreateSimpleWindow(display_->display(), DefaultRootWindow(display_->display()), 0, 0, 1, 1,

@@ -122,7 +122,7 @@ void XServerPixelBuffer::initShm(const WindowFormat& format)
                 shm_segment_->attached = attached && error_trap.lastErrorAndDisable() == 0;
                 using_shm = shm_segment_->attached;
                 if (using_shm)
-                    LOG(INFO) << "Using X shared memory segment " << shm_segment_->info.shmid;
+                    LOG(INFO) << "Using X shared memory segment" << shm_segment_->info.shmid;
             }
         }
         else

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "base/desktop/frame_aligned.h"
-#include "host/linux/x11_test_support.h"
+#include "testing/x11_test_support.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_pixel_converter.h"
 
@@ -55,9 +55,9 @@ class XServerPixelBufferTest : public testing::TestWithParam<PixelBufferCase>
 
 TEST_P(XServerPixelBufferTest, RectanglesClippedToTheWindow)
 {
-    auto xvfb = test::startXvfb(GetParam().arguments, "640x480x24");
+    auto xvfb = testing_support::startXvfb(GetParam().arguments, "640x480x24");
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::XTestClient client(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     client.fillRootRect(QRect(0, 0, 640, 480), 0x000000);
     client.fillRootRect(QRect(600, 400, 40, 80), 0x33cc99);
 
@@ -98,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(Servers, XServerPixelBufferTest,
 // the process goes on.
 TEST(XServerPixelBufferPlainTest, ShrunkRootFailsTheRead)
 {
-    auto xvfb = test::startXvfb({ "-extension", "MIT-SHM" });
+    auto xvfb = testing_support::startXvfb({ "-extension", "MIT-SHM" });
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::XTestClient client(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     XAtomCache cache(client.display());
     XServerPixelBuffer buffer;
     ASSERT_TRUE(buffer.init(&cache, client.root()));
 
     // xrandr reports the output it cannot fit as an error, after the root has shrunk.
-    test::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
+    testing_support::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
     auto frame = base::FrameAligned::create(QSize(1024, 768), 32);
     EXPECT_FALSE(buffer.captureRect(QRect(0, 0, 1024, 768), frame.get()));
     EXPECT_TRUE(buffer.captureRect(QRect(0, 0, 100, 100), frame.get()));
@@ -114,9 +114,9 @@ TEST(XServerPixelBufferPlainTest, ShrunkRootFailsTheRead)
 
 TEST(XServerPixelBufferSegmentTest, ReleaseDetachesTheServer)
 {
-    auto xvfb = test::startXvfb();
+    auto xvfb = testing_support::startXvfb();
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::XTestClient client(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     XAtomCache cache(client.display());
     XServerPixelBuffer buffer;
     for (int i = 0; i < 3; ++i)
@@ -131,9 +131,9 @@ TEST(XServerPixelBufferSegmentTest, ReleaseDetachesTheServer)
 
 TEST(XServerPixelBufferDepthTest, SixteenBitChannelsKeepTheirTopBits)
 {
-    auto xvfb = test::startXvfb({}, "320x240x16");
+    auto xvfb = testing_support::startXvfb({}, "320x240x16");
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
-    test::XTestClient client(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
     client.fillRootRect(QRect(0, 0, 10, 10), 0xffff);
     client.fillRootRect(QRect(10, 0, 10, 10), 0xf800);
 

@@ -24,8 +24,8 @@ public slots:
     void onSelectScreen(const proto::screen::Screen& /* screen */) {}
     void onKeyFrameRequested() {}
     void onSetPreferredSize(const QSize& /* size */) {}
-    void onConfigure(const proto::control::Config& /* config */, bool /* lock_at_disconnect */,
-                     bool /* clear_clipboard */)
+    void onConfigure(const proto::control::Config& /* config */, bool /* vp8_supported */,
+                     bool /* vp9_supported */)
     {
     }
     void onOverflowStateChanged(proto::desktop::Overflow_State /* state */) {}

@@ -1,4 +1,4 @@
-#include "host/linux/x11_test_support.h"
+#include "testing/x11_test_support.h"
 
 #include <QProcess>
 
@@ -10,7 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-namespace host::test {
+namespace testing_support {
 
 ScopedDisplayVariable::ScopedDisplayVariable(const QString& display)
 {
@@ -102,7 +102,10 @@ std::optional<QByteArray> runXTool(const QString& display, const QString& progra
         return std::nullopt;
     }
     if (!input.isEmpty())
+    {
         process.write(input);
+        process.waitForBytesWritten(30000);
+    }
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
@@ -114,16 +117,16 @@ std::optional<QByteArray> runXTool(const QString& display, const QString& progra
     return process.readAllStandardOutput();
 }
 
-std::unique_ptr<testing_support::XvfbServer> startXvfb(const QStringList& arguments, const QString& geometry)
+std::unique_ptr<XvfbServer> startXvfb(const QStringList& arguments, const QString& geometry)
 {
-    auto server = std::make_unique<testing_support::XvfbServer>();
+    auto server = std::make_unique<XvfbServer>();
     server->setScreenGeometry(geometry);
     server->addArguments(arguments);
     server->start();
     return server;
 }
 
-testing_support::XvfbServer* XvfbTest::xvfb_ = nullptr;
+XvfbServer* XvfbTest::xvfb_ = nullptr;
 
 // static
 void XvfbTest::SetUpTestSuite()
@@ -152,4 +155,4 @@ void XvfbTest::TearDown()
     display_.reset();
 }
 
-} // namespace host::test
+} // namespace testing_support

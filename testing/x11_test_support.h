@@ -1,5 +1,5 @@
-#ifndef HOST_LINUX_X11_TEST_SUPPORT_H
-#define HOST_LINUX_X11_TEST_SUPPORT_H
+#ifndef TESTING_X11_TEST_SUPPORT_H
+#define TESTING_X11_TEST_SUPPORT_H
 
 #include <QByteArray>
 #include <QRect>
@@ -17,7 +17,7 @@
 
 typedef struct _XDisplay Display;
 
-namespace host::test {
+namespace testing_support {
 
 // Points DISPLAY at a display for the life of the object.
 class ScopedDisplayVariable
@@ -60,8 +60,8 @@ std::optional<QByteArray> runXTool(const QString& display, const QString& progra
                                    const QStringList& arguments, const QByteArray& input = QByteArray());
 
 // An Xvfb with the given extra arguments and screen geometry, started; failed with the reason.
-std::unique_ptr<testing_support::XvfbServer> startXvfb(const QStringList& arguments = {},
-                                                       const QString& geometry = "1024x768x24");
+std::unique_ptr<XvfbServer> startXvfb(const QStringList& arguments = {},
+                                      const QString& geometry = "1024x768x24");
 
 // A test suite that shares one Xvfb among its tests, with DISPLAY pointing at it during each test.
 class XvfbTest : public testing::Test
@@ -72,15 +72,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    static testing_support::XvfbServer* xvfb() { return xvfb_; }
+    static XvfbServer* xvfb() { return xvfb_; }
     XTestClient* client() const { return client_.get(); }
 
 private:
-    static testing_support::XvfbServer* xvfb_;
+    static XvfbServer* xvfb_;
     std::unique_ptr<ScopedDisplayVariable> display_;
     std::unique_ptr<XTestClient> client_;
 };
 
-} // namespace host::test
+} // namespace testing_support
 
-#endif // HOST_LINUX_X11_TEST_SUPPORT_H
+#endif // TESTING_X11_TEST_SUPPORT_H
