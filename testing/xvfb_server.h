@@ -33,6 +33,8 @@ public:
     bool ready() const { return error_.empty() && process_.state() == QProcess::Running; }
     const std::string& error() const { return error_; }
 
+    qint64 processId() const { return process_.processId(); }
+
     // ":N".
     QString displayName() const { return QString(":%1").arg(display_number_); }
     static int freeDisplayNumber();

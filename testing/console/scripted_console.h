@@ -77,6 +77,9 @@ private:
     void watch(base::TcpChannel* channel);
 
     std::unique_ptr<base::TcpChannel> owned_channel_;
+    // An owned channel that close() handed to deferred deletion, in case no event loop runs again.
+    QPointer<base::TcpChannel> closing_channel_;
+    int channel_signal_depth_ = 0;
     QPointer<base::TcpChannel> channel_;
     bool authenticated_ = false;
     std::optional<base::TcpChannel::ErrorCode> error_;

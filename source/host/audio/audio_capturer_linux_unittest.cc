@@ -4,10 +4,15 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -17,6 +22,19 @@
 
 namespace host {
 namespace {
+
+// The file the dynamic loader opens for |name|, from the directories of this machine's libraries.
+QString libraryPath(const char* name)
+{
+    for (const char* dir :
+         { "/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib" })
+    {
+        const QFileInfo file(QString("%1/%2").arg(dir, name));
+        if (file.exists())
+            return file.canonicalFilePath();
+    }
+    return QString();
+}
 
 // What the capturer hands over, collected from PulseAudio's thread.
 class PacketSink
@@ -228,6 +246,54 @@ TEST(AudioCapturerLinuxNoSinkTest, AServerWithoutSinksHasNothingToCapture)
     EXPECT_FALSE(capturer.start(sink.callback()));
     const std::string lines = log.take();
     EXPECT_NE(lines.find("No default sink to capture from"), std::string::npos) << lines;
+}
+
+// The library table belongs to the process, so this runs in a fresh copy of the test program,
+// where nothing has loaded libpulse yet. There an empty file is mounted over the library (in the
+// test thread's own mount namespace) for the first start, and taken away for the second.
+TEST(AudioCapturerLinuxLibraryTest, AMissingLibraryFailsTheStartAndIsLookedForAgainNextTime)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto probe = [] {
+        SoundSession session;
+        if (!session.ready())
+        {
+            fprintf(stderr, "no sound session: %s\n", session.error().c_str());
+            _exit(2);
+        }
+        const QString library = libraryPath("libpulse.so.0");
+        const QByteArray empty_file = QFile::encodeName(session.homeDir() + "/empty");
+        if (library.isEmpty() || !QFile(QFile::decodeName(empty_file)).open(QIODevice::WriteOnly) ||
+            mount(empty_file.constData(), QFile::encodeName(library).constData(), nullptr, MS_BIND,
+                  nullptr) != 0)
+        {
+            fprintf(stderr, "cannot hide libpulse.so.0 (%s)\n", qPrintable(library));
+            _exit(3);
+        }
+
+        PacketSink sink;
+        bool first = true;
+        bool second = false;
+        std::string lines;
+        {
+            // The capture holds the standard error stream until it ends.
+            base::ScopedLogCapture log(base::LOG_ERROR);
+            {
+                AudioCapturerLinux capturer;
+                first = capturer.start(sink.callback());
+            }
+            umount2(QFile::encodeName(library).constData(), MNT_DETACH);
+
+            AudioCapturerLinux capturer;
+            second = capturer.start(sink.callback());
+            lines = log.take();
+        }
+        const bool logged = lines.find("Failed to load symbol table") != std::string::npos &&
+                            lines.find("Failed to initialize PulseAudio") != std::string::npos;
+        fprintf(stderr, "first start %d, second start %d, lines: %s\n", first, second, lines.c_str());
+        _exit(!first && second && logged ? 0 : 1);
+    };
+    EXPECT_EXIT(probe(), testing::ExitedWithCode(0), "first start 0, second start 1");
 }
 
 } // namespace
