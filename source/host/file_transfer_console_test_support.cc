@@ -1,6 +1,7 @@
 #include "host/file_transfer_console_test_support.h"
 
 #include "base/serialization.h"
+#include "proto/peer.pb.h"
 
 namespace host {
 
@@ -18,9 +19,22 @@ std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
     request.set_request_id(next_id_++);
     console_->takeMessages();
     console_->send(0, base::serialize(request));
-    if (!console_->waitMessages(1, kTimeout))
-        return std::nullopt;
-    const QByteArray data = console_->takeMessages().first().data;
+    // The connection's own control messages (the UDP upgrade's request, say) are not the session's.
+    QByteArray data;
+    bool found = false;
+    while (!found)
+    {
+        if (!console_->waitMessages(1, kTimeout))
+            return std::nullopt;
+        for (const auto& message : console_->takeMessages())
+        {
+            if (!found && message.channel_id != proto::peer::CHANNEL_ID_CONTROL)
+            {
+                data = message.data;
+                found = true;
+            }
+        }
+    }
     ft::Reply reply;
     if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())) ||
         reply.request_id() != request.request_id())
