@@ -242,17 +242,15 @@ base::IpcChannel* AgentProcessLauncher::takeAgentChannel(QObject* owner)
     // for its own agent.
     while (base::IpcChannel* channel = ipc_server_->nextPendingConnection())
     {
-        channel->setParent(owner);
-        if (!isOwnAgent(channel))
+        if (isOwnAgent(channel))
         {
-            // Closed at once: the stranger learns of it now, not when the object goes.
-            channel->disconnectFrom();
-            channel->deleteLater();
-            continue;
+            channel->setParent(owner);
+            // Nobody else can connect from now on; whoever queued behind the agent is a stranger.
+            closeIpcServer();
+            return channel;
         }
-        // Nobody else can connect from now on.
-        closeIpcServer();
-        return channel;
+        // Closed at once: the stranger learns of it now, not when the object goes.
+        dropChannel(channel);
     }
     return nullptr;
 }
@@ -261,9 +259,20 @@ void AgentProcessLauncher::closeIpcServer()
 {
     if (!ipc_server_)
         return;
+    // No connection is taken from now on, and whoever is queued learns of it at once.
+    ipc_server_->stop();
+    while (base::IpcChannel* channel = ipc_server_->nextPendingConnection())
+        dropChannel(channel);
     ipc_server_->disconnect(this);
     ipc_server_->deleteLater();
     ipc_server_ = nullptr;
+}
+
+void AgentProcessLauncher::dropChannel(base::IpcChannel* channel)
+{
+    channel->setParent(this);
+    channel->disconnectFrom();
+    channel->deleteLater();
 }
 
 void AgentProcessLauncher::reapExited()

@@ -45,7 +45,7 @@ public:
     // Every other pending connection is dropped. Once the agent's is taken the server is closed.
     base::IpcChannel* takeAgentChannel(QObject* owner);
     bool hasIpcServer() const { return !ipc_server_.isNull(); }
-    // Closes the server without a signal more.
+    // Closes the server, and every connection still queued, without a signal more.
     void closeIpcServer();
 
     // Collects the agent if it has ended, without waiting for it.
@@ -60,6 +60,7 @@ signals:
 
 private:
     bool isOwnAgent(const base::IpcChannel* channel) const;
+    void dropChannel(base::IpcChannel* channel);
 
     const char* const agent_type_;
     const base::LogContext log_;

@@ -5,11 +5,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +29,7 @@
 #include "testing/child_processes.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
+#include "testing/service_sandbox.h"
 
 namespace host {
 namespace {
@@ -80,6 +81,23 @@ TEST(FileClientTest, WithoutUserEveryRequestGetsNoLoggedOnUser)
     });
 }
 
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
 // While the session waits for its agent, whoever else connects to the session's channel is dropped
 // and the session goes on: a process that runs another executable, and one that runs the agent's
 // executable as a child of the service but is not the agent this session started. The agent then
@@ -89,6 +107,10 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
     test::ensureCoreApplication();
     base::TestThread thread;
     thread.call([] {
+        // Before the sandbox, so that its binds are gone when the directory is removed.
+        QTemporaryDir gate_dir;
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
         testing_support::LoginSandbox login;
         ASSERT_TRUE(login.ready()) << login.error();
         ASSERT_TRUE(QDir().mkpath("/run/telvo"));
@@ -103,8 +125,25 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         ASSERT_TRUE(files.isValid());
         ASSERT_EQ(chown(QFile::encodeName(files.path()).constData(), login.uid(), login.uid()), 0);
 
-        AgentProcessLauncher::setExecutableForTesting(
-            QString::fromStdString(testing_support::hostExecutablePath()));
+        // The agent's executable is held behind a gate: while the gate is bound over it, the
+        // launched child waits and cannot connect; once the gate is gone it starts the real agent
+        // under the same name.
+        ASSERT_TRUE(gate_dir.isValid());
+        ASSERT_EQ(chmod(QFile::encodeName(gate_dir.path()).constData(), 0755), 0);
+        const QString agent_path = gate_dir.filePath("telvo_host");
+        const QString gate = gate_dir.filePath("closed");
+        ASSERT_TRUE(writeWhole(agent_path, QByteArray()) && writeWhole(gate, QByteArray()));
+        ASSERT_TRUE(writeWhole(gate_dir.filePath("gate.sh"),
+                               QString("#!/bin/sh\nwhile [ -e %1 ]; do sleep 0.02; done\nexec %2 \"$@\"\n")
+                                   .arg(gate, agent_path)
+                                   .toUtf8()));
+        ASSERT_EQ(chmod(QFile::encodeName(gate_dir.filePath("gate.sh")).constData(), 0755), 0);
+        ASSERT_TRUE(sandbox.bind(QString::fromStdString(testing_support::hostExecutablePath()), agent_path))
+            << sandbox.error();
+        ASSERT_TRUE(sandbox.bind(gate_dir.filePath("gate.sh"), agent_path)) << sandbox.error();
+
+        AgentProcessLauncher::setExecutableForTesting(agent_path);
+        const auto reset = qScopeGuard([] { AgentProcessLauncher::setExecutableForTesting(QString()); });
         base::ScopedLogCapture log(base::LOG_ERROR);
         ConsoleLogins logins;
         ConsoleLogins::Login console = logins.login(proto::peer::SESSION_TYPE_FILE_TRANSFER);
@@ -114,14 +153,17 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         const mode_t service_umask = umask(077);
         client.start(QString(), 0);
         umask(service_umask);
-
-        // The agent is held before it can connect (exec and start-up take far longer than this).
-        const std::vector<pid_t> agents = testing_support::childProcesses(std::string());
-        ASSERT_EQ(agents.size(), 1u);
-        const pid_t agent = agents.front();
-        ASSERT_EQ(kill(agent, SIGSTOP), 0);
-        // Never left stopped, whatever fails below.
-        const auto resume = qScopeGuard([agent] { kill(agent, SIGCONT); });
+        // Never left waiting, whatever fails below.
+        const auto open_gate = qScopeGuard([&] { QFile::remove(gate); });
+        // The launched child runs the gate (a shell) before anything else happens.
+        const QString shell = QFileInfo("/bin/sh").canonicalFilePath();
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                const std::vector<pid_t> children = testing_support::childProcesses(std::string());
+                return children.size() == 1 &&
+                       QFileInfo(QString("/proc/%1/exe").arg(children.front())).canonicalFilePath() == shell;
+            },
+            base::kIpcTestTimeout));
 
         const QStringList sockets = QDir("/run/telvo").entryList(QDir::System | QDir::NoDotAndDotDot);
         ASSERT_EQ(sockets.size(), 1) << sockets.join(' ').toStdString();
@@ -134,19 +176,20 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
             base::kIpcTestTimeout));
         EXPECT_EQ(log.takeCount("IPC client has unexpected executable"), 1);
 
+        // The gate goes; the launched child still waits for it to open.
+        ASSERT_TRUE(sandbox.unbind(agent_path)) << sandbox.error();
         QProcess other_agent;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TELVO_IPC_CHANNEL_ID", channel_name);
         other_agent.setProcessEnvironment(environment);
-        other_agent.start(QString::fromStdString(testing_support::hostExecutablePath()),
-                          { "--agent", "file" });
+        other_agent.start(agent_path, { "--agent", "file" });
         ASSERT_TRUE(other_agent.waitForStarted());
         ASSERT_TRUE(test::processEventsUntil([&] { return other_agent.state() == QProcess::NotRunning; },
                                              base::kIpcTestTimeout));
         EXPECT_EQ(log.takeCount("IPC client is not the agent of this session"), 1);
         EXPECT_FALSE(client.isFinished());
 
-        ASSERT_EQ(kill(agent, SIGCONT), 0);
+        ASSERT_TRUE(QFile::remove(gate));
         FileTransferConsole files_console(console.console.get());
         // Until the agent is there the service answers for it.
         std::optional<proto::file_transfer::Reply> reply;
@@ -169,25 +212,7 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         EXPECT_EQ(info.st_uid, login.uid());
         EXPECT_EQ(info.st_mode & 07777, 0644u);
         EXPECT_FALSE(client.isFinished());
-        AgentProcessLauncher::setExecutableForTesting(QString());
     });
-}
-
-QByteArray sha256(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray readWhole(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeWhole(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 struct Entry

@@ -52,6 +52,12 @@ int createTemporaryBeside(const QByteArray& target, mode_t mode, QByteArray* tem
 FileDepacketizer::FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path)
     : fd_(fd), write_path_(std::move(write_path)), target_path_(std::move(target_path))
 {
+    struct stat info;
+    if (::fstat(fd_, &info) == 0)
+    {
+        written_device_ = info.st_dev;
+        written_inode_ = info.st_ino;
+    }
 }
 
 FileDepacketizer::~FileDepacketizer()
@@ -189,13 +195,13 @@ bool FileDepacketizer::complete()
     if (::close(fd) != 0)
     {
         LOG(ERROR) << "Unable to write file";
-        ::unlink(write_path_.constData());
+        removeWrittenFile();
         return false;
     }
     if (!target_path_.isEmpty() && ::rename(write_path_.constData(), target_path_.constData()) != 0)
     {
         LOG(ERROR) << "Unable to write file";
-        ::unlink(write_path_.constData());
+        removeWrittenFile();
         return false;
     }
     return true;
@@ -207,7 +213,17 @@ void FileDepacketizer::discard()
         return;
     ::close(fd_);
     fd_ = -1;
-    ::unlink(write_path_.constData());
+    removeWrittenFile();
+}
+
+void FileDepacketizer::removeWrittenFile() const
+{
+    struct stat info;
+    if (::lstat(write_path_.constData(), &info) == 0 && info.st_dev == written_device_ &&
+        info.st_ino == written_inode_)
+    {
+        ::unlink(write_path_.constData());
+    }
 }
 
 } // namespace common

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -30,12 +32,17 @@ private:
     FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path);
     bool complete();
     void discard();
+    // Unlinks the written file, but only while its name still leads to it: whatever someone else
+    // put under the name since stays.
+    void removeWrittenFile() const;
 
     int fd_;
     // The file being written and, for an overwriting upload, the file it replaces at completion
     // (empty when the written file is the target itself).
     QByteArray write_path_;
     QByteArray target_path_;
+    dev_t written_device_ = 0;
+    ino_t written_inode_ = 0;
     int64_t file_size_ = 0;
     int64_t left_size_ = 0;
 };

@@ -457,6 +457,36 @@ TEST_F(FileRequestHandlerTest, UnfinishedUploadsLeaveNoTrace)
     }
 }
 
+// A new file that does not complete is removed only while its name still leads to it: a file that
+// someone else put under the name meanwhile is left alone, whichever way the upload ends.
+TEST_F(FileRequestHandlerTest, UnfinishedUploadRemovesOnlyItsOwnFile)
+{
+    const QByteArray content = randomBytes(2 * kChunk);
+    const struct
+    {
+        const char* what;
+        std::function<void()> end;
+    } endings[] = {
+        { "incomplete last packet",
+          [&] { EXPECT_EQ(packet(kLast, "abc"), ft::ERROR_CODE_FILE_WRITE_ERROR); } },
+        { "handler destroyed", [&] { handler_ = std::make_unique<FileRequestHandler>(); } },
+    };
+
+    for (const auto& ending : endings)
+    {
+        handler_ = std::make_unique<FileRequestHandler>();
+        ASSERT_EQ(upload(path("target"), false), ft::ERROR_CODE_SUCCESS) << ending.what;
+        ASSERT_EQ(packet(kFirst, content.left(kChunk), content.size()), ft::ERROR_CODE_SUCCESS);
+        writeFile("other", "someone else's");
+        ASSERT_EQ(::rename(path("other").c_str(), path("target").c_str()), 0);
+        ending.end();
+
+        EXPECT_EQ(readFile("target"), "someone else's") << ending.what;
+        EXPECT_EQ(entries(), QStringList({ "target" })) << ending.what;
+        QFile::remove(dir_.filePath("target"));
+    }
+}
+
 TEST_F(FileRequestHandlerTest, UploadPacketRefusals)
 {
     base::ScopedLogCapture log(base::LOG_ERROR);
