@@ -287,9 +287,8 @@ void DesktopClient::onRequestCredentials(quint32 screen_type, quint32 reason)
 
 void DesktopClient::onBandwidthChanged(int64_t bandwidth)
 {
-    bandwidth_ = std::max<int64_t>(bandwidth, 0);
     proto::desktop::ServiceToAgentClient message;
-    message.mutable_bandwidth_change()->set_bandwidth(bandwidth_);
+    message.mutable_bandwidth_change()->set_bandwidth(std::max<int64_t>(bandwidth, 0));
     sendIpcServiceMessage(base::serialize(message));
 }
 
@@ -336,8 +335,8 @@ proto::desktop::Overflow_State DesktopClient::overflowState(int64_t excess, int6
 
 void DesktopClient::checkOverflow()
 {
-    const int64_t excess = std::max<int64_t>(pendingBytes(), 0);
-    const proto::desktop::Overflow_State state = overflowState(excess, bandwidth_);
+    const int64_t excess = std::max<int64_t>(excessPendingBytes(), 0);
+    const proto::desktop::Overflow_State state = overflowState(excess, bandwidth());
     if (state != last_overflow_state_)
     {
         LOG(INFO) << log_ << "Overflow state:" << state << "pending:" << excess;

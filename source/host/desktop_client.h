@@ -98,7 +98,6 @@ private:
     std::optional<proto::control::Capabilities> capabilities_;
     std::optional<proto::control::Config> config_;
     bool force_reliable_ = false;
-    int64_t bandwidth_ = 0;
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     QList<uint32_t> offered_sessions_;
