@@ -32,10 +32,18 @@ protected:
     {
         return network_.gateway().call([this] { return gateway_->actionNames(); });
     }
-    QString lastBody()
+    // The body of the latest call of |action|.
+    QString bodyOf(const QString& action)
     {
-        return network_.gateway().call(
-            [this] { return QString::fromLatin1(gateway_->actions().last().body); });
+        return network_.gateway().call([&] {
+            QString body;
+            for (const UpnpGatewayStandIn::Action& seen : gateway_->actions())
+            {
+                if (seen.name == action)
+                    body = QString::fromLatin1(seen.body);
+            }
+            return body;
+        });
     }
 
     GatewayNetwork network_;
@@ -64,17 +72,17 @@ TEST_F(UpnpPortMapperTest, MapsThroughTheGatewayAndRemovesTheMappingWhenDestroye
         EXPECT_EQ(ready.front(), std::make_pair(QString("93.184.216.34"), static_cast<unsigned short>(7000)));
     });
     EXPECT_TRUE(actions().contains("AddPortMapping"));
-    EXPECT_TRUE(lastBody().contains("<NewExternalPort>7000</NewExternalPort>"));
-    EXPECT_TRUE(lastBody().contains("<NewInternalPort>7000</NewInternalPort>"));
-    EXPECT_TRUE(lastBody().contains("<NewInternalClient>10.77.1.1</NewInternalClient>"));
-    EXPECT_TRUE(lastBody().contains("<NewProtocol>UDP</NewProtocol>"));
-    EXPECT_TRUE(
-        lastBody().contains("<NewPortMappingDescription>Telvo Remote Desktop</NewPortMappingDescription>"));
-    EXPECT_TRUE(lastBody().contains("<NewLeaseDuration>3600</NewLeaseDuration>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping").contains("<NewExternalPort>7000</NewExternalPort>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping").contains("<NewInternalPort>7000</NewInternalPort>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping").contains("<NewInternalClient>10.77.1.1</NewInternalClient>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping").contains("<NewProtocol>UDP</NewProtocol>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping")
+                    .contains("<NewPortMappingDescription>Telvo Remote Desktop</NewPortMappingDescription>"));
+    EXPECT_TRUE(bodyOf("AddPortMapping").contains("<NewLeaseDuration>3600</NewLeaseDuration>"));
 
     // The mapper above was destroyed at the end of its scope; its removal runs on a thread of its own.
     ASSERT_TRUE(test::waitUntil([&] { return actions().contains("DeletePortMapping"); }, seconds(20)));
-    EXPECT_TRUE(lastBody().contains("<NewExternalPort>7000</NewExternalPort>"));
+    EXPECT_TRUE(bodyOf("DeletePortMapping").contains("<NewExternalPort>7000</NewExternalPort>"));
 }
 
 TEST_F(UpnpPortMapperTest, RefusedGatewaysAndAMapperThatLeavesEarly)
@@ -88,12 +96,18 @@ TEST_F(UpnpPortMapperTest, RefusedGatewaysAndAMapperThatLeavesEarly)
         bool adds;
     };
     const Case cases[] = {
-        { "behind a carrier-grade NAT", [](auto& g) { g.setExternalAddress("100.64.0.1"); },
-          { "No connected UPnP IGD found (code:", "IGD external address is private (double NAT/CGNAT)" }, false },
-        { "behind another router", [](auto& g) { g.setExternalAddress("192.168.1.2"); },
-          { "No connected UPnP IGD found (code:", "IGD external address is private (double NAT/CGNAT)" }, false },
-        { "the port taken by another client", [](auto& g) { g.setConflict(true); },
-          { "UPNP_AddPortMapping failed: ConflictInMappingEntry" }, true },
+        { "behind a carrier-grade NAT",
+          [](auto& g) { g.setExternalAddress("100.64.0.1"); },
+          { "No connected UPnP IGD found (code:", "IGD external address is private (double NAT/CGNAT)" },
+          false },
+        { "behind another router",
+          [](auto& g) { g.setExternalAddress("192.168.1.2"); },
+          { "No connected UPnP IGD found (code:", "IGD external address is private (double NAT/CGNAT)" },
+          false },
+        { "the port taken by another client",
+          [](auto& g) { g.setConflict(true); },
+          { "UPNP_AddPortMapping failed: ConflictInMappingEntry" },
+          true },
     };
     for (const Case& test_case : cases)
     {
