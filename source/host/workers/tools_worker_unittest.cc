@@ -609,5 +609,38 @@ TEST_F(ToolsWorkerTest, DiskCleanUpTouchesOnlyTheUsersOwnCacheAndTrash)
     EXPECT_TRUE(QFileInfo::exists(foreign + "/.cache/thumbnails/a.png"));
 }
 
+// Alive: the process exists and is no zombie.
+bool isRunning(const QString& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+TEST_F(ToolsWorkerTest, ALaunchThatHangsGoesWithEverythingItStartedAndAMissingLauncherIsAStartFailure)
+{
+    writeProgram(bin_ + "/runuser",
+                 "sleep 300 &\necho $! > " + records_.toUtf8() + "/child\nexec sleep 300\n");
+    startWorker();
+    test::StderrCapture log;
+    execute(0);
+    EXPECT_TRUE(log.contains("Tool launch did not finish in time")) << log.text().toStdString();
+    const QStringList child = recorded("child");
+    ASSERT_EQ(child.size(), 1);
+    EXPECT_TRUE(test::waitUntil([&] { return !isRunning(child[0]); }, 10s))
+        << "the launcher's child lives on";
+
+    // No launcher at all is a start failure, not a time-out.
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("only")));
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("true"), dir_.filePath("only/true")));
+    qputenv("PATH", dir_.filePath("only").toUtf8());
+    setTime(200s);
+    execute(0);
+    EXPECT_EQ(log.count("Unable to start runuser:"), 1) << log.text().toStdString();
+    EXPECT_EQ(log.count("Tool launch did not finish in time"), 1);
+}
+
 } // namespace
 } // namespace host

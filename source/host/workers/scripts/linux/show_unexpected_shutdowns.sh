@@ -2,8 +2,8 @@
 # Boots and shutdowns: a boot without a shutdown before it was a crash.
 echo "Boots known to the journal:"
 boots=$(journalctl --list-boots --no-pager 2>/dev/null)
-printf '%s\n' "$boots" | tail -n 10
-if [ "$(printf '%s\n' "$boots" | grep -c .)" -le 1 ]; then
+[ -n "$boots" ] && printf '%s\n' "$boots" | tail -n 10
+if [ "$(printf '%s' "$boots" | grep -c .)" -le 1 ]; then
     echo
     echo "The journal of this machine is not kept between boots, so only the current one"
     echo "is listed. The records below come from the login database instead."
