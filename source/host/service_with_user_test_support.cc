@@ -111,6 +111,9 @@ bool ServiceWithUser::logOn()
 {
     if (!ready() || !service_)
         return false;
+    // The seat first: the service follows the session files, and the new session's file must find
+    // the seat naming it already.
+    login_->setActiveSession("c7", uid_);
     login_->addSession("c7", { { "UID", QString::number(uid_) },
                                { "USER", user_name_ },
                                { "TYPE", "x11" },
@@ -118,7 +121,6 @@ bool ServiceWithUser::logOn()
                                { "STATE", "active" },
                                { "VTNR", "7" },
                                { "SEAT", "seat0" } });
-    login_->setActiveSession("c7", uid_);
     desktop_ = std::make_unique<testing_support::UserProcess>(
         uid_, QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
     if (!desktop_->ready())
