@@ -8,6 +8,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/net/tcp_channel.h"
 #include "base/peer/authenticator.h"
+#include "base/update/update_info.h"
 #include "proto/meta_types.h"
 
 namespace base {
@@ -23,6 +24,8 @@ void registerMetaTypes()
     // Cursors travel between the capture and encoding threads through queued signals.
     qRegisterMetaType<MouseCursor>("MouseCursor");
     qRegisterMetaType<std::shared_ptr<MouseCursor>>("std::shared_ptr<MouseCursor>");
+    // Update checks report from their own thread.
+    qRegisterMetaType<UpdateInfo>("UpdateInfo");
     proto::registerMetaTypes();
 }
 

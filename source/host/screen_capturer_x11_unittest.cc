@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QThread>
 
 #include "base/desktop/frame.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
 #include "base/log_capture_test_support.h"
-#include "testing/x11_test_support.h"
 #include "host/linux/x_server_pixel_buffer.h"
 #include "testing/qt_gtest_printers.h"
+#include "testing/x11_test_support.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/cursorfont.h>
 
 namespace host {
 namespace {
@@ -129,7 +134,8 @@ public:
         names_.append(name);
         const QString geometry =
             QString("%1/100x%2/100+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-        return testing_support::runXTool(display_, "xrandr", { "--setmonitor", name, geometry, "none" }).has_value();
+        return testing_support::runXTool(display_, "xrandr", { "--setmonitor", name, geometry, "none" })
+            .has_value();
     }
     bool remove(const QString& name)
     {
@@ -230,6 +236,26 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
     cursor = capturer->captureCursor();
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->image(), first_image);
+
+    // Another client changes the root's cursor: the notify takes effect in a capture.
+    cursor = nullptr;
+    Display* display = client()->display();
+    const Cursor watch = XCreateFontCursor(display, XC_watch);
+    XDefineCursor(display, client()->root(), watch);
+    XSync(display, False);
+    ScreenCapturer::Error error;
+    for (int attempt = 0; attempt < 200 && !cursor; ++attempt)
+    {
+        capturer->captureFrame(&error);
+        cursor = capturer->captureCursor();
+        if (!cursor)
+            QThread::msleep(10);
+    }
+    XUndefineCursor(display, client()->root());
+    XFreeCursor(display, watch);
+    XSync(display, False);
+    ASSERT_TRUE(cursor);
+    EXPECT_NE(cursor->image(), first_image);
 }
 
 TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)

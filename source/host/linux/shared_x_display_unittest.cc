@@ -4,8 +4,8 @@
 
 #include <QList>
 
-#include "testing/x11_test_support.h"
 #include "host/linux/x_error_trap.h"
+#include "testing/x11_test_support.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -143,6 +143,7 @@ int countingHandler(Display*, XErrorEvent*)
 TEST_F(SharedXDisplayTest, ErrorTrapKeepsTheLastCodeAndRestoresTheHandler)
 {
     Display* display = display_->display();
+    g_previous_handler_calls = 0;
     XErrorHandler previous = XSetErrorHandler(&countingHandler);
 
     {
