@@ -128,16 +128,3 @@ BENCHMARK(BM_UdpChannelPair)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainUdpSocketLoop)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
-    QCoreApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

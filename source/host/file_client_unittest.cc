@@ -181,6 +181,8 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         QProcess other_agent;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TELVO_IPC_CHANNEL_ID", channel_name);
+        // A root process would log into the system's log directory.
+        environment.insert("TELVO_LOG_TO_FILE", "0");
         other_agent.setProcessEnvironment(environment);
         other_agent.start(agent_path, { "--agent", "file" });
         ASSERT_TRUE(other_agent.waitForStarted());

@@ -1,7 +1,6 @@
 #include "host/file_transfer_console_test_support.h"
 
 #include "base/serialization.h"
-#include "proto/peer.pb.h"
 
 namespace host {
 
@@ -19,19 +18,19 @@ std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
     request.set_request_id(next_id_++);
     console_->takeMessages();
     console_->send(0, base::serialize(request));
-    // The connection's own control messages (the UDP upgrade's request, say) are not the session's.
+    // The service's own messages on other channels (bandwidth, UDP) may come in between.
     QByteArray data;
-    bool found = false;
-    while (!found)
+    bool replied = false;
+    while (!replied)
     {
         if (!console_->waitMessages(1, kTimeout))
             return std::nullopt;
-        for (const auto& message : console_->takeMessages())
+        for (const testing_support::ScriptedConsole::Message& message : console_->takeMessages())
         {
-            if (!found && message.channel_id != proto::peer::CHANNEL_ID_CONTROL)
+            if (message.channel_id == 0 && !replied)
             {
                 data = message.data;
-                found = true;
+                replied = true;
             }
         }
     }
