@@ -30,8 +30,8 @@ packages=(
   openbox tint2 imagemagick
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
-  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways
-  natpmpc miniupnpc
+  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
+  natpmpc miniupnpc nftables
   # the read-only viewer of maintenance-script output
   less
   # a session user's sound server and its clients for the audio tests
