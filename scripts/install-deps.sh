@@ -28,8 +28,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
-  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways
-  natpmpc miniupnpc
+  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
+  natpmpc miniupnpc nftables
   # the read-only viewer of maintenance-script output
   less
   # a session user's sound server and its clients for the audio tests
