@@ -118,7 +118,7 @@ struct EglDmaBuf::Entries
 
     struct Egl
     {
-        void* (*getProcAddress)(const char*);
+        __eglMustCastToProperFunctionPointerType (*getProcAddress)(const char*);
         EGLint (*getError)();
         EGLBoolean (*initialize)(EGLDisplay, EGLint*, EGLint*);
         EGLBoolean (*terminate)(EGLDisplay);
@@ -221,7 +221,7 @@ bool EglDmaBuf::initialize()
     void** proc_slots = reinterpret_cast<void**>(&e.proc);
     for (size_t i = 0; i < std::size(kProcSymbols); ++i)
     {
-        proc_slots[i] = e.egl.getProcAddress(kProcSymbols[i]);
+        proc_slots[i] = reinterpret_cast<void*>(e.egl.getProcAddress(kProcSymbols[i]));
         if (!proc_slots[i])
         {
             LOG(WARNING) << "Missing symbol:" << kProcSymbols[i];
