@@ -106,41 +106,30 @@ class ScreenCapturerWlrTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        sandbox_ = new testing_support::LoginSandbox();
-        if (!sandbox_->ready())
-            return;
-        const QString runtime_dir = sandbox_->runtimeDir();
-        QImage picture(640, 480, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y)
-        {
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, patternAt(x, y));
-        }
-        const QString picture_path = runtime_dir + "/pattern.png";
-        if (!picture.save(picture_path, "PNG"))
-            return;
-        chmod(picture_path.toLocal8Bit().constData(), 0644);
-        sway_ = testing_support::WaylandCompositor::startSway(
-                    sandbox_->uid(), runtime_dir,
-                    "output HEADLESS-1 resolution 640x480 position 0,0 bg " + picture_path + " stretch\n" +
-                        "output HEADLESS-2 resolution 320x200 position 640,0 bg #336699 solid_color\n",
-                    2)
-                    .release();
+        session_ = new testing_support::SwaySandbox(
+            [](const QString& runtime_dir) {
+                QImage picture(640, 480, QImage::Format_RGB32);
+                for (int y = 0; y < picture.height(); ++y)
+                {
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixel(x, y, patternAt(x, y));
+                }
+                const QString picture_path = runtime_dir + "/pattern.png";
+                picture.save(picture_path, "PNG");
+                chmod(picture_path.toLocal8Bit().constData(), 0644);
+                return "output HEADLESS-1 resolution 640x480 position 0,0 bg " + picture_path + " stretch\n" +
+                       "output HEADLESS-2 resolution 320x200 position 640,0 bg #336699 solid_color\n";
+            },
+            2);
     }
 
     static void TearDownTestSuite()
     {
-        delete sway_;
-        sway_ = nullptr;
-        delete sandbox_;
-        sandbox_ = nullptr;
+        delete session_;
+        session_ = nullptr;
     }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(sandbox_->ready()) << sandbox_->error();
-        ASSERT_TRUE(sway_ && sway_->ready()) << (sway_ ? sway_->error() : "sway was not started");
-    }
+    void SetUp() override { ASSERT_EQ(session_->error(), ""); }
 
     // grim's copy of the first output once it shows the whole picture (swaybg starts after sway).
     static Ppm grimImageOfFirstOutput()
@@ -150,7 +139,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline)
         {
-            if (image.parse(sway_->runClient("grim", { "-t", "ppm", "-o", "HEADLESS-1", "-" }, &error)) &&
+            if (image.parse(
+                    session_->sway().runClient("grim", { "-t", "ppm", "-o", "HEADLESS-1", "-" }, &error)) &&
                 showsPattern(image))
             {
                 return image;
@@ -161,20 +151,18 @@ protected:
         return Ppm();
     }
 
-    static testing_support::LoginSandbox* sandbox_;
-    static testing_support::WaylandCompositor* sway_;
+    static testing_support::SwaySandbox* session_;
 };
 
-testing_support::LoginSandbox* ScreenCapturerWlrTest::sandbox_ = nullptr;
-testing_support::WaylandCompositor* ScreenCapturerWlrTest::sway_ = nullptr;
+testing_support::SwaySandbox* ScreenCapturerWlrTest::session_ = nullptr;
 
 TEST_F(ScreenCapturerWlrTest, FrameMatchesGrimsCopyOfTheFirstOutput)
 {
     const Ppm expected = grimImageOfFirstOutput();
     ASSERT_GT(expected.width, 0);
-    EXPECT_TRUE(ScreenCapturerWlr::isAvailable(sandbox_->uid()));
+    EXPECT_TRUE(ScreenCapturerWlr::isAvailable(session_->uid()));
 
-    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(sandbox_->uid(), nullptr));
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
     ASSERT_TRUE(capturer);
     ScreenCapturer::Error error;
     base::Frame* frame = capturer->captureFrame(&error);
@@ -201,7 +189,7 @@ TEST_F(ScreenCapturerWlrTest, FrameMatchesGrimsCopyOfTheFirstOutput)
 
 TEST_F(ScreenCapturerWlrTest, OffersOneScreenWhateverTheCompositorHas)
 {
-    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(sandbox_->uid(), nullptr));
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
     ASSERT_TRUE(capturer);
     EXPECT_EQ(capturer->screenCount(), 1);
     EXPECT_TRUE(capturer->selectScreen(12345));
