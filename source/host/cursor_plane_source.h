@@ -30,13 +30,21 @@ public:
         QString connector;
     };
 
+    enum class ImageRead
+    {
+        READ,
+        // Not this time (the device hands out no buffer handles, say).
+        UNAVAILABLE,
+        // Cannot be read on this machine: cursor capture ends for good.
+        FAILED
+    };
+
     virtual ~CursorPlaneSource() = default;
 
     // False when no plane shows a cursor now.
     virtual bool findCursorPlane(Plane* plane) = 0;
-    // The plane's image as 32-bit BGRA rows of size.width() * 4 bytes. A false return ends cursor
-    // capture for good: the image cannot be read on this machine.
-    virtual bool readImage(const Plane& plane, QByteArray* image) = 0;
+    // The plane's image as 32-bit BGRA rows of size.width() * 4 bytes.
+    virtual ImageRead readImage(const Plane& plane, QByteArray* image) = 0;
 };
 
 } // namespace host

@@ -482,7 +482,11 @@ const base::MouseCursor* ScreenCapturerKwin::captureCursor()
 
     QByteArray image;
     const int64_t expected = static_cast<int64_t>(plane.size.width()) * plane.size.height() * 4;
-    if (plane.size.isEmpty() || !cursor_source_->readImage(plane, &image) || image.size() < expected)
+    const CursorPlaneSource::ImageRead read = plane.size.isEmpty() ? CursorPlaneSource::ImageRead::FAILED
+                                                                   : cursor_source_->readImage(plane, &image);
+    if (read == CursorPlaneSource::ImageRead::UNAVAILABLE)
+        return nullptr;
+    if (read == CursorPlaneSource::ImageRead::FAILED || image.size() < expected)
     {
         LOG(WARNING) << "Cursor framebuffer import failed; disabling hardware cursor capture";
         cursor_source_.reset();

@@ -42,6 +42,7 @@ public:
     {
         bool shown = true;
         bool readable = true;
+        int bytes_per_pixel = 4;
         Plane plane;
         int reads = 0;
     };
@@ -54,11 +55,11 @@ public:
         return state_->shown;
     }
 
-    bool readImage(const Plane& plane, QByteArray* image) override
+    ImageRead readImage(const Plane& plane, QByteArray* image) override
     {
         ++state_->reads;
-        *image = QByteArray(plane.size.width() * plane.size.height() * 4, '\x7f');
-        return state_->readable;
+        *image = QByteArray(plane.size.width() * plane.size.height() * state_->bytes_per_pixel, '\x7f');
+        return state_->readable ? ImageRead::READ : ImageRead::FAILED;
     }
 
 private:
@@ -253,14 +254,22 @@ TEST_F(ScreenCapturerKwinStandInTest, CursorIsPlacedInTheImageAndReadOncePerShap
     capturer->captureCursor();
     EXPECT_EQ(capturer->cursorPosition(), QPoint(-80, 0));
 
-    // An image that cannot be read ends cursor capture for good.
-    planes.readable = false;
-    planes.plane.framebuffer_id = 8;
-    EXPECT_FALSE(capturer->captureCursor());
-    planes.readable = true;
-    planes.plane.framebuffer_id = 9;
-    EXPECT_FALSE(capturer->captureCursor());
-    EXPECT_EQ(planes.reads, 3);
+    // An image that cannot be read, or one shorter than its size, ends cursor capture for good.
+    for (const bool readable : { false, true })
+    {
+        std::unique_ptr<ScreenCapturerKwin> broken(ScreenCapturerKwin::create(
+            session_->uid(), std::make_unique<FakeCursorPlanes>(&planes), nullptr));
+        ASSERT_TRUE(broken);
+        planes.readable = readable;
+        planes.bytes_per_pixel = readable ? 3 : 4;
+        planes.reads = 0;
+        EXPECT_FALSE(broken->captureCursor());
+        planes.readable = true;
+        planes.bytes_per_pixel = 4;
+        planes.plane.framebuffer_id += 1;
+        EXPECT_FALSE(broken->captureCursor());
+        EXPECT_EQ(planes.reads, 1);
+    }
 }
 
 TEST(ScreenCapturerKwinIdTest, OutputNamesHashToStableIds)
