@@ -16,12 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,8 +28,7 @@
 #include "base/codec/vpx_decoder_test_support.h"
 #include "base/desktop/differ.h"
 #include "base/desktop/frame_aligned.h"
-
-extern char** environ;
+#include "bench/piped_process.h"
 
 namespace {
 
@@ -139,58 +134,23 @@ Result runFfmpeg(Screen screen, int bitrate_kbps)
         "-qmin",     "10",       "-qmax",     "30",      "-threads", "2",
         "-f",        "ivf",      "-y",        output
     };
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0)
-        return failed();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[0]);
-    if (spawned != 0)
-    {
-        close(pipe_fds[1]);
-        return failed();
-    }
-
     const base::MovingPattern pattern(kSize);
     std::unique_ptr<base::FrameAligned> frame = base::FrameAligned::create(kSize, 32);
-    for (int index = 0; index < kFrames && result.ok; ++index)
-    {
-        paint(pattern, screen, index, frame.get());
-        // The frame's rows are unpadded at this width: one write per picture.
-        const auto* data = reinterpret_cast<const char*>(frame->frameData());
-        size_t left = static_cast<size_t>(frame->stride()) * kSize.height();
-        while (left > 0)
+    auto feed = [&](int fd) {
+        for (int index = 0; index < kFrames; ++index)
         {
-            const ssize_t written = write(pipe_fds[1], data, left);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
+            paint(pattern, screen, index, frame.get());
+            // The frame's rows are unpadded at this width: one write per picture.
+            if (!bench::writeAll(fd, reinterpret_cast<const char*>(frame->frameData()),
+                                 static_cast<size_t>(frame->stride()) * kSize.height()))
             {
-                result.ok = false;
-                break;
+                return false;
             }
-            data += written;
-            left -= static_cast<size_t>(written);
         }
-    }
-    close(pipe_fds[1]);
-
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return true;
+    };
+    if (!bench::runPiped(args, feed, &result.cpu_seconds))
         result.ok = false;
-    result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 
     // IVF: a 32-byte file header, then per frame its size (4 bytes), its time (8) and its data.
     QFile file(QString::fromStdString(output));

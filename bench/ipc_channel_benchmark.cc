@@ -1,6 +1,7 @@
-// Round-trip latency and echo throughput of IpcChannel for 1 KiB and 1 MiB messages, beside the
-// same framing over a plain blocking Unix socket, which is the limit the channel can reach. Each
-// peer is a process of its own that sends every message back.
+// Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
+// same framing over a plain blocking Unix socket (BM_RawSocket*, the named baseline), which is the
+// limit the channel can reach. Each peer is a process of its own that sends every message back.
+// The ratio to report is BM_IpcChannelThroughput / BM_RawSocketThroughput per size.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,8 @@ RawClient* g_raw_client = nullptr;
 // Messages in flight per throughput iteration: enough to keep both directions busy.
 int64_t batchFor(int64_t size)
 {
+    if (size >= 16 * 1024 * 1024)
+        return 4;
     return size >= 1024 * 1024 ? 16 : 256;
 }
 
@@ -288,8 +291,15 @@ void BM_RawSocketThroughput(benchmark::State& state)
 
 BENCHMARK(BM_IpcChannelRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
-BENCHMARK(BM_IpcChannelThroughput)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
-BENCHMARK(BM_RawSocketThroughput)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
+void throughputSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int64_t size : { 100, 4 * 1024, 64 * 1024, 1024 * 1024, 16 * 1024 * 1024 })
+        benchmark->Arg(size);
+    benchmark->UseRealTime();
+}
+
+BENCHMARK(BM_IpcChannelThroughput)->Apply(throughputSizes);
+BENCHMARK(BM_RawSocketThroughput)->Apply(throughputSizes);
 
 } // namespace
 

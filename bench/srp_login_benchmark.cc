@@ -26,7 +26,6 @@
 #include "base/peer/client_authenticator.h"
 #include "base/peer/handshake.h"
 #include "base/peer/user.h"
-#include "base/threading/asio_event_dispatcher.h"
 #include "host/database.h"
 #include "host/host_user_list.h"
 
@@ -211,17 +210,3 @@ BENCHMARK(BM_SrpClientSide)->Arg(8192)->Arg(4096)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_X25519BothSides)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The server and the channels take their sockets from the asio-based dispatcher of this thread.
-    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
-    QCoreApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

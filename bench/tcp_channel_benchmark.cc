@@ -306,17 +306,3 @@ BENCHMARK(BM_PlainTcpStream)
 BENCHMARK(BM_Aes256GcmSealAndOpen)->Arg(64 * 1024)->Arg(1024 * 1024);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The channels take their sockets from the asio-based dispatcher of the thread that makes them.
-    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
-    QCoreApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -324,6 +324,8 @@ const std::map<QString, std::function<Seeds()>> kTargets = {
     { "legacy_channel", legacyChannelSeeds },
     { "peer_control", peerControlSeeds },
     { "router_message", routerMessageSeeds },
+    // The link's dispatch reads the same messages.
+    { "router_link", routerMessageSeeds },
     { "stun_reply", stunReplySeeds },
     { "message_value", messageValueSeeds },
 };

@@ -25,11 +25,19 @@ packages=(
   # systemd, D-Bus, PAM
   libsystemd-dev libdbus-1-dev libpam0g-dev
   # tests
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xclip dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
+  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
+  natpmpc miniupnpc nftables
+  # the read-only viewer of maintenance-script output
+  less
+  # a session user's sound server and its clients for the audio tests
+  pulseaudio pulseaudio-utils
   # the baseline of the video benchmark
   ffmpeg
+  # the baseline of the file-transfer benchmark: scp to a private sshd
+  openssh-server openssh-client
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )

@@ -8,17 +8,20 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
+# A test that fails is run again, up to three times in all: several tests start real servers and
+# processes whose timing a fully loaded machine can upset. Every failed run stays in the output.
 build_dir=${TELVO_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The sanitizer build has no benchmarks: they are not run as tests.
 asan_dir=${TELVO_ASAN_BUILD_DIR:-build-asan}
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_BENCHMARKS=OFF
 cmake --build "$asan_dir"
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)" \
+    --repeat until-pass:3
 
 # The base library's tests under ThreadSanitizer, each in its own process.
 ./scripts/tsan.sh

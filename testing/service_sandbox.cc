@@ -65,6 +65,15 @@ bool ServiceSandbox::bind(const QString& source, const QString& target)
     return mountAt(QFile::encodeName(source).constData(), target, nullptr, MS_BIND, nullptr);
 }
 
+bool ServiceSandbox::unbind(const QString& target)
+{
+    const qsizetype index = mounts_.lastIndexOf(target);
+    if (index < 0 || umount2(QFile::encodeName(target).constData(), MNT_DETACH) != 0)
+        return fail("umount " + target.toStdString());
+    mounts_.removeAt(index);
+    return true;
+}
+
 bool ServiceSandbox::bindReadOnly(const QString& source, const QString& target)
 {
     if (!bind(source, target))

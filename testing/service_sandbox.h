@@ -30,6 +30,9 @@ public:
 
     // Binds |source| over the existing |target| (a file or a directory) for the sandbox's lifetime.
     bool bind(const QString& source, const QString& target);
+    // Takes back the last bind over |target|, so the file below shows again; a program running from
+    // the bound file goes on running.
+    bool unbind(const QString& target);
     // Binds |source| over |target| and makes the bind read-only.
     bool bindReadOnly(const QString& source, const QString& target);
 

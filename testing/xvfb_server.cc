@@ -38,7 +38,9 @@ int XvfbServer::freeDisplayNumber()
 bool XvfbServer::start()
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start("Xvfb", { displayName(), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24" });
+    process_.start("Xvfb", QStringList { displayName(), "-noreset", "-nolisten", "tcp", "-screen", "0",
+                                         screen_geometry_ } +
+                               extra_arguments_);
     if (!process_.waitForStarted(10000))
     {
         error_ = "Xvfb did not start (package xvfb)";

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -22,10 +23,17 @@ public:
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
+    // Before start(): the "WxHxD" of screen 0 (1024x768x24 by default) and further server
+    // arguments, such as "-extension", "MIT-SHM" to reach a client's fallback paths.
+    void setScreenGeometry(const QString& geometry) { screen_geometry_ = geometry; }
+    void addArguments(const QStringList& arguments) { extra_arguments_ += arguments; }
+
     bool start();
     void stop();
     bool ready() const { return error_.empty() && process_.state() == QProcess::Running; }
     const std::string& error() const { return error_; }
+
+    qint64 processId() const { return process_.processId(); }
 
     // ":N".
     QString displayName() const { return QString(":%1").arg(display_number_); }
@@ -36,6 +44,8 @@ public:
 
 private:
     int display_number_;
+    QString screen_geometry_ = "1024x768x24";
+    QStringList extra_arguments_;
     QProcess process_;
     Display* settings_display_ = nullptr;
     std::string error_;

@@ -11,12 +11,6 @@
 
 namespace base {
 
-namespace {
-
-const int g_powerEventType = qRegisterMetaType<CoreApplication::PowerEvent>();
-
-} // namespace
-
 CoreApplication::CoreApplication(int& argc, char** argv)
     : QCoreApplication(argc, argv), worker_manager_(new WorkerManager())
 {

@@ -99,7 +99,7 @@ int CoreService::exec(CoreApplication& application)
         for (const int signal : { SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGABRT })
         {
             if (sigaction(signal, &action, nullptr) != 0)
-                LOG(ERROR) << "Unable to install signal handler for " << signalName(signal);
+                LOG(ERROR) << "Unable to install signal handler for" << signalName(signal);
         }
     }
 
@@ -136,8 +136,8 @@ void CoreService::onSignalActivated()
         for (ssize_t i = 0; i < count; ++i)
         {
             const int signal = buffer[i];
-            LOG(INFO) << "Signal received: " << QString::fromLatin1(signalName(signal)) << " (" << signal
-                      << ")";
+            LOG(INFO).nospace() << "Signal received: " << QString::fromLatin1(signalName(signal)) << " ("
+                                << signal << ")";
             if (signal == SIGINT || signal == SIGQUIT || signal == SIGTERM)
                 quit = true;
         }

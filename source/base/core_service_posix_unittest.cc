@@ -91,7 +91,7 @@ TEST(CoreServiceTest, EndingSignalsStopTheWorkersAndTheService)
         EXPECT_EQ(child.exitCode(), 0);
         EXPECT_TRUE(child.output().endsWith("exit code 0\n")) << child.output().toStdString();
         const QString received =
-            QString("Signal received:  \"%1\"  ( %2 )").arg(test_case.name).arg(test_case.signal);
+            QString("] Signal received: \"%1\" (%2)\n").arg(test_case.name).arg(test_case.signal);
         expectInOrder(child.log(),
                       { "Begin", "Probe service started", received, "Probe service stopped", "End" });
         // Both workers ran, and stopped (in any order) before the service's onStop.
@@ -107,9 +107,9 @@ TEST(CoreServiceTest, HangUpAndAbortAreOnlyLogged)
     ASSERT_TRUE(child.running()) << child.log().toStdString();
 
     child.send(SIGHUP);
-    ASSERT_TRUE(child.waitForLog("\"SIGHUP\"  ( 1 )")) << child.log().toStdString();
+    ASSERT_TRUE(child.waitForLog("] Signal received: \"SIGHUP\" (1)\n")) << child.log().toStdString();
     child.send(SIGABRT);
-    ASSERT_TRUE(child.waitForLog("\"SIGABRT\"  ( 6 )")) << child.log().toStdString();
+    ASSERT_TRUE(child.waitForLog("] Signal received: \"SIGABRT\" (6)\n")) << child.log().toStdString();
     EXPECT_TRUE(child.isAlive());
     EXPECT_FALSE(child.log().contains("Probe worker 1 stopped"));
 

@@ -6,9 +6,9 @@ namespace base {
 
 FileEnumerator::FileEnumerator(const QString& path)
 {
-    file_info_.entries_ = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
-                                                       QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                                                   QDir::NoSort);
+    // Without QDir::System: a FIFO or device listed here and opened later would block or worse.
+    file_info_.entries_ = QDir(path).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
 }
 
 bool FileEnumerator::isAtEnd() const

@@ -8,8 +8,8 @@
 
 namespace base {
 
-// Lists a directory once (hidden entries included, symbolic links, "." and ".." left out) and
-// walks the entries.
+// Lists a directory once (regular files and directories, hidden ones included; symbolic links,
+// FIFOs, sockets, devices, "." and ".." left out) and walks the entries.
 class FileEnumerator
 {
 public:

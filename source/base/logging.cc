@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -31,18 +32,54 @@ QString g_log_file_path;
 LoggingFile g_log_file;
 
 constexpr int64_t kMaxLogFileAgeDays = 366;
+constexpr uint32_t kLastSystemUserId = 999;
 
-// Reads an environment variable as an integer in decimal, "0x" hexadecimal or leading-zero octal.
+// Reads an environment variable as a decimal integer: a sign and digits, nothing else. Other
+// notations ("0x", "0b", a leading zero read as octal) and blanks would let a value that looks
+// like one number act as another.
 bool readEnvInteger(const char* name, int64_t* value)
 {
     if (!qEnvironmentVariableIsSet(name))
         return false;
+    const QByteArray text = qgetenv(name);
+    const qsizetype digits_from = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+    if (text.size() == digits_from)
+        return false;
+    for (qsizetype i = digits_from; i < text.size(); ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
     bool ok = false;
-    const qlonglong number = qEnvironmentVariable(name).trimmed().toLongLong(&ok, 0);
+    const qlonglong number = text.toLongLong(&ok, 10);
     if (!ok)
         return false;
     *value = number;
     return true;
+}
+
+// A system process's log directories are readable by everybody whatever the umask, its files by
+// root's group only (LoggingFile); each directory it makes is given the mode at once.
+constexpr mode_t kSystemLogDirectoryMode = 0755;
+
+bool makeSystemLogDirectory(const QString& dir)
+{
+    const QString absolute = QDir::cleanPath(QDir(dir).absolutePath());
+    QString made;
+    for (const QString& part : absolute.split('/', Qt::SkipEmptyParts))
+    {
+        made += '/' + part;
+        const QByteArray path = QFile::encodeName(made);
+        if (mkdir(path.constData(), 0700) == 0)
+        {
+            if (chmod(path.constData(), kSystemLogDirectoryMode) != 0)
+                return false;
+            continue;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
 }
 
 void writeToStandardError(const QByteArray& line)
@@ -146,7 +183,7 @@ QString logFilePrefix()
 QString defaultLogFileDir(const QString& prefix, uint32_t effective_uid, const QString& xdg_state_home,
                           const QString& home, const QString& temp_path)
 {
-    if (effective_uid <= 999)
+    if (effective_uid <= kLastSystemUserId)
     {
         QString name = prefix;
         if (name.startsWith("telvo_"))
@@ -210,7 +247,7 @@ bool initLogging(const LoggingSettings& settings)
             if (!prepareSharedTempDirectory(dir))
                 return false;
         }
-        else if (!QDir().mkpath(dir))
+        else if (geteuid() <= kLastSystemUserId ? !makeSystemLogDirectory(dir) : !QDir().mkpath(dir))
         {
             return false;
         }

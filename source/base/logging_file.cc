@@ -1,5 +1,9 @@
 #include "base/logging_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace base {
 
 LoggingFile::~LoggingFile()
@@ -12,8 +16,20 @@ bool LoggingFile::open(const QString& path)
     QMutexLocker lock(&mutex_);
     if (file_.isOpen())
         file_.close();
-    file_.setFileName(path);
-    return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+
+    // Never through a link that somebody put at the name; the mode holds whatever the umask.
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    if (descriptor < 0)
+        return false;
+    if (fchmod(descriptor, kFileMode) != 0 ||
+        !file_.open(descriptor, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::AutoCloseHandle))
+    {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 void LoggingFile::write(const char* data, qint64 size)

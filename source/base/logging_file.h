@@ -11,6 +11,9 @@ namespace base {
 class LoggingFile
 {
 public:
+    // Readable by the owner's group too, so that administrators of the group can read the logs.
+    static constexpr int kFileMode = 0640;
+
     LoggingFile() = default;
     ~LoggingFile();
 

@@ -263,6 +263,36 @@ TEST_F(LoggingChildTest, UnprivilegedProcessLogsIntoItsStateDirectory)
     EXPECT_EQ(files.size(), 1);
 }
 
+// Whatever the umask: the system log directories are 0755 and the files 0640.
+TEST_F(LoggingChildTest, SystemLogDirectoriesAndFilesHaveFixedModes)
+{
+    ASSERT_EQ(geteuid(), 0u) << "a system process is needed: run as root";
+    for (const mode_t mask : { mode_t(0077), mode_t(0000) })
+    {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        const QString top = temp_.path() + QString("/umask-%1").arg(mask, 0, 8);
+        const QString dir = top + "/telvo/host";
+        const mode_t old_mask = umask(mask);
+        const ChildResult result =
+            testing_support::runChild(testing_support::childProgramPath("logging_child"),
+                                      { "lines", "--log-dir=" + dir.toStdString() });
+        umask(old_mask);
+        ASSERT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
+
+        for (const QString& made : { top, top + "/telvo", dir })
+        {
+            struct stat info;
+            ASSERT_EQ(stat(QFile::encodeName(made).constData(), &info), 0) << made.toStdString();
+            EXPECT_EQ(info.st_mode & 07777, 0755u) << made.toStdString();
+        }
+        const QFileInfoList files = QDir(dir).entryInfoList({ "*.log" }, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        struct stat info;
+        ASSERT_EQ(stat(QFile::encodeName(files.first().filePath()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
+}
+
 // Without HOME or XDG_STATE_HOME the log lands in the shared temporary directory, where another
 // user may have planted the directory first.
 TEST_F(LoggingChildTest, SharedTemporaryFallbackIsPrivateAndOwned)
@@ -309,8 +339,16 @@ TEST(LoggingSettingsTest, EnvironmentVariables)
         { "TELVO_LOG_LEVEL", "9", LOG_FATAL, LOG_TO_FILE, 14 },
         { "TELVO_LOG_LEVEL", "-3", LOG_TRACE, LOG_TO_FILE, 14 },
         { "TELVO_LOG_LEVEL", "abc", LOG_INFO, LOG_TO_FILE, 14 },
-        { "TELVO_LOG_LEVEL", "0x2", LOG_WARNING, LOG_TO_FILE, 14 },
-        { "TELVO_LOG_LEVEL", "03", LOG_ERROR, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", "+2", LOG_WARNING, LOG_TO_FILE, 14 },
+        // Decimal only: other notations and blanks leave the default.
+        { "TELVO_LOG_LEVEL", "0x2", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", "0b11", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", " 2", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", "2 ", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", "", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_LOG_LEVEL", "-", LOG_INFO, LOG_TO_FILE, 14 },
+        { "TELVO_MAX_LOG_FILE_AGE", "010", LOG_INFO, LOG_TO_FILE, 10 },
+        { "TELVO_LOG_TO_FILE", "0x0", LOG_INFO, LOG_TO_FILE, 14 },
         { "TELVO_LOG_TO_FILE", "0", LOG_INFO, LOG_NONE, 14 },
         { "TELVO_LOG_TO_FILE", "no", LOG_INFO, LOG_TO_FILE, 14 },
         { "TELVO_LOG_TO_STDOUT", "1", LOG_INFO, LOG_TO_FILE | LOG_TO_STDOUT, 14 },

@@ -66,7 +66,8 @@ struct ProgramRun
     };
 
     Status status = Status::NOT_STARTED;
-    int start_errno = 0;
+    // Why the program did not start, as QProcess tells it (errno may be anything by then).
+    QString start_error;
     int exit_code = -1;
     QByteArray output;
     QString error_text;
@@ -82,7 +83,7 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments)
 
     if (!process.waitForStarted(kStartTimeoutMs))
     {
-        run.start_errno = errno;
+        run.start_error = process.errorString();
         return run;
     }
 
@@ -111,10 +112,7 @@ ProgramRun startSystemctl(const QStringList& arguments)
 {
     ProgramRun run = runProgram(currentPaths().systemctl, arguments);
     if (run.status == ProgramRun::Status::NOT_STARTED)
-    {
-        errno = run.start_errno;
-        PLOG(ERROR) << "Failed to start systemctl";
-    }
+        LOG(ERROR) << "Failed to start systemctl:" << run.start_error;
     return run;
 }
 
@@ -153,8 +151,7 @@ bool runProcess(const QString& program, const QStringList& arguments)
     switch (run.status)
     {
         case ProgramRun::Status::NOT_STARTED:
-            errno = run.start_errno;
-            PLOG(ERROR) << "Failed to start" << program;
+            LOG(ERROR) << "Failed to start" << program << ":" << run.start_error;
             return false;
 
         case ProgramRun::Status::NOT_FINISHED:

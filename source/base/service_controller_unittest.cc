@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "base/service_controller_systemd.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
@@ -230,15 +232,28 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
         ServiceController::install("telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host", {}));
     takeCalls();
 
-    // A program that cannot be started at all.
-    ServiceControllerSystemd::Paths paths;
-    paths.unit_directory = dir_.filePath("system");
-    paths.systemctl = dir_.filePath("no-such-systemctl");
-    ServiceControllerSystemd::setPathsForTesting(paths);
-    log.clear();
-    EXPECT_FALSE(ServiceController::isRunning(kUnit));
-    EXPECT_FALSE(controller->start());
-    EXPECT_EQ(log.count("Failed to start systemctl"), 2) << log.text().toStdString();
+    // A program that cannot be started at all: the line names why.
+    writeFile("not-executable", "#!/bin/sh\n");
+    struct Case
+    {
+        const char* program;
+        const char* cause;
+    };
+    for (const Case& c : { Case { "no-such-systemctl", "No such file or directory" },
+                           Case { "not-executable", "Permission denied" } })
+    {
+        SCOPED_TRACE(c.program);
+        ServiceControllerSystemd::Paths paths;
+        paths.unit_directory = dir_.filePath("system");
+        paths.systemctl = dir_.filePath(c.program);
+        ServiceControllerSystemd::setPathsForTesting(paths);
+        log.clear();
+        errno = EAGAIN; // Whatever errno holds is no cause.
+        EXPECT_FALSE(ServiceController::isRunning(kUnit));
+        EXPECT_FALSE(controller->start());
+        EXPECT_EQ(log.count("Failed to start systemctl"), 2) << log.text().toStdString();
+        EXPECT_EQ(log.count(c.cause), 2) << log.text().toStdString();
+    }
 }
 
 TEST_F(ServiceControllerTest, QueriesOfUnknownUnitsAreQuiet)

@@ -855,7 +855,7 @@ const SmbiosName kBiosCharacteristics[] = {
     { 0x10, "Selectable boot is supported" },
     { 0x11, "BIOS ROM is socketed" },
     { 0x12, "Boot from PC Card (PCMCIA) is supported" },
-    { 0x13, "EDD specification is supported" },
+    { 0x13, "EDD is supported" },
     { 0x14, "Japanese floppy for NEC 9800 1.2 MB is supported (int 13h)" },
     { 0x15, "Japanese floppy for Toshiba 1.2 MB is supported (int 13h)" },
     { 0x16, "5.25\"/360 kB floppy services are supported (int 13h)" },
@@ -884,15 +884,80 @@ const SmbiosName kBiosCharacteristicsExt1[] = {
 const size_t kBiosCharacteristicsExt1Count = std::size(kBiosCharacteristicsExt1);
 
 const SmbiosName kBiosCharacteristicsExt2[] = {
-    { 0x0, "BIOS boot specification is supported" },
+    { 0x0, "BIOS boot standard is supported" },
     { 0x1, "Function key-initiated network boot is supported" },
     { 0x2, "Targeted content distribution is supported" },
-    { 0x3, "UEFI specification is supported" },
+    { 0x3, "UEFI is supported" },
     { 0x4, "The system is a virtual machine" },
     { 0x5, "Manufacturing mode is supported" },
     { 0x6, "Manufacturing mode is enabled" },
 };
 const size_t kBiosCharacteristicsExt2Count = std::size(kBiosCharacteristicsExt2);
+
+const SmbiosName kMemoryErrorTypes[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "OK" },
+    { 0x4, "Bad Read" },
+    { 0x5, "Parity Error" },
+    { 0x6, "Single-bit Error" },
+    { 0x7, "Double-bit Error" },
+    { 0x8, "Multi-bit Error" },
+    { 0x9, "Nibble Error" },
+    { 0xA, "Checksum Error" },
+    { 0xB, "CRC Error" },
+    { 0xC, "Corrected Single-bit Error" },
+    { 0xD, "Corrected Error" },
+    { 0xE, "Uncorrectable Error" },
+};
+const size_t kMemoryErrorTypesCount = std::size(kMemoryErrorTypes);
+
+const SmbiosName kMemoryErrorGranularities[] = {
+    { 0x1, "Other" },
+    { 0x2, "Unknown" },
+    { 0x3, "Device Level" },
+    { 0x4, "Memory Partition Level" },
+};
+const size_t kMemoryErrorGranularitiesCount = std::size(kMemoryErrorGranularities);
+
+const SmbiosName kMemoryErrorOperations[] = {
+    { 0x1, "Other" }, { 0x2, "Unknown" }, { 0x3, "Read" }, { 0x4, "Write" }, { 0x5, "Partial Write" },
+};
+const size_t kMemoryErrorOperationsCount = std::size(kMemoryErrorOperations);
+
+const SmbiosName kFirmwareVersionFormats[] = {
+    { 0x0, "Free-form" },
+    { 0x1, "Major/Minor" },
+    { 0x2, "32-bit ID" },
+    { 0x3, "64-bit ID" },
+};
+const size_t kFirmwareVersionFormatsCount = std::size(kFirmwareVersionFormats);
+
+const SmbiosName kFirmwareIdFormats[] = {
+    { 0x0, "Free-form" },
+    { 0x1, "UEFI GUID" },
+};
+const size_t kFirmwareIdFormatsCount = std::size(kFirmwareIdFormats);
+
+const SmbiosName kFirmwareStates[] = {
+    { 0x1, "Other" },  { 0x2, "Unknown" },         { 0x3, "Disabled" },      { 0x4, "Enabled" },
+    { 0x5, "Absent" }, { 0x6, "Standby Offline" }, { 0x7, "Standby Spare" }, { 0x8, "Unavailable Offline" },
+};
+const size_t kFirmwareStatesCount = std::size(kFirmwareStates);
+
+const SmbiosName kProcessorArchitectures[] = {
+    { 0x1, "IA32 (x86)" },
+    { 0x2, "x64 (x86-64, Intel64, AMD64)" },
+    { 0x3, "Intel Itanium" },
+    { 0x4, "32-bit ARM (Aarch32)" },
+    { 0x5, "64-bit ARM (Aarch64)" },
+    { 0x6, "32-bit RISC-V (RV32)" },
+    { 0x7, "64-bit RISC-V (RV64)" },
+    { 0x8, "128-bit RISC-V (RV128)" },
+    { 0x9, "32-bit LoongArch (LoongArch32)" },
+    { 0xA, "64-bit LoongArch (LoongArch64)" },
+};
+const size_t kProcessorArchitecturesCount = std::size(kProcessorArchitectures);
 
 } // namespace base
 

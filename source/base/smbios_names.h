@@ -82,6 +82,20 @@ extern const SmbiosName kSramTypes[];
 extern const size_t kSramTypesCount;
 extern const SmbiosName kSlotLengths[];
 extern const size_t kSlotLengthsCount;
+extern const SmbiosName kMemoryErrorTypes[];
+extern const size_t kMemoryErrorTypesCount;
+extern const SmbiosName kMemoryErrorGranularities[];
+extern const size_t kMemoryErrorGranularitiesCount;
+extern const SmbiosName kMemoryErrorOperations[];
+extern const size_t kMemoryErrorOperationsCount;
+extern const SmbiosName kFirmwareVersionFormats[];
+extern const size_t kFirmwareVersionFormatsCount;
+extern const SmbiosName kFirmwareIdFormats[];
+extern const size_t kFirmwareIdFormatsCount;
+extern const SmbiosName kFirmwareStates[];
+extern const size_t kFirmwareStatesCount;
+extern const SmbiosName kProcessorArchitectures[];
+extern const size_t kProcessorArchitecturesCount;
 
 } // namespace base
 

@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 
+#include <sys/prctl.h>
+
 #include <cstring>
 #include <memory>
 
 #include "base/core_application.h"
+#include "base/linux/session_util.h"
 #include "base/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
+#include "host/audio/pulse_server_environment.h"
 #include "host/file_agent.h"
 #include "host/host_utils.h"
 #include "host/terminal_agent.h"
@@ -25,7 +29,20 @@ constexpr char kChannelIdVariable[] = "TELVO_IPC_CHANNEL_ID";
 
 int runDesktopAgent(base::CoreApplication& application)
 {
+    // Its memory holds screen images and keystrokes: no core file, and no other process of root's
+    // user may read it through /proc or ptrace.
+    if (prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        PLOG(ERROR) << "prctl(PR_SET_DUMPABLE) failed";
+
     HostUtils::printDebugInfo(3);
+
+    // Before any worker thread exists: libpulse reads these on the audio worker's threads.
+    QString session_id;
+    uint32_t uid = 0;
+    if (base::SessionUtil::activeSession(&session_id, &uid))
+        PulseServerEnvironment::applyForUser(uid);
+    else
+        LOG(INFO) << "No active session: no sound server chosen";
 
     application.addWorker(std::make_unique<DesktopIpcWorker>());
     application.addWorker(std::make_unique<ScreenWorker>());
@@ -37,14 +54,6 @@ int runDesktopAgent(base::CoreApplication& application)
     InputWorker* input = application.findWorker<InputWorker>();
     AudioWorker* audio = application.findWorker<AudioWorker>();
     CHECK(ipc && screen && input && audio);
-
-    qRegisterMetaType<proto::screen::Screen>("proto::screen::Screen");
-    qRegisterMetaType<proto::control::Config>("proto::control::Config");
-    qRegisterMetaType<proto::desktop::Overflow_State>("proto::desktop::Overflow_State");
-    qRegisterMetaType<proto::input::KeyEvent>("proto::input::KeyEvent");
-    qRegisterMetaType<proto::input::TextEvent>("proto::input::TextEvent");
-    qRegisterMetaType<proto::input::MouseEvent>("proto::input::MouseEvent");
-    qRegisterMetaType<proto::input::TouchEvent>("proto::input::TouchEvent");
 
     // Queued throughout: each slot runs on its receiver's thread.
     constexpr Qt::ConnectionType kQueued = Qt::QueuedConnection;

@@ -126,7 +126,7 @@ TEST_F(ClientTest, ControlMessagesThatAreRefused)
             { reply(65536, false), "UDP reply with invalid port refused" },
             { reply(0xffffffff, false), "UDP reply with invalid port refused" },
             // The reply comes first whatever else the envelope carries.
-            { reply(65535, true), "UDP reply for no running attempt" },
+            { reply(65535, true), "UDP reply for unknown attempt 4 , ignoring" },
         };
         base::ScopedLogCapture log;
         for (const Case& c : cases)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include "base/serialization.h"
 #include "testing/child_process.h"
@@ -152,6 +153,32 @@ void FakeTray::reply(uint32_t id, bool accept)
 {
     process_.write(QString("reply %1 %2\n").arg(id).arg(accept ? 1 : 0).toLatin1());
     process_.waitForBytesWritten(30000);
+}
+
+LauncherStandIn::LauncherStandIn()
+{
+    QFile script(dir_.filePath("runuser"));
+    if (script.open(QIODevice::WriteOnly))
+    {
+        script.write(QString("#!/bin/sh\necho \"$@\" >> %1/calls\n").arg(dir_.path()).toUtf8());
+        script.close();
+    }
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QProcessEnvironment LauncherStandIn::environment() const
+{
+    QProcessEnvironment environment;
+    environment.insert("PATH", dir_.path() + ":" + qEnvironmentVariable("PATH"));
+    return environment;
+}
+
+QStringList LauncherStandIn::calls() const
+{
+    QFile file(dir_.filePath("calls"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace host

@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdint>
@@ -61,6 +64,21 @@ private:
     bool disconnected_ = false;
     QList<proto::user::ServiceToUser> service_;
     QList<std::pair<uint8_t, QByteArray>> network_;
+};
+
+// A "runuser" first on PATH that records its arguments and returns at once, as the launcher does
+// once the user's service manager has taken the tray.
+class LauncherStandIn
+{
+public:
+    LauncherStandIn();
+
+    // For the service: PATH with the stand-in first.
+    QProcessEnvironment environment() const;
+    QStringList calls() const;
+
+private:
+    QTemporaryDir dir_;
 };
 
 } // namespace host

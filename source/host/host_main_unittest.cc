@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,14 @@ TEST(HostMainTest, DesktopAgentRunsItsFourWorkersWithoutChannelId)
     environment.insert("TELVO_LOG_TO_FILE", "0");
     environment.remove("TELVO_IPC_CHANNEL_ID");
     process.setProcessEnvironment(environment);
-    process.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--agent", "desktop" });
+    // Every service started by a parallel test ends the machine's desktop agents of its own name as
+    // stale; started through a link of another name (the kernel names the process after it), this
+    // agent is none of theirs.
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString link = directory.filePath("tvh_main_agent");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(testing_support::hostExecutablePath()), link));
+    process.start(link, { "--agent", "desktop" });
 
     ASSERT_TRUE(output.waitForErrors("All workers started")) << output.errors().toStdString();
     process.kill();

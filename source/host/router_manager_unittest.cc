@@ -7,13 +7,13 @@
 #include "base/log_capture_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/relay_test_support.h"
+#include "base/peer/router_test_support.h"
 #include "base/sys_info.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
 #include "host/host_storage.h"
 #include "host/router_config_provider.h"
 #include "host/router_manager.h"
-#include "host/router_test_support.h"
 #include "host/settings_test_support.h"
 #include "proto/router_peer.pb.h"
 
@@ -127,7 +127,7 @@ struct Host
     }
 
     base::TestTicker ticker;
-    FakeRouter router;
+    base::FakeRouter router;
     Database database;
     std::unique_ptr<RouterManager> link;
     int offers = 0;
@@ -296,7 +296,7 @@ TEST_F(RouterManagerTest, NewRouterSettingsReplaceAPendingRedial)
         ASSERT_TRUE(
             base::runUntilSettled([&] { return host.states.endsWith(proto::user::RouterState::FAILED); }));
 
-        FakeRouter other;
+        base::FakeRouter other;
         host.database.setRouterAddress(
             base::Address("127.0.0.1", other.port(), RouterManager::kDefaultRouterPort));
         host.database.setRouterPublicKey(other.publicKey());

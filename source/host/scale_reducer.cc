@@ -50,7 +50,7 @@ const base::Frame* ScaleReducer::scaleFrame(base::Frame* source, const QSize& ta
     const QSize source_size = source->size();
     if (source_size.width() <= 0 || source_size.height() <= 0)
     {
-        LOG(ERROR) << "Invalid source frame size " << source_size;
+        LOG(ERROR) << "Invalid source frame size" << source_size;
         return nullptr;
     }
 

@@ -1,9 +1,14 @@
 #include "host/service_child_test_support.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 
 #include <signal.h>
 
+#include "base/crypto/secure_string.h"
+#include "base/peer/user.h"
+#include "host/database.h"
+#include "proto/peer.pb.h"
 #include "testing/child_process.h"
 
 namespace host {
@@ -17,14 +22,29 @@ int milliseconds(std::chrono::milliseconds timeout)
 
 } // namespace
 
-ServiceChild::ServiceChild(const QProcessEnvironment& extra) : output_(&process_)
+bool writeServiceDatabase(const QString& password, uint16_t port)
+{
+    if (!QDir().mkpath(Database::directoryPath()))
+        return false;
+    Database database;
+    if (!database.open(Database::filePath()))
+        return false;
+    base::User user = base::User::create("alice", base::SecureString(password));
+    user.sessions = proto::peer::SESSION_TYPE_ALL;
+    user.flags = base::User::ENABLED;
+    return database.addUser(user) && database.setTcpPort(port) && database.setConnectConfirmation(false);
+}
+
+ServiceChild::ServiceChild(const QProcessEnvironment& extra, const QString& program) : output_(&process_)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TELVO_LOG_TO_STDOUT", "1");
     environment.insert("TELVO_LOG_TO_FILE", "0");
     environment.insert(extra);
     process_.setProcessEnvironment(environment);
-    process_.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--service" });
+    process_.start(program.isEmpty() ? QString::fromStdString(testing_support::hostExecutablePath())
+                                     : program,
+                   { "--service" });
 }
 
 ServiceChild::~ServiceChild()

@@ -13,12 +13,18 @@
 
 namespace host {
 
+// The service's database (inside the test's sandbox) with "alice", who may open every session type
+// with |password|, the TCP port |port| and no connect confirmation. False when it could not be made.
+bool writeServiceDatabase(const QString& password, uint16_t port);
+
 // telvo_host --service as a child of the test, its log on the standard error stream. Meant to run
 // inside the test's sandboxes, which it shares.
 class ServiceChild
 {
 public:
-    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment());
+    // |program| empty: the build's telvo_host.
+    explicit ServiceChild(const QProcessEnvironment& extra = QProcessEnvironment(),
+                          const QString& program = QString());
     ~ServiceChild();
 
     // The TCP server listens and the tray link is up.

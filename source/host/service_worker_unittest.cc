@@ -3,22 +3,33 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/crypto/secure_string.h"
+#include "base/peer/router_test_support.h"
 #include "base/peer/user.h"
 #include "base/security_log_message.h"
 #include "base/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/database.h"
 #include "host/fake_tray_test_support.h"
-#include "host/router_test_support.h"
+#include "host/runuser_stand_in_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/system_settings.h"
 #include "proto/chat.pb.h"
 #include "proto/peer.pb.h"
+#include "proto/system_info.pb.h"
+#include "proto/system_info_constants.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
@@ -79,17 +90,8 @@ protected:
     {
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
-        ASSERT_TRUE(QDir().mkpath(Database::directoryPath()));
         port_ = freePort();
-
-        Database database;
-        ASSERT_TRUE(database.open(Database::filePath()));
-        base::User user = base::User::create("alice", base::SecureString(kPassword));
-        user.sessions = proto::peer::SESSION_TYPE_ALL;
-        user.flags = base::User::ENABLED;
-        ASSERT_TRUE(database.addUser(user));
-        ASSERT_TRUE(database.setTcpPort(port_));
-        ASSERT_TRUE(database.setConnectConfirmation(false));
+        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
     }
 
     testing_support::ServiceSandbox sandbox_;
@@ -113,7 +115,8 @@ TEST_F(ServiceWorkerTest, ConsolesOpenEverySessionKindAndTheSecurityLogFollows)
         console.write("close");
         ASSERT_TRUE(console.waitForEnd());
     }
-    ASSERT_TRUE(service.waitForLog("[Client#5] TCP error:")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("[Client#5] TCP error: REMOTE_HOST_CLOSED \n"))
+        << service.log().toStdString();
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 
     const QStringList log = securityLog();
@@ -168,38 +171,97 @@ TEST_F(ServiceWorkerTest, OlderConsoleAndWrongPasswordAreTurnedAway)
         << log.join('\n').toStdString();
 }
 
-// A "runuser" first on PATH that records its arguments and returns at once, as the launcher does
-// once the user's service manager has taken the tray.
-class LauncherStandIn
+// A console asks the running service process for a few categories; each reply parses and holds
+// what this machine really has, and the service's secrets and internals stay out of it.
+TEST_F(ServiceWorkerTest, SystemInformationConsoleGetsThisMachinesDataFromTheRunningService)
 {
-public:
-    LauncherStandIn()
+    QProcessEnvironment extra;
+    extra.insert("TELVO_TEST_INTERNAL", "internal");
+    extra.insert("SYSINFO_TEST_TOKEN", "hunter2");
+    extra.insert("SYSINFO_TEST_PLAIN", "visible");
+    ServiceChild service(extra);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+    ConsoleProgram console(port_, "system_info", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+    const char* const categories[] = { proto::system_info::kSystemInfo_Computer,
+                                       proto::system_info::kSystemInfo_OperatingSystem,
+                                       proto::system_info::kSystemInfo_Processor,
+                                       proto::system_info::kSystemInfo_Processes,
+                                       proto::system_info::kSystemInfo_EnvironmentVariables,
+                                       proto::system_info::kSystemInfo_Dmi };
+    for (const char* category : categories)
     {
-        QFile script(dir_.filePath("runuser"));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$@\" >> %1/calls\n").arg(dir_.path()).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        proto::system_info::SystemInfoRequest request;
+        request.set_category(category);
+        console.write("send 0 " + QString::fromLatin1(base::serialize(request).toHex()));
+    }
+    // The header comes first in a reply, so its category shows in the hex of the line.
+    for (const char* category : categories)
+        ASSERT_TRUE(console.waitForLine(QString::fromLatin1(QByteArray(category).toHex())))
+            << category << "\n"
+            << service.log().toStdString();
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+
+    std::vector<proto::system_info::SystemInfo> replies;
+    for (const QString& line : console.output().split('\n'))
+    {
+        if (!line.startsWith("recv "))
+            continue;
+        ASSERT_TRUE(line.startsWith("recv 0 ")) << line.toStdString();
+        const QByteArray data = QByteArray::fromHex(line.mid(7).toLatin1());
+        ASSERT_TRUE(replies.emplace_back().ParseFromArray(data.constData(), static_cast<int>(data.size())));
+    }
+    ASSERT_EQ(replies.size(), std::size(categories));
+    for (size_t i = 0; i < replies.size(); ++i)
+        EXPECT_EQ(replies[i].header().category(), categories[i]);
+
+    char host_name[256] = {};
+    ASSERT_EQ(gethostname(host_name, sizeof(host_name) - 1), 0);
+    EXPECT_EQ(replies[0].computer().name(), host_name);
+    EXPECT_GT(replies[0].computer().uptime(), 0u);
+
+    EXPECT_FALSE(replies[1].operating_system().name().empty());
+    utsname system = {};
+    ASSERT_EQ(uname(&system), 0);
+    EXPECT_EQ(replies[1].operating_system().arch(), system.machine);
+
+    EXPECT_EQ(replies[2].processor().threads(), static_cast<uint32_t>(sysconf(_SC_NPROCESSORS_ONLN)));
+    EXPECT_GE(replies[2].processor().cores(), 1u);
+    EXPECT_FALSE(replies[2].processor().vendor().empty());
+
+    // This test's own process is on the list under its name and account.
+    bool found_self = false;
+    for (const auto& process : replies[3].processes().process())
+    {
+        if (process.pid() == static_cast<uint32_t>(getpid()))
+        {
+            found_self = true;
+            EXPECT_EQ(process.user(), "root");
+            EXPECT_GT(process.memory(), 0);
+        }
+    }
+    EXPECT_TRUE(found_self);
+
+    std::map<std::string, std::string> variables;
+    for (const auto& variable : replies[4].env_vars().variable())
+        variables.emplace(variable.name(), variable.value());
+    EXPECT_EQ(variables["SYSINFO_TEST_PLAIN"], "visible");
+    EXPECT_EQ(variables["SYSINFO_TEST_TOKEN"], "********");
+    for (const auto& [name, value] : variables)
+    {
+        EXPECT_FALSE(name.starts_with("TELVO_")) << name;
+        EXPECT_NE(value, "hunter2") << name;
+        EXPECT_NE(value, "internal") << name;
     }
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert("PATH", dir_.path() + ":" + qEnvironmentVariable("PATH"));
-        return environment;
-    }
-
-    QStringList calls() const
-    {
-        QFile file(dir_.filePath("calls"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+    // The category is always there; its summary only where the firmware exports tables.
+    EXPECT_TRUE(replies[5].has_dmi());
+    EXPECT_EQ(replies[5].dmi().has_misc(), QFile::exists("/sys/firmware/dmi/tables/DMI"));
+    EXPECT_FALSE(service.log().contains("hunter2")) << service.log().toStdString();
+}
 
 bool hasConfirmationRequest(const proto::user::ServiceToUser& message)
 {
@@ -240,7 +302,7 @@ protected:
 
     testing_support::LoginSandbox login_;
     std::unique_ptr<testing_support::UserProcess> desktop_;
-    LauncherStandIn launcher_;
+    RunuserStandIn launcher_;
 };
 
 TEST_F(ServiceTrayTest, TrayLaunchedForTheUserConfirmsAndStopsConsoles)
@@ -423,7 +485,7 @@ TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
     ASSERT_TRUE(logind.ready()) << logind.error();
 
     base::TestThread router_thread;
-    FakeRouter* router = router_thread.call([] { return new FakeRouter(); });
+    base::FakeRouter* router = router_thread.call([] { return new base::FakeRouter(); });
     const uint16_t router_port = router_thread.call([router] { return router->port(); });
     {
         Database database;
@@ -449,18 +511,57 @@ TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
                                               QVariant::fromValue(arguments) });
     };
     ASSERT_TRUE(sleep(true));
-    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::SUSPEND"))
-        << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("] Power event: SUSPEND \n")) << service.log().toStdString();
     ASSERT_TRUE(service.waitForLog("Disconnected from router from")) << service.log().toStdString();
     // No new link while suspended.
     test::waitUntil([] { return false; }, 500ms);
     EXPECT_EQ(connections(), 1);
 
     ASSERT_TRUE(sleep(false));
-    ASSERT_TRUE(service.waitForLog("Power event: base::CoreApplication::PowerEvent::RESUME"));
+    ASSERT_TRUE(service.waitForLog("] Power event: RESUME \n"));
     EXPECT_TRUE(test::waitUntil([&] { return connections() == 2; }, 30s));
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
     router_thread.call([router] { delete router; });
+}
+
+TEST_F(ServiceWorkerTest, ConsoleOnTheRouterPathLogsInThroughTheRelay)
+{
+    // The console plays router and relay; the host is told of them as an operator would do.
+    ConsoleProgram console(0, "chat", kPassword,
+                           { "--router-port", "0", "--host-id", "77", "--display-name", "Relayed laptop" });
+    ASSERT_TRUE(console.waitForLine("router ")) << console.output().toStdString();
+    const QRegularExpressionMatch router =
+        QRegularExpression("router (\\d+) ([0-9a-f]{64})").match(console.output());
+    ASSERT_TRUE(router.hasMatch()) << console.output().toStdString();
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        ASSERT_TRUE(database.setRouterAddress(
+            base::Address("127.0.0.1", router.captured(1).toUShort(), Database::kDefaultRouterPort)));
+        ASSERT_TRUE(database.setRouterPublicKey(QByteArray::fromHex(router.captured(2).toLatin1())));
+        ASSERT_TRUE(database.setRouterEnabled(true));
+    }
+
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ASSERT_TRUE(console.waitForLine("offered 77")) << console.output().toStdString();
+    ASSERT_TRUE(console.waitForLine("authenticated"))
+        << console.output().toStdString() << service.log().toStdString();
+    EXPECT_TRUE(service.waitForLog("New RELAY connection")) << service.log().toStdString();
+    EXPECT_FALSE(service.log().contains("New DIRECT connection"));
+
+    // The session runs as on the direct path: without a tray the chat says the user is away.
+    console.write("chat hello through the relay");
+    ASSERT_TRUE(console.waitForLine("recv 0 ")) << console.output().toStdString();
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.waitForLog("[Client#")) << service.log().toStdString();
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+
+    const QStringList connects = linesWith(securityLog(), " CONNECT \"CHAT (");
+    ASSERT_EQ(connects.size(), 1) << securityLog().join('\n').toStdString();
+    EXPECT_TRUE(connects.first().contains("user: \"alice\" (display name \"Relayed laptop\" , address: "))
+        << connects.first().toStdString();
 }
 
 TEST_F(ServiceWorkerTest, SettingsFileIsFollowedThroughReplacementAndEmptyWrites)

@@ -1,43 +1,21 @@
 #include "host/terminal_client.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
-#include <grp.h>
 #include <openssl/crypto.h>
-#include <pwd.h>
 #include <security/pam_appl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "base/ipc/ipc_channel.h"
-#include "base/ipc/ipc_server.h"
 #include "base/logging.h"
-#include "base/process_util.h"
 #include "base/serialization.h"
-#include "base/system_error.h"
-
-extern char** environ;
+#include "host/agent_process_launcher.h"
 
 namespace host {
 
 namespace {
-
-constexpr char kAgentPath[] = "PATH=/usr/local/bin:/usr/bin:/bin";
-
-QString g_agent_executable_for_testing;
-
-QString agentExecutable()
-{
-    return g_agent_executable_for_testing.isEmpty() ? QCoreApplication::applicationFilePath()
-                                                    : g_agent_executable_for_testing;
-}
 
 struct ConversationData
 {
@@ -122,88 +100,6 @@ bool pamAuthenticate(const QByteArray& user_name, const base::SecureByteArray& p
     return true;
 }
 
-std::vector<gid_t> groupsOf(const char* user_name, gid_t gid)
-{
-    int count = 32;
-    std::vector<gid_t> groups;
-    for (;;)
-    {
-        groups.resize(static_cast<size_t>(count));
-        const int capacity = count;
-        if (getgrouplist(user_name, gid, groups.data(), &count) >= 0)
-        {
-            groups.resize(static_cast<size_t>(count));
-            return groups;
-        }
-        if (count <= capacity)
-            count = capacity * 2;
-    }
-}
-
-// The agent gets only what it needs of the service's environment: the service's may hold
-// settings of root's that the account must not see.
-std::vector<std::string> agentEnvironment(const std::string& home, const std::string& user_name,
-                                          const std::string& channel_id)
-{
-    std::vector<std::string> environment = { kAgentPath, "HOME=" + home, "USER=" + user_name,
-                                             "LOGNAME=" + user_name, "TELVO_IPC_CHANNEL_ID=" + channel_id };
-    for (char** entry = environ; entry && *entry; ++entry)
-    {
-        if (strncmp(*entry, "TELVO_LOG_", 10) == 0 || strncmp(*entry, "LANG=", 5) == 0)
-            environment.emplace_back(*entry);
-    }
-    return environment;
-}
-
-bool launchAgentAsUser(const QString& user_name, const QString& channel_id)
-{
-    const QByteArray executable = QFile::encodeName(agentExecutable());
-    const QByteArray user = user_name.toUtf8();
-
-    const passwd* entry = getpwnam(user.constData());
-    if (!entry)
-    {
-        LOG(ERROR) << "Unknown user:" << user_name;
-        return false;
-    }
-    const uid_t uid = entry->pw_uid;
-    const gid_t gid = entry->pw_gid;
-    const std::string home = entry->pw_dir && entry->pw_dir[0] ? entry->pw_dir : "/";
-
-    // Nothing is looked up or allocated after the fork: another thread may hold a lock the child
-    // would wait on for ever.
-    const std::vector<gid_t> groups = groupsOf(user.constData(), gid);
-    const std::vector<std::string> environment =
-        agentEnvironment(home, user.toStdString(), channel_id.toStdString());
-    std::vector<char*> envp;
-    for (const std::string& variable : environment)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    char agent_flag[] = "--agent";
-    char agent_type[] = "terminal";
-    char* const argv[] = { const_cast<char*>(executable.constData()), agent_flag, agent_type, nullptr };
-
-    const pid_t pid = fork();
-    if (pid < 0)
-    {
-        LOG(ERROR) << "fork failed:" << base::SystemError::last().toString();
-        return false;
-    }
-    if (pid == 0)
-    {
-        if (setsid() < 0 || setgroups(groups.size(), groups.data()) != 0 || setgid(gid) != 0 ||
-            setuid(uid) != 0)
-            _exit(127);
-        if (chdir(home.c_str()) != 0 && chdir("/") != 0)
-            _exit(127);
-        // Sockets, the database and the service's other files stay with the service.
-        close_range(3, ~0U, 0);
-        execve(executable.constData(), argv, envp.data());
-        _exit(127);
-    }
-    return true;
-}
-
 } // namespace
 
 TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent) : Client(tcp_channel, parent)
@@ -217,14 +113,6 @@ TerminalClient::~TerminalClient()
     pending_.clear();
     if (ipc_channel_)
         ipc_channel_->deleteLater();
-    if (ipc_server_)
-        ipc_server_->deleteLater();
-}
-
-// static
-void TerminalClient::setAgentExecutableForTesting(const QString& path)
-{
-    g_agent_executable_for_testing = path;
 }
 
 void TerminalClient::onStart()
@@ -245,6 +133,8 @@ void TerminalClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffe
 void TerminalClient::onTimer(TimePoint now)
 {
     Client::onTimer(now);
+    if (launcher_)
+        launcher_->reapExited();
 
     if (agent_deadline_ != TimePoint() && now >= agent_deadline_)
     {
@@ -310,7 +200,7 @@ void TerminalClient::onConsoleMessageAfterLaunch(const QByteArray& buffer)
 
 void TerminalClient::tryCredentials(const Credentials& credentials)
 {
-    if (launchAgent(credentials.user_name, credentials.password, base::IpcServer::createUniqueId()))
+    if (launchAgent(credentials.user_name, credentials.password))
     {
         launched_ = true;
         held_credentials_.clear();
@@ -322,12 +212,6 @@ void TerminalClient::tryCredentials(const Credentials& credentials)
     ++failed_attempts_;
     LOG(WARNING) << log_ << "Authentication failed (attempt" << failed_attempts_ << "of" << kMaxFailedAttempts
                  << ")";
-    if (ipc_server_)
-    {
-        ipc_server_->deleteLater();
-        ipc_server_.clear();
-    }
-
     failure_delay_running_ = true;
     QTimer::singleShot(kFailedAttemptDelay, this, &TerminalClient::onFailedAttemptDelayEnded);
 }
@@ -355,8 +239,7 @@ void TerminalClient::onFailedAttemptDelayEnded()
     }
 }
 
-bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByteArray& password,
-                                 const QString& channel_id)
+bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByteArray& password)
 {
     if (user_name.isEmpty())
     {
@@ -365,86 +248,50 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
     }
     if (!pamAuthenticate(user_name.toUtf8(), password))
         return false;
-    if (!startIpcServer(channel_id, QString()))
+
+    launcher_ = new AgentProcessLauncher("terminal", log_, this);
+    connect(launcher_, &AgentProcessLauncher::sig_newConnection, this, &TerminalClient::onIpcNewConnection);
+    connect(launcher_, &AgentProcessLauncher::sig_errorOccurred, this, &TerminalClient::onIpcErrorOccurred);
+    LOG(INFO) << log_ << "Starting IPC server for terminal session";
+    if (!launcher_->startIpcServer())
     {
         LOG(ERROR) << log_ << "Unable to start IPC server";
+        dropLauncher();
         return false;
     }
     LOG(INFO) << log_ << "Starting terminal agent process for user:" << user_name;
-    if (!launchAgentAsUser(user_name, channel_id))
+    if (!launcher_->launchAgentAsUser(user_name))
     {
         LOG(ERROR) << log_ << "Unable to launch agent process";
+        dropLauncher();
         return false;
     }
     return true;
 }
 
-bool TerminalClient::startIpcServer(const QString& channel_id, const QString& user_name)
+// Only after a failed start: there is no child to collect.
+void TerminalClient::dropLauncher()
 {
-    LOG(INFO) << log_ << "Starting IPC server for terminal session";
-
-    ipc_server_ = new base::IpcServer(this);
-    connect(ipc_server_, &base::IpcServer::sig_newConnection, this, &TerminalClient::onIpcNewConnection);
-    connect(ipc_server_, &base::IpcServer::sig_errorOccurred, this, &TerminalClient::onIpcErrorOccurred);
-
-    const base::IpcServer::AccessMode mode = user_name.isEmpty()
-                                                 ? base::IpcServer::AccessMode::INTERACTIVE_USER
-                                                 : base::IpcServer::AccessMode::SPECIFIC_USER;
-    if (!ipc_server_->start(channel_id, mode, user_name))
-    {
-        LOG(ERROR) << log_ << "Failed to start IPC server:" << channel_id;
-        return false;
-    }
-    LOG(INFO) << log_ << "IPC server is started";
-    return true;
+    launcher_->closeIpcServer();
+    launcher_->deleteLater();
+    launcher_ = nullptr;
 }
 
 void TerminalClient::onIpcNewConnection()
 {
     LOG(INFO) << log_ << "IPC channel for terminal session is connected";
 
-    if (!ipc_server_)
+    if (!launcher_ || !launcher_->hasIpcServer())
     {
         LOG(ERROR) << log_ << "No IPC server instance!";
         onError(FROM_HERE);
         return;
     }
-    if (!ipc_server_->hasPendingConnections())
-    {
-        LOG(ERROR) << log_ << "No pending connections in IPC server";
-        onError(FROM_HERE);
+
+    // A stranger is dropped, and the session keeps waiting for its agent until the deadline.
+    ipc_channel_ = launcher_->takeAgentChannel(this);
+    if (!ipc_channel_)
         return;
-    }
-
-    ipc_channel_ = ipc_server_->nextPendingConnection();
-    ipc_channel_->setParent(this);
-
-    const base::ProcessUtil::ProcessId peer = ipc_channel_->peerProcessId();
-    const QString peer_path = QFileInfo(base::ProcessUtil::filePath(peer)).canonicalFilePath();
-    const QString own_path = QFileInfo(agentExecutable()).canonicalFilePath();
-    bool trusted = true;
-    if (peer_path.isEmpty() || peer_path != own_path)
-    {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << peer << "path:" << peer_path
-                   << "expected:" << own_path << ")";
-        trusted = false;
-    }
-    else if (base::ProcessUtil::parentProcessId(peer) != base::ProcessUtil::currentProcessId())
-    {
-        LOG(ERROR) << log_ << "IPC client is not our child (pid:" << peer << ")";
-        trusted = false;
-    }
-    if (!trusted)
-    {
-        ipc_channel_->deleteLater();
-        ipc_channel_.clear();
-        onError(FROM_HERE);
-        return;
-    }
-
-    ipc_server_->disconnect(this);
-    ipc_server_->deleteLater();
-    ipc_server_.clear();
 
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalClient::onIpcDisconnected);
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this,
@@ -494,8 +341,8 @@ void TerminalClient::onError(const base::Location& location)
 
     LOG(ERROR) << log_ << "Error occurred (" << location << ")";
     agent_deadline_ = TimePoint();
-    if (ipc_server_)
-        ipc_server_->disconnect(this);
+    if (launcher_)
+        launcher_->closeIpcServer();
     if (ipc_channel_)
         ipc_channel_->disconnect(this);
     finish();

@@ -12,10 +12,11 @@
 
 namespace base {
 class IpcChannel;
-class IpcServer;
 } // namespace base
 
 namespace host {
+
+class AgentProcessLauncher;
 
 // A console's terminal session. The console names an operating-system account and its password,
 // which PAM checks; the terminal agent then runs as that account in a child process of the service,
@@ -33,10 +34,6 @@ public:
 
     TerminalClient(base::TcpChannel* tcp_channel, QObject* parent);
     ~TerminalClient() final;
-
-    // The agent is this executable, started with "--agent terminal", and only a child process
-    // running it is accepted; by default the service's own executable.
-    static void setAgentExecutableForTesting(const QString& path);
 
 protected:
     void onStart() final;
@@ -62,14 +59,14 @@ private:
     void onConsoleMessageAfterLaunch(const QByteArray& buffer);
     void tryCredentials(const Credentials& credentials);
     void onFailedAttemptDelayEnded();
-    bool launchAgent(const QString& user_name, const base::SecureByteArray& password,
-                     const QString& channel_id);
-    bool startIpcServer(const QString& channel_id, const QString& user_name);
+    bool launchAgent(const QString& user_name, const base::SecureByteArray& password);
+    void dropLauncher();
     void sendToAgent(const QByteArray& message);
     void sendResult(proto::terminal::Result_Code code);
     void onError(const base::Location& location);
 
-    QPointer<base::IpcServer> ipc_server_;
+    // The agent of the last successful login; it collects the agent once it ends.
+    AgentProcessLauncher* launcher_ = nullptr;
     QPointer<base::IpcChannel> ipc_channel_;
     TimePoint agent_deadline_ {};
     bool launched_ = false;

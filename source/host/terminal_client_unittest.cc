@@ -16,10 +16,13 @@
 #include "base/codec/zstd_stream_decoder_test_support.h"
 #include "base/serialization.h"
 #include "base/threading/threading_test_support.h"
+#include "host/agent_process_launcher.h"
 #include "host/console_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
 #include "testing/child_process.h"
+#include "testing/child_processes.h"
+#include "testing/core_application.h"
 #include "testing/service_sandbox.h"
 
 namespace host {
@@ -160,13 +163,13 @@ protected:
         // Only the agent's own log settings reach it, not the rest of the test's environment.
         qputenv("TELVO_LOG_TO_FILE", "0");
         qputenv("TELVO_TERMINAL_TEST_SECRET", "leaked");
-        TerminalClient::setAgentExecutableForTesting(
+        AgentProcessLauncher::setExecutableForTesting(
             QString::fromStdString(testing_support::hostExecutablePath()));
     }
 
     void TearDown() override
     {
-        TerminalClient::setAgentExecutableForTesting(QString());
+        AgentProcessLauncher::setExecutableForTesting(QString());
         qunsetenv("TELVO_TERMINAL_TEST_SECRET");
         if (user_added_)
         {
@@ -189,10 +192,10 @@ TEST_F(TerminalClientTest, LogsInRunsTheAccountsShellAndFollowsResizes)
         ConsoleLogins logins;
         ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
         ASSERT_TRUE(login.channel);
-        TerminalClient client(login.channel, nullptr);
+        auto client = std::make_unique<TerminalClient>(login.channel, nullptr);
         bool finished = false;
-        QObject::connect(&client, &Client::sig_finished, [&]() { finished = true; });
-        client.start(QString(), 0);
+        QObject::connect(client.get(), &Client::sig_finished, [&]() { finished = true; });
+        client->start(QString(), 0);
         TerminalConsole console(login.console.get());
 
         // What comes before the credentials has no terminal yet and is dropped.
@@ -236,10 +239,14 @@ TEST_F(TerminalClientTest, LogsInRunsTheAccountsShellAndFollowsResizes)
         EXPECT_TRUE(console.output().contains("43 132")) << console.output().toStdString();
         EXPECT_TRUE(console.output().contains("secret=unset")) << console.output().toStdString();
 
-        // Ending the shell ends the agent, and with its channel the session.
+        // Ending the shell ends the agent, and with its channel the session; the agent is collected,
+        // no zombie stays.
         console.send(input("exit\n"));
         ASSERT_TRUE(test::processEventsUntil([&]() { return finished; }, kTimeout));
         EXPECT_FALSE(console.decodeFailed());
+        client.reset();
+        EXPECT_TRUE(
+            test::waitUntil([] { return testing_support::childProcesses("telvo_host").empty(); }, kTimeout));
     });
 }
 

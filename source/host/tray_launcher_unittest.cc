@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <chrono>
 
 #include "base/log_capture_test_support.h"
 #include "base/threading/threading_test_support.h"
+#include "host/runuser_stand_in_test_support.h"
 #include "host/tray_launcher.h"
 
 namespace host {
@@ -43,42 +40,11 @@ TEST(TrayLauncherTest, CommandLineNamesOnlyWhatIsKnown)
     EXPECT_EQ(TrayLauncher::arguments(target), with_display);
 }
 
-// A "runuser" on PATH that records its arguments and then behaves as the test asks.
-class LauncherStandIn
-{
-public:
-    explicit LauncherStandIn(const QString& behaviour)
-    {
-        QFile script(dir_.filePath("runuser"));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$@\" > %1/args\necho '  launched  ' >&2\n%2\n")
-                         .arg(dir_.path(), behaviour)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        old_path_ = qgetenv("PATH");
-        qputenv("PATH", dir_.path().toUtf8() + ":" + old_path_);
-    }
-    ~LauncherStandIn() { qputenv("PATH", old_path_); }
-
-    QString arguments() const
-    {
-        QFile file(dir_.filePath("args"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll()).trimmed();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_path_;
-};
-
 TEST(TrayLauncherTest, RunsInTheBackgroundAndLogsTheEnd)
 {
     base::TestThread thread;
     thread.call([] {
-        LauncherStandIn stand_in("exit 3");
+        RunuserStandIn stand_in("exit 3");
         base::ScopedLogCapture log;
         TrayLauncher launcher;
         TrayLauncher::Target target;
@@ -98,7 +64,7 @@ TEST(TrayLauncherTest, LaunchReturnsAtOnceAndANewLaunchReplacesAHungOne)
 {
     base::TestThread thread;
     thread.call([] {
-        LauncherStandIn stand_in("exec sleep 60");
+        RunuserStandIn stand_in("exec sleep 60");
         base::ScopedLogCapture log;
         TrayLauncher launcher;
         TrayLauncher::Target target;

@@ -137,6 +137,9 @@ private:
     uint32_t buffer_index_ = 0;
     proto::user::ServiceToUser outgoing_message_;
 
+    // Drives the deadlines with a clock of its own and looks at the wiped buffers.
+    friend class UserSessionTest;
+
     Q_DISABLE_COPY_MOVE(UserSession)
 };
 

@@ -4,20 +4,16 @@
 
 namespace proto::chat {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Status_Code>("proto::chat::Status_Code");
     qRegisterMetaType<Status_Code>("proto::chat::Status::Code");
     qRegisterMetaType<Status>("proto::chat::Status");
     qRegisterMetaType<Message>("proto::chat::Message");
     qRegisterMetaType<Chat>("proto::chat::Chat");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, Status_Code value)
 {

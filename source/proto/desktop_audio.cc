@@ -4,11 +4,10 @@
 
 namespace proto::audio {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Encoding>("proto::audio::Encoding");
     qRegisterMetaType<Packet_SamplingRate>("proto::audio::Packet_SamplingRate");
     qRegisterMetaType<Packet_SamplingRate>("proto::audio::Packet::SamplingRate");
@@ -20,10 +19,7 @@ namespace {
     qRegisterMetaType<Pause>("proto::audio::Pause");
     qRegisterMetaType<HostToClient>("proto::audio::HostToClient");
     qRegisterMetaType<ClientToHost>("proto::audio::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, Encoding value)
 {

@@ -9,6 +9,9 @@
 // metatype system (queued signals, variants), so that every use sees the same debug-stream operator.
 namespace proto::audio {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, Encoding value);
 QDebug operator<<(QDebug stream, Packet_SamplingRate value);
 QDebug operator<<(QDebug stream, Packet_BytesPerSample value);

@@ -4,20 +4,16 @@
 
 namespace proto::clipboard {
 
-namespace {
-
 // Nested messages are registered under their nested names only.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Event>("proto::clipboard::Event");
     qRegisterMetaType<Event_FileList>("proto::clipboard::Event::FileList");
     qRegisterMetaType<Event_FileList_File>("proto::clipboard::Event::FileList::File");
     qRegisterMetaType<Event_Format>("proto::clipboard::Event::Format");
     qRegisterMetaType<ClientToHost>("proto::clipboard::ClientToHost");
     qRegisterMetaType<HostToClient>("proto::clipboard::HostToClient");
-    return true;
-}();
-
-} // namespace
+}
 
 // What was copied stays out of the log (passwords are copied too): only its size is shown.
 QDebug operator<<(QDebug stream, const Event_Format& message)

@@ -10,6 +10,9 @@
 // operator.
 namespace proto::clipboard {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, const Event_Format& message);
 QDebug operator<<(QDebug stream, const Event_FileList_File& message);
 QDebug operator<<(QDebug stream, const Event_FileList& message);

@@ -4,11 +4,10 @@
 
 namespace proto::control {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type; a nested message only under the nested one.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<CredentialsRequest_ScreenType>("proto::control::CredentialsRequest_ScreenType");
     qRegisterMetaType<CredentialsRequest_ScreenType>("proto::control::CredentialsRequest::ScreenType");
     qRegisterMetaType<CredentialsRequest_Reason>("proto::control::CredentialsRequest_Reason");
@@ -26,10 +25,7 @@ namespace {
     qRegisterMetaType<Credentials>("proto::control::Credentials");
     qRegisterMetaType<HostToClient>("proto::control::HostToClient");
     qRegisterMetaType<ClientToHost>("proto::control::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, CredentialsRequest_ScreenType value)
 {

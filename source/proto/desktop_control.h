@@ -10,6 +10,9 @@
 // use sees the same debug-stream operator.
 namespace proto::control {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 // Flags that the host announces, in the order it announces them.
 inline constexpr char kFlagClipboard[] = "clipboard";
 inline constexpr char kFlagCursorPosition[] = "cursor_position";

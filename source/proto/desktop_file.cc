@@ -4,18 +4,14 @@
 
 namespace proto::file {
 
-namespace {
-
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Request>("proto::file::Request");
     qRegisterMetaType<Data>("proto::file::Data");
     qRegisterMetaType<Cancel>("proto::file::Cancel");
     qRegisterMetaType<Error>("proto::file::Error");
     qRegisterMetaType<Message>("proto::file::Message");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, const Request& message)
 {

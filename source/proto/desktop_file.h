@@ -10,6 +10,9 @@
 // debug-stream operator.
 namespace proto::file {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, const Request& message);
 QDebug operator<<(QDebug stream, const Data& message);
 QDebug operator<<(QDebug stream, const Cancel& message);

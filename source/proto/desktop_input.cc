@@ -4,11 +4,10 @@
 
 namespace proto::input {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<KeyEvent_Flags>("proto::input::KeyEvent_Flags");
     qRegisterMetaType<KeyEvent_Flags>("proto::input::KeyEvent::Flags");
     qRegisterMetaType<MouseEvent_ButtonMask>("proto::input::MouseEvent_ButtonMask");
@@ -21,10 +20,7 @@ namespace {
     qRegisterMetaType<TouchEventPoint>("proto::input::TouchEventPoint");
     qRegisterMetaType<TouchEvent>("proto::input::TouchEvent");
     qRegisterMetaType<ClientToHost>("proto::input::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, KeyEvent_Flags value)
 {

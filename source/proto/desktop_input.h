@@ -9,6 +9,9 @@
 // metatype system (queued signals, variants), so that every use sees the same debug-stream operator.
 namespace proto::input {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, KeyEvent_Flags value);
 QDebug operator<<(QDebug stream, MouseEvent_ButtonMask value);
 QDebug operator<<(QDebug stream, TouchEvent_TouchEventType value);

@@ -4,11 +4,10 @@
 
 namespace proto::desktop {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<IpcChannelId>("proto::desktop::IpcChannelId");
     qRegisterMetaType<Overflow_State>("proto::desktop::Overflow_State");
     qRegisterMetaType<Overflow_State>("proto::desktop::Overflow::State");
@@ -17,10 +16,7 @@ namespace {
     qRegisterMetaType<BandwidthChange>("proto::desktop::BandwidthChange");
     qRegisterMetaType<ServiceToAgentClient>("proto::desktop::ServiceToAgentClient");
     qRegisterMetaType<ServiceToAgent>("proto::desktop::ServiceToAgent");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, IpcChannelId value)
 {

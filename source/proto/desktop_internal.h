@@ -10,6 +10,9 @@
 // every use sees the same debug-stream operator.
 namespace proto::desktop {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, IpcChannelId value);
 QDebug operator<<(QDebug stream, Overflow_State value);
 

@@ -4,19 +4,15 @@
 
 namespace proto::power {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Control_Action>("proto::power::Control_Action");
     qRegisterMetaType<Control_Action>("proto::power::Control::Action");
     qRegisterMetaType<Control>("proto::power::Control");
     qRegisterMetaType<ClientToHost>("proto::power::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, Control_Action value)
 {

@@ -4,11 +4,10 @@
 
 namespace proto::screen {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<ScreenType_Type>("proto::screen::ScreenType_Type");
     qRegisterMetaType<ScreenType_Type>("proto::screen::ScreenType::Type");
     qRegisterMetaType<Point>("proto::screen::Point");
@@ -18,10 +17,7 @@ namespace {
     qRegisterMetaType<ScreenType>("proto::screen::ScreenType");
     qRegisterMetaType<HostToClient>("proto::screen::HostToClient");
     qRegisterMetaType<ClientToHost>("proto::screen::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, ScreenType_Type value)
 {

@@ -9,6 +9,9 @@
 // metatype system (queued signals, variants), so that every use sees the same debug-stream operator.
 namespace proto::screen {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, ScreenType_Type value);
 
 QDebug operator<<(QDebug stream, const Point& message);

@@ -4,9 +4,8 @@
 
 namespace proto::video {
 
-namespace {
-
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<Encoding>("proto::video::Encoding");
     qRegisterMetaType<ErrorCode>("proto::video::ErrorCode");
     qRegisterMetaType<PacketFlags>("proto::video::PacketFlags");
@@ -20,10 +19,7 @@ namespace {
     qRegisterMetaType<PreferredSize>("proto::video::PreferredSize");
     qRegisterMetaType<HostToClient>("proto::video::HostToClient");
     qRegisterMetaType<ClientToHost>("proto::video::ClientToHost");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, Encoding value)
 {

@@ -4,9 +4,8 @@
 
 namespace proto::peer {
 
-namespace {
-
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<ChannelId>("proto::peer::ChannelId");
     qRegisterMetaType<SessionType>("proto::peer::SessionType");
     qRegisterMetaType<Version>("proto::peer::Version");
@@ -20,8 +19,9 @@ namespace {
     qRegisterMetaType<UdpSwitch>("proto::peer::UdpSwitch");
     qRegisterMetaType<ClientToHost>("proto::peer::ClientToHost");
     qRegisterMetaType<HostToClient>("proto::peer::HostToClient");
-    return true;
-}();
+}
+
+namespace {
 
 // The direct and the STUN request share their first six fields.
 template <typename Request> void printEndpointOffer(MessagePrinter& printer, const Request& message)

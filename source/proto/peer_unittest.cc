@@ -177,6 +177,7 @@ TEST(PeerMetaTypeTest, MessageTravelsInAVariantAndPrintsThroughIt)
 
 TEST(PeerMetaTypeTest, EnumHasComparisonAndDataStreamOperators)
 {
+    registerMetaTypes();
     const QMetaType type = QMetaType::fromName("proto::peer::SessionType");
     EXPECT_TRUE(type.isEqualityComparable());
     EXPECT_TRUE(type.isOrdered());

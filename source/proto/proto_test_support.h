@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "proto/meta_types.h"
+
 namespace proto::test {
 
 // What a debug stream with default settings shows for |value|, in UTF-8. A stream into a string
@@ -36,9 +38,10 @@ inline std::string bytes(const char* hex)
     return QByteArray::fromHex(QByteArray(hex)).toStdString();
 }
 
-// The names among |names| that Qt's metatype system does not know.
+// The names among |names| that Qt's metatype system does not know after the start-up registration.
 inline std::vector<std::string> unregisteredTypes(std::initializer_list<const char*> names)
 {
+    proto::registerMetaTypes();
     std::vector<std::string> missing;
     for (const char* name : names)
     {

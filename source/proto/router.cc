@@ -4,11 +4,10 @@
 
 namespace proto::router {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<SessionType>("proto::router::SessionType");
     qRegisterMetaType<ChannelId>("proto::router::ChannelId");
     qRegisterMetaType<RelayKey_Type>("proto::router::RelayKey_Type");
@@ -22,10 +21,7 @@ namespace {
     qRegisterMetaType<Peer>("proto::router::Peer");
     qRegisterMetaType<PeerRequest>("proto::router::PeerRequest");
     qRegisterMetaType<PeerResult>("proto::router::PeerResult");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, ChannelId value)
 {

@@ -7,6 +7,9 @@
 
 namespace proto::router {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 // Error codes of the router's results; the receiver compares whole strings, letter case included.
 inline constexpr char kErrorOk[] = "ok";
 inline constexpr char kErrorNotFound[] = "not_found";

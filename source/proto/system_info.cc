@@ -4,16 +4,9 @@
 
 namespace proto::system_info {
 
-namespace {
-
-// A product key is shown only as present or absent, never its length.
-std::string masked(const std::string& key)
-{
-    return key.empty() ? std::string() : std::string("***");
-}
-
 // Every message under its nested name; the printed enums also under their flat names.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<EventLogsData_Direction>("proto::system_info::EventLogsData_Direction");
     qRegisterMetaType<EventLogsData_Direction>("proto::system_info::EventLogsData::Direction");
     qRegisterMetaType<PowerOptions_BatteryStatus>("proto::system_info::PowerOptions_BatteryStatus");
@@ -103,8 +96,15 @@ std::string masked(const std::string& key)
     qRegisterMetaType<Dmi_ProcessorInfoExt>("proto::system_info::Dmi::ProcessorInfoExt");
     qRegisterMetaType<Dmi_FirmwareInventory>("proto::system_info::Dmi::FirmwareInventory");
     qRegisterMetaType<Dmi_Misc>("proto::system_info::Dmi::Misc");
-    return true;
-}();
+}
+
+namespace {
+
+// A product key is shown only as present or absent, never its length.
+std::string masked(const std::string& key)
+{
+    return key.empty() ? std::string() : std::string("***");
+}
 
 } // namespace
 

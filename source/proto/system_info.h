@@ -10,6 +10,9 @@
 // debug-stream operator. Product keys print masked.
 namespace proto::system_info {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, EventLogsData_Direction value);
 QDebug operator<<(QDebug stream, PowerOptions_BatteryStatus value);
 QDebug operator<<(QDebug stream, PowerOptions_PowerSource value);

@@ -4,11 +4,10 @@
 
 namespace proto::task_manager {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<ProcessListRequest_Flags>("proto::task_manager::ProcessListRequest_Flags");
     qRegisterMetaType<ProcessListRequest_Flags>("proto::task_manager::ProcessListRequest::Flags");
     qRegisterMetaType<ServiceRequest_Command>("proto::task_manager::ServiceRequest_Command");
@@ -35,10 +34,7 @@ namespace {
     qRegisterMetaType<UserList>("proto::task_manager::UserList");
     qRegisterMetaType<ClientToHost>("proto::task_manager::ClientToHost");
     qRegisterMetaType<HostToClient>("proto::task_manager::HostToClient");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, ProcessListRequest_Flags value)
 {

@@ -10,6 +10,9 @@
 // debug-stream operator.
 namespace proto::task_manager {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, ProcessListRequest_Flags value);
 QDebug operator<<(QDebug stream, ServiceRequest_Command value);
 QDebug operator<<(QDebug stream, UserRequest_Command value);

@@ -6,11 +6,10 @@
 
 namespace proto::user {
 
-namespace {
-
 // A nested enum is registered under both spellings of its name, so that either one in a signal
 // signature resolves to the same type.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
+void registerMetaTypes()
+{
     qRegisterMetaType<ChannelId>("proto::user::ChannelId");
     qRegisterMetaType<CredentialsRequest_Type>("proto::user::CredentialsRequest_Type");
     qRegisterMetaType<CredentialsRequest_Type>("proto::user::CredentialsRequest::Type");
@@ -27,10 +26,7 @@ namespace {
     qRegisterMetaType<ServiceControl>("proto::user::ServiceControl");
     qRegisterMetaType<UserToService>("proto::user::UserToService");
     qRegisterMetaType<ServiceToUser>("proto::user::ServiceToUser");
-    return true;
-}();
-
-} // namespace
+}
 
 QDebug operator<<(QDebug stream, ChannelId value)
 {

@@ -10,6 +10,9 @@
 // same debug-stream operator.
 namespace proto::user {
 
+// The package's types under their qualified names; called by the process's start-up.
+void registerMetaTypes();
+
 QDebug operator<<(QDebug stream, ChannelId value);
 QDebug operator<<(QDebug stream, CredentialsRequest_Type value);
 QDebug operator<<(QDebug stream, RouterState_State value);

@@ -1,32 +1,84 @@
 // telvo_console: a console of the repo's own for driving a running service by hand or from a test.
-// It logs in over TCP, asks for one session type and then follows a script read line by line from
-// the standard input:
-//   send <channel> <hex bytes>   one session message
-//   chat <text>                  one chat message (channel 0 of a chat session)
-//   sleep <milliseconds>
-//   close                        ends the connection and the program
-// It prints "authenticated", "recv <channel> <hex bytes>" for every message that arrives and
-// "closed <error>" when the host ends the connection. The password is read from the environment
-// variable TELVO_CONSOLE_PASSWORD, so that it shows in no process list.
+// It logs in to a host, directly over TCP or through a router and relay that it plays itself, asks
+// for one session type and then follows a script read line by line from the standard input. The
+// password is read from the environment variable TELVO_CONSOLE_PASSWORD, so that it shows in no
+// process list.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
+#include <QFile>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "base/crypto/random.h"
+#include "base/crypto/secure_byte_array.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "testing/console/console_script.h"
+#include "testing/console/router_path.h"
 #include "testing/console/scripted_console.h"
 
 namespace {
 
+constexpr char kDescription[] =
+    "Logs in to a Telvo host and runs a session script from stdin.\n"
+    "\n"
+    "Script lines, run in order once logged in:\n"
+    "  send <channel> <hex bytes>   one session message\n"
+    "  chat <text>                  one chat message (channel 0 of a chat session)\n"
+    "  sleep <milliseconds>\n"
+    "  close                        ends the connection and the program\n"
+    "Output lines: \"authenticated\", \"recv <channel> <hex bytes>\" for every message, \"closed "
+    "<error>\" when the connection ends, \"error <line>\" for a script line not understood.\n"
+    "The password comes from the environment variable TELVO_CONSOLE_PASSWORD.\n"
+    "\n"
+    "Router path (--router-port): the console does not dial the host; it plays the router and the\n"
+    "relay on 127.0.0.1 and prints \"router <port> <public key hex>\". The host must have the\n"
+    "router enabled with that address and key (database settings router_enabled=1,\n"
+    "router_address=127.0.0.1:<port>, router_public_key=<public key hex>). When the host links to\n"
+    "the router it gets its identifier, is offered the relay (\"offered <host id>\") and dials it;\n"
+    "the console then logs in through the relay and the script runs as on the direct path.";
+
 void print(const QString& line)
 {
     std::cout << line.toStdString() << std::endl;
+}
+
+// The router's private key from |path|, made there (mode 0600) when the file does not exist, so
+// that the host keeps trusting the same router key from one run to the next.
+std::optional<base::SecureByteArray> routerKey(const QString& path)
+{
+    constexpr qsizetype kKeySize = 32;
+    if (path.isEmpty())
+        return base::SecureByteArray(base::Random::byteArray(kKeySize));
+
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+    {
+        base::SecureByteArray key(QByteArray::fromHex(file.readAll().trimmed()));
+        if (key.size() != kKeySize)
+            return std::nullopt;
+        return key;
+    }
+
+    const base::SecureByteArray key(base::Random::byteArray(kKeySize));
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return std::nullopt;
+    const QByteArray text = key.value().toHex() + '\n';
+    const bool written = ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
+    ::close(fd);
+    if (!written)
+        return std::nullopt;
+    return key;
 }
 
 } // namespace
@@ -37,7 +89,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Logs in to a Telvo host and runs a session script from stdin.");
+    parser.setApplicationDescription(kDescription);
     parser.addHelpOption();
     const QCommandLineOption address_option("address", "Host address.", "address", "127.0.0.1");
     const QCommandLineOption port_option("port", "Host TCP port.", "port", "8050");
@@ -46,8 +98,15 @@ int main(int argc, char* argv[])
         "session", "desktop, file_transfer, system_info, chat, terminal or a number.", "type", "desktop");
     const QCommandLineOption display_option("display-name", "Display name announced.", "name", "console");
     const QCommandLineOption version_option("console-version", "Version announced, e.g. 3.0.35.", "version");
-    parser.addOptions(
-        { address_option, port_option, user_option, session_option, display_option, version_option });
+    const QCommandLineOption router_port_option(
+        "router-port", "Play the router and relay on this port of 127.0.0.1 (0: a free one).", "port");
+    const QCommandLineOption router_key_option(
+        "router-key", "File with the router's private key (hex); made when missing.", "file");
+    const QCommandLineOption host_id_option("host-id", "Identifier the router gives the host.", "id", "1");
+    const QCommandLineOption legacy_option("relay-legacy", "Use the legacy framing through the relay.");
+    parser.addOptions({ address_option, port_option, user_option, session_option, display_option,
+                        version_option, router_port_option, router_key_option, host_id_option,
+                        legacy_option });
     parser.process(application);
 
     const std::optional<uint32_t> session_type =
@@ -91,6 +150,53 @@ int main(int argc, char* argv[])
     });
     reader.detach();
 
-    console.connectTo(parser.value(address_option), parser.value(port_option).toUShort(), login);
+    std::unique_ptr<testing_support::RouterPath> router_path;
+    if (parser.isSet(router_port_option))
+    {
+        testing_support::RouterPath::Options options;
+        bool port_ok = false;
+        const uint port = parser.value(router_port_option).toUInt(&port_ok);
+        bool id_ok = false;
+        options.host_id = parser.value(host_id_option).toULongLong(&id_ok);
+        if (!port_ok || port > 65535 || !id_ok || options.host_id == 0)
+        {
+            print("error bad router port or host id");
+            return 2;
+        }
+        options.port = static_cast<uint16_t>(port);
+        options.legacy = parser.isSet(legacy_option);
+        options.display_name = login.display_name;
+        options.version = login.version;
+        std::optional<base::SecureByteArray> key = routerKey(parser.value(router_key_option));
+        if (!key)
+        {
+            print("error unusable router key file");
+            return 2;
+        }
+        options.private_key = std::move(*key);
+
+        base::FakeConsole relayed_login;
+        relayed_login.user_name = login.user_name;
+        relayed_login.password = base::SecureString(login.password.value());
+        relayed_login.session_type = login.session_type;
+        try
+        {
+            router_path = std::make_unique<testing_support::RouterPath>(options, relayed_login, &console);
+        }
+        catch (const std::system_error& error)
+        {
+            print(QString("error router port: %1").arg(QString::fromLocal8Bit(error.what())));
+            return 2;
+        }
+        QObject::connect(router_path.get(), &testing_support::RouterPath::sig_offered,
+                         [](quint64 host_id) { print(QString("offered %1").arg(host_id)); });
+        print(QString("router %1 %2")
+                  .arg(router_path->port())
+                  .arg(QString::fromLatin1(router_path->publicKey().toHex())));
+    }
+    else
+    {
+        console.connectTo(parser.value(address_option), parser.value(port_option).toUShort(), login);
+    }
     return application.exec();
 }

@@ -10,6 +10,17 @@ namespace testing_support {
 
 namespace {
 
+// Marks the time spent inside one of the channel's signals.
+class InChannelSignal
+{
+public:
+    explicit InChannelSignal(int* depth) : depth_(depth) { ++*depth_; }
+    ~InChannelSignal() { --*depth_; }
+
+private:
+    int* depth_;
+};
+
 bool serveUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     QDeadlineTimer deadline(timeout);
@@ -30,6 +41,7 @@ ScriptedConsole::~ScriptedConsole()
 {
     if (channel_)
         disconnect(channel_, nullptr, this, nullptr);
+    delete closing_channel_;
 }
 
 void ScriptedConsole::connectTo(const QString& address, uint16_t port, const Login& login)
@@ -44,26 +56,30 @@ void ScriptedConsole::connectTo(const QString& address, uint16_t port, const Log
 
     owned_channel_ = std::make_unique<base::TcpChannelNG>(authenticator, nullptr);
     watch(owned_channel_.get());
-    connect(owned_channel_.get(), &base::TcpChannel::sig_authenticated, this, [this]() {
-        authenticated_ = true;
-        channel_->setPaused(false);
-        emit sig_authenticated();
-    });
     owned_channel_->connectTo(address, port, std::chrono::seconds(20));
 }
 
 void ScriptedConsole::adopt(base::TcpChannel* channel)
 {
     watch(channel);
-    authenticated_ = channel->isAuthenticated();
+    if (!channel->isAuthenticated())
+        return;
+    authenticated_ = true;
     channel->setPaused(false);
 }
 
 void ScriptedConsole::watch(base::TcpChannel* channel)
 {
     channel_ = channel;
+    connect(channel, &base::TcpChannel::sig_authenticated, this, [this]() {
+        const InChannelSignal in_signal(&channel_signal_depth_);
+        authenticated_ = true;
+        channel_->setPaused(false);
+        emit sig_authenticated();
+    });
     connect(channel, &base::TcpChannel::sig_errorOccurred, this,
             [this](base::TcpChannel::ErrorCode error_code) {
+                const InChannelSignal in_signal(&channel_signal_depth_);
                 if (error_)
                     return;
                 error_ = error_code;
@@ -71,6 +87,7 @@ void ScriptedConsole::watch(base::TcpChannel* channel)
             });
     connect(channel, &base::TcpChannel::sig_messageReceived, this,
             [this](quint8 channel_id, const QByteArray& data) {
+                const InChannelSignal in_signal(&channel_signal_depth_);
                 messages_.append({ channel_id, data });
                 emit sig_messageReceived(channel_id, data);
             });
@@ -86,7 +103,19 @@ void ScriptedConsole::close()
 {
     if (channel_)
         disconnect(channel_, nullptr, this, nullptr);
-    owned_channel_.reset();
+
+    if (owned_channel_ && channel_signal_depth_ == 0)
+    {
+        owned_channel_.reset();
+    }
+    else if (channel_)
+    {
+        // Inside one of the channel's own signals (a "close" typed ahead of the login runs in the
+        // login's), or a channel of someone else's: it goes once the signal has returned.
+        channel_->deleteLater();
+        closing_channel_ = owned_channel_.release();
+    }
+    channel_.clear();
     if (!error_)
         error_ = base::TcpChannel::ErrorCode::SUCCESS;
 }

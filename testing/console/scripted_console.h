@@ -48,7 +48,8 @@ public:
 
     // Connects straight to a host's TCP port and logs in.
     void connectTo(const QString& address, uint16_t port, const Login& login);
-    // Takes a channel that a relay has already authenticated (it stays owned by whoever made it).
+    // Takes a channel that logs in elsewhere, e.g. through a relay, and follows it from there on;
+    // it stays owned by whoever made it, and close() hands it to deferred deletion.
     void adopt(base::TcpChannel* channel);
 
     bool isAuthenticated() const { return authenticated_; }
@@ -76,6 +77,9 @@ private:
     void watch(base::TcpChannel* channel);
 
     std::unique_ptr<base::TcpChannel> owned_channel_;
+    // An owned channel that close() handed to deferred deletion, in case no event loop runs again.
+    QPointer<base::TcpChannel> closing_channel_;
+    int channel_signal_depth_ = 0;
     QPointer<base::TcpChannel> channel_;
     bool authenticated_ = false;
     std::optional<base::TcpChannel::ErrorCode> error_;

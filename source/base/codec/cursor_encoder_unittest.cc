@@ -6,6 +6,7 @@
 
 #include "base/desktop/mouse_cursor.h"
 #include "base/log_capture_test_support.h"
+#include "base/meta_types.h"
 #include "proto/desktop_cursor.pb.h"
 
 namespace base {
@@ -221,6 +222,7 @@ TEST(MouseCursorTest, MoveExchangesTheImageAndEmptiesTheSource)
     EXPECT_EQ(target.image(), image) << "self-assignment changes nothing";
     EXPECT_EQ(target.type(), MouseCursor::CROSS);
 
+    base::registerMetaTypes();
     EXPECT_TRUE(QMetaType::fromName("MouseCursor").isValid());
     EXPECT_TRUE(QMetaType::fromName("std::shared_ptr<MouseCursor>").isValid());
 }

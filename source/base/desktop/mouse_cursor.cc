@@ -4,17 +4,6 @@
 
 namespace base {
 
-namespace {
-
-// Cursors travel between the capture and encoding threads through queued signals.
-[[maybe_unused]] const bool kMetaTypesRegistered = [] {
-    qRegisterMetaType<MouseCursor>("MouseCursor");
-    qRegisterMetaType<std::shared_ptr<MouseCursor>>("std::shared_ptr<MouseCursor>");
-    return true;
-}();
-
-} // namespace
-
 MouseCursor::MouseCursor(QByteArray&& image, const QSize& size, const QPoint& hotspot, const QPoint& dpi)
     : image_(std::move(image)), size_(size), hotspot_(hotspot), dpi_(dpi)
 {

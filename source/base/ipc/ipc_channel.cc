@@ -9,9 +9,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
@@ -28,6 +31,14 @@ namespace {
 constexpr int kMaxConnectAttempt = 30;
 constexpr std::chrono::milliseconds kConnectRetryInterval(100);
 constexpr qsizetype kAcceptedQueueReserve = 64;
+// One read takes up to this much: every small frame it holds is delivered without another call.
+// A larger frame is only begun there; the rest of it is read straight into the message.
+constexpr size_t kReadChunkSize = 64 * 1024;
+constexpr size_t kLargestGatheredFrame = 16 * 1024;
+// One gathered write: at most this many tasks, and more than one only while they stay this small.
+constexpr qsizetype kMaxGatheredTasks = 64;
+constexpr size_t kMaxGatheredBytes = 1024 * 1024;
+constexpr qsizetype kSmallestSpareBuffer = 64 * 1024;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
 
@@ -54,11 +65,23 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 // Shared with every pending read and write, so the buffers they fill or send outlive the channel.
 struct IpcChannel::IoState
 {
+    IoState() : chunk(kReadChunkSize) {}
+
     bool alive = true;
     IpcWriteQueue write_queue;
-    IpcFrameHeader outgoing_header;
+    // The headers and buffers of the tasks under way in one gathered write.
+    std::vector<IpcFrameHeader> outgoing_headers;
+    std::vector<asio::const_buffer> outgoing_buffers;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
+    QByteArray spare_read_buffer;
+    // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
+    std::vector<char> chunk;
+    size_t chunk_begin = 0;
+    size_t chunk_end = 0;
+    // How much of a large message's payload has arrived.
+    size_t payload_read = 0;
+    bool after_large_frame = false;
 };
 
 IpcChannel::IpcChannel(QObject* parent)
@@ -123,7 +146,7 @@ void IpcChannel::send(uint32_t channel_id, QByteArray data, bool reliable, bool 
 {
     // Before the connection exists the message waits in the queue; connecting starts the writes.
     if (io_state_->write_queue.push({ channel_id, std::move(data), reliable, wipe }) && connected_)
-        doWriteHeader();
+        doWrite();
 }
 
 void IpcChannel::setPaused(bool paused)
@@ -137,9 +160,12 @@ void IpcChannel::setPaused(bool paused)
 
     switch (read_state_)
     {
-        case ReadState::IDLE: doReadHeader(); break;
-        case ReadState::HELD: deliverAndReadNext(); break;
-        case ReadState::READING_HEADER:
+        case ReadState::IDLE: takeFrames(); break;
+        case ReadState::HELD:
+            read_state_ = ReadState::IDLE;
+            deliverAndReadNext();
+            break;
+        case ReadState::READING:
         case ReadState::READING_DATA: break;
     }
 }
@@ -161,7 +187,7 @@ void IpcChannel::scheduleConnectAttempt(std::chrono::milliseconds delay, int att
         }
         connected_ = true;
         if (!io_state_->write_queue.isEmpty())
-            doWriteHeader();
+            doWrite();
         emit sig_connected();
     });
 }
@@ -252,111 +278,259 @@ std::optional<PeerCredentials> IpcChannel::readPeerIdentity()
 
 template <typename Continue> auto IpcChannel::completion(const Location& location, Continue next)
 {
-    return
-        [this, io_state = io_state_, location, next](const std::error_code& error, size_t /* transferred */) {
-            if (!io_state->alive)
-                return;
-            if (error)
-            {
-                if (error != asio::error::operation_aborted)
-                    onErrorOccurred(location, error);
-                return;
-            }
-            (this->*next)();
-        };
+    return [this, io_state = io_state_, location, next](const std::error_code& error, size_t transferred) {
+        if (!io_state->alive)
+            return;
+        if (error)
+        {
+            if (error != asio::error::operation_aborted)
+                onErrorOccurred(location, error);
+            return;
+        }
+        (this->*next)(transferred);
+    };
 }
 
-void IpcChannel::doWriteHeader()
+void IpcChannel::doWrite()
 {
-    const IpcWriteQueue::Task& task = io_state_->write_queue.front();
-    if (!IpcFrameHeader::isValidSize(task.data.size()))
+    // The oldest tasks go out in one gathered write, each header beside its payload: small
+    // messages queued together cost one system call instead of two each.
+    IoState& state = *io_state_;
+    const IpcWriteQueue& queue = state.write_queue;
+    const qsizetype count = std::min(queue.size(), kMaxGatheredTasks);
+
+    state.outgoing_headers.clear();
+    state.outgoing_buffers.clear();
+    size_t total = 0;
+    for (qsizetype i = 0; i < count; ++i)
+    {
+        const IpcWriteQueue::Task& task = queue.at(i);
+        // Tasks before an oversized one are still written; it stops the channel once it is first.
+        if (!IpcFrameHeader::isValidSize(task.data.size()))
+            break;
+        if (i > 0 && total + static_cast<size_t>(task.data.size()) > kMaxGatheredBytes)
+            break;
+        state.outgoing_headers.push_back(IpcFrameHeader::make(
+            task.channel_id, static_cast<uint32_t>(task.data.size()), task.reliable, task.wipe));
+        total += sizeof(IpcFrameHeader) + static_cast<size_t>(task.data.size());
+    }
+
+    if (state.outgoing_headers.empty())
     {
         // The task stays at the head: the channel is finished and writes nothing more.
         onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
         return;
     }
 
-    io_state_->outgoing_header = IpcFrameHeader::make(
-        task.channel_id, static_cast<uint32_t>(task.data.size()), task.reliable, task.wipe);
-    asio::async_write(socket_, asio::buffer(&io_state_->outgoing_header, sizeof(IpcFrameHeader)),
-                      completion(FROM_HERE, &IpcChannel::doWriteData));
+    for (size_t i = 0; i < state.outgoing_headers.size(); ++i)
+    {
+        const QByteArray& data = queue.at(static_cast<qsizetype>(i)).data;
+        state.outgoing_buffers.push_back(asio::buffer(&state.outgoing_headers[i], sizeof(IpcFrameHeader)));
+        if (!data.isEmpty())
+            state.outgoing_buffers.push_back(
+                asio::buffer(data.constData(), static_cast<size_t>(data.size())));
+    }
+    writeSome();
 }
 
-void IpcChannel::doWriteData()
+void IpcChannel::writeSome()
 {
-    const QByteArray& data = io_state_->write_queue.front().data;
-    if (data.isEmpty())
+    // One system call takes all the socket has room for (asio's composed write would cut it into
+    // 64 KiB calls), and every step goes through completion(): a composed operation would touch the
+    // socket of a channel destroyed between two of its steps.
+    socket_.async_write_some(io_state_->outgoing_buffers, completion(FROM_HERE, &IpcChannel::onWrittenSome));
+}
+
+void IpcChannel::onWrittenSome(size_t transferred)
+{
+    std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
+    auto next = buffers.begin();
+    while (next != buffers.end() && transferred >= next->size())
     {
-        onDataWritten();
+        transferred -= next->size();
+        ++next;
+    }
+    buffers.erase(buffers.begin(), next);
+    if (buffers.empty())
+    {
+        onWritten();
         return;
     }
-    asio::async_write(socket_, asio::buffer(data.constData(), static_cast<size_t>(data.size())),
-                      completion(FROM_HERE, &IpcChannel::onDataWritten));
+    buffers.front() += transferred;
+    writeSome();
 }
 
-void IpcChannel::onDataWritten()
+void IpcChannel::onWritten()
 {
-    io_state_->write_queue.popFront();
+    for (size_t i = 0; i < io_state_->outgoing_headers.size(); ++i)
+    {
+        // A payload nobody else holds any more (a received message sent on, say) is kept to
+        // receive into: a fresh large buffer costs a page fault for every 4 KiB.
+        QByteArray sent = io_state_->write_queue.popFront();
+        QByteArray& spare = io_state_->spare_read_buffer;
+        if (sent.isDetached() && sent.capacity() >= kSmallestSpareBuffer &&
+            sent.capacity() > spare.capacity())
+            spare = std::move(sent);
+    }
+    io_state_->outgoing_headers.clear();
+    io_state_->outgoing_buffers.clear();
     if (!io_state_->write_queue.isEmpty())
-        doWriteHeader();
+        doWrite();
 }
 
-void IpcChannel::doReadHeader()
+void IpcChannel::doRead()
 {
-    read_state_ = ReadState::READING_HEADER;
-    asio::async_read(socket_, asio::buffer(&io_state_->incoming_header, sizeof(IpcFrameHeader)),
-                     completion(FROM_HERE, &IpcChannel::onHeaderRead));
+    IoState& state = *io_state_;
+    // What is left of a frame moves to the front, so the read appends right behind it.
+    if (state.chunk_begin > 0)
+    {
+        const size_t left = state.chunk_end - state.chunk_begin;
+        std::memmove(state.chunk.data(), state.chunk.data() + state.chunk_begin, left);
+        state.chunk_begin = 0;
+        state.chunk_end = left;
+    }
+
+    // Behind a large message the next one is likely large too: only its header is read here, so
+    // that its payload is not read into this buffer and copied out again.
+    size_t room = state.chunk.size() - state.chunk_end;
+    if (state.after_large_frame && state.chunk_end < sizeof(IpcFrameHeader))
+        room = sizeof(IpcFrameHeader) - state.chunk_end;
+
+    read_state_ = ReadState::READING;
+    socket_.async_read_some(asio::buffer(state.chunk.data() + state.chunk_end, room),
+                            completion(FROM_HERE, &IpcChannel::onRead));
 }
 
-void IpcChannel::onHeaderRead()
+void IpcChannel::onRead(size_t transferred)
 {
-    const IpcFrameHeader& header = io_state_->incoming_header;
+    io_state_->chunk_end += transferred;
+    read_state_ = ReadState::IDLE;
+    takeFrames();
+}
+
+void IpcChannel::takeFrames()
+{
+    // Every whole frame the read buffer holds is delivered before the socket is read again.
+    const SharedPointer<IoState> io_state = io_state_;
+    IoState& state = *io_state;
+    while (!paused_ && connected_)
+    {
+        const size_t available = state.chunk_end - state.chunk_begin;
+        if (available < sizeof(IpcFrameHeader))
+            break;
+
+        char* frame = state.chunk.data() + state.chunk_begin;
+        std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
+        if (!isValidHeader(state.incoming_header))
+            return;
+
+        const size_t length = state.incoming_header.length;
+        const size_t frame_size = sizeof(IpcFrameHeader) + length;
+        state.after_large_frame = frame_size > kLargestGatheredFrame;
+        if (available < frame_size && frame_size <= kLargestGatheredFrame)
+            break; // The rest comes with the next read.
+
+        const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
+        QByteArray& buffer = prepareReadBuffer(length);
+        std::memcpy(buffer.data(), frame + sizeof(IpcFrameHeader), present);
+        if (state.incoming_header.isWipe())
+            memZero(frame, sizeof(IpcFrameHeader) + present);
+        state.chunk_begin += sizeof(IpcFrameHeader) + present;
+        if (state.chunk_begin == state.chunk_end)
+            state.chunk_begin = state.chunk_end = 0;
+
+        if (present < length)
+        {
+            // A large message: the rest goes straight into it, and what follows into the read buffer.
+            state.payload_read = present;
+            doReadData();
+            return;
+        }
+
+        onMessageReceived();
+        if (!io_state->alive)
+            return;
+    }
+
+    if (!paused_ && connected_)
+        doRead();
+}
+
+bool IpcChannel::isValidHeader(const IpcFrameHeader& header)
+{
     switch (header.check())
     {
-        case IpcFrameHeader::Status::VALID: doReadData(); return;
+        case IpcFrameHeader::Status::VALID: return true;
 
         case IpcFrameHeader::Status::BAD_MAGIC:
             LOG(ERROR) << log_ << "Invalid header magic:" << Qt::hex << Qt::showbase << header.magic;
             onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::invalid_argument));
-            return;
+            return false;
 
         case IpcFrameHeader::Status::BAD_LENGTH:
             onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
-            return;
+            return false;
     }
+    return false;
+}
+
+QByteArray& IpcChannel::prepareReadBuffer(size_t length)
+{
+    QByteArray& buffer = io_state_->read_buffer;
+    const qsizetype size = static_cast<qsizetype>(length);
+    // A slot that kept the last message shares the buffer: a new one costs less than a copy of
+    // bytes that are about to be overwritten.
+    if (buffer.capacity() < size || !buffer.isDetached())
+    {
+        QByteArray& spare = io_state_->spare_read_buffer;
+        if (spare.capacity() >= size)
+        {
+            buffer = std::move(spare);
+            spare = QByteArray();
+        }
+        else
+        {
+            buffer.clear();
+            buffer.reserve(size);
+        }
+    }
+    buffer.resize(size);
+    return buffer;
 }
 
 void IpcChannel::doReadData()
 {
+    IoState& state = *io_state_;
     read_state_ = ReadState::READING_DATA;
-
-    const qsizetype length = io_state_->incoming_header.length;
-    QByteArray& buffer = io_state_->read_buffer;
-    // A slot that kept the last message shares the buffer: a new one costs less than a copy of
-    // bytes that are about to be overwritten.
-    if (buffer.capacity() < length || !buffer.isDetached())
-    {
-        buffer.clear();
-        buffer.reserve(length);
-    }
-    buffer.resize(length);
-
-    if (length == 0)
-    {
-        onDataRead();
-        return;
-    }
-    asio::async_read(socket_, asio::buffer(buffer.data(), static_cast<size_t>(length)),
-                     completion(FROM_HERE, &IpcChannel::onDataRead));
+    const size_t length = state.incoming_header.length;
+    const std::array<asio::mutable_buffer, 2> buffers = {
+        asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
+        asio::buffer(state.chunk.data(), sizeof(IpcFrameHeader)),
+    };
+    socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }
 
-void IpcChannel::onDataRead()
+void IpcChannel::onDataRead(size_t transferred)
 {
+    IoState& state = *io_state_;
+    const size_t missing = state.incoming_header.length - state.payload_read;
+    if (transferred < missing)
+    {
+        state.payload_read += transferred;
+        doReadData();
+        return;
+    }
+    // The read buffer was empty: whatever came beyond the payload starts it afresh.
+    state.chunk_begin = 0;
+    state.chunk_end = transferred - missing;
+    state.payload_read = 0;
+
     if (paused_)
     {
         read_state_ = ReadState::HELD;
         return;
     }
+    read_state_ = ReadState::IDLE;
     deliverAndReadNext();
 }
 
@@ -367,13 +541,7 @@ void IpcChannel::deliverAndReadNext()
     onMessageReceived();
     if (!io_state->alive)
         return;
-
-    if (paused_ || !connected_)
-    {
-        read_state_ = ReadState::IDLE;
-        return;
-    }
-    doReadHeader();
+    takeFrames();
 }
 
 void IpcChannel::onMessageReceived()

@@ -19,6 +19,8 @@
 
 namespace base {
 
+struct IpcFrameHeader;
+
 // A message link between two processes of the host over a Unix stream socket. A client channel
 // connects to a server by name; the server hands out accepted channels. Both ends then write their
 // queue in order and deliver received messages one at a time, only while not paused. Every
@@ -82,9 +84,9 @@ private:
     enum class ReadState
     {
         IDLE,
-        READING_HEADER,
-        READING_DATA,
-        HELD
+        READING,      // A read into the read buffer is under way.
+        READING_DATA, // The rest of a large message is being read into it.
+        HELD          // A whole large message waits for the channel to be resumed.
     };
 
     void scheduleConnectAttempt(std::chrono::milliseconds delay, int attempt);
@@ -93,14 +95,18 @@ private:
     bool isTrustedServer(const std::optional<PeerCredentials>& server) const;
     std::optional<PeerCredentials> readPeerIdentity();
 
-    void doWriteHeader();
-    void doWriteData();
-    void onDataWritten();
+    void doWrite();
+    void writeSome();
+    void onWrittenSome(size_t transferred);
+    void onWritten();
 
-    void doReadHeader();
-    void onHeaderRead();
+    void doRead();
+    void onRead(size_t transferred);
+    void takeFrames();
+    bool isValidHeader(const IpcFrameHeader& header);
+    QByteArray& prepareReadBuffer(size_t length);
     void doReadData();
-    void onDataRead();
+    void onDataRead(size_t transferred);
     void deliverAndReadNext();
     void onMessageReceived();
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "base/ipc/ipc_frame_header.h"
@@ -141,6 +142,75 @@ TEST_F(IpcChannelTest, SizeLimitIsCheckedBeforeAnythingIsWritten)
     EXPECT_EQ(bytes->count('a'), kLimit);
 
     EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected == 1; }));
+}
+
+TEST_F(IpcChannelTest, FramesArriveWholeHoweverTheStreamIsCut)
+{
+    RawUnixSocket listener;
+    ASSERT_TRUE(listener.listen(IpcChannel::channelPath("cut")));
+    RecordingClient* client = connectClient("cut");
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+    RawUnixSocket peer;
+    ASSERT_TRUE(listener.accept(&peer));
+
+    // Small frames share reads, large ones begin in one and go on in others, and small frames
+    // come right behind large ones.
+    const qsizetype sizes[] = { 0, 1,      100, 16 * 1024 - 16, 16 * 1024, 70000,
+                                5, 300000, 3,   1 << 20,        2,         64 * 1024 };
+    QByteArray stream;
+    for (size_t i = 0; i < std::size(sizes); ++i)
+    {
+        const IpcFrameHeader header = IpcFrameHeader::make(
+            static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, i == 7);
+        stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
+        stream += payload(static_cast<int>(i), sizes[i]);
+    }
+
+    // A message in the middle pauses the channel; what follows waits for the resume.
+    onIpc([&]() {
+        client->recorder.on_message = [&](const QByteArray&) {
+            if (client->recorder.messages.size() == 4)
+                client->channel.setPaused(true);
+        };
+    });
+
+    // Pieces of every size from 1 byte on, each its own write, some after a pause. Written from a
+    // thread of their own: the paused channel stops reading and the writes wait for it.
+    auto writer = std::async(std::launch::async, [&]() {
+        qsizetype offset = 0;
+        // The piece sizes stay below 70001, so the recurrence never overflows.
+        for (qsizetype piece = 1; offset < stream.size(); piece = (piece * 3 + 1) % 70001)
+        {
+            const qsizetype size = std::min(piece + 1, stream.size() - offset);
+            if (!peer.write(stream.mid(offset, size)))
+                return false;
+            offset += size;
+            if (piece % 4 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    });
+
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.messages.size() == 4; }));
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), 4);
+    onIpc([&]() {
+        client->recorder.on_message = nullptr;
+        client->channel.setPaused(false);
+    });
+
+    EXPECT_TRUE(writer.get());
+    const qsizetype count = std::size(sizes);
+    ASSERT_TRUE(waitOnIpc(
+        [&]() { return client->recorder.messages.size() == count || client->recorder.disconnected; }));
+    const QList<ChannelRecorder::Message> messages = onIpc([&]() { return client->recorder.messages; });
+    ASSERT_EQ(messages.size(), count);
+    for (size_t i = 0; i < std::size(sizes); ++i)
+    {
+        EXPECT_EQ(messages[i].channel_id, i);
+        EXPECT_EQ(messages[i].reliable, i % 2 == 0);
+        EXPECT_TRUE(messages[i].data == payload(static_cast<int>(i), sizes[i])) << "message " << i;
+    }
 }
 
 TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)

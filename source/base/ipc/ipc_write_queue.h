@@ -32,6 +32,8 @@ public:
     bool push(Task task);
 
     bool isEmpty() const { return tasks_.isEmpty(); }
+    qsizetype size() const { return tasks_.size(); }
+    const Task& at(qsizetype index) const { return tasks_.at(index); }
     const Task& front() const { return tasks_.front(); }
 
     // Drops the oldest task once it is written, zeroing its bytes first when it asked for that.

@@ -53,6 +53,14 @@ TEST(ProcessFilesTest, EnvironmentOfARealProcessAndItsLimit)
         child.setProcessEnvironment(environment);
         child.start("sleep", { "30" });
         ASSERT_TRUE(child.waitForStarted());
+        // Until the child has executed the program its environ is the parent's copy, and while
+        // the kernel sets up the new image it reads as empty.
+        const QString exe = QString("/proc/%1/exe").arg(child.processId());
+        const QByteArray environ_path = "/proc/" + QByteArray::number(child.processId()) + "/environ";
+        ASSERT_TRUE(test::waitUntil([&]() {
+            return QFile::symLinkTarget(exe).endsWith("/sleep") &&
+                   !ProcessFiles::readFile(environ_path, 4 * 1024 * 1024).isEmpty();
+        }));
 
         const QList<QByteArray> items =
             ProcessFiles::splitAtNul(ProcessFiles::read(static_cast<pid_t>(child.processId()), "/environ"));

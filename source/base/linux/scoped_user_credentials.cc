@@ -14,8 +14,19 @@ namespace {
 
 constexpr long kDefaultPasswordBufferSize = 16384;
 
-// The user's groups: the primary one and every group that lists the user.
-std::vector<gid_t> userGroups(uid_t uid, gid_t* primary_group)
+std::vector<gid_t> currentGroups()
+{
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<size_t>(count > 0 ? count : 0));
+    if (count > 0 && getgroups(count, groups.data()) != count)
+        groups.clear();
+    return groups;
+}
+
+} // namespace
+
+// static
+std::vector<gid_t> ScopedUserCredentials::userGroups(uid_t uid, gid_t* primary_group)
 {
     long buffer_size = sysconf(_SC_GETPW_R_SIZE_MAX);
     if (buffer_size <= 0)
@@ -38,17 +49,6 @@ std::vector<gid_t> userGroups(uid_t uid, gid_t* primary_group)
     groups.resize(static_cast<size_t>(count));
     return groups;
 }
-
-std::vector<gid_t> currentGroups()
-{
-    const int count = getgroups(0, nullptr);
-    std::vector<gid_t> groups(static_cast<size_t>(count > 0 ? count : 0));
-    if (count > 0 && getgroups(count, groups.data()) != count)
-        groups.clear();
-    return groups;
-}
-
-} // namespace
 
 ScopedUserCredentials::ScopedUserCredentials(uid_t uid)
 {

@@ -23,6 +23,10 @@ public:
     // The process runs under the user's ids.
     bool isSwitched() const { return switched_; }
 
+    // The groups of |uid|: its primary group (stored in |primary_group|) and every group that lists
+    // the user; an unknown uid has the group of the same number only.
+    static std::vector<gid_t> userGroups(uid_t uid, gid_t* primary_group);
+
 private:
     bool switched_ = false;
     std::vector<gid_t> saved_groups_;

@@ -11,9 +11,10 @@ namespace base {
 class SessionDBus
 {
 public:
-    // A private connection of a root process to the session bus of |uid|, made under the user's
-    // ids (a session bus admits its own user only); it stays usable after the switch back to root.
-    // A disconnected connection on failure.
+    // A private connection of a root process to the session bus of |uid|. The bus admits its own
+    // user only, so the connection goes through a relay process that runs as the user
+    // (SessionBusRelay); this process keeps its own ids throughout. A disconnected connection on
+    // failure, at the latest after the relay's deadline.
     static QDBusConnection connectAsUser(uint32_t uid, const QString& connection_name);
 
 private:

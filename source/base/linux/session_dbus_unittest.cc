@@ -1,14 +1,54 @@
 #include "base/linux/session_dbus.h"
 
-#include <gtest/gtest.h>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
+#include <QFile>
 
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "base/linux/session_bus_relay.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
+#include "testing/stderr_capture.h"
 #include "testing/user_process.h"
 
 namespace base {
 
 namespace {
+
+// The process's ids as /proc shows them for its main thread: "real effective saved filesystem".
+QByteArray processIds()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith("Uid:") || line.startsWith("Gid:"))
+            return line.simplified();
+    }
+    return QByteArray();
+}
+
+// Up to |size| bytes of |fd|: other processes may still hold its other end.
+std::string readUpTo(int fd, size_t size)
+{
+    std::string text(size, '\0');
+    size_t done = 0;
+    ssize_t got;
+    while (done < size && (got = read(fd, text.data() + done, size - done)) > 0)
+        done += static_cast<size_t>(got);
+    text.resize(done);
+    return text;
+}
 
 class SessionDBusTest : public testing::Test
 {
@@ -48,6 +88,29 @@ protected:
     QString runtime_dir_;
 };
 
+// A socket at |path| that the sandbox user may connect to and that never answers.
+class SilentBus
+{
+public:
+    explicit SilentBus(const QString& path)
+    {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = path.toLocal8Bit();
+        memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+        listening_ = bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                     chmod(name.constData(), 0666) == 0 && listen(fd_, 4) == 0;
+    }
+    ~SilentBus() { close(fd_); }
+
+    bool listening() const { return listening_; }
+
+private:
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
 } // namespace
 
 TEST_F(SessionDBusTest, ConnectsToTheDefaultBusOfTheUserAsTheUser)
@@ -72,6 +135,72 @@ TEST_F(SessionDBusTest, NoBusGivesADisconnectedConnectionAndRoot)
     EXPECT_EQ(result.standard_output, "not connected, uid 0 euid 0\n");
     EXPECT_NE(result.standard_error.find("Unable to connect to session bus"), std::string::npos)
         << result.standard_error;
+}
+
+} // namespace base
+
+namespace base {
+
+TEST_F(SessionDBusTest, DescriptorsPassBothWaysAndTheServiceSeesTheUser)
+{
+    auto bus = startBus(runtime_dir_ + "/bus");
+    testing_support::UserProcess echo(
+        sandbox_.uid(), QString::fromStdString(testing_support::childProgramPath("session_bus_fd_echo")), {},
+        { { "DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_dir_ + "/bus" } });
+    ASSERT_TRUE(echo.ready());
+
+    QDBusConnection connection = SessionDBus::connectAsUser(sandbox_.uid(), "telvo-test-echo");
+    ASSERT_TRUE(connection.isConnected());
+
+    int given[2];
+    ASSERT_EQ(pipe(given), 0);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.telvo.Test.Echo", "/echo", "org.telvo.Test", "Swap");
+    call << QVariant::fromValue(QDBusUnixFileDescriptor(given[1]));
+    close(given[1]);
+    const QDBusMessage reply = connection.call(call, QDBus::Block, 10000);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+
+    const std::string written = "written by " + std::to_string(sandbox_.uid());
+    EXPECT_EQ(readUpTo(given[0], written.size()), written);
+    close(given[0]);
+    const QDBusUnixFileDescriptor answer = reply.arguments().value(0).value<QDBusUnixFileDescriptor>();
+    ASSERT_TRUE(answer.isValid());
+    EXPECT_EQ(readUpTo(answer.fileDescriptor(), 12), "from the bus");
+
+    QDBusConnection::disconnectFromBus("telvo-test-echo");
+}
+
+TEST_F(SessionDBusTest, AStalledBusNeitherChangesTheProcessIdsNorHoldsTheCaller)
+{
+    SilentBus silent(runtime_dir_ + "/bus");
+    ASSERT_TRUE(silent.listening());
+    const QByteArray ids_before = processIds();
+    ASSERT_FALSE(ids_before.isEmpty());
+
+    test::StderrCapture capture;
+    std::atomic<bool> done = false;
+    bool connected = true;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread connecting([&] {
+        connected = SessionDBus::connectAsUser(sandbox_.uid(), "telvo-test-silent").isConnected();
+        done = true;
+    });
+
+    QByteArray ids_meanwhile = ids_before;
+    while (!done && ids_meanwhile == ids_before)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ids_meanwhile = processIds();
+    }
+    connecting.join();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(ids_meanwhile.toStdString(), ids_before.toStdString());
+    EXPECT_FALSE(connected);
+    EXPECT_LT(elapsed, SessionBusRelay::kDeadline + std::chrono::seconds(10));
+    EXPECT_TRUE(capture.contains("Unable to connect to session bus unix:path=" + runtime_dir_ + "/bus :"))
+        << capture.text().toStdString();
 }
 
 } // namespace base

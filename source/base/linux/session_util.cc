@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,11 +22,14 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "base/linux/libsystemd.h"
 #include "base/linux/process_files.h"
 #include "base/logging.h"
 #include "base/process_util.h"
+#include "base/system_error.h"
 
 namespace base {
 
@@ -33,6 +37,42 @@ namespace {
 
 // The length of a process name the kernel keeps.
 constexpr qsizetype kMaxProcessNameLength = 15;
+
+// An X authority file holds a few cookies; anything far larger is no authority file.
+constexpr qint64 kMaxXAuthoritySize = 64 * 1024;
+constexpr long kDefaultAccountBufferSize = 16384;
+
+struct Account
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    QByteArray name;
+};
+
+// The reentrant look-ups: SessionUtil is called from any thread.
+template <typename Key, typename Lookup> std::optional<Account> lookUpAccount(Key key, Lookup lookup)
+{
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(suggested > 0 ? suggested : kDefaultAccountBufferSize));
+    passwd entry {};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = lookup(key, &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || !found)
+        return std::nullopt;
+    return Account { entry.pw_uid, entry.pw_gid, QByteArray(entry.pw_name) };
+}
+
+std::optional<Account> accountByUid(uid_t uid)
+{
+    return lookUpAccount(uid, getpwuid_r);
+}
+
+std::optional<Account> accountByName(const QByteArray& name)
+{
+    return lookUpAccount(name.constData(), getpwnam_r);
+}
 
 bool isProcessOfUser(pid_t pid, uid_t uid)
 {
@@ -235,29 +275,88 @@ bool SessionUtil::isSessionClosing(const QString& session_id)
 // static
 QString SessionUtil::userNameByUid(uint32_t uid)
 {
-    errno = 0;
-    const passwd* entry = getpwuid(uid);
-    if (!entry)
+    const std::optional<Account> account = accountByUid(uid);
+    if (!account)
     {
-        PLOG(ERROR) << "getpwuid failed for uid" << uid;
+        LOG(ERROR) << "getpwuid failed for uid" << uid;
         return QString();
     }
-    return QString::fromLocal8Bit(entry->pw_name);
+    return QString::fromLocal8Bit(account->name);
 }
 
 // static
 bool SessionUtil::isGraphicalEnvReady(const QString& user_name)
 {
-    const passwd* entry = getpwnam(user_name.toLocal8Bit().constData());
-    if (!entry)
+    const std::optional<Account> account = accountByName(user_name.toLocal8Bit());
+    if (!account)
         return false;
 
     bool ready = false;
-    forEachProcessOfUser(entry->pw_uid, [&](pid_t pid) {
+    forEachProcessOfUser(account->uid, [&](pid_t pid) {
         ready = ProcessFiles::hasDisplay(ProcessFiles::splitAtNul(ProcessFiles::read(pid, "/environ")));
         return !ready;
     });
     return ready;
+}
+
+// static
+QByteArray SessionUtil::readXAuthority(uint32_t uid, const QString& path)
+{
+    const std::optional<Account> account = accountByUid(uid);
+    if (!account)
+        return QByteArray();
+
+    // Opened under the user's file-system ids, which belong to this thread alone: the user's own
+    // rights decide, never root's, and no other thread of the process changes.
+    const bool privileged = ProcessUtil::isPrivileged();
+    const int old_gid = privileged ? setfsgid(account->gid) : -1;
+    const int old_uid = privileged ? setfsuid(account->uid) : -1;
+    if (privileged && static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) != account->uid)
+    {
+        setfsuid(static_cast<uid_t>(old_uid));
+        setfsgid(static_cast<gid_t>(old_gid));
+        LOG(ERROR) << "Unable to take the file-system ids of uid" << uid;
+        return QByteArray();
+    }
+
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int open_error = errno;
+    if (privileged)
+    {
+        setfsuid(static_cast<uid_t>(old_uid));
+        setfsgid(static_cast<gid_t>(old_gid));
+    }
+    if (fd < 0)
+    {
+        LOG(WARNING) << "Unable to open the X authority file" << path << ":"
+                     << SystemError::toString(open_error);
+        return QByteArray();
+    }
+
+    QByteArray content;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != account->uid ||
+        info.st_size > kMaxXAuthoritySize)
+    {
+        LOG(WARNING) << "Not a usable X authority file of uid" << uid << ":" << path;
+    }
+    else
+    {
+        content.resize(static_cast<qsizetype>(info.st_size));
+        qsizetype done = 0;
+        while (done < content.size())
+        {
+            const ssize_t count = read(fd, content.data() + done, static_cast<size_t>(content.size() - done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            done += count;
+        }
+        content.resize(done);
+    }
+    close(fd);
+    return content;
 }
 
 // static

@@ -51,6 +51,9 @@ public:
     // The display and X authority file of the user's X server or of the session's processes. In a
     // privileged process an authority file is taken only when it is a regular file of the user.
     static bool readX11Env(uint32_t uid, const QString& session_id, QString* display, QString* xauthority);
+    // The content of the X authority file at |path|, read when it is needed and with the user's own
+    // rights (never through a symbolic link, a regular file of the user only); empty otherwise.
+    static QByteArray readXAuthority(uint32_t uid, const QString& path);
 
     // Sends SIGKILL to every process of |uid| whose kernel name is |name| (cut to 15 bytes) and whose
     // command line holds |argument| as one element (any command line for an empty one). Returns the

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "testing/login_sandbox.h"
@@ -295,6 +299,65 @@ TEST_F(SessionUtilTest, AuthorityFilesThatAreNotTheUsersAreRefused)
     ASSERT_TRUE(SessionUtil::readX11Env(uid(), session, &display, &xauthority));
     EXPECT_EQ(display.toStdString(), ":4");
     EXPECT_EQ(xauthority.toStdString(), "");
+}
+
+TEST_F(SessionUtilTest, XAuthorityIsReadWithTheUsersOwnRights)
+{
+    const QString own = userFile("own", uid());
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("cookie");
+    }
+    // Root could read these; the user cannot, or they are no file of the user's.
+    const QString roots = sandbox_.runtimeDir() + "/roots";
+    {
+        QFile file(roots);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root's secret");
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(roots).constData(), 0600), 0);
+    const QString link = sandbox_.runtimeDir() + "/link";
+    ASSERT_TRUE(QFile::link(own, link));
+    ASSERT_EQ(lchown(QFile::encodeName(link).constData(), uid(), uid()), 0);
+    const QString fifo = sandbox_.runtimeDir() + "/fifo";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(chown(QFile::encodeName(fifo).constData(), uid(), uid()), 0);
+
+    struct Case
+    {
+        QString path;
+        QByteArray expected;
+    };
+    for (const Case& c : { Case { own, "cookie" }, Case { roots, "" }, Case { "/etc/shadow", "" },
+                           Case { link, "" }, Case { fifo, "" } })
+    {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(SessionUtil::readXAuthority(uid(), c.path), c.expected);
+    }
+    // The thread is root again afterwards.
+    EXPECT_EQ(setfsuid(static_cast<uid_t>(-1)), 0);
+}
+
+TEST_F(SessionUtilTest, AccountLookUpsFromManyThreadsAtOnce)
+{
+    const QString user_name = sandbox_.userName();
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+    {
+        threads.emplace_back([&, t]() {
+            for (int i = 0; i < 300; ++i)
+            {
+                const bool root = (i + t) % 2 == 0;
+                if (SessionUtil::userNameByUid(root ? 0 : uid()) != (root ? QString("root") : user_name))
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SessionUtilTest, KillProcessesMatchesNameAndWholeArgument)

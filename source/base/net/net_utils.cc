@@ -1,12 +1,36 @@
 #include "base/net/net_utils.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QNetworkInterface>
+
+#include <limits>
 
 namespace base {
 
 namespace {
 
 constexpr qsizetype kMaxHostNameLength = 64;
+
+// The thread's own view: threads of one process may live in different network namespaces.
+constexpr char kRouteTablePath[] = "/proc/thread-self/net/route";
+
+bool parseIpv4(const QString& text, quint32* value)
+{
+    if (!NetUtils::isValidIpAddress(text))
+        return false;
+    const QHostAddress address(text);
+    if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    *value = address.toIPv4Address();
+    return true;
+}
+
+bool inRange(quint32 address, quint32 network, int prefix)
+{
+    const quint32 mask = prefix == 0 ? 0 : ~quint32 { 0 } << (32 - prefix);
+    return (address & mask) == (network & mask);
+}
 
 } // namespace
 
@@ -102,6 +126,100 @@ bool NetUtils::isAddressInWhiteList(const QList<QString>& white_list, const QStr
     }
 
     return false;
+}
+
+// static
+QStringList NetUtils::localIpList()
+{
+    QStringList list;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces)
+    {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack))
+        {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : interface.addressEntries())
+        {
+            const QHostAddress address = entry.ip();
+            if (!address.isNull() && address.isGlobal())
+                list.append(address.toString());
+        }
+    }
+    return list;
+}
+
+// static
+bool NetUtils::isAddressEqual(const QString& a, const QString& b)
+{
+    return QHostAddress(a) == QHostAddress(b);
+}
+
+// static
+QString NetUtils::defaultGatewayAddress()
+{
+    QFile file(QString::fromLatin1(kRouteTablePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return defaultGatewayAddress(file.readAll());
+}
+
+// static
+QString NetUtils::defaultGatewayAddress(const QByteArray& route_table)
+{
+    // Columns: Iface Destination Gateway Flags RefCnt Use Metric Mask ...; addresses are hexadecimal
+    // in the host's byte order.
+    const QList<QByteArray> lines = route_table.split('\n');
+    quint32 best_gateway = 0;
+    quint64 best_metric = std::numeric_limits<quint64>::max();
+    for (qsizetype i = 1; i < lines.size(); ++i)
+    {
+        const QList<QByteArray> columns = lines[i].simplified().split(' ');
+        if (columns.size() < 8)
+            continue;
+        bool ok_destination = false;
+        bool ok_gateway = false;
+        bool ok_metric = false;
+        const quint32 destination = columns[1].toUInt(&ok_destination, 16);
+        const quint32 gateway = columns[2].toUInt(&ok_gateway, 16);
+        const quint64 metric = columns[6].toULongLong(&ok_metric, 10);
+        if (!ok_destination || !ok_gateway || !ok_metric || destination != 0 || gateway == 0)
+            continue;
+        if (metric < best_metric)
+        {
+            best_metric = metric;
+            best_gateway = gateway;
+        }
+    }
+    if (best_gateway == 0)
+        return QString();
+
+    // The table holds the address as the kernel stores it: network order read as a host integer.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&best_gateway);
+    return QString("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
+}
+
+// static
+bool NetUtils::isPrivateIpAddress(const QString& address)
+{
+    quint32 value = 0;
+    if (!parseIpv4(address, &value))
+        return true;
+    return inRange(value, 0x00000000, 8) || inRange(value, 0x0A000000, 8) || inRange(value, 0x64400000, 10) ||
+           inRange(value, 0x7F000000, 8) || inRange(value, 0xA9FE0000, 16) ||
+           inRange(value, 0xAC100000, 12) || inRange(value, 0xC0A80000, 16) || value >= 0xE0000000;
+}
+
+// static
+bool NetUtils::isUnicastIpv4Address(const QString& address)
+{
+    quint32 value = 0;
+    if (!parseIpv4(address, &value))
+        return false;
+    return !inRange(value, 0x7F000000, 8) && value != 0 && value != 0xFFFFFFFF &&
+           !inRange(value, 0xE0000000, 4);
 }
 
 } // namespace base

@@ -90,5 +90,63 @@ TEST(NetUtilsTest, WhiteList)
     EXPECT_FALSE(NetUtils::isAddressInWhiteList({ "::ffff:10.0.0.1" }, "10.0.0.1"));
 }
 
+TEST(NetUtilsTest, PrivateAndUnicastAddresses)
+{
+    struct Case
+    {
+        const char* address;
+        bool is_private;
+        bool is_unicast;
+    };
+    const Case cases[] = {
+        { "", true, false },
+        { "::1", true, false },
+        { "::ffff:8.8.8.8", true, false },
+        { "0.0.0.0", true, false },
+        { "0.1.2.3", true, true },
+        { "10.0.0.1", true, true },
+        { "100.63.255.255", false, true },
+        { "100.64.0.1", true, true },
+        { "100.127.255.255", true, true },
+        { "100.128.0.0", false, true },
+        { "127.0.0.1", true, false },
+        { "169.254.1.1", true, true },
+        { "172.15.0.1", false, true },
+        { "172.16.0.1", true, true },
+        { "172.31.255.255", true, true },
+        { "172.32.0.1", false, true },
+        { "192.168.1.2", true, true },
+        { "203.0.113.7", false, true },
+        { "223.255.255.255", false, true },
+        { "224.0.0.1", true, false },
+        { "239.1.1.1", true, false },
+        { "240.0.0.1", true, true },
+        { "255.255.255.255", true, false },
+        { " 8.8.8.8", true, false },
+    };
+    for (const Case& test_case : cases)
+    {
+        EXPECT_EQ(NetUtils::isPrivateIpAddress(test_case.address), test_case.is_private) << test_case.address;
+        EXPECT_EQ(NetUtils::isUnicastIpv4Address(test_case.address), test_case.is_unicast)
+            << test_case.address;
+    }
+    EXPECT_TRUE(NetUtils::isAddressEqual("10.0.0.1", "10.0.0.1"));
+    EXPECT_TRUE(NetUtils::isAddressEqual("::1", "0:0:0:0:0:0:0:1"));
+    EXPECT_FALSE(NetUtils::isAddressEqual("10.0.0.1", "10.0.0.2"));
+}
+
+TEST(NetUtilsTest, DefaultGatewayHasTheLowestMetric)
+{
+    const QByteArray table =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+        "eth1\t00000000\t0101A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n"
+        "eth0\t00000000\t0100000A\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+        "eth0\t0000000A\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+        "tun0\t00000000\t00000000\t0001\t0\t0\t50\t00000000\t0\t0\t0\n";
+    EXPECT_EQ(NetUtils::defaultGatewayAddress(table), "10.0.0.1");
+    EXPECT_EQ(NetUtils::defaultGatewayAddress(QByteArray("Iface\tDestination\n")), QString());
+    EXPECT_EQ(NetUtils::defaultGatewayAddress(QByteArray()), QString());
+}
+
 } // namespace
 } // namespace base

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "base/crypto/stream_decryptor.h"
+#include "base/crypto/stream_encryptor.h"
 #include "base/logging.h"
 #include "base/peer/authenticator.h"
 
@@ -19,13 +21,21 @@ uint32_t nextInstanceId()
 
 } // namespace
 
-TcpChannel::TcpChannel(Type type, QObject* parent)
+TcpChannel::TcpChannel(Type type, const Framing& framing, Authenticator* authenticator, QObject* parent)
     : QObject(parent),
       log_(LogContext::forClass<TcpChannel>("TcpChannel")),
+      authenticator_(authenticator),
+      framing_(framing),
       type_(type),
       instance_id_(nextInstanceId()),
       clock_([] { return std::chrono::steady_clock::now(); })
 {
+    if (!authenticator_)
+        return;
+
+    authenticator_->setParent(this);
+    connect(authenticator_.get(), &Authenticator::sig_keyChanged, this, &TcpChannel::onKeyChanged);
+    connect(authenticator_.get(), &Authenticator::sig_finished, this, &TcpChannel::onAuthenticatorFinished);
 }
 
 TcpChannel::~TcpChannel() = default;
@@ -47,7 +57,115 @@ void TcpChannel::addRxBytes(quint64 bytes)
     rx_bytes_ += bytes;
 }
 
-void TcpChannel::copyPeerData(const Authenticator& authenticator, UserIdCopy user_id)
+void TcpChannel::setPaused(bool paused)
+{
+    if (!connected_ || paused == paused_)
+        return;
+
+    paused_ = paused;
+    onPausedChanged();
+    if (paused)
+        return;
+
+    switch (read_state_)
+    {
+        case ReadState::IDLE: readNextFrame(); break;
+        case ReadState::HELD: deliverAndReadOn(); break;
+        case ReadState::READING: break; // Goes on by itself.
+    }
+}
+
+void TcpChannel::onMessageRead(size_t bytes)
+{
+    addRxBytes(bytes);
+    if (paused_)
+        read_state_ = ReadState::HELD;
+    else
+        deliverAndReadOn();
+}
+
+void TcpChannel::deliverAndReadOn()
+{
+    // The read state stays "busy" while the message is delivered: a receiver that pauses and resumes
+    // inside its slot must neither get the message again nor start a second read.
+    read_state_ = ReadState::READING;
+    onMessageReceived();
+
+    if (!isAlive())
+        return;
+    if (paused_)
+        read_state_ = ReadState::IDLE;
+    else
+        readNextFrame();
+}
+
+void TcpChannel::onKeyChanged()
+{
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
+        return;
+    }
+
+    const SecureByteArray encrypt_key = authenticator_->sessionKey(Authenticator::Direction::ENCRYPT);
+    const SecureByteArray decrypt_key = authenticator_->sessionKey(Authenticator::Direction::DECRYPT);
+    const QByteArray& encrypt_iv = authenticator_->iv(Authenticator::Direction::ENCRYPT);
+    const QByteArray& decrypt_iv = authenticator_->iv(Authenticator::Direction::DECRYPT);
+
+    if (!framing_.negotiated_cipher ||
+        authenticator_->encryption() == proto::key_exchange::ENCRYPTION_AES256_GCM)
+    {
+        encryptor_ = StreamEncryptor::createForAes256Gcm(encrypt_key, encrypt_iv, framing_.ratchet);
+        decryptor_ = StreamDecryptor::createForAes256Gcm(decrypt_key, decrypt_iv, framing_.ratchet);
+    }
+    else
+    {
+        encryptor_ = StreamEncryptor::createForChaCha20Poly1305(encrypt_key, encrypt_iv, framing_.ratchet);
+        decryptor_ = StreamDecryptor::createForChaCha20Poly1305(decrypt_key, decrypt_iv, framing_.ratchet);
+    }
+
+    if (!encryptor_ || !decryptor_)
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+}
+
+void TcpChannel::onAuthenticatorFinished(Authenticator::ErrorCode error_code)
+{
+    setPaused(true);
+
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (error_code != Authenticator::ErrorCode::SUCCESS)
+    {
+        onErrorOccurred(FROM_HERE, errorCodeFromAuthenticator(error_code));
+        return;
+    }
+
+    onHandshakeSucceeded();
+    copyPeerData(*authenticator_);
+    QObject::disconnect(authenticator_.get(), nullptr, nullptr, nullptr);
+    authenticated_ = true;
+
+    // The owner may read the authenticator in its slot, so it is released only afterwards.
+    emit sig_authenticated();
+    authenticator_.reset();
+}
+
+void TcpChannel::abandonHandshake()
+{
+    if (!authenticator_)
+        return;
+
+    copyFailedLogin(*authenticator_);
+    // Whoever listens to the authenticator learns that its handshake ended with the connection.
+    QObject::disconnect(authenticator_.get(), nullptr, this, nullptr);
+    authenticator_->abandon(FROM_HERE);
+}
+
+void TcpChannel::copyPeerData(const Authenticator& authenticator)
 {
     peer_version_ = authenticator.peerVersion();
     peer_os_name_ = authenticator.peerOsName();
@@ -55,13 +173,13 @@ void TcpChannel::copyPeerData(const Authenticator& authenticator, UserIdCopy use
     peer_display_name_ = authenticator.peerDisplayName();
     peer_arch_ = authenticator.peerArch();
     session_type_ = authenticator.sessionType();
-    copyFailedLogin(authenticator, user_id);
+    copyFailedLogin(authenticator);
 }
 
-void TcpChannel::copyFailedLogin(const Authenticator& authenticator, UserIdCopy user_id)
+void TcpChannel::copyFailedLogin(const Authenticator& authenticator)
 {
     user_name_ = authenticator.userName();
-    if (user_id == UserIdCopy::WITH_USER_ID)
+    if (framing_.user_id == UserIdCopy::WITH_USER_ID)
         user_id_ = authenticator.userId();
 }
 

@@ -10,14 +10,19 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "base/location.h"
 #include "base/log_context.h"
 #include "base/peer/authenticator.h"
+#include "base/scoped_qpointer.h"
 
 namespace base {
+
+class StreamDecryptor;
+class StreamEncryptor;
 
 // An encrypted, message-oriented channel to one remote peer over TCP. Owners work only through
 // this interface; the framings live in the implementations.
@@ -65,10 +70,11 @@ public:
     ~TcpChannel() override;
 
     virtual void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) = 0;
-    virtual bool isConnected() const = 0;
-    virtual bool isAuthenticated() const = 0;
-    virtual bool isPaused() const = 0;
-    virtual void setPaused(bool paused) = 0;
+    bool isConnected() const { return connected_; }
+    bool isAuthenticated() const { return authenticated_; }
+    bool isPaused() const { return paused_; }
+    // A paused channel reads nothing; a message read meanwhile waits for the resume.
+    void setPaused(bool paused);
     virtual void send(quint8 channel_id, const QByteArray& buffer) = 0;
     virtual bool setReadBufferSize(int size) = 0;
     virtual bool setWriteBufferSize(int size) = 0;
@@ -101,22 +107,34 @@ signals:
     void sig_messageReceived(quint8 channel_id, const QByteArray& buffer);
 
 protected:
-    TcpChannel(Type type, QObject* parent);
-
-    void addTxBytes(quint64 bytes);
-    void addRxBytes(quint64 bytes);
-
-    TimePoint now() const { return clock_(); }
-
     // The outcome of a successful handshake; the legacy framing never takes the user id.
     enum class UserIdCopy
     {
         WITH_USER_ID,
         WITHOUT_USER_ID
     };
-    void copyPeerData(const Authenticator& authenticator, UserIdCopy user_id);
-    // What a failed handshake leaves for the owner: the name the peer sent (and its user id).
-    void copyFailedLogin(const Authenticator& authenticator, UserIdCopy user_id);
+
+    // What sets the framings apart in the handshake.
+    struct Framing
+    {
+        UserIdCopy user_id;
+        // The cipher the handshake agreed on; otherwise always AES-256-GCM.
+        bool negotiated_cipher;
+        // Whether the session keys ratchet forward.
+        bool ratchet;
+    };
+
+    // Takes |authenticator| (may be null) as a child and follows its keys and its end.
+    TcpChannel(Type type, const Framing& framing, Authenticator* authenticator, QObject* parent);
+
+    void addTxBytes(quint64 bytes);
+    void addRxBytes(quint64 bytes);
+
+    TimePoint now() const { return clock_(); }
+
+    // Ends a handshake that is still under way together with the connection; the name the peer
+    // sent (and its user id) stays for the owner.
+    void abandonHandshake();
 
     // Reads the peer's address into peerAddress(); IPv4-mapped IPv6 addresses become dotted IPv4.
     void readPeerAddress(const asio::ip::tcp::socket& socket);
@@ -151,9 +169,47 @@ protected:
     // Sets |buffer| to |size| bytes; grows the capacity only when needed and keeps no old content.
     static void resizeBuffer(QByteArray* buffer, qint64 size);
 
+    // The framing's side of the read loop.
+    enum class ReadState
+    {
+        IDLE,
+        READING, // A read is in flight or a message is being delivered.
+        HELD     // A message has been read and waits for the channel to be resumed.
+    };
+    // The I/O state is still the channel's (an error ends it).
+    virtual bool isAlive() const = 0;
+    // Starts reading the next frame.
+    virtual void readNextFrame() = 0;
+    // Takes the message just read.
+    virtual void onMessageReceived() = 0;
+    // After paused_ changed and before reading goes on.
+    virtual void onPausedChanged() {}
+    // After a successful handshake, before the peer's data is copied and the owner told.
+    virtual void onHandshakeSucceeded() {}
+
+    // A message of |bytes| has been read: delivered now, or held while the channel is paused.
+    void onMessageRead(size_t bytes);
+    // Hands the message just read to onMessageReceived(), then reads on unless the channel got paused.
+    void deliverAndReadOn();
+
     const LogContext log_;
 
+    bool connected_ = false;
+    bool authenticated_ = false;
+    bool paused_ = true;
+    ReadState read_state_ = ReadState::IDLE;
+
+    ScopedQPointer<Authenticator> authenticator_;
+    std::unique_ptr<StreamEncryptor> encryptor_;
+    std::unique_ptr<StreamDecryptor> decryptor_;
+
 private:
+    void copyPeerData(const Authenticator& authenticator);
+    void copyFailedLogin(const Authenticator& authenticator);
+    void onKeyChanged();
+    void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
+
+    const Framing framing_;
     const Type type_;
     const uint32_t instance_id_;
 

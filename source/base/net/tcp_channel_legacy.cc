@@ -76,11 +76,10 @@ std::optional<uint32_t> TcpChannelLegacy::VariableSizeReader::messageSize()
 
 TcpChannelLegacy::TcpChannelLegacy(Type type, asio::ip::tcp::socket&& socket, Authenticator* authenticator,
                                    QObject* parent)
-    : TcpChannel(type, parent),
+    : TcpChannel(type, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(std::move(socket)),
-      authenticator_(authenticator)
+      socket_(std::move(socket))
 {
     init();
     setConnected(true);
@@ -98,12 +97,8 @@ void TcpChannelLegacy::init()
     if (!authenticator_)
         return;
 
-    authenticator_->setParent(this);
     connect(authenticator_.get(), &Authenticator::sig_outgoingMessage, this,
             &TcpChannelLegacy::onAuthenticatorMessage);
-    connect(authenticator_.get(), &Authenticator::sig_keyChanged, this, &TcpChannelLegacy::onKeyChanged);
-    connect(authenticator_.get(), &Authenticator::sig_finished, this,
-            &TcpChannelLegacy::onAuthenticatorFinished);
 }
 
 void TcpChannelLegacy::setConnected(bool connected)
@@ -179,59 +174,10 @@ void TcpChannelLegacy::onAuthenticatorMessage(const QByteArray& data, bool encry
     addWriteTask(WriteTask::Type::USER_DATA, 0, data, encrypted);
 }
 
-void TcpChannelLegacy::onKeyChanged()
+void TcpChannelLegacy::onHandshakeSucceeded()
 {
-    if (!authenticator_)
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
-        return;
-    }
-
-    const SecureByteArray encrypt_key = authenticator_->sessionKey(Authenticator::Direction::ENCRYPT);
-    const SecureByteArray decrypt_key = authenticator_->sessionKey(Authenticator::Direction::DECRYPT);
-    const QByteArray& encrypt_iv = authenticator_->iv(Authenticator::Direction::ENCRYPT);
-    const QByteArray& decrypt_iv = authenticator_->iv(Authenticator::Direction::DECRYPT);
-
-    if (authenticator_->encryption() == proto::key_exchange::ENCRYPTION_AES256_GCM)
-    {
-        encryptor_ = StreamEncryptor::createForAes256Gcm(encrypt_key, encrypt_iv, false);
-        decryptor_ = StreamDecryptor::createForAes256Gcm(decrypt_key, decrypt_iv, false);
-    }
-    else
-    {
-        encryptor_ = StreamEncryptor::createForChaCha20Poly1305(encrypt_key, encrypt_iv, false);
-        decryptor_ = StreamDecryptor::createForChaCha20Poly1305(decrypt_key, decrypt_iv, false);
-    }
-
-    if (!encryptor_ || !decryptor_)
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-}
-
-void TcpChannelLegacy::onAuthenticatorFinished(Authenticator::ErrorCode error_code)
-{
-    setPaused(true);
-
-    if (!authenticator_)
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
-    }
-
-    if (error_code != Authenticator::ErrorCode::SUCCESS)
-    {
-        onErrorOccurred(FROM_HERE, errorCodeFromAuthenticator(error_code));
-        return;
-    }
-
     channel_id_support_ = true;
     LOG(INFO) << log_ << "Support for channel id is enabled";
-
-    copyPeerData(*authenticator_, UserIdCopy::WITHOUT_USER_ID);
-    QObject::disconnect(authenticator_.get(), nullptr, nullptr, nullptr);
-    authenticated_ = true;
-
-    emit sig_authenticated();
-    authenticator_.reset();
 }
 
 void TcpChannelLegacy::send(quint8 channel_id, const QByteArray& buffer)
@@ -368,7 +314,7 @@ void TcpChannelLegacy::doWrite()
 
 void TcpChannelLegacy::doReadSize()
 {
-    read_state_ = ReadState::READ_SIZE;
+    read_state_ = ReadState::READING;
     asio::async_read(socket_, asio::buffer(io_state_->reader.buffer(), 1),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
                          if (!io_state->alive || !completed(error, "read"))
@@ -402,7 +348,7 @@ void TcpChannelLegacy::doReadServiceHeader()
 {
     QByteArray& buffer = io_state_->read_buffer;
     resizeBuffer(&buffer, ServiceHeader::kSize);
-    read_state_ = ReadState::READ_SERVICE_HEADER;
+    read_state_ = ReadState::READING;
 
     asio::async_read(socket_, asio::buffer(buffer.data(), ServiceHeader::kSize),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
@@ -441,7 +387,7 @@ void TcpChannelLegacy::doReadServiceData(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     buffer.resize(static_cast<qsizetype>(ServiceHeader::kSize + length)); // Keeps the header.
-    read_state_ = ReadState::READ_SERVICE_DATA;
+    read_state_ = ReadState::READING;
 
     asio::async_read(socket_, asio::buffer(buffer.data() + ServiceHeader::kSize, length),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
@@ -495,53 +441,14 @@ void TcpChannelLegacy::doReadUserData(size_t size)
 {
     QByteArray& buffer = io_state_->read_buffer;
     resizeBuffer(&buffer, static_cast<qint64>(size));
-    read_state_ = ReadState::READ_USER_DATA;
+    read_state_ = ReadState::READING;
 
     asio::async_read(socket_, asio::buffer(buffer.data(), size),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
                          if (!io_state->alive || !completed(error, "read"))
                              return;
-                         addRxBytes(bytes_transferred);
-
-                         if (paused_)
-                         {
-                             read_state_ = ReadState::PENDING;
-                             return;
-                         }
-                         deliverAndReadOn();
+                         onMessageRead(bytes_transferred);
                      });
-}
-
-void TcpChannelLegacy::deliverAndReadOn()
-{
-    // The read state stays "busy" while the message is delivered: a receiver that pauses and resumes
-    // inside its slot must neither get the message again nor start a second read.
-    read_state_ = ReadState::READ_USER_DATA;
-    onMessageReceived();
-
-    if (!io_state_->alive)
-        return;
-    if (paused_)
-        read_state_ = ReadState::IDLE;
-    else
-        doReadSize();
-}
-
-void TcpChannelLegacy::setPaused(bool paused)
-{
-    if (!connected_ || paused == paused_)
-        return;
-
-    paused_ = paused;
-    if (paused)
-        return;
-
-    switch (read_state_)
-    {
-        case ReadState::IDLE: doReadSize(); break;
-        case ReadState::PENDING: deliverAndReadOn(); break;
-        default: break; // A read is in flight and goes on by itself.
-    }
 }
 
 void TcpChannelLegacy::onMessageReceived()
@@ -633,19 +540,13 @@ void TcpChannelLegacy::onErrorOccurred(const Location& location, ErrorCode error
 {
     LOG(ERROR) << log_ << "Connection finished with error" << enumName(error_code) << "from" << location;
 
-    if (authenticator_)
+    if (authenticator_ && error_code == ErrorCode::CRYPTO_ERROR)
     {
-        copyFailedLogin(*authenticator_, UserIdCopy::WITHOUT_USER_ID);
-        if (error_code == ErrorCode::CRYPTO_ERROR)
-        {
-            // A handshake message that cannot be opened means a wrong password or key.
-            LOG(ERROR) << log_ << "Invalid key or username/password";
-            error_code = ErrorCode::ACCESS_DENIED;
-        }
-        // Whoever listens to the authenticator learns that its handshake ended with the connection.
-        QObject::disconnect(authenticator_.get(), nullptr, this, nullptr);
-        authenticator_->abandon(FROM_HERE);
+        // A handshake message that cannot be opened means a wrong password or key.
+        LOG(ERROR) << log_ << "Invalid key or username/password";
+        error_code = ErrorCode::ACCESS_DENIED;
     }
+    abandonHandshake();
 
     disconnectFrom();
 

@@ -84,10 +84,6 @@ public:
 
     // A legacy channel is always made on a connected socket: this does nothing.
     void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;
-    bool isConnected() const override { return connected_; }
-    bool isAuthenticated() const override { return authenticated_; }
-    bool isPaused() const override { return paused_; }
-    void setPaused(bool paused) override;
     void send(quint8 channel_id, const QByteArray& buffer) override;
     bool setReadBufferSize(int size) override;
     bool setWriteBufferSize(int size) override;
@@ -96,22 +92,15 @@ public:
     void doAuthentication() override;
 
 private:
+    // The negotiated cipher, keys that never ratchet, and no user id.
+    static constexpr Framing kFraming { UserIdCopy::WITHOUT_USER_ID, true, false };
+
     struct IoState
     {
         bool alive = true;
         VariableSizeReader reader;
         QByteArray read_buffer;
         QByteArray write_buffer;
-    };
-
-    enum class ReadState
-    {
-        IDLE,
-        READ_SIZE,
-        READ_SERVICE_HEADER,
-        READ_SERVICE_DATA,
-        READ_USER_DATA,
-        PENDING // A user message has been read and waits for the channel to be resumed.
     };
 
     enum class KeepAliveState
@@ -126,8 +115,6 @@ private:
     void disconnectFrom();
 
     void onAuthenticatorMessage(const QByteArray& data, bool encrypted);
-    void onKeyChanged();
-    void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
 
     void sendKeepAlive(uint8_t flags, const void* data, size_t size);
     void addWriteTask(WriteTask::Type type, uint8_t channel_id, const QByteArray& data, bool encrypt);
@@ -138,9 +125,10 @@ private:
     void doReadServiceHeader();
     void doReadServiceData(size_t length);
     void doReadUserData(size_t size);
-    // Hands the user frame just read to onMessageReceived(), then reads on unless the channel got paused.
-    void deliverAndReadOn();
-    void onMessageReceived();
+    bool isAlive() const override { return io_state_->alive; }
+    void readNextFrame() override { doReadSize(); }
+    void onMessageReceived() override;
+    void onHandshakeSucceeded() override;
     void onKeepAliveReply();
 
     void onErrorOccurred(const Location& location, ErrorCode error_code) override;
@@ -154,18 +142,9 @@ private:
     TimePoint keep_alive_deadline_;
     QByteArray keep_alive_counter_;
 
-    bool connected_ = false;
-    bool authenticated_ = false;
-    bool paused_ = true;
-
-    ScopedQPointer<Authenticator> authenticator_;
-    std::unique_ptr<StreamEncryptor> encryptor_;
-    std::unique_ptr<StreamDecryptor> decryptor_;
-
     QList<WriteTask> write_queue_;
     int queued_service_messages_ = 0;
     VariableSizeWriter size_writer_;
-    ReadState read_state_ = ReadState::IDLE;
     bool channel_id_support_ = false;
     QByteArray decrypted_buffer_;
 };

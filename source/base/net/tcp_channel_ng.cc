@@ -40,23 +40,21 @@ TcpChannel::TimePoint saturatedDeadline(TcpChannel::TimePoint now, std::chrono::
 } // namespace
 
 TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
-    : TcpChannel(Type::DIRECT, parent),
+    : TcpChannel(Type::DIRECT, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(io_context_),
-      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
-      authenticator_(authenticator)
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
 {
     init();
 }
 
 TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authenticator* authenticator,
                            QObject* parent)
-    : TcpChannel(type, parent),
+    : TcpChannel(type, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(std::move(socket)),
-      authenticator_(authenticator)
+      socket_(std::move(socket))
 {
     init();
     setConnected(true);
@@ -72,7 +70,6 @@ void TcpChannelNG::init()
 {
     CHECK(authenticator_);
 
-    authenticator_->setParent(this);
     buffer_pool_.reserve(kBufferPoolSize);
     io_state_->write_queue.reserve(kWriteQueueReserve);
     keep_alive_counter_ = QByteArray(kKeepAliveCounterSize, 0);
@@ -80,8 +77,6 @@ void TcpChannelNG::init()
     connect(
         authenticator_.get(), &Authenticator::sig_outgoingMessage, this,
         [this](const QByteArray& data, bool encrypted) { addWriteTask(AUTHENTICATION, 0, data, encrypted); });
-    connect(authenticator_.get(), &Authenticator::sig_keyChanged, this, &TcpChannelNG::onKeyChanged);
-    connect(authenticator_.get(), &Authenticator::sig_finished, this, &TcpChannelNG::onAuthenticatorFinished);
 }
 
 void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::seconds timeout)
@@ -206,51 +201,6 @@ void TcpChannelNG::doAuthentication()
     LOG(TRACE) << log_ << "Start authentication";
     authenticator_->start();
     setPaused(false);
-}
-
-void TcpChannelNG::onKeyChanged()
-{
-    if (!authenticator_)
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
-        return;
-    }
-
-    const SecureByteArray encrypt_key = authenticator_->sessionKey(Authenticator::Direction::ENCRYPT);
-    const SecureByteArray decrypt_key = authenticator_->sessionKey(Authenticator::Direction::DECRYPT);
-
-    encryptor_ = StreamEncryptor::createForAes256Gcm(
-        encrypt_key, authenticator_->iv(Authenticator::Direction::ENCRYPT), true);
-    decryptor_ = StreamDecryptor::createForAes256Gcm(
-        decrypt_key, authenticator_->iv(Authenticator::Direction::DECRYPT), true);
-
-    if (!encryptor_ || !decryptor_)
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-}
-
-void TcpChannelNG::onAuthenticatorFinished(Authenticator::ErrorCode error_code)
-{
-    setPaused(true);
-
-    if (!authenticator_)
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
-    }
-
-    if (error_code != Authenticator::ErrorCode::SUCCESS)
-    {
-        onErrorOccurred(FROM_HERE, errorCodeFromAuthenticator(error_code));
-        return;
-    }
-
-    copyPeerData(*authenticator_, UserIdCopy::WITH_USER_ID);
-    QObject::disconnect(authenticator_.get(), nullptr, nullptr, nullptr);
-    authenticated_ = true;
-
-    // The owner may read the authenticator in its slot, so it is released only afterwards.
-    emit sig_authenticated();
-    authenticator_.reset();
 }
 
 void TcpChannelNG::send(quint8 channel_id, const QByteArray& buffer)
@@ -383,7 +333,7 @@ qint64 TcpChannelNG::pendingBytes() const
 
 void TcpChannelNG::doReadHeader()
 {
-    read_state_ = READ_HEADER;
+    read_state_ = ReadState::READING;
     asio::async_read(socket_, asio::buffer(io_state_->read_header, FrameHeader::kSize),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
                          if (!io_state->alive || !completed(error, "read"))
@@ -415,7 +365,7 @@ void TcpChannelNG::doReadData(uint32_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     resizeBuffer(&buffer, length);
-    read_state_ = READ_BODY;
+    read_state_ = ReadState::READING;
 
     asio::async_read(
         socket_, asio::buffer(buffer.data(), static_cast<size_t>(length)),
@@ -426,54 +376,16 @@ void TcpChannelNG::doReadData(uint32_t length)
             if (!io_state->alive || !completed(error, "read"))
                 return;
 
-            addRxBytes(bytes_transferred);
-
-            if (paused_)
-            {
-                read_state_ = READ_HELD;
-                return;
-            }
-            deliverAndReadOn();
+            onMessageRead(bytes_transferred);
         });
 }
 
-void TcpChannelNG::deliverAndReadOn()
+void TcpChannelNG::onPausedChanged()
 {
-    // The read state stays "busy" while the message is delivered: a receiver that pauses and resumes
-    // inside its slot must neither get the message again nor start a second read.
-    read_state_ = READ_BODY;
-    onMessageReceived();
-
-    if (!io_state_->alive)
-        return;
     if (paused_)
-        read_state_ = READ_IDLE;
-    else
-        doReadHeader();
-}
-
-void TcpChannelNG::setPaused(bool paused)
-{
-    if (!connected_ || paused == paused_)
-        return;
-
-    paused_ = paused;
-
-    if (paused)
-    {
         keep_alive_state_ = KEEP_ALIVE_OFF;
-        return;
-    }
-
-    if (authenticated_)
+    else if (authenticated_)
         startKeepAliveInterval();
-
-    switch (read_state_)
-    {
-        case READ_IDLE: doReadHeader(); break;
-        case READ_HELD: deliverAndReadOn(); break;
-        default: break; // A read is in flight and goes on by itself.
-    }
 }
 
 bool TcpChannelNG::openBody()
@@ -609,13 +521,7 @@ void TcpChannelNG::onErrorOccurred(const Location& location, ErrorCode error_cod
     if (!io_state_->alive)
         return;
 
-    if (authenticator_)
-    {
-        copyFailedLogin(*authenticator_, UserIdCopy::WITH_USER_ID);
-        // Whoever listens to the authenticator learns that its handshake ended with the connection.
-        QObject::disconnect(authenticator_.get(), nullptr, this, nullptr);
-        authenticator_->abandon(FROM_HERE);
-    }
+    abandonHandshake();
 
     setConnected(false);
     io_state_->alive = false;

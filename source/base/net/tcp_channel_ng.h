@@ -17,9 +17,6 @@
 
 namespace base {
 
-class StreamDecryptor;
-class StreamEncryptor;
-
 // The current framing: every frame is an 8-byte header (type, param, reserved, little-endian body
 // length) and a body that, once the session keys exist, is sealed with the header as additional
 // authenticated data.
@@ -51,10 +48,6 @@ public:
     ~TcpChannelNG() override;
 
     void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;
-    bool isConnected() const override { return connected_; }
-    bool isAuthenticated() const override { return authenticated_; }
-    bool isPaused() const override { return paused_; }
-    void setPaused(bool paused) override;
     void send(quint8 channel_id, const QByteArray& buffer) override;
     bool setReadBufferSize(int size) override;
     bool setWriteBufferSize(int size) override;
@@ -63,20 +56,15 @@ public:
     void doAuthentication() override;
 
 private:
+    // Always AES-256-GCM with ratcheting keys; the user id comes with the handshake.
+    static constexpr Framing kFraming { UserIdCopy::WITH_USER_ID, false, true };
+
     struct IoState
     {
         bool alive = true;
         uint8_t read_header[FrameHeader::kSize] = {};
         QByteArray read_buffer;
         QList<QByteArray> write_queue;
-    };
-
-    enum ReadState : uint32_t
-    {
-        READ_IDLE = 0,
-        READ_HEADER = 1,
-        READ_BODY = 2,
-        READ_HELD = 3 // A body has been read and waits for the channel to be resumed.
     };
 
     enum KeepAliveState : uint32_t
@@ -90,16 +78,14 @@ private:
     void setConnected(bool connected);
     void onConnected(const asio::ip::tcp::endpoint& endpoint);
 
-    void onKeyChanged();
-    void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
-
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
     void doWrite();
     void doReadHeader();
     void doReadData(uint32_t length);
-    // Hands the body just read to onMessageReceived(), then reads on unless the channel got paused.
-    void deliverAndReadOn();
-    void onMessageReceived();
+    bool isAlive() const override { return io_state_->alive; }
+    void readNextFrame() override { doReadHeader(); }
+    void onMessageReceived() override;
+    void onPausedChanged() override;
     // Opens the sealed body just read into the message buffer.
     bool openBody();
     void onKeepAlive(const FrameHeader& header);
@@ -120,18 +106,9 @@ private:
     int queued_keep_alives_ = 0;
     bool received_ = false;
 
-    bool connected_ = false;
-    bool authenticated_ = false;
-    bool paused_ = true;
-
-    ScopedQPointer<Authenticator> authenticator_;
-    std::unique_ptr<StreamEncryptor> encryptor_;
-    std::unique_ptr<StreamDecryptor> decryptor_;
-
     // The frames of the write queue, kept as a sum so that owners may ask at every message.
     qint64 pending_bytes_ = 0;
     QList<QByteArray> buffer_pool_;
-    ReadState read_state_ = READ_IDLE;
     QByteArray message_buffer_;
 };
 

@@ -48,8 +48,8 @@ bool TcpServer::start(uint16_t port, const QString& listen_interface)
         return false;
     }
 
-    LOG(INFO) << "Listen interface:" << (listen_interface.isEmpty() ? QString("ANY") : listen_interface)
-              << ":" << port;
+    LOG(INFO).noquote() << "Listen interface:"
+                        << (listen_interface.isEmpty() ? QString("ANY") : listen_interface) << ":" << port;
 
     if (!listen_interface.isEmpty())
     {

@@ -338,7 +338,7 @@ TEST_F(TcpServerTest, StartFailuresLeaveItStartable)
 
         EXPECT_FALSE(server.start(0, "not-an-address"));
         std::string text = log.take();
-        const size_t listen_line = text.find("Listen interface:");
+        const size_t listen_line = text.find("] Listen interface: not-an-address : 0 \n");
         EXPECT_NE(listen_line, std::string::npos) << text;
         EXPECT_GT(text.find("Invalid listen address:"), listen_line) << text;
         EXPECT_EQ(server.port(), 0);

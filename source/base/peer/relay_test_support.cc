@@ -189,6 +189,10 @@ void FakeRelay::playConsole(asio::ip::tcp::socket&& socket, Connection* connecti
     authenticator->setUserName(console_.user_name);
     authenticator->setPassword(console_.password);
     authenticator->setSessionType(console_.session_type);
+    if (!console_display_name_.isEmpty())
+        authenticator->setDisplayName(console_display_name_);
+    if (!console_version_.isNull())
+        authenticator->setVersion(console_version_);
 
     if (legacy->second)
         connection->channel =
@@ -201,6 +205,7 @@ void FakeRelay::playConsole(asio::ip::tcp::socket&& socket, Connection* connecti
             [connection]() { connection->authenticated = true; });
     connect(connection->channel, &TcpChannel::sig_errorOccurred, this,
             [connection](TcpChannel::ErrorCode error_code) { connection->error = error_code; });
+    emit sig_consoleStarted(connection->channel);
     connection->channel->doAuthentication();
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVersionNumber>
 
 #include <asio/ip/tcp.hpp>
 
@@ -90,8 +91,18 @@ public:
     proto::router::ConnectionOffer offer(const std::string& secret, bool legacy) const;
 
     void setConsole(FakeConsole console) { console_ = std::move(console); }
+    // What the console says of itself; by default no display name and the version of this build.
+    void setConsoleDescription(const QString& display_name, const QVersionNumber& version)
+    {
+        console_display_name_ = display_name;
+        console_version_ = version;
+    }
 
     const std::vector<std::unique_ptr<Connection>>& connections() const { return connections_; }
+
+signals:
+    // The console's side of a connection, before its login begins; it stays owned by the relay.
+    void sig_consoleStarted(base::TcpChannel* channel);
 
 private:
     void doAccept();
@@ -100,6 +111,8 @@ private:
 
     RelayKeyMaterial key_;
     FakeConsole console_;
+    QString console_display_name_;
+    QVersionNumber console_version_;
     asio::ip::tcp::acceptor acceptor_;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::vector<asio::ip::tcp::socket> silent_sockets_;

@@ -168,7 +168,7 @@ void ServerAuthenticator::onClientHello(const QByteArray& data)
     LOG(TRACE) << log_ << "Supported by client:";
     if (has_aes_gcm)
         LOG(TRACE) << log_ << "ENCRYPTION_AES256_GCM";
-    LOG(TRACE) << log_ << "Identify: " << client_hello.identify();
+    LOG(TRACE) << log_ << "Identify:" << client_hello.identify();
 
     if (!has_aes_gcm)
         return finish(FROM_HERE, ErrorCode::PROTOCOL_ERROR);

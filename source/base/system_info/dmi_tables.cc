@@ -427,7 +427,148 @@ std::string bootStatus(uint8_t code)
     return NAME(kBootStatus, code);
 }
 
-#undef NAME
+void fillMemoryError(const SmbiosTable& t, proto::system_info::Dmi_MemoryError* error)
+{
+    auto address = [&](int offset) -> uint64_t {
+        const uint32_t value = t.dword(offset);
+        return value == 0x80000000 ? 0 : value;
+    };
+    error->set_type(NAME(kMemoryErrorTypes, t.byte(0x04)));
+    error->set_granularity(NAME(kMemoryErrorGranularities, t.byte(0x05)));
+    error->set_operation(NAME(kMemoryErrorOperations, t.byte(0x06)));
+    error->set_syndrome(t.dword(0x07));
+    error->set_array_address(address(0x0B));
+    error->set_device_address(address(0x0F));
+    error->set_resolution(address(0x13));
+}
+
+// The entries of an Additional Information structure; each is trusted only while it lies
+// entirely inside the formatted area and is at least as long as its own header.
+void fillAdditionalInfo(const SmbiosTable& t, proto::system_info::Dmi* dmi)
+{
+    const int wanted = t.byte(0x04);
+    int position = 0x05;
+    for (int counted = 0; counted < wanted; ++counted)
+    {
+        const int entry_length = t.byte(position);
+        if (position + 5 > t.length() || entry_length < 5 || position + entry_length > t.length())
+            break;
+        proto::system_info::Dmi_AdditionalInfo* info = dmi->add_additional_info();
+        info->set_referenced_handle(t.word(position + 0x01));
+        info->set_referenced_offset(t.byte(position + 0x03));
+        info->set_text(t.string(position + 0x04));
+        int digits = 0;
+        uint32_t value = 0;
+        if (entry_length == 6)
+        {
+            digits = 2;
+            value = t.byte(position + 0x05);
+        }
+        else if (entry_length == 7)
+        {
+            digits = 4;
+            value = t.word(position + 0x05);
+        }
+        else if (entry_length == 9)
+        {
+            digits = 8;
+            value = t.dword(position + 0x05);
+        }
+        if (digits != 0)
+        {
+            char text[16];
+            std::snprintf(text, sizeof(text), "0x%0*X", digits, value);
+            info->set_value(text);
+        }
+        position += entry_length;
+    }
+}
+
+void fillOnBoardDeviceExt(const SmbiosTable& t, proto::system_info::Dmi_OnBoardDevice* device)
+{
+    device->set_description(t.string(0x04));
+    device->set_type(NAME(kOnBoardDeviceTypes, t.byte(0x05) & 0x7F));
+    device->set_enabled(t.byte(0x05) & 0x80);
+    device->set_instance(t.byte(0x06));
+    device->set_bus_address(busAddress(t.word(0x07), t.byte(0x09), t.byte(0x0A)));
+}
+
+// The printable characters of the four vendor bytes, up to the first NUL.
+std::string tpmVendorId(const SmbiosTable& t)
+{
+    std::string vendor;
+    for (int offset = 0x04; offset <= 0x07; ++offset)
+    {
+        const uint8_t c = t.byte(offset);
+        if (c == 0)
+            break;
+        if (c >= 0x20 && c <= 0x7E)
+            vendor += static_cast<char>(c);
+    }
+    return QString::fromLatin1(vendor).trimmed().toStdString();
+}
+
+void fillTpmDevice(const SmbiosTable& t, proto::system_info::Dmi_TpmDevice* tpm)
+{
+    tpm->set_vendor_id(tpmVendorId(t));
+    const uint8_t major = t.byte(0x08);
+    if (major != 0)
+        tpm->set_spec_version(version(major, t.byte(0x09)));
+    if (major == 1)
+    {
+        tpm->set_firmware_version(version(t.byte(0x0C), t.byte(0x0D)));
+    }
+    else if (major == 2)
+    {
+        const uint32_t firmware = t.dword(0x0A);
+        tpm->set_firmware_version(std::to_string(firmware >> 16) + "." + std::to_string(firmware & 0xFFFF));
+    }
+    tpm->set_description(t.string(0x12));
+    uint64_t characteristics = t.qword(0x13);
+    if (characteristics & 0x04)
+        characteristics = 0;
+    tpm->set_configurable_by_firmware(characteristics & 0x08);
+    tpm->set_configurable_by_software(characteristics & 0x10);
+    tpm->set_configurable_by_oem(characteristics & 0x20);
+}
+
+// A format code: its own text, or "OEM-specific" for the vendor range.
+std::string firmwareFormat(const SmbiosName* table, size_t count, uint8_t code)
+{
+    return code >= 0x80 ? "OEM-specific" : smbiosName(table, count, code);
+}
+
+void fillFirmwareInventory(const SmbiosTable& t, const QHash<uint16_t, std::string>& names,
+                           proto::system_info::Dmi_FirmwareInventory* firmware)
+{
+    firmware->set_name(t.string(0x04));
+    firmware->set_version(t.string(0x05));
+    firmware->set_version_format(
+        firmwareFormat(kFirmwareVersionFormats, kFirmwareVersionFormatsCount, t.byte(0x06)));
+    firmware->set_id(t.string(0x07));
+    firmware->set_id_format(firmwareFormat(kFirmwareIdFormats, kFirmwareIdFormatsCount, t.byte(0x08)));
+    firmware->set_release_date(t.string(0x09));
+    firmware->set_manufacturer(t.string(0x0A));
+    firmware->set_lowest_version(t.string(0x0B));
+    const uint64_t image_size = t.qword(0x0C);
+    firmware->set_image_size(image_size == ~uint64_t { 0 } ? 0 : image_size);
+    firmware->set_updatable(t.word(0x14) & 0x01);
+    firmware->set_write_protected(t.word(0x14) & 0x02);
+    firmware->set_state(NAME(kFirmwareStates, t.byte(0x16)));
+    const int components = std::min<int>(t.byte(0x17), (t.length() - 0x18) / 2);
+    for (int i = 0; i < components; ++i)
+    {
+        const uint16_t handle = t.word(0x18 + 2 * i);
+        std::string name = names.value(handle);
+        if (name.empty())
+        {
+            char text[8];
+            std::snprintf(text, sizeof(text), "0x%04x", handle);
+            name = text;
+        }
+        firmware->add_component(name);
+    }
+}
 
 } // namespace
 
@@ -586,6 +727,35 @@ void DmiTables::fillFromDump(const QByteArray& dump, proto::system_info::Dmi* dm
                 if (t.length() >= 0x15)
                     fillMemoryDevice(t, dmi->add_memory_device());
                 break;
+            case 18:
+                if (t.length() >= 0x17)
+                    fillMemoryError(t, dmi->add_memory_error());
+                break;
+            case 40:
+                if (t.length() >= 0x05)
+                    fillAdditionalInfo(t, dmi);
+                break;
+            case 41:
+                if (t.length() >= 0x0B)
+                    fillOnBoardDeviceExt(t, dmi->add_on_board_device());
+                break;
+            case 43:
+                if (t.length() >= 0x1F)
+                    fillTpmDevice(t, dmi->add_tpm_device());
+                break;
+            case 44:
+                if (t.length() >= 0x06)
+                {
+                    proto::system_info::Dmi_ProcessorInfoExt* info = dmi->add_processor_info_ext();
+                    info->set_processor(names.value(t.word(0x04)));
+                    if (t.length() >= 0x08)
+                        info->set_architecture(NAME(kProcessorArchitectures, t.byte(0x07)));
+                }
+                break;
+            case 45:
+                if (t.length() >= 0x18)
+                    fillFirmwareInventory(t, names, dmi->add_firmware_inventory());
+                break;
             default: break;
         }
     }
@@ -601,5 +771,7 @@ void DmiTables::fill(const SystemFiles& files, proto::system_info::Dmi* dmi)
 {
     fillFromDump(smbiosDump(files), dmi);
 }
+
+#undef NAME
 
 } // namespace base

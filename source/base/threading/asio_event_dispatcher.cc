@@ -123,10 +123,12 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 {
     const bool wait = flags.testFlag(QEventLoop::WaitForMoreEvents);
 
-    interrupted_.store(false);
+    // An interrupt is cleared only where it ends a call: one that lands between the event loop's
+    // check of its exit flag and this call must still end it, or a steady stream of posts keeps the
+    // loop below busy and the thread never sees that it should quit.
     emit awake();
     QCoreApplication::sendPostedEvents();
-    if (interrupted_.load())
+    if (interrupted_.exchange(false))
         return false;
 
     size_t total = 0;
@@ -151,7 +153,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
         }
 
         total += count;
-    } while (count != 0 && !interrupted_.load());
+    } while (count != 0 && !interrupted_.exchange(false));
 
     postZeroTimers();
     return total != 0;

@@ -703,13 +703,15 @@ TEST(AsioEventDispatcherTest, WaitingLoopReturnsOnWakeUpOrInterruptFromAnotherTh
 
 TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
 {
-    TestThread thread;
     std::unique_ptr<asio::steady_timer> asio_timer;
     QTimer* qt_timer = nullptr;
     std::atomic<int> asio_firings { 0 };
     std::atomic<int> qt_firings { 0 };
-
     std::function<void()> arm_asio;
+    // Declared last so that it stops, dropping any completion still queued, before the state its
+    // handlers use goes out of scope.
+    TestThread thread;
+
     const pthread_t native = thread.call([&]() {
         asio_timer = std::make_unique<asio::steady_timer>(AsioEventDispatcher::ioContext());
         arm_asio = [&]() {

@@ -3,11 +3,23 @@
 
 #include <QByteArray>
 
+#include <memory>
+
+#include "base/serialization_ring.h"
 #include "base/threading/worker.h"
+#include "proto/desktop_audio.h"
+
+namespace base {
+class AudioEncoder;
+} // namespace base
 
 namespace host {
 
-// Captures and encodes the sound of the desktop agent's session.
+class AudioCapturer;
+
+// Captures and encodes the sound of the desktop agent's session while audio is on: raw packets
+// from the capturer's thread become Opus packets on this worker's thread, each sent as one
+// serialized proto::audio::HostToClient.
 class AudioWorker final : public base::Worker
 {
     Q_OBJECT
@@ -17,14 +29,25 @@ public:
     ~AudioWorker() final;
 
 public slots:
-    void onSetEnabled(bool /* enabled */) {}
+    void onSetEnabled(bool enabled);
+    void onRawAudioData(std::shared_ptr<proto::audio::Packet> packet);
 
 signals:
     void sig_audioData(const QByteArray& data);
 
 protected:
+    void onPrepare() final;
     void onStart() final;
     void onStop() final;
+
+private:
+    void encodePacket(const proto::audio::Packet& packet);
+
+    std::unique_ptr<AudioCapturer> capturer_;
+    // Its presence is what makes audio count as on.
+    std::unique_ptr<base::AudioEncoder> encoder_;
+    base::SerializationRing output_buffers_;
+    proto::audio::HostToClient message_;
 };
 
 } // namespace host

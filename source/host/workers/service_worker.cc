@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include "base/enum_name.h"
 #include "base/logging.h"
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_server.h"
@@ -513,7 +514,7 @@ void ServiceWorker::onSettingsChanged(const QString& path)
 
 void ServiceWorker::onPowerEvent(base::CoreApplication::PowerEvent event)
 {
-    LOG(INFO) << "Power event:" << event;
+    LOG(INFO) << "Power event:" << base::enumName(event);
     switch (event)
     {
         case base::CoreApplication::PowerEvent::SUSPEND: disconnectFromRouter(FROM_HERE); break;

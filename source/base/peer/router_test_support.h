@@ -1,5 +1,5 @@
-#ifndef HOST_ROUTER_TEST_SUPPORT_H
-#define HOST_ROUTER_TEST_SUPPORT_H
+#ifndef BASE_PEER_ROUTER_TEST_SUPPORT_H
+#define BASE_PEER_ROUTER_TEST_SUPPORT_H
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@
 #include "proto/router_host.pb.h"
 #include "proto/router_peer.pb.h"
 
-namespace host {
+namespace base {
 
 // A router on 127.0.0.1 that authenticates hosts anonymously with its own key pair, records what
 // they send and sends them what a test tells it. Lives on the calling thread's asio loop.
@@ -24,7 +24,10 @@ class FakeRouter : public QObject
     Q_OBJECT
 
 public:
+    // On a free port with a new key pair.
     FakeRouter();
+    // On |port| (0: a free one) with the key pair of |private_key|.
+    FakeRouter(uint16_t port, const SecureByteArray& private_key);
     ~FakeRouter() override;
 
     uint16_t port() const { return port_; }
@@ -51,19 +54,23 @@ public:
     // Closes the current connection, as a router going down would.
     void dropHost();
 
+signals:
+    // Each message of a host as it arrives, after it was recorded.
+    void sig_messageReceived(const proto::router::HostToRouter& message);
+
 private:
     void doAccept();
 
-    base::SecureByteArray private_key_;
+    SecureByteArray private_key_;
     QByteArray public_key_;
     asio::ip::tcp::acceptor acceptor_;
     uint16_t port_ = 0;
-    QPointer<base::TcpChannel> channel_;
+    QPointer<TcpChannel> channel_;
     int connection_count_ = 0;
     QList<proto::router::HostToRouter> received_;
     std::shared_ptr<bool> alive_;
 };
 
-} // namespace host
+} // namespace base
 
-#endif // HOST_ROUTER_TEST_SUPPORT_H
+#endif // BASE_PEER_ROUTER_TEST_SUPPORT_H

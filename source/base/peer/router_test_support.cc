@@ -1,4 +1,4 @@
-#include "host/router_test_support.h"
+#include "base/peer/router_test_support.h"
 
 #include "base/crypto/key_pair.h"
 #include "base/crypto/random.h"
@@ -8,13 +8,15 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "proto/router.pb.h"
 
-namespace host {
+namespace base {
 
-FakeRouter::FakeRouter()
-    : private_key_(base::Random::byteArray(32)),
-      public_key_(base::KeyPair::fromPrivateKey(private_key_).publicKey()),
-      acceptor_(base::AsioEventDispatcher::ioContext(),
-                asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)),
+FakeRouter::FakeRouter() : FakeRouter(0, SecureByteArray(Random::byteArray(32))) {}
+
+FakeRouter::FakeRouter(uint16_t port, const SecureByteArray& private_key)
+    : private_key_(private_key),
+      public_key_(KeyPair::fromPrivateKey(private_key_).publicKey()),
+      acceptor_(AsioEventDispatcher::ioContext(),
+                asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port)),
       port_(acceptor_.local_endpoint().port()),
       alive_(std::make_shared<bool>(true))
 {
@@ -46,7 +48,7 @@ int FakeRouter::telemetryIndex(int from) const
 
 void FakeRouter::send(const proto::router::RouterToHost& message)
 {
-    sendBytes(base::serialize(message));
+    sendBytes(serialize(message));
 }
 
 void FakeRouter::sendBytes(const QByteArray& bytes)
@@ -95,26 +97,26 @@ void FakeRouter::doAccept()
         ++connection_count_;
         delete channel_;
 
-        base::ServerAuthenticator* authenticator = new base::ServerAuthenticator(nullptr);
+        ServerAuthenticator* authenticator = new ServerAuthenticator(nullptr);
         authenticator->setPrivateKey(private_key_);
-        authenticator->setAnonymousAccess(base::ServerAuthenticator::AnonymousAccess::ENABLE,
+        authenticator->setAnonymousAccess(ServerAuthenticator::AnonymousAccess::ENABLE,
                                           proto::router::SESSION_TYPE_HOST);
 
-        base::TcpChannel* channel =
-            new base::TcpChannelNG(base::TcpChannel::Type::DIRECT, std::move(socket), authenticator, this);
+        TcpChannel* channel =
+            new TcpChannelNG(TcpChannel::Type::DIRECT, std::move(socket), authenticator, this);
         channel_ = channel;
 
-        connect(channel, &base::TcpChannel::sig_authenticated, this,
-                [channel]() { channel->setPaused(false); });
-        connect(channel, &base::TcpChannel::sig_messageReceived, this,
-                [this](quint8, const QByteArray& buffer) {
-                    proto::router::HostToRouter message;
-                    if (message.ParseFromArray(buffer.constData(), buffer.size()))
-                        received_.append(message);
-                });
+        connect(channel, &TcpChannel::sig_authenticated, this, [channel]() { channel->setPaused(false); });
+        connect(channel, &TcpChannel::sig_messageReceived, this, [this](quint8, const QByteArray& buffer) {
+            proto::router::HostToRouter message;
+            if (!message.ParseFromArray(buffer.constData(), buffer.size()))
+                return;
+            received_.append(message);
+            emit sig_messageReceived(message);
+        });
         channel->doAuthentication();
         doAccept();
     });
 }
 
-} // namespace host
+} // namespace base

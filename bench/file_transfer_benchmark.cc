@@ -1,0 +1,384 @@
+// Throughput of one 256 MiB file downloaded and uploaded through the running service's file transfer
+// on loopback (console -> service -> file agent as the logged-on user -> disk, in packets of at most
+// 256 KiB, one request at a time), beside two baselines in the same run on the same files:
+//   - a plain copy through a loopback TCP socket (read, send, receive, write in 256 KiB pieces);
+//   - scp to a private sshd on localhost (its own host key and key, a free port, all in a temporary
+//     directory), in both directions.
+// Ratios to report: BM_FileTransferDownload / BM_TcpSocketCopy and / BM_ScpDownload, and likewise
+// for uploads. Needs root: the service runs in the tests' sandboxes with a test account.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "base/crypto/random.h"
+#include "base/threading/asio_event_dispatcher.h"
+#include "bench/random_file.h"
+#include "host/file_transfer_console_test_support.h"
+#include "host/service_with_user_test_support.h"
+#include "proto/peer.pb.h"
+
+namespace {
+
+namespace ft = proto::file_transfer;
+
+constexpr qint64 kFileSize = 256 * 1024 * 1024;
+constexpr qint64 kPiece = 262144;
+constexpr uint32_t kFirstPacket = 1;
+constexpr uint32_t kLastPacket = 2;
+
+struct Setup
+{
+    host::FileTransferConsole* files = nullptr;
+    // On the host's side, in the user's home.
+    QString host_source;
+    QString host_target;
+    // On the console's side.
+    QString console_source;
+    QString console_target;
+    QString ssh_directory;
+    uint16_t ssh_port = 0;
+};
+
+Setup g_setup;
+
+bool sameSize(const QString& path)
+{
+    return QFileInfo(path).size() == kFileSize;
+}
+
+// Console side of a download: every packet is written to the console's file as it comes.
+bool downloadThroughService()
+{
+    QFile target(g_setup.console_target);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    std::optional<ft::Reply> reply = g_setup.files->request(
+        [](ft::Request* r) { r->mutable_download_request()->set_path(g_setup.host_source.toStdString()); });
+    if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
+        return false;
+    for (;;)
+    {
+        reply = g_setup.files->request([](ft::Request* r) { r->mutable_packet_request()->set_flags(0); });
+        if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
+            return false;
+        const std::string& data = reply->packet().data();
+        if (target.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))
+            return false;
+        if (reply->packet().flags() & kLastPacket)
+            return true;
+    }
+}
+
+// Console side of an upload: the console's file read piece by piece into packets.
+bool uploadThroughService()
+{
+    QFile source(g_setup.console_source);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    std::optional<ft::Reply> reply = g_setup.files->request([](ft::Request* r) {
+        r->mutable_upload_request()->set_path(g_setup.host_target.toStdString());
+        r->mutable_upload_request()->set_overwrite(true);
+    });
+    if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
+        return false;
+    std::string piece;
+    for (qint64 offset = 0; offset < kFileSize; offset += kPiece)
+    {
+        piece.resize(static_cast<size_t>(kPiece));
+        const qint64 size = source.read(piece.data(), kPiece);
+        if (size <= 0)
+            return false;
+        piece.resize(static_cast<size_t>(size));
+        ft::Request packet;
+        packet.mutable_packet()->set_flags((offset == 0 ? kFirstPacket : 0) |
+                                           (offset + size == kFileSize ? kLastPacket : 0));
+        if (offset == 0)
+            packet.mutable_packet()->set_file_size(static_cast<uint64_t>(kFileSize));
+        packet.mutable_packet()->set_data(std::move(piece));
+        reply = g_setup.files->request(std::move(packet));
+        if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
+            return false;
+        piece = std::string();
+    }
+    return true;
+}
+
+// The baseline of the bare transport: one blocking loopback TCP stream, a thread that writes what
+// arrives to the target file, the file read and sent in the same 256 KiB pieces.
+bool copyThroughTcpSocket(const QString& from, const QString& to)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener, 1) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    {
+        return false;
+    }
+
+    bool received = false;
+    std::thread receiver([&] {
+        const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int target =
+            open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        std::vector<char> buffer(static_cast<size_t>(kPiece));
+        qint64 total = 0;
+        ssize_t size;
+        while (connection >= 0 && target >= 0 && (size = read(connection, buffer.data(), buffer.size())) > 0)
+        {
+            if (write(target, buffer.data(), static_cast<size_t>(size)) != size)
+                break;
+            total += size;
+        }
+        received = total == kFileSize;
+        if (target >= 0)
+            close(target);
+        if (connection >= 0)
+            close(connection);
+    });
+
+    const int sender = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int source = open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    bool sent = sender >= 0 && source >= 0 &&
+                connect(sender, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    std::vector<char> buffer(static_cast<size_t>(kPiece));
+    ssize_t size;
+    while (sent && (size = read(source, buffer.data(), buffer.size())) > 0)
+    {
+        for (ssize_t done = 0; sent && done < size;)
+        {
+            const ssize_t written = write(sender, buffer.data() + done, static_cast<size_t>(size - done));
+            sent = written > 0;
+            done += written;
+        }
+    }
+    if (source >= 0)
+        close(source);
+    if (sender >= 0)
+        close(sender);
+    receiver.join();
+    close(listener);
+    return sent && received;
+}
+
+QStringList sshOptions()
+{
+    const QString dir = g_setup.ssh_directory;
+    return { "-q",
+             "-F",
+             "/dev/null",
+             "-i",
+             dir + "/client_key",
+             "-P",
+             QString::number(g_setup.ssh_port),
+             "-o",
+             "BatchMode=yes",
+             "-o",
+             "StrictHostKeyChecking=no",
+             "-o",
+             "UserKnownHostsFile=/dev/null" };
+}
+
+bool runScp(const QString& from, const QString& to)
+{
+    QProcess scp;
+    scp.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    scp.start("scp", sshOptions() << from << to);
+    return scp.waitForFinished(600000) && scp.exitStatus() == QProcess::NormalExit && scp.exitCode() == 0;
+}
+
+// A private sshd: host key, client key and configuration in |dir|, key authentication only.
+class PrivateSshd
+{
+public:
+    bool start(const QString& dir)
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port_ = probe.serverPort();
+        probe.close();
+
+        for (const char* key : { "host_key", "client_key" })
+        {
+            if (QProcess::execute("ssh-keygen", { "-q", "-t", "ed25519", "-N", "", "-f", dir + '/' + key }) !=
+                0)
+                return false;
+        }
+        if (!QFile::copy(dir + "/client_key.pub", dir + "/authorized_keys"))
+            return false;
+        QFile config(dir + "/sshd_config");
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QString("Port %1\nListenAddress 127.0.0.1\nHostKey %2/host_key\n"
+                             "AuthorizedKeysFile %2/authorized_keys\nPidFile none\nUsePAM no\n"
+                             "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+                             "PermitRootLogin prohibit-password\nStrictModes no\n"
+                             "Subsystem sftp internal-sftp\n")
+                         .arg(port_)
+                         .arg(dir)
+                         .toUtf8());
+        config.close();
+        // Its privilege-separation directory, in the sandbox's /run.
+        QDir().mkpath("/run/sshd");
+
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start("/usr/sbin/sshd", { "-D", "-e", "-f", dir + "/sshd_config" });
+        if (!process_.waitForStarted())
+            return false;
+        // Ready once a connection gets through.
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            QProcess probe_ssh;
+            probe_ssh.start("ssh", QStringList { "-q", "-F", "/dev/null", "-i", dir + "/client_key", "-p",
+                                                 QString::number(port_), "-o", "BatchMode=yes", "-o",
+                                                 "StrictHostKeyChecking=no", "-o",
+                                                 "UserKnownHostsFile=/dev/null", "root@127.0.0.1", "true" });
+            if (probe_ssh.waitForFinished(30000) && probe_ssh.exitCode() == 0)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    ~PrivateSshd()
+    {
+        if (process_.state() != QProcess::NotRunning)
+        {
+            process_.terminate();
+            process_.waitForFinished(10000);
+        }
+    }
+
+    uint16_t port() const { return port_; }
+
+private:
+    QProcess process_;
+    uint16_t port_ = 0;
+};
+
+template <typename Transfer> void measure(benchmark::State& state, const QString& result, Transfer transfer)
+{
+    for (auto _ : state)
+    {
+        if (!transfer() || !sameSize(result))
+        {
+            state.SkipWithError("transfer failed");
+            return;
+        }
+        state.PauseTiming();
+        QFile::remove(result);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+
+void BM_FileTransferDownload(benchmark::State& state)
+{
+    measure(state, g_setup.console_target, downloadThroughService);
+}
+
+void BM_FileTransferUpload(benchmark::State& state)
+{
+    measure(state, g_setup.host_target, uploadThroughService);
+}
+
+void BM_TcpSocketCopy(benchmark::State& state)
+{
+    measure(state, g_setup.console_target,
+            [] { return copyThroughTcpSocket(g_setup.host_source, g_setup.console_target); });
+}
+
+void BM_ScpDownload(benchmark::State& state)
+{
+    measure(state, g_setup.console_target,
+            [] { return runScp("root@127.0.0.1:" + g_setup.host_source, g_setup.console_target); });
+}
+
+void BM_ScpUpload(benchmark::State& state)
+{
+    measure(state, g_setup.host_target,
+            [] { return runScp(g_setup.console_source, "root@127.0.0.1:" + g_setup.host_target); });
+}
+
+BENCHMARK(BM_FileTransferDownload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FileTransferUpload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TcpSocketCopy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScpDownload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScpUpload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    QCoreApplication application(argc, argv);
+
+    host::ServiceWithUser host;
+    if (!host.ready() || !host.startService() || !host.logOn())
+    {
+        fprintf(stderr, "file_transfer_benchmark: %s\n", host.error().c_str());
+        return 1;
+    }
+    testing_support::ScriptedConsole console;
+    if (!host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER) ||
+        !host.service().waitForLog("File client is started (has user: true"))
+    {
+        fprintf(stderr, "file_transfer_benchmark: no file-transfer session with an agent\n");
+        return 1;
+    }
+    host::FileTransferConsole files(&console);
+
+    QTemporaryDir console_dir;
+    QTemporaryDir ssh_dir;
+    g_setup.files = &files;
+    g_setup.host_source = host.home() + "/source.bin";
+    g_setup.host_target = host.home() + "/uploaded.bin";
+    g_setup.console_source = console_dir.filePath("source.bin");
+    g_setup.console_target = console_dir.filePath("received.bin");
+    g_setup.ssh_directory = ssh_dir.path();
+    const QByteArray host_source = QFile::encodeName(g_setup.host_source);
+    if (!console_dir.isValid() || !ssh_dir.isValid() ||
+        !bench::writeRandomFile(g_setup.host_source, kFileSize) ||
+        chown(host_source.constData(), host.uid(), host.uid()) != 0 ||
+        !QFile::copy(g_setup.host_source, g_setup.console_source))
+    {
+        fprintf(stderr, "file_transfer_benchmark: cannot write the %lld-byte files\n", kFileSize);
+        return 1;
+    }
+
+    PrivateSshd sshd;
+    if (!sshd.start(g_setup.ssh_directory))
+    {
+        fprintf(stderr, "file_transfer_benchmark: the private sshd did not start\n");
+        return 1;
+    }
+    g_setup.ssh_port = sshd.port();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,130 @@
+// Throughput of messages through a pair of UDP channels on loopback (ENet, one sealed packet per
+// message, reliable delivery), beside the baseline of a plain UDP socket loop on the same thread
+// that moves the same bytes in datagrams of the channel's MTU payload, each written and read once
+// with no sealing, ordering or acknowledgement. The ratio of the two is the cost of the channel.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <sys/socket.h>
+
+#include <asio/ip/udp.hpp>
+
+#include <functional>
+#include <memory>
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/net/udp_channel.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+namespace {
+
+// Messages in flight per iteration, so that the path stays busy while the receiver works.
+constexpr int kBatch = 16;
+// What fits in one datagram of the channel's 1200-byte MTU beside ENet's and the packet's headers.
+constexpr size_t kDatagramPayload = 1152;
+
+void serveEventsUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+class UdpPair
+{
+public:
+    UdpPair()
+    {
+        const base::SecureByteArray key(base::Random::byteArray(32));
+        const QByteArray host_iv = base::Random::byteArray(12);
+        const QByteArray console_iv = base::Random::byteArray(12);
+
+        unsigned short port = 0;
+        receiver_.bind(&port);
+        sender_.connectTo("127.0.0.1", port);
+        receiver_.setEncryptor(base::DatagramEncryptor::createForAes256Gcm(key, host_iv));
+        receiver_.setDecryptor(base::DatagramDecryptor::createForAes256Gcm(key, console_iv));
+        sender_.setEncryptor(base::DatagramEncryptor::createForAes256Gcm(key, console_iv));
+        sender_.setDecryptor(base::DatagramDecryptor::createForAes256Gcm(key, host_iv));
+
+        int ready = 0;
+        for (base::UdpChannel* channel : { &sender_, &receiver_ })
+        {
+            QObject::connect(channel, &base::UdpChannel::sig_ready, channel, [&] { ++ready; });
+            QObject::connect(channel, &base::UdpChannel::sig_errorOccurred, channel,
+                             [this] { failed_ = true; });
+            channel->setPaused(false);
+        }
+        QObject::connect(&receiver_, &base::UdpChannel::sig_messageReceived, &receiver_,
+                         [this](unsigned char, const QByteArray& message) { received_ += message.size(); });
+        serveEventsUntil([&] { return ready == 2 || failed_; });
+    }
+
+    bool failed() const { return failed_; }
+
+    void transfer(const QByteArray& message)
+    {
+        const int64_t expected = received_ + static_cast<int64_t>(message.size()) * kBatch;
+        for (int i = 0; i < kBatch; ++i)
+            sender_.send(1, message, true);
+        serveEventsUntil([&] { return (received_ >= expected && sender_.pendingBytes() == 0) || failed_; });
+    }
+
+private:
+    base::UdpChannel sender_;
+    base::UdpChannel receiver_;
+    int64_t received_ = 0;
+    bool failed_ = false;
+};
+
+void BM_UdpChannelPair(benchmark::State& state)
+{
+    const QByteArray message = base::Random::byteArray(static_cast<size_t>(state.range(0)));
+    UdpPair pair;
+    for (auto _ : state)
+    {
+        pair.transfer(message);
+        if (pair.failed())
+        {
+            state.SkipWithError("the channel failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * kBatch);
+}
+
+void BM_PlainUdpSocketLoop(benchmark::State& state)
+{
+    asio::io_context& context = base::AsioEventDispatcher::ioContext();
+    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
+    asio::ip::udp::socket reader(context, asio::ip::udp::endpoint(loopback, 0));
+    asio::ip::udp::socket writer(context, asio::ip::udp::endpoint(loopback, 0));
+    writer.connect(reader.local_endpoint());
+
+    const size_t size = static_cast<size_t>(state.range(0));
+    const QByteArray message = base::Random::byteArray(size);
+    std::vector<char> buffer(kDatagramPayload);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kBatch; ++i)
+        {
+            // One datagram out and in at a time: the loopback never drops what it holds.
+            for (size_t offset = 0; offset < size; offset += kDatagramPayload)
+            {
+                const size_t piece = std::min(kDatagramPayload, size - offset);
+                writer.send(asio::buffer(message.constData() + offset, piece));
+                reader.receive(asio::buffer(buffer));
+            }
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size) * kBatch);
+}
+
+BENCHMARK(BM_UdpChannelPair)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
+BENCHMARK(BM_PlainUdpSocketLoop)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,621 @@
+#include "base/net/udp_channel.h"
+
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTimerEvent>
+
+#include <cstring>
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/location.h"
+#include "base/logging.h"
+#include "base/net/bucket_pool.h"
+
+namespace base {
+
+namespace {
+
+constexpr size_t kPeerCount = 1;
+constexpr size_t kChannelLimit = 255;
+constexpr enet_uint32 kMtu = 1200;
+constexpr size_t kMaxWaitingData = 20 * 1024 * 1024;
+constexpr int kSocketBufferSize = 2 * 1024 * 1024;
+constexpr enet_uint32 kPeerTimeoutLimit = 32;
+constexpr enet_uint32 kPeerTimeoutMinimum = 3000;
+constexpr enet_uint32 kPeerTimeoutMaximum = 10000;
+constexpr enet_uint32 kThrottleInterval = 3000;
+constexpr enet_uint32 kThrottleAcceleration = 2;
+constexpr enet_uint32 kThrottleDeceleration = 2;
+constexpr int kServiceTimerMs = 10;
+constexpr int kPunchHoleRepeats = 5;
+constexpr size_t kCounterOffset = 0;
+constexpr size_t kReservedOffset = 8;
+constexpr size_t kAdditionalDataSize = 10;
+constexpr char kPunchHoleText[] = "PUNCH_HOLE_PACKET";
+
+using EnetPool = BucketPool<15>;
+
+void* enetAllocate(size_t size)
+{
+    return EnetPool::current().allocate(size);
+}
+
+void enetFree(void* address)
+{
+    EnetPool::current().release(address);
+}
+
+void enetOutOfMemory()
+{
+    LOG(FATAL) << "ENet: out of memory";
+}
+
+// ENet's memory comes from the per-thread pool; set up once per process, undone at its exit.
+void initializeEnetWithPool()
+{
+    struct Initializer
+    {
+        Initializer()
+        {
+            ENetCallbacks callbacks;
+            callbacks.malloc = &enetAllocate;
+            callbacks.free = &enetFree;
+            callbacks.no_memory = &enetOutOfMemory;
+            const int ret = enet_initialize_with_callbacks(ENET_VERSION, &callbacks);
+            CHECK(ret == 0) << "Failed to initialize ENet with custom allocator";
+        }
+        ~Initializer() { enet_deinitialize(); }
+    };
+    static Initializer initializer;
+}
+
+void writeLittleEndian(enet_uint8* out, uint64_t value, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        out[i] = static_cast<enet_uint8>(value >> (8 * i));
+}
+
+uint64_t readLittleEndian(const enet_uint8* in, size_t size)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < size; ++i)
+        value |= static_cast<uint64_t>(in[i]) << (8 * i);
+    return value;
+}
+
+QString hostText(const ENetAddress& address)
+{
+    char text[64] = {};
+    if (enet_address_get_host_ip(&address, text, sizeof(text)) != 0)
+        return QString();
+    return QString::fromLatin1(text);
+}
+
+bool parseIpv4(const QString& text, unsigned short port, ENetAddress* address)
+{
+    QHostAddress parsed;
+    if (!parsed.setAddress(text) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    address->port = port;
+    return enet_address_set_host_ip(address, text.toLatin1().constData()) == 0;
+}
+
+} // namespace
+
+void UdpChannel::ENetHostDeleter::operator()(ENetHost* host) const
+{
+    if (host)
+        enet_host_destroy(host);
+}
+
+void UdpChannel::ENetPeerDeleter::operator()(ENetPeer* peer) const
+{
+    if (peer)
+        enet_peer_reset(peer);
+}
+
+void UdpChannel::ENetPacketDeleter::operator()(ENetPacket* packet) const
+{
+    if (packet)
+        enet_packet_destroy(packet);
+}
+
+UdpChannel::UdpChannel(QObject* parent)
+    : QObject(parent),
+      read_notifier_(new QSocketNotifier(QSocketNotifier::Read, this)),
+      log_(LogContext::forClass<UdpChannel>("UdpChannel"))
+{
+    initializeEnetWithPool();
+    read_notifier_->setEnabled(false);
+    connect(read_notifier_, &QSocketNotifier::activated, this, &UdpChannel::processEvents);
+}
+
+UdpChannel::~UdpChannel()
+{
+    close();
+}
+
+void UdpChannel::bind(unsigned short* port)
+{
+    if (!beginOpening(Mode::BIND))
+        return;
+
+    ENetAddress address;
+    address.host = ENET_HOST_ANY;
+    address.port = *port;
+    host_ = createHost(&address);
+    if (!host_)
+    {
+        LOG(ERROR) << log_ << "Unable to create ENet host on port" << *port;
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    if (*port == 0)
+    {
+        ENetAddress bound;
+        if (enet_socket_get_address(host_->socket, &bound) != 0)
+        {
+            LOG(ERROR) << log_ << "Unable to get bound port";
+            onErrorOccurred(FROM_HERE);
+            return;
+        }
+        *port = bound.port;
+    }
+    start();
+}
+
+void UdpChannel::bind(long long socket)
+{
+    if (host_ || mode_ != Mode::UNKNOWN)
+        return;
+    if (socket == -1)
+    {
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+    mode_ = Mode::READY_SOCKET;
+
+    ENetAddress address;
+    address.host = ENET_HOST_ANY;
+    address.port = 0;
+    host_ = createHost(&address);
+    if (!host_)
+    {
+        LOG(ERROR) << log_ << "Unable to create ENet host";
+        // The socket was handed over: it is the channel's to close.
+        enet_socket_destroy(static_cast<ENetSocket>(socket));
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    enet_socket_destroy(host_->socket);
+    host_->socket = static_cast<ENetSocket>(socket);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_NONBLOCK, 1);
+    if (enet_socket_get_address(host_->socket, &host_->address) != 0)
+    {
+        LOG(ERROR) << log_ << "Unable to get socket address";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+    start();
+}
+
+void UdpChannel::connectTo(const QString& address, unsigned short port)
+{
+    if (!beginOpening(Mode::CONNECT))
+        return;
+
+    host_ = createHost(nullptr);
+    if (!host_)
+    {
+        LOG(ERROR) << log_ << "Failed to create ENet host";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    ENetAddress peer_address;
+    if (!parseIpv4(address, port, &peer_address))
+    {
+        LOG(ERROR) << log_ << "Invalid address:" << address;
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    ENetPeer* peer = enet_host_connect(host_.get(), &peer_address, kChannelLimit, 0);
+    if (!peer)
+    {
+        LOG(ERROR) << log_ << "Failed to initiate ENet connection";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+    peer_.reset(peer);
+    // The connect request leaves now rather than at the first tick.
+    enet_host_flush(host_.get());
+    start();
+}
+
+void UdpChannel::setPeerAddress(const QString& address, unsigned short port)
+{
+    if (!host_)
+    {
+        LOG(ERROR) << log_ << "Host not created";
+        return;
+    }
+    ENetAddress peer_address;
+    if (!parseIpv4(address, port, &peer_address))
+    {
+        LOG(ERROR) << log_ << "Invalid peer address:" << address;
+        return;
+    }
+    allowed_peer_address_ = QHostAddress(address).toString();
+    sendPunchHole(peer_address);
+}
+
+void UdpChannel::setAllowedPeerAddress(const QString& address)
+{
+    allowed_peer_address_ = address.isEmpty() ? QString() : QHostAddress(address).toString();
+}
+
+void UdpChannel::setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor)
+{
+    encryptor_ = std::move(encryptor);
+    onReadyCheck();
+}
+
+void UdpChannel::setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor)
+{
+    decryptor_ = std::move(decryptor);
+    onReadyCheck();
+}
+
+void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool reliable)
+{
+    if (!host_ || !peer_)
+    {
+        LOG(ERROR) << log_ << "Attempt to send a message on a closed channel";
+        return;
+    }
+    if (!encryptor_)
+    {
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    const int64_t size = DatagramEncryptor::encryptedDataSize(message.size()) + kAdditionalDataSize;
+    if (size > kMaxPacketSize)
+    {
+        LOG(ERROR) << log_ << "Too big outgoing message:" << size;
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    PacketPtr packet = acquirePacket(size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet)
+    {
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    ++send_counter_;
+    enet_uint8* data = packet->data;
+    writeLittleEndian(data + kCounterOffset, send_counter_, 8);
+    writeLittleEndian(data + kReservedOffset, 0, 2);
+    if (!encryptor_->encrypt(send_counter_, message.constData(), message.size(), data, kAdditionalDataSize,
+                             data + kAdditionalDataSize))
+    {
+        LOG(ERROR) << log_ << "Failed to encrypt outgoing message";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    pending_bytes_ += static_cast<int64_t>(packet->dataLength);
+    packet->freeCallback = &UdpChannel::onPacketFreed;
+    packet->userData = this;
+
+    ENetPacket* raw = packet.release();
+    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    {
+        LOG(ERROR) << log_ << "enet_peer_send failed";
+        enet_packet_destroy(raw);
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+    enet_host_flush(host_.get());
+}
+
+void UdpChannel::setPaused(bool paused)
+{
+    if (paused_ == paused)
+        return;
+    paused_ = paused;
+    if (paused_)
+        return;
+
+    while (!paused_ && host_ && !paused_queue_.empty())
+    {
+        auto [channel_id, packet] = std::move(paused_queue_.front());
+        paused_queue_.pop_front();
+        paused_bytes_ -= static_cast<int64_t>(packet->dataLength);
+        onMessageReceived(channel_id, std::move(packet));
+    }
+}
+
+uint32_t UdpChannel::roundTripTime() const
+{
+    return (peer_ && connected_) ? peer_->roundTripTime : 0;
+}
+
+unsigned short UdpChannel::localPort() const
+{
+    ENetAddress address;
+    if (!host_ || enet_socket_get_address(host_->socket, &address) != 0)
+        return 0;
+    return address.port;
+}
+
+QByteArray UdpChannel::punchHoleDatagram()
+{
+    return QByteArray(kPunchHoleText, sizeof(kPunchHoleText));
+}
+
+void UdpChannel::timerEvent(QTimerEvent* event)
+{
+    if (timer_id_ != 0 && event->timerId() == timer_id_)
+        processEvents();
+}
+
+// static
+void UdpChannel::onPacketFreed(ENetPacket* packet)
+{
+    if (UdpChannel* self = static_cast<UdpChannel*>(packet->userData))
+        self->releasePacket(packet);
+}
+
+bool UdpChannel::beginOpening(Mode mode)
+{
+    if (host_ || mode_ != Mode::UNKNOWN)
+        return false;
+    mode_ = mode;
+    return true;
+}
+
+UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
+{
+    HostPtr host(enet_host_create(address, kPeerCount, kChannelLimit, 0, 0));
+    if (!host)
+        return host;
+    host->mtu = kMtu;
+    host->maximumPacketSize = kMaxPacketSize;
+    host->maximumWaitingData = kMaxWaitingData;
+    return host;
+}
+
+void UdpChannel::start()
+{
+    timer_id_ = startTimer(kServiceTimerMs, Qt::PreciseTimer);
+    read_notifier_->setSocket(static_cast<qintptr>(host_->socket));
+    read_notifier_->setEnabled(true);
+}
+
+void UdpChannel::processEvents()
+{
+    while (host_)
+    {
+        ENetEvent event;
+        const int result = enet_host_service(host_.get(), &event, 0);
+        if (result < 0)
+        {
+            LOG(ERROR) << log_ << "enet_host_service failed";
+            onErrorOccurred(FROM_HERE);
+            return;
+        }
+        if (result == 0)
+            return;
+
+        switch (event.type)
+        {
+            case ENET_EVENT_TYPE_CONNECT: onPeerConnected(event.peer); break;
+
+            case ENET_EVENT_TYPE_DISCONNECT:
+                if (event.peer == peer_.get())
+                {
+                    onErrorOccurred(FROM_HERE);
+                    return;
+                }
+                break;
+
+            case ENET_EVENT_TYPE_RECEIVE:
+            {
+                PacketPtr packet(event.packet);
+                if (event.peer != peer_.get())
+                    break;
+                onMessageReceived(event.channelID, std::move(packet));
+                break;
+            }
+
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+}
+
+void UdpChannel::onPeerConnected(ENetPeer* peer)
+{
+    const QString from = hostText(peer->address);
+    if (mode_ != Mode::CONNECT && !allowed_peer_address_.isEmpty() &&
+        QHostAddress(from) != QHostAddress(allowed_peer_address_))
+    {
+        LOG(WARNING) << log_ << "Refused peer from unexpected address:" << from << ":" << peer->address.port;
+        enet_peer_reset(peer);
+        return;
+    }
+
+    LOG(INFO) << log_ << "Peer connected";
+    if (!peer_)
+        peer_.reset(peer);
+
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferSize);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferSize);
+    enet_peer_timeout(peer_.get(), kPeerTimeoutLimit, kPeerTimeoutMinimum, kPeerTimeoutMaximum);
+    enet_peer_throttle_configure(peer_.get(), kThrottleInterval, kThrottleAcceleration,
+                                 kThrottleDeceleration);
+    connected_ = true;
+    onReadyCheck();
+}
+
+void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
+{
+    const int64_t size = static_cast<int64_t>(packet->dataLength);
+
+    if (paused_)
+    {
+        // Without a decryptor nothing from the peer can be trusted yet, so nothing is kept for it.
+        if (!decryptor_)
+            return;
+        if (paused_bytes_ + size > kMaxPausedBytes)
+        {
+            LOG(WARNING) << log_ << "Paused queue is full, dropped incoming message of size:" << size;
+            return;
+        }
+        paused_bytes_ += size;
+        paused_queue_.emplace_back(channel_id, std::move(packet));
+        return;
+    }
+
+    if (!decryptor_)
+    {
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    if (size < kPacketOverhead || size > kMaxPacketSize)
+    {
+        LOG(WARNING) << log_ << "Dropped incoming message with bad size:" << size;
+        return;
+    }
+
+    const enet_uint8* data = packet->data;
+    const uint64_t counter = readLittleEndian(data + kCounterOffset, 8);
+
+    if (!replay_window_.precheck(counter))
+    {
+        LOG(WARNING) << log_ << "Dropped replayed or too-old packet with counter:" << counter;
+        return;
+    }
+
+    // A receiver that kept the previous message keeps its own copy.
+    if (!receive_buffer_.isDetached())
+        receive_buffer_ = QByteArray();
+    receive_buffer_.resize(size - kPacketOverhead);
+
+    if (!decryptor_->decrypt(counter, data + kAdditionalDataSize, size - kAdditionalDataSize, data,
+                             kAdditionalDataSize, receive_buffer_.data()))
+    {
+        LOG(WARNING) << log_ << "Failed to decrypt incoming message (counter:" << counter << ")";
+        onAuthenticationFailed();
+        return;
+    }
+    authenticated_ = true;
+
+    replay_window_.commit(counter);
+
+    if (data[kReservedOffset] != 0)
+        return;
+
+    emit sig_messageReceived(channel_id, receive_buffer_);
+}
+
+void UdpChannel::onAuthenticationFailed()
+{
+    // A peer that has never proved the key may be anyone who reached the port first: letting it go
+    // frees the host's single slot for the console. Once it has authenticated, a bad packet is only
+    // dropped.
+    if (authenticated_ || mode_ == Mode::CONNECT || !peer_)
+        return;
+    LOG(WARNING) << log_ << "Peer failed authentication, resetting it";
+    peer_.reset();
+    connected_ = false;
+    paused_queue_.clear();
+    paused_bytes_ = 0;
+}
+
+void UdpChannel::onReadyCheck()
+{
+    if (!connected_ || !encryptor_ || !decryptor_)
+        return;
+    LOG(INFO) << log_ << "UDP channel is ready";
+    emit sig_ready();
+}
+
+void UdpChannel::onErrorOccurred(const Location& location)
+{
+    LOG(ERROR) << log_ << "Error occurred from" << location.toString();
+    close();
+    emit sig_errorOccurred();
+}
+
+void UdpChannel::close()
+{
+    if (timer_id_ != 0)
+    {
+        killTimer(timer_id_);
+        timer_id_ = 0;
+    }
+    read_notifier_->setEnabled(false);
+    peer_.reset();
+    host_.reset();
+    pool_.clear();
+    paused_queue_.clear();
+    paused_bytes_ = 0;
+    connected_ = false;
+}
+
+UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
+{
+    if (pool_.empty())
+    {
+        PacketPtr packet(enet_packet_create(nullptr, static_cast<size_t>(size), flags));
+        if (!packet)
+            LOG(ERROR) << log_ << "Failed to create ENet packet";
+        return packet;
+    }
+
+    PacketPtr packet = std::move(pool_.front());
+    pool_.pop_front();
+    if (enet_packet_resize(packet.get(), static_cast<size_t>(size)) != 0)
+    {
+        LOG(ERROR) << log_ << "Failed to create ENet packet";
+        return nullptr;
+    }
+    packet->flags = flags;
+    return packet;
+}
+
+void UdpChannel::releasePacket(ENetPacket* packet)
+{
+    pending_bytes_ -= static_cast<int64_t>(packet->dataLength);
+    if (pool_.size() >= kMaxPooledPackets)
+        return;
+
+    // The buffer moves to a fresh packet, which owns it from now on; the old one is freed empty.
+    ENetPacket* reused = enet_packet_create(packet->data, packet->dataLength, ENET_PACKET_FLAG_NO_ALLOCATE);
+    if (!reused)
+        return;
+    reused->flags = 0;
+    packet->data = nullptr;
+    packet->dataLength = 0;
+    pool_.emplace_back(reused);
+}
+
+void UdpChannel::sendPunchHole(const ENetAddress& address)
+{
+    static const QByteArray datagram = punchHoleDatagram();
+    ENetBuffer buffer;
+    buffer.data = const_cast<char*>(datagram.constData());
+    buffer.dataLength = static_cast<size_t>(datagram.size());
+    for (int i = 0; i < kPunchHoleRepeats; ++i)
+        enet_socket_send(host_->socket, &address, &buffer, 1);
+}
+
+} // namespace base

@@ -1,0 +1,154 @@
+#ifndef BASE_NET_UDP_CHANNEL_H
+#define BASE_NET_UDP_CHANNEL_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include "base/log_context.h"
+#include "base/net/anti_replay_window.h"
+
+class QSocketNotifier;
+
+namespace base {
+
+class DatagramDecryptor;
+class DatagramEncryptor;
+class Location;
+
+// The encrypted message channel of a console connection once a UDP path is found: one ENet host
+// with exactly one peer, one message per ENet packet on the ENet channel of the message's channel
+// id. Every packet is sealed with its own counter, and a counter is accepted once. The channel
+// knows nothing of sessions: it moves byte arrays tagged with a channel id. A new channel is
+// paused: what arrives waits, undecrypted, until the owner resumes it. Lives on its owner's thread.
+class UdpChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        UNKNOWN = 0,
+        READY_SOCKET = 1,
+        BIND = 2,
+        CONNECT = 3
+    };
+    Q_ENUM(Mode)
+
+    // Counter (8 bytes), reserved (2 bytes) and the tag (16 bytes) before the ciphertext.
+    static constexpr int64_t kPacketOverhead = 26;
+    static constexpr int64_t kMaxPacketSize = 5 * 1024 * 1024;
+    static constexpr size_t kMaxPooledPackets = 64;
+    // What may wait while paused; beyond it a packet is dropped, so a peer cannot grow the queue.
+    static constexpr int64_t kMaxPausedBytes = 16 * 1024 * 1024;
+
+    explicit UdpChannel(QObject* parent = nullptr);
+    ~UdpChannel() override;
+
+    // Binds every local IPv4 address on *port; with 0 the chosen port is written back before the
+    // call returns, and a failure leaves it 0.
+    void bind(unsigned short* port);
+    // Adopts an already bound UDP socket, which the channel then owns.
+    void bind(long long socket);
+    void connectTo(const QString& address, unsigned short port);
+
+    // Sends hole-punching datagrams to the peer's endpoint. The channel also takes the address as the
+    // only one a peer may connect from.
+    void setPeerAddress(const QString& address, unsigned short port);
+    // Only a peer connecting from |address| (IPv4 text) is accepted; an empty text accepts any.
+    void setAllowedPeerAddress(const QString& address);
+
+    void setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor);
+    void setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor);
+
+    void send(unsigned char channel_id, const QByteArray& message, bool reliable);
+    void setPaused(bool paused);
+
+    int64_t pendingBytes() const { return pending_bytes_; }
+    uint32_t roundTripTime() const;
+
+    Mode mode() const { return mode_; }
+    // The port of the channel's socket; 0 without one.
+    unsigned short localPort() const;
+    bool isOpen() const { return static_cast<bool>(host_); }
+    bool isConnected() const { return connected_; }
+    size_t pooledPackets() const { return pool_.size(); }
+    size_t pausedPackets() const { return paused_queue_.size(); }
+    int64_t pausedBytes() const { return paused_bytes_; }
+
+    // The datagram that opens a path through the host's translating router.
+    static QByteArray punchHoleDatagram();
+
+signals:
+    void sig_ready();
+    void sig_errorOccurred();
+    void sig_messageReceived(unsigned char channel_id, const QByteArray& buffer);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    struct ENetHostDeleter
+    {
+        void operator()(ENetHost* host) const;
+    };
+    struct ENetPeerDeleter
+    {
+        void operator()(ENetPeer* peer) const;
+    };
+    struct ENetPacketDeleter
+    {
+        void operator()(ENetPacket* packet) const;
+    };
+    using HostPtr = std::unique_ptr<ENetHost, ENetHostDeleter>;
+    using PeerPtr = std::unique_ptr<ENetPeer, ENetPeerDeleter>;
+    using PacketPtr = std::unique_ptr<ENetPacket, ENetPacketDeleter>;
+
+    static void onPacketFreed(ENetPacket* packet);
+
+    bool beginOpening(Mode mode);
+    HostPtr createHost(const ENetAddress* address);
+    void start();
+    void processEvents();
+    void onPeerConnected(ENetPeer* peer);
+    void onMessageReceived(unsigned char channel_id, PacketPtr packet);
+    void onAuthenticationFailed();
+    void onReadyCheck();
+    void onErrorOccurred(const Location& location);
+    void close();
+    PacketPtr acquirePacket(int64_t size, unsigned flags);
+    void releasePacket(ENetPacket* packet);
+    void sendPunchHole(const ENetAddress& address);
+
+    QSocketNotifier* read_notifier_;
+    HostPtr host_;
+    PeerPtr peer_;
+    int timer_id_ = 0;
+    std::unique_ptr<DatagramEncryptor> encryptor_;
+    std::unique_ptr<DatagramDecryptor> decryptor_;
+    uint64_t send_counter_ = 0;
+    AntiReplayWindow replay_window_;
+    int64_t pending_bytes_ = 0;
+    std::deque<PacketPtr> pool_;
+    std::deque<std::pair<unsigned char, PacketPtr>> paused_queue_;
+    int64_t paused_bytes_ = 0;
+    QByteArray receive_buffer_;
+    bool connected_ = false;
+    // The held peer has delivered a packet that authenticated.
+    bool authenticated_ = false;
+    bool paused_ = true;
+    Mode mode_ = Mode::UNKNOWN;
+    QString allowed_peer_address_;
+    const LogContext log_;
+};
+
+} // namespace base
+
+#endif // BASE_NET_UDP_CHANNEL_H

@@ -1,0 +1,449 @@
+#include "base/net/udp_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <QUdpSocket>
+
+#include <cstring>
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/log_capture_test_support.h"
+#include "base/threading/threading_test_support.h"
+
+namespace base {
+
+namespace {
+
+using Message = std::pair<quint8, QByteArray>;
+
+bool runUntil(const std::function<bool()>& condition,
+              std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    return test::processEventsUntil(condition, timeout);
+}
+
+void runFor(std::chrono::milliseconds duration)
+{
+    test::processEventsUntil([] { return false; }, duration);
+}
+
+QByteArray pattern(qsizetype size, int seed)
+{
+    QByteArray data(size, 0);
+    for (qsizetype i = 0; i < size; ++i)
+        data[i] = static_cast<char>(seed + i * 13);
+    return data;
+}
+
+// One direction's key material: what one end seals with, the other opens with.
+struct Keys
+{
+    SecureByteArray key { Random::byteArray(32) };
+    QByteArray host_iv = Random::byteArray(12);
+    QByteArray console_iv = Random::byteArray(12);
+
+    void giveHost(UdpChannel* channel) const
+    {
+        channel->setEncryptor(DatagramEncryptor::createForAes256Gcm(key, host_iv));
+        channel->setDecryptor(DatagramDecryptor::createForAes256Gcm(key, console_iv));
+    }
+    void giveConsole(UdpChannel* channel) const
+    {
+        channel->setEncryptor(DatagramEncryptor::createForAes256Gcm(key, console_iv));
+        channel->setDecryptor(DatagramDecryptor::createForAes256Gcm(key, host_iv));
+    }
+};
+
+struct ChannelRecord
+{
+    explicit ChannelRecord(UdpChannel* channel)
+    {
+        QObject::connect(channel, &UdpChannel::sig_ready, channel, [this] { ++ready; });
+        QObject::connect(channel, &UdpChannel::sig_errorOccurred, channel, [this] { ++errors; });
+        QObject::connect(channel, &UdpChannel::sig_messageReceived, channel,
+                         [this](quint8 id, const QByteArray& buffer) {
+                             messages.append({ id, buffer });
+                         });
+    }
+    int ready = 0;
+    int errors = 0;
+    QList<Message> messages;
+};
+
+// A console end that speaks ENet directly, so a test can put any bytes in a packet.
+class RawPeer
+{
+public:
+    RawPeer(unsigned short port, const char* source = "127.0.0.1")
+    {
+        ENetAddress local;
+        enet_address_set_host_ip(&local, source);
+        local.port = 0;
+        host_ = enet_host_create(&local, 1, 255, 0, 0);
+        ENetAddress remote;
+        enet_address_set_host_ip(&remote, "127.0.0.1");
+        remote.port = port;
+        peer_ = enet_host_connect(host_, &remote, 255, 0);
+    }
+    ~RawPeer() { enet_host_destroy(host_); }
+
+    // Serves ENet once; false once the connection is gone.
+    void service()
+    {
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                connected_ = true;
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
+            else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                connected_ = false;
+        }
+    }
+    bool connected() const { return connected_; }
+
+    void sendRaw(quint8 channel_id, const QByteArray& bytes)
+    {
+        enet_peer_send(peer_, channel_id,
+                       enet_packet_create(bytes.constData(), static_cast<size_t>(bytes.size()),
+                                          ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host_);
+    }
+
+    // A packet as the console would seal it, with the reserved field given.
+    static QByteArray seal(DatagramEncryptor* encryptor, uint64_t counter, const QByteArray& message,
+                           uint16_t reserved = 0)
+    {
+        QByteArray packet(UdpChannel::kPacketOverhead + message.size(), 0);
+        for (int i = 0; i < 8; ++i)
+            packet[i] = static_cast<char>(counter >> (8 * i));
+        packet[8] = static_cast<char>(reserved & 0xFF);
+        packet[9] = static_cast<char>(reserved >> 8);
+        encryptor->encrypt(counter, message.constData(), message.size(), packet.constData(), 10,
+                           packet.data() + 10);
+        return packet;
+    }
+
+private:
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    bool connected_ = false;
+};
+
+// A channel bound on a system-chosen port, as the host side of a test.
+struct BoundHost
+{
+    BoundHost(bool keyed, bool resumed) : record(&channel)
+    {
+        channel.bind(&port);
+        if (keyed)
+            keys.giveHost(&channel);
+        if (resumed)
+            channel.setPaused(false);
+    }
+    std::unique_ptr<DatagramEncryptor> consoleEncryptor() const
+    {
+        return DatagramEncryptor::createForAes256Gcm(keys.key, keys.console_iv);
+    }
+
+    Keys keys;
+    UdpChannel channel;
+    ChannelRecord record;
+    unsigned short port = 0;
+};
+
+bool serveUntil(RawPeer& peer, const std::function<bool()>& condition)
+{
+    return runUntil([&] {
+        peer.service();
+        return condition();
+    });
+}
+
+class UdpChannelTest : public testing::Test
+{
+protected:
+    TestThread thread_;
+};
+
+TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
+{
+    thread_.call([] {
+        Keys keys;
+        UdpChannel host;
+        ChannelRecord host_record(&host);
+        unsigned short port = 0;
+        host.bind(&port);
+        ASSERT_NE(port, 0) << "the chosen port is known when bind returns";
+        EXPECT_EQ(host.mode(), UdpChannel::Mode::BIND);
+
+        UdpChannel console;
+        ChannelRecord console_record(&console);
+        console.connectTo("127.0.0.1", port);
+        keys.giveConsole(&console);
+        EXPECT_EQ(console_record.ready, 0) << "ready needs the connection as well as both ciphers";
+        keys.giveHost(&host);
+        EXPECT_EQ(host.roundTripTime(), 0u) << "no peer yet";
+        ASSERT_TRUE(runUntil([&] { return host_record.ready == 1 && console_record.ready == 1; }));
+
+        host.setPaused(false);
+        console.setPaused(false);
+
+        const QList<qsizetype> sizes = { 0,      1,
+                                         1173,   1174,
+                                         100000, UdpChannel::kMaxPacketSize - UdpChannel::kPacketOverhead };
+        QList<Message> expected;
+        for (quint8 channel_id : { 0, 3, 254 })
+        {
+            for (qsizetype size : sizes)
+                expected.append({ channel_id, pattern(size, channel_id + static_cast<int>(size)) });
+        }
+        for (const auto& [channel_id, message] : expected)
+        {
+            host.send(channel_id, message, true);
+            console.send(channel_id, message, true);
+        }
+        ASSERT_TRUE(runUntil([&] {
+            return host_record.messages.size() == expected.size() &&
+                   console_record.messages.size() == expected.size() && host.pendingBytes() == 0 &&
+                   console.pendingBytes() == 0;
+        }));
+        EXPECT_TRUE(host_record.messages == expected);
+        EXPECT_TRUE(console_record.messages == expected);
+        EXPECT_EQ(host_record.errors + console_record.errors, 0);
+        EXPECT_GT(host.pooledPackets(), 0u);
+
+        // Steady traffic comes out of the pool, which never grows past its bound.
+        for (int i = 0; i < 300; ++i)
+            host.send(1, pattern(64, i), (i % 2) == 0);
+        ASSERT_TRUE(runUntil([&] { return host.pendingBytes() == 0; }));
+        EXPECT_LE(host.pooledPackets(), UdpChannel::kMaxPooledPackets);
+    });
+}
+
+TEST_F(UdpChannelTest, TooBigMessageClosesAndEarlySendOnlyLogs)
+{
+    thread_.call([] {
+        ScopedLogCapture log;
+        BoundHost bound(true, false);
+        UdpChannel& host = bound.channel;
+        ChannelRecord& host_record = bound.record;
+        const unsigned short port = bound.port;
+        const Keys& keys = bound.keys;
+
+        // No peer yet: logged, nothing else.
+        host.send(1, QByteArray("x"), true);
+        EXPECT_EQ(log.takeCount("Attempt to send a message on a closed channel"), 1);
+        EXPECT_TRUE(host.isOpen());
+        EXPECT_EQ(host_record.errors, 0);
+
+        // Opening again does nothing.
+        unsigned short other = 0;
+        host.bind(&other);
+        host.connectTo("127.0.0.1", port);
+        EXPECT_EQ(other, 0);
+        EXPECT_EQ(host.mode(), UdpChannel::Mode::BIND);
+
+        UdpChannel console;
+        ChannelRecord console_record(&console);
+        console.connectTo("127.0.0.1", port);
+        keys.giveConsole(&console);
+        ASSERT_TRUE(runUntil([&] { return host_record.ready == 1 && console_record.ready == 1; }));
+
+        console.send(2, QByteArray(UdpChannel::kMaxPacketSize - UdpChannel::kPacketOverhead + 1, 'a'), true);
+        EXPECT_EQ(log.takeCount("Too big outgoing message: 5242881"), 1);
+        EXPECT_EQ(console_record.errors, 1);
+        EXPECT_FALSE(console.isOpen());
+        console.connectTo("127.0.0.1", port);
+        EXPECT_FALSE(console.isOpen()) << "a closed channel cannot be opened again";
+    });
+}
+
+TEST_F(UdpChannelTest, RefusesReplayedForgedAndMalformedPackets)
+{
+    thread_.call([] {
+        ScopedLogCapture log;
+        BoundHost bound(true, true);
+        ChannelRecord& record = bound.record;
+
+        RawPeer console(bound.port);
+        ASSERT_TRUE(serveUntil(console, [&] { return record.ready == 1 && console.connected(); }));
+
+        auto encryptor = bound.consoleEncryptor();
+        QByteArray forged = RawPeer::seal(encryptor.get(), 2, "genuine");
+        forged[forged.size() - 1] = static_cast<char>(forged[forged.size() - 1] ^ 1);
+
+        const QByteArray zero_counter = RawPeer::seal(encryptor.get(), 0, "zero");
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 1, "first"));
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 1, "first again"));
+        console.sendRaw(1, zero_counter);
+        console.sendRaw(1, forged);
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 2, "genuine"));
+        console.sendRaw(1, QByteArray(25, 0));
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 3, QByteArray()));
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 4, "reserved", 1));
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 4, "reserved"));
+        console.sendRaw(1, RawPeer::seal(encryptor.get(), 5, "last"));
+
+        ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == 4; }));
+        runFor(std::chrono::milliseconds(100));
+        const QList<Message> expected = {
+            { 1, "first" }, { 1, "genuine" }, { 1, QByteArray() }, { 1, "last" }
+        };
+        EXPECT_TRUE(record.messages == expected);
+        EXPECT_EQ(record.errors, 0) << "dropped packets never close the channel";
+
+        const std::string lines = log.take();
+        EXPECT_NE(lines.find("Dropped replayed or too-old packet with counter: 1"), std::string::npos);
+        EXPECT_NE(lines.find("Dropped replayed or too-old packet with counter: 0"), std::string::npos);
+        EXPECT_NE(lines.find("Dropped replayed or too-old packet with counter: 4"), std::string::npos);
+        EXPECT_NE(lines.find("Failed to decrypt incoming message (counter: 2 )"), std::string::npos);
+        EXPECT_NE(lines.find("Dropped incoming message with bad size: 25"), std::string::npos);
+        EXPECT_EQ(lines.find("Peer failed authentication"), std::string::npos)
+            << "an authenticated peer is kept";
+    });
+}
+
+TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
+{
+    thread_.call([] {
+        ScopedLogCapture log;
+        BoundHost bound(true, true);
+        UdpChannel& host = bound.channel;
+        ChannelRecord& record = bound.record;
+        const unsigned short port = bound.port;
+
+        // Someone who reached the port first but holds no key.
+        {
+            RawPeer intruder(port);
+            ASSERT_TRUE(serveUntil(intruder, [&] { return host.isConnected(); }));
+            intruder.sendRaw(1, QByteArray(64, 'x'));
+            ASSERT_TRUE(runUntil([&] { return !host.isConnected(); }));
+            EXPECT_EQ(log.takeCount("Peer failed authentication, resetting it"), 1);
+        }
+
+        // With the console's address announced, a peer from elsewhere never gets the slot.
+        host.setAllowedPeerAddress("127.0.0.2");
+        {
+            RawPeer stranger(port, "127.0.0.1");
+            ASSERT_TRUE(serveUntil(stranger, [&] {
+                return log.takeCount("Refused peer from unexpected address: \"127.0.0.1\"") == 1;
+            }));
+            EXPECT_FALSE(host.isConnected());
+        }
+
+        {
+            RawPeer genuine(port, "127.0.0.2");
+            ASSERT_TRUE(serveUntil(genuine, [&] { return host.isConnected(); }));
+            auto encryptor = bound.consoleEncryptor();
+            genuine.sendRaw(3, RawPeer::seal(encryptor.get(), 1, "hello"));
+            ASSERT_TRUE(serveUntil(genuine, [&] { return record.messages.size() == 1; }));
+            EXPECT_EQ(record.messages.front(), Message(3, "hello"));
+        }
+        EXPECT_EQ(record.errors, 0);
+    });
+}
+
+TEST_F(UdpChannelTest, PausedChannelQueuesInOrderWithinItsBound)
+{
+    thread_.call([] {
+        BoundHost bound(false, false);
+        UdpChannel& host = bound.channel;
+        ChannelRecord& record = bound.record;
+        const unsigned short port = bound.port;
+        const Keys& keys = bound.keys;
+
+        RawPeer console(port);
+        ASSERT_TRUE(serveUntil(console, [&] { return host.isConnected(); }));
+        auto encryptor = bound.consoleEncryptor();
+
+        // Before a decryptor exists nothing is kept.
+        for (uint64_t counter = 1; counter <= 20; ++counter)
+            console.sendRaw(1, RawPeer::seal(encryptor.get(), counter, QByteArray(60000, 'f')));
+        runFor(std::chrono::milliseconds(300));
+        console.service();
+        EXPECT_EQ(host.pausedPackets(), 0u);
+
+        keys.giveHost(&host);
+        // A flood while paused: the queue stops at its byte bound.
+        const QByteArray big(1024 * 1024, 'b');
+        for (uint64_t counter = 100; counter < 130; ++counter)
+            console.sendRaw(1, RawPeer::seal(encryptor.get(), counter, big));
+        ASSERT_TRUE(serveUntil(console, [&] {
+            return host.pausedBytes() + static_cast<int64_t>(big.size()) > UdpChannel::kMaxPausedBytes;
+        }));
+        runFor(std::chrono::milliseconds(500));
+        console.service();
+        EXPECT_LE(host.pausedBytes(), UdpChannel::kMaxPausedBytes);
+        const size_t queued = host.pausedPackets();
+
+        // A receiver that pauses from inside the signal stops the delivery.
+        QObject::connect(&host, &UdpChannel::sig_messageReceived, &host, [&] {
+            if (record.messages.size() == 2)
+                host.setPaused(true);
+        });
+        host.setPaused(false);
+        EXPECT_EQ(record.messages.size(), 2);
+        EXPECT_EQ(host.pausedPackets(), queued - 2);
+        host.setPaused(false);
+        EXPECT_EQ(static_cast<size_t>(record.messages.size()), queued);
+        EXPECT_EQ(host.pausedPackets(), 0u);
+        EXPECT_EQ(record.errors, 0);
+    });
+}
+
+TEST_F(UdpChannelTest, PunchesHolesAndRejectsBadOpenings)
+{
+    thread_.call([] {
+        ScopedLogCapture log;
+        QUdpSocket target;
+        ASSERT_TRUE(target.bind(QHostAddress::LocalHost, 0));
+
+        UdpChannel channel;
+        ChannelRecord record(&channel);
+        channel.setPeerAddress("127.0.0.1", target.localPort());
+        EXPECT_EQ(log.takeCount("Host not created"), 1);
+
+        unsigned short port = 0;
+        channel.bind(&port);
+        channel.setPeerAddress("not an address", target.localPort());
+        EXPECT_EQ(log.takeCount("Invalid peer address: \"not an address\""), 1);
+        channel.setPeerAddress("127.0.0.1", target.localPort());
+
+        QList<QByteArray> datagrams;
+        ASSERT_TRUE(runUntil([&] {
+            while (target.hasPendingDatagrams())
+            {
+                QByteArray datagram(static_cast<int>(target.pendingDatagramSize()), 0);
+                QHostAddress from;
+                quint16 from_port = 0;
+                target.readDatagram(datagram.data(), datagram.size(), &from, &from_port);
+                EXPECT_EQ(from_port, port);
+                datagrams.append(datagram);
+            }
+            return datagrams.size() == 5;
+        }));
+        EXPECT_EQ(datagrams.front(), QByteArray("PUNCH_HOLE_PACKET", 18));
+        EXPECT_EQ(record.errors, 0);
+
+        UdpChannel no_socket;
+        ChannelRecord no_socket_record(&no_socket);
+        no_socket.bind(-1LL);
+        EXPECT_EQ(no_socket_record.errors, 1);
+        EXPECT_EQ(no_socket.mode(), UdpChannel::Mode::UNKNOWN);
+
+        UdpChannel bad_address;
+        ChannelRecord bad_address_record(&bad_address);
+        bad_address.connectTo("300.1.1.1", 5000);
+        EXPECT_EQ(log.takeCount("Invalid address:"), 1);
+        EXPECT_EQ(bad_address_record.errors, 1);
+    });
+}
+
+} // namespace
+
+} // namespace base

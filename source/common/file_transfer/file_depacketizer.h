@@ -1,0 +1,52 @@
+#ifndef COMMON_FILE_TRANSFER_FILE_DEPACKETIZER_H
+#define COMMON_FILE_TRANSFER_FILE_DEPACKETIZER_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "proto/file_transfer.pb.h"
+
+namespace common {
+
+// Writes the packets of one upload into a file that only appears complete: an overwriting upload
+// goes to a temporary file beside the target and replaces it when the last byte has arrived, a new
+// file is claimed atomically at the start. Whatever is not completed is deleted again.
+class FileDepacketizer final
+{
+public:
+    ~FileDepacketizer();
+
+    // With |overwrite| the target may exist and is replaced at completion; without it the target
+    // must not exist (checked atomically). Nothing when the file cannot be created.
+    static std::unique_ptr<FileDepacketizer> create(const QString& path, bool overwrite);
+
+    // True when the packet was accepted (and written); false when it was refused or failed.
+    bool writeNextPacket(const proto::file_transfer::Packet& packet);
+
+private:
+    FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path);
+    bool complete();
+    void discard();
+    // Unlinks the written file, but only while its name still leads to it: whatever someone else
+    // put under the name since stays.
+    void removeWrittenFile() const;
+
+    int fd_;
+    // The file being written and, for an overwriting upload, the file it replaces at completion
+    // (empty when the written file is the target itself).
+    QByteArray write_path_;
+    QByteArray target_path_;
+    dev_t written_device_ = 0;
+    ino_t written_inode_ = 0;
+    int64_t file_size_ = 0;
+    int64_t left_size_ = 0;
+};
+
+} // namespace common
+
+#endif // COMMON_FILE_TRANSFER_FILE_DEPACKETIZER_H

@@ -1,0 +1,107 @@
+#include "common/file_transfer/file_packetizer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/logging.h"
+
+namespace common {
+
+FilePacketizer::FilePacketizer(int fd, int64_t file_size)
+    : fd_(fd), file_size_(file_size), left_size_(file_size)
+{
+}
+
+FilePacketizer::~FilePacketizer()
+{
+    closeFile();
+}
+
+// static
+std::unique_ptr<FilePacketizer> FilePacketizer::create(const QString& path)
+{
+    // O_NONBLOCK keeps a FIFO named by the console from stalling the agent at open; the regular-file
+    // check below then refuses it, like devices and directories.
+    const int fd = ::open(path.toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return nullptr;
+
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FilePacketizer>(new FilePacketizer(fd, info.st_size));
+}
+
+std::unique_ptr<proto::file_transfer::Packet>
+FilePacketizer::readNextPacket(const proto::file_transfer::PacketRequest& request)
+{
+    auto packet = std::make_unique<proto::file_transfer::Packet>();
+
+    if (request.flags() & kCancel)
+    {
+        packet->set_flags(kLastPacket);
+        return packet;
+    }
+
+    if (fd_ < 0)
+    {
+        LOG(ERROR) << "Unable to read file";
+        return nullptr;
+    }
+
+    const int64_t chunk = std::min(left_size_, kMaxPacketSize);
+    const int64_t offset = file_size_ - left_size_;
+
+    std::string* data = packet->mutable_data();
+    data->resize(static_cast<size_t>(chunk));
+
+    // Each packet is read at its own offset, so nothing depends on where an earlier read stopped.
+    int64_t done = 0;
+    while (done < chunk)
+    {
+        const ssize_t result =
+            ::pread(fd_, data->data() + done, static_cast<size_t>(chunk - done), offset + done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result <= 0)
+            break;
+        done += result;
+    }
+    if (done != chunk)
+    {
+        LOG(ERROR) << "Unable to read file";
+        return nullptr;
+    }
+
+    if (left_size_ == file_size_)
+    {
+        packet->set_flags(packet->flags() | kFirstPacket);
+        packet->set_file_size(static_cast<uint64_t>(file_size_));
+    }
+
+    left_size_ -= chunk;
+    if (left_size_ == 0)
+    {
+        closeFile();
+        file_size_ = 0;
+        packet->set_flags(packet->flags() | kLastPacket);
+    }
+    return packet;
+}
+
+void FilePacketizer::closeFile()
+{
+    if (fd_ >= 0)
+    {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+} // namespace common

@@ -1,0 +1,27 @@
+#ifndef HOST_PEER_EXECUTABLE_H
+#define HOST_PEER_EXECUTABLE_H
+
+#include <QString>
+
+#include <cstdint>
+
+namespace host {
+
+// Whether the process at the other end of a local link runs this process's own executable: the
+// service and its agents are one program, so any other program is a stranger, whatever it sends.
+// Paths are compared with symbolic links resolved.
+struct PeerExecutable
+{
+    // |own_path| empty: the executable of the calling process.
+    static PeerExecutable of(uint32_t pid, const QString& own_path = QString());
+
+    bool isOwn() const { return !peer_path.isEmpty() && peer_path == own_path; }
+
+    uint32_t pid = 0;
+    QString peer_path; // Empty when it cannot be read.
+    QString own_path;
+};
+
+} // namespace host
+
+#endif // HOST_PEER_EXECUTABLE_H

@@ -1,0 +1,37 @@
+#!/bin/bash
+# A stand-in for systemd-run where no service manager runs: it records its call, applies the
+# --setenv options and starts the command in the background in a session of its own, as a
+# transient unit would, then exits. Tests link the name systemd-run to it. State lives in
+# $TELVO_STAND_IN_DIR:
+#   calls        every call, one line: the name and the arguments joined by "|"
+#   fail/exit    the exit code of every call (nothing is started); a line goes to stderr
+#   hang         the call never ends
+#   output       the started command's standard output and error (appended)
+set -u
+dir=${TELVO_STAND_IN_DIR:?}
+
+(IFS='|'; printf '%s\n' "systemd-run|$*") >> "$dir/calls"
+
+if [ -e "$dir/hang" ]; then
+    exec sleep infinity
+fi
+if [ -e "$dir/fail/exit" ]; then
+    echo "  stand-in failure  " >&2
+    exit "$(cat "$dir/fail/exit")"
+fi
+
+environment=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --collect|--user|--quiet|--no-block) shift ;;
+        -p|--property) shift 2 ;;
+        --setenv=*) environment+=("${1#--setenv=}"); shift ;;
+        --) shift; break ;;
+        -*) echo "stand-in: unknown option $1" >&2; exit 1 ;;
+        *) break ;;
+    esac
+done
+[ $# -gt 0 ] || { echo "stand-in: no command" >&2; exit 1; }
+
+setsid env "${environment[@]}" "$@" < /dev/null >> "$dir/output" 2>&1 &
+exit 0
