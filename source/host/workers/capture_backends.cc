@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/logging.h"
+#include "host/desktop_environment.h"
 #include "host/screen_capturer_x11.h"
 
 namespace host {
@@ -95,6 +96,11 @@ InputInjector* CaptureBackends::createUinputInjector(QObject* /* parent */)
 {
     reportMissing("uinput");
     return nullptr;
+}
+
+DesktopEnvironment* CaptureBackends::createDesktopEnvironment(QObject* parent)
+{
+    return DesktopEnvironment::create(parent);
 }
 
 std::chrono::nanoseconds CaptureBackends::now()

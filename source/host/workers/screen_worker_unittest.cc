@@ -16,6 +16,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/log_capture_test_support.h"
 #include "base/threading/worker_manager.h"
+#include "host/desktop_environment.h"
 #include "host/workers/capture_backends.h"
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
@@ -49,6 +50,30 @@ struct FakeScreen
     bool changing = true;
     QPoint cursor_position;
     int frames = 0;
+    // The next capture reports that another desktop is shown.
+    bool desktop_change = false;
+
+    // What the desktop environment switchers were asked to do.
+    std::atomic<int> wallpaper_disabled { 0 };
+    std::atomic<int> environments { 0 };
+};
+
+class FakeDesktopEnvironment final : public DesktopEnvironment
+{
+public:
+    FakeDesktopEnvironment(FakeScreen* screen, QObject* parent) : DesktopEnvironment(parent), screen_(screen)
+    {
+        ++screen_->environments;
+    }
+    ~FakeDesktopEnvironment() final { --screen_->environments; }
+
+protected:
+    void disableWallpaper() final { ++screen_->wallpaper_disabled; }
+    void disableEffects() final {}
+    void revertAll() final {}
+
+private:
+    FakeScreen* const screen_;
 };
 
 // A screen of one monitor that paints a new grey level into every changed frame.
@@ -76,7 +101,13 @@ public:
 
     base::Frame* captureFrame(Error* error) final
     {
-        std::scoped_lock lock(screen_->mutex);
+        std::unique_lock lock(screen_->mutex);
+        if (std::exchange(screen_->desktop_change, false))
+        {
+            lock.unlock();
+            emit sig_desktopChanged();
+            lock.lock();
+        }
         if (screen_->failure != SUCCEEDED)
         {
             *error = screen_->failure;
@@ -200,6 +231,11 @@ public:
     ScreenCapturer* createWlrCapturer(uint32_t /* uid */, QObject* parent) final
     {
         return make(ScreenWorker::WLR, ScreenCapturer::LINUX_WLR, parent);
+    }
+
+    DesktopEnvironment* createDesktopEnvironment(QObject* parent) final
+    {
+        return new FakeDesktopEnvironment(screen_, parent);
     }
 
     std::chrono::nanoseconds now() final
@@ -719,6 +755,29 @@ TEST_F(ScreenWorkerTest, EncodingFollowsBandwidthButOnlyWithinTheAnnouncedCodecs
         }
     }
     EXPECT_EQ(countOf("Switching video encoding:"), 4) << lines_;
+}
+
+// The wallpaper goes while consoles watch, comes off again on another desktop, and is back when
+// capture stops.
+TEST_F(ScreenWorkerTest, DesktopEnvironmentFollowsTheWishesAndTheDesktop)
+{
+    start(x11Session(true));
+    proto::control::Config config;
+    config.set_wallpaper(false);
+    config.set_effects(true);
+    post([config](ScreenWorker* worker) { worker->onConfigure(config, true, false); });
+    ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
+    EXPECT_EQ(screen_.wallpaper_disabled.load(), 1);
+    EXPECT_EQ(screen_.environments.load(), 1);
+
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.desktop_change = true;
+    }
+    ASSERT_TRUE(waitFor([&] { return screen_.wallpaper_disabled.load() == 2; })) << lines_;
+
+    post([](ScreenWorker* worker) { worker->onStopCapture(); });
+    ASSERT_TRUE(waitFor([&] { return screen_.environments.load() == 0; })) << lines_;
 }
 
 TEST_F(ScreenWorkerTest, WishesBeforeAnyEncoderDoNothing)
