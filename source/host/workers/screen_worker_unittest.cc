@@ -22,6 +22,8 @@
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/core_application.h"
+#include "testing/login_sandbox.h"
+#include "testing/wayland_compositor.h"
 
 namespace host {
 namespace {
@@ -283,6 +285,11 @@ protected:
     {
         auto backends = std::make_unique<FakeCaptureBackends>(setup, &screen_);
         backends_ = backends.get();
+        startWith(std::move(backends));
+    }
+
+    void startWith(std::unique_ptr<CaptureBackends> backends)
+    {
         auto worker = std::make_unique<ScreenWorker>(std::move(backends));
         worker_ = worker.get();
         manager_ = std::make_unique<base::WorkerManager>();
@@ -519,6 +526,37 @@ TEST_F(ScreenWorkerTest, WaitsFiveSecondsForAPathAndRetriesEveryQuarterSecond)
     start(greeter({ { Probe::MUTTER, 2s } }));
     ASSERT_TRUE(waitForLine("Capture mode: compositor (Mutter, greeter)")) << lines_;
     EXPECT_EQ(countOf("Greeter compositor not ready yet; retrying"), 8) << lines_;
+}
+
+// The platform's own probes on a user's sway session: only wlroots screencopy answers, and its
+// frames arrive as video of the output.
+TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
+{
+    testing_support::SwaySandbox session(
+        [](const QString&) { return QString("output HEADLESS-1 resolution 640x480 position 0,0\n"); }, 1);
+    ASSERT_EQ(session.error(), "");
+    session.sandbox().addSession("c3", { { "UID", QString::number(session.uid()) },
+                                         { "USER", session.sandbox().userName() },
+                                         { "TYPE", "wayland" },
+                                         { "CLASS", "user" },
+                                         { "STATE", "active" },
+                                         { "VTNR", "3" },
+                                         { "SEAT", "seat0" } });
+    session.sandbox().setActiveSession("c3", session.uid());
+
+    startWith(std::make_unique<CaptureBackends>());
+    ASSERT_TRUE(waitForLine("Capture mode: wlr-screencopy")) << lines_;
+    configure(true, false);
+    ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
+
+    const std::vector<proto::video::Packet> frames = framesAfter(0);
+    EXPECT_EQ(frames.front().format().capturer_type(), proto::video::SCREEN_CAPTURER_TYPE_LINUX_WLR);
+    base::VpxDecoderForTest decoder(false);
+    ASSERT_TRUE(decoder.decode(frames.front().data()));
+    EXPECT_EQ(decoder.width(), 640);
+    EXPECT_EQ(decoder.height(), 480);
+    // The worker goes before the compositor it captures.
+    manager_.reset();
 }
 
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
