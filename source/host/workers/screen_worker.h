@@ -34,6 +34,7 @@ class VideoEncoder;
 namespace host {
 
 class CaptureBackends;
+class DesktopEnvironment;
 class DesktopResizer;
 class InputInjector;
 class ScaleReducer;
@@ -182,8 +183,8 @@ private:
     double last_scale_y_ = 0;
     ScreenInfo last_screen_info_;
 
-    // Whether the wallpaper and effects wishes of the last configuration have been handed on.
-    bool desktop_environment_active_ = false;
+    // Takes the wallpaper and effects wishes of every configuration; made by the first one.
+    QPointer<DesktopEnvironment> desktop_environment_;
 };
 
 } // namespace host
