@@ -400,23 +400,17 @@ void ScreenWorker::onScreenCountChanged(int count)
 
 void ScreenWorker::onCapturerDesktopChanged()
 {
-    if (desktop_environment_)
-        desktop_environment_->onDesktopChanged();
-    else
-        LOG(ERROR) << "Desktop environment is not initialized";
-}
-
-void ScreenWorker::applyDesktopEnvironment(const proto::control::Config& config)
-{
     if (!desktop_environment_)
-        desktop_environment_ = DesktopEnvironment::create(this);
-    desktop_environment_->setWallpaper(config.wallpaper());
-    desktop_environment_->setEffects(config.effects());
+    {
+        LOG(ERROR) << "Desktop environment is not initialized";
+        return;
+    }
+    desktop_environment_->onDesktopChanged();
 }
 
 void ScreenWorker::releaseDesktopEnvironment()
 {
-    // At once: its end puts the user's wallpaper and effects back.
+    // Deleted at once: its end puts the user's wallpaper and effects back before the agent goes.
     delete desktop_environment_;
 }
 
@@ -771,7 +765,13 @@ void ScreenWorker::onConfigure(const proto::control::Config& config, bool vp8_su
         sendCurrentScreenList();
     }
 
-    applyDesktopEnvironment(config);
+    if (!desktop_environment_)
+        desktop_environment_ = backends_->createDesktopEnvironment(this);
+    if (desktop_environment_)
+    {
+        desktop_environment_->setWallpaper(config.wallpaper());
+        desktop_environment_->setEffects(config.effects());
+    }
     cursor_position_enabled_ = config.cursor_position();
 
     if (!power_save_blocker_)
