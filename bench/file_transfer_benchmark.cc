@@ -31,6 +31,7 @@
 
 #include "base/crypto/random.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/random_file.h"
 #include "host/file_transfer_console_test_support.h"
 #include "host/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
@@ -58,19 +59,6 @@ struct Setup
 };
 
 Setup g_setup;
-
-bool writeRandomFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (qint64 written = 0; written < kFileSize; written += kPiece)
-    {
-        if (file.write(base::Random::byteArray(kPiece)) != kPiece)
-            return false;
-    }
-    return true;
-}
 
 bool sameSize(const QString& path)
 {
@@ -373,7 +361,8 @@ int main(int argc, char** argv)
     g_setup.console_target = console_dir.filePath("received.bin");
     g_setup.ssh_directory = ssh_dir.path();
     const QByteArray host_source = QFile::encodeName(g_setup.host_source);
-    if (!console_dir.isValid() || !ssh_dir.isValid() || !writeRandomFile(g_setup.host_source) ||
+    if (!console_dir.isValid() || !ssh_dir.isValid() ||
+        !bench::writeRandomFile(g_setup.host_source, kFileSize) ||
         chown(host_source.constData(), host.uid(), host.uid()) != 0 ||
         !QFile::copy(g_setup.host_source, g_setup.console_source))
     {

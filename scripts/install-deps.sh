@@ -26,10 +26,12 @@ packages=(
   libsystemd-dev libdbus-1-dev libpam0g-dev
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
+  # the tray interface's tests: a window manager, an XEmbed tray and screenshots
+  openbox tint2 imagemagick
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
   passwd pamtester
-  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways
-  natpmpc miniupnpc
+  # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
+  natpmpc miniupnpc nftables
   # the read-only viewer of maintenance-script output
   less
   # a session user's sound server and its clients for the audio tests
@@ -38,6 +40,8 @@ packages=(
   ffmpeg
   # the baseline of the file-transfer benchmark: scp to a private sshd
   openssh-server openssh-client
+  # Wayland compositors for the capture tests, with independent clients to compare against
+  sway swaybg grim wayland-utils kwin-wayland
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )

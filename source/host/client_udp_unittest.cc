@@ -7,6 +7,7 @@
 #include "host/client.h"
 #include "host/console_test_support.h"
 #include "host/udp_attempt/udp_console_test_support.h"
+#include "testing/network_namespace.h"
 
 namespace host {
 
@@ -209,6 +210,54 @@ TEST_F(ClientUdpTest, FileTransferStaysOnTcpWhenUdpFailsOrTheConsoleNeverSwitche
 
         login.console->send(1, "over TCP again");
         ASSERT_TRUE(serveUntil([&] { return client.messages.size() == flood + 1; }));
+        EXPECT_FALSE(client.isFinished());
+    });
+}
+
+TEST(ClientUdpBlockedTest, DesktopConsoleStaysOnTcpWhenUdpIsBlocked)
+{
+    // A network where every UDP datagram is dropped, and TCP works.
+    test::NetworkNamespace network("udp-blocked");
+    ASSERT_TRUE(network.isValid()) << network.errorText();
+    ASSERT_TRUE(
+        network.exec({ "nft", "add table inet block; add chain inet block out { type filter hook output "
+                              "priority 0; }; add rule inet block out meta l4proto udp drop" }))
+        << network.errorText();
+    base::TestThread thread;
+    ASSERT_TRUE(thread.call([&] { return network.enter(); })) << network.errorText();
+
+    thread.call([] {
+        base::ScopedLogCapture log;
+        base::TestTicker ticker;
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_DESKTOP);
+        ASSERT_TRUE(login.channel);
+        UdpRecordingClient client(login.channel, nullptr);
+        client.setFeature(Client::FEATURE_UDP, true);
+        client.setUdpStartDelay(0ms);
+        client.start(QString(), 0);
+        client.reportStarted();
+
+        QList<proto::peer::HostToClient> control;
+        ASSERT_TRUE(serveUntil([&] {
+            control.append(takeControl(*login.console));
+            return !control.isEmpty();
+        }));
+        UdpConsoleEnd end;
+        ASSERT_TRUE(answerDirectRequest(*login.console, end, control));
+
+        uint32_t request_id = 0;
+        for (const proto::peer::HostToClient& message : control)
+            request_id = std::max(request_id, message.direct_udp_request().request_id());
+        // The host's end hears nothing and gives the attempt up at its time-out.
+        const std::string failed = "UDP attempt " + std::to_string(request_id) + " failed";
+        ASSERT_TRUE(serveUntil([&] { return log.takeCount(failed) > 0; }, 25s));
+        EXPECT_EQ(client.udpState(), Client::UdpState::DISCONNECTED);
+        login.console->send(2, "over TCP");
+        client.send(2, "over TCP too", true);
+        ASSERT_TRUE(serveUntil([&] { return !client.messages.isEmpty(); }));
+        ASSERT_TRUE(login.console->waitMessages(1, 30s));
+        EXPECT_EQ(login.console->messages().last().data, "over TCP too");
         EXPECT_FALSE(client.isFinished());
     });
 }

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace base {
+class IpcChannel;
+} // namespace base
+
 namespace host {
 
 // Whether the process at the other end of a local link runs this process's own executable: the
@@ -21,6 +25,10 @@ struct PeerExecutable
     QString peer_path; // Empty when it cannot be read.
     QString own_path;
 };
+
+// Whether the server at the other end of a client |channel| is the service: root, running this
+// process's own executable (or |service_path| when one is given). Logs why when it is not.
+bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path = QString());
 
 } // namespace host
 

@@ -43,6 +43,8 @@ public:
 
     ServiceChild& service() { return *service_; }
     uid_t uid() const { return uid_; }
+    // The service's TCP port, free in the network namespace the object was made in.
+    uint16_t port() const { return port_; }
     const QString& home() const { return home_; }
 
 private:

@@ -17,6 +17,7 @@
 #include "base/linux/session_bus_relay.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
+#include "testing/silent_socket.h"
 #include "testing/stderr_capture.h"
 #include "testing/user_process.h"
 
@@ -88,29 +89,6 @@ protected:
     QString runtime_dir_;
 };
 
-// A socket at |path| that the sandbox user may connect to and that never answers.
-class SilentBus
-{
-public:
-    explicit SilentBus(const QString& path)
-    {
-        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-        listening_ = bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                     chmod(name.constData(), 0666) == 0 && listen(fd_, 4) == 0;
-    }
-    ~SilentBus() { close(fd_); }
-
-    bool listening() const { return listening_; }
-
-private:
-    int fd_ = -1;
-    bool listening_ = false;
-};
-
 } // namespace
 
 TEST_F(SessionDBusTest, ConnectsToTheDefaultBusOfTheUserAsTheUser)
@@ -173,7 +151,7 @@ TEST_F(SessionDBusTest, DescriptorsPassBothWaysAndTheServiceSeesTheUser)
 
 TEST_F(SessionDBusTest, AStalledBusNeitherChangesTheProcessIdsNorHoldsTheCaller)
 {
-    SilentBus silent(runtime_dir_ + "/bus");
+    testing_support::SilentSocket silent(runtime_dir_ + "/bus");
     ASSERT_TRUE(silent.listening());
     const QByteArray ids_before = processIds();
     ASSERT_FALSE(ids_before.isEmpty());

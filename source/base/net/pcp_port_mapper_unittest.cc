@@ -69,7 +69,11 @@ protected:
         }
         network_.gateway().call([&] {
             responder_.reset();
-            responder_ = std::make_unique<Responder>(QHostAddress(GatewayNetwork::kGatewayAddress));
+            // The port of the previous one may take a moment to be free again.
+            test::waitUntil([this] {
+                responder_ = std::make_unique<Responder>(QHostAddress(GatewayNetwork::kGatewayAddress));
+                return responder_->isValid();
+            });
             setup(*responder_);
         });
     }

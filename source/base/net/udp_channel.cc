@@ -347,6 +347,14 @@ uint32_t UdpChannel::roundTripTime() const
     return (peer_ && connected_) ? peer_->roundTripTime : 0;
 }
 
+unsigned short UdpChannel::localPort() const
+{
+    ENetAddress address;
+    if (!host_ || enet_socket_get_address(host_->socket, &address) != 0)
+        return 0;
+    return address.port;
+}
+
 QByteArray UdpChannel::punchHoleDatagram()
 {
     return QByteArray(kPunchHoleText, sizeof(kPunchHoleText));

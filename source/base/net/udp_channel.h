@@ -75,6 +75,8 @@ public:
     uint32_t roundTripTime() const;
 
     Mode mode() const { return mode_; }
+    // The port of the channel's socket; 0 without one.
+    unsigned short localPort() const;
     bool isOpen() const { return static_cast<bool>(host_); }
     bool isConnected() const { return connected_; }
     size_t pooledPackets() const { return pool_.size(); }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 #include "base/crypto/key_pair.h"
 #include "base/net/udp_channel.h"
@@ -35,6 +36,7 @@ public:
     base::UdpChannel* channel() const { return channel_.get(); }
     const QList<proto::peer::BandwidthProbe>& probes() const { return probes_; }
     const QList<std::pair<quint8, QByteArray>>& messages() const { return messages_; }
+    QList<std::pair<quint8, QByteArray>> takeMessages() { return std::exchange(messages_, {}); }
     void setAcknowledgesProbes(bool acknowledge) { acknowledge_ = acknowledge; }
 
 private:

@@ -15,20 +15,6 @@ const char* boolText(bool value)
     return value ? "true" : "false";
 }
 
-// The service runs as root from the same executable as the agent. Anything else that answers on
-// the service's channel names (however it got there) is not obeyed.
-bool isServiceAtOtherEnd(const base::IpcChannel* channel)
-{
-    const PeerExecutable peer = PeerExecutable::of(channel->peerProcessId());
-    if (channel->peerUserId() != 0 || !peer.isOwn())
-    {
-        LOG(ERROR) << "IPC server is not the service (pid:" << peer.pid << "uid:" << channel->peerUserId()
-                   << "path:" << peer.peer_path << "expected:" << peer.own_path << ")";
-        return false;
-    }
-    return true;
-}
-
 // Area of a preferred size; the invalid size -1 x -1 counts as 1.
 int64_t areaOf(const QSize& size)
 {
@@ -101,7 +87,9 @@ void DesktopIpcWorker::connectToService()
 
 void DesktopIpcWorker::onIpcConnected()
 {
-    if (!isServiceAtOtherEnd(ipc_channel_))
+    // The service runs as root from the same executable as the agent; anything else that answers
+    // on the service's channel names (however it got there) is not obeyed.
+    if (!isServiceAtOtherEnd(*ipc_channel_))
     {
         LOG(ERROR) << "Connected to an IPC server that is not the service. Terminate application";
         ipc_channel_->disconnect(this);
@@ -204,7 +192,7 @@ void DesktopIpcWorker::startClient(const QString& channel_name)
 
     base::IpcChannel* channel = new base::IpcChannel(client);
     connect(channel, &base::IpcChannel::sig_connected, client, [client, channel]() {
-        if (!isServiceAtOtherEnd(channel))
+        if (!isServiceAtOtherEnd(*channel))
         {
             channel->disconnect(client);
             emit client->sig_finished();

@@ -11,6 +11,7 @@
 #include "base/log_capture_test_support.h"
 #include "base/serialization.h"
 #include "base/threading/worker_manager.h"
+#include "host/workers/event_lines_test_support.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
@@ -163,26 +164,11 @@ protected:
         manager_->start();
     }
 
-    void record(const QString& line)
-    {
-        std::scoped_lock lock(mutex_);
-        events_.append(line);
-    }
-
-    QStringList takeEvents()
-    {
-        std::scoped_lock lock(mutex_);
-        return std::exchange(events_, {});
-    }
-
+    void record(const QString& line) { events_.record(line); }
+    QStringList takeEvents() { return events_.take(); }
     bool waitForEvent(const QString& line, std::chrono::milliseconds timeout = 30s)
     {
-        return test::waitUntil(
-            [&] {
-                std::scoped_lock lock(mutex_);
-                return events_.contains(line);
-            },
-            timeout);
+        return events_.waitFor(line, timeout);
     }
 
     // The service's control channel, once the agent is on it.
@@ -235,8 +221,7 @@ protected:
     }
 
     base::RecordingServer* service_ = nullptr;
-    std::mutex mutex_;
-    QStringList events_;
+    EventLines events_;
     std::unique_ptr<base::WorkerManager> manager_;
 };
 
