@@ -40,6 +40,8 @@ packages=(
   ffmpeg
   # the baseline of the file-transfer benchmark: scp to a private sshd
   openssh-server openssh-client
+  # the update tests' web servers, their certificates and the package checks
+  python3 openssl dpkg-dev
   # Wayland compositors for the capture tests, with independent clients to compare against
   sway swaybg grim wayland-utils kwin-wayland
   # sanitizers and fuzzing

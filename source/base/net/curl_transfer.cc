@@ -1,0 +1,62 @@
+#include "base/net/curl_transfer.h"
+
+#include "base/logging.h"
+#include "base/net/scoped_curlm.h"
+
+namespace base {
+
+// static
+CurlTransfer::Outcome CurlTransfer::run(CURL* easy, std::chrono::milliseconds poll_interval,
+                                        const std::atomic<bool>& cancel)
+{
+    Outcome outcome;
+    ScopedCURLM multi;
+    curl_multi_add_handle(multi.get(), easy);
+
+    int running = 1;
+    while (true)
+    {
+        outcome.multi_error = curl_multi_perform(multi.get(), &running);
+        // A finished transfer ends the loop at once instead of after another full wait.
+        if (outcome.multi_error != CURLM_OK || running == 0)
+            break;
+        outcome.multi_error =
+            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(poll_interval.count()), nullptr);
+        if (outcome.multi_error != CURLM_OK)
+            break;
+        if (cancel.load())
+        {
+            outcome.cancelled = true;
+            break;
+        }
+    }
+
+    if (outcome.multi_error != CURLM_OK)
+    {
+        LOG(ERROR) << "curl_multi_poll failed:" << curl_multi_strerror(outcome.multi_error)
+                   << ("(" + QByteArray::number(outcome.multi_error) + ")").constData();
+    }
+
+    int queued = 0;
+    if (CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+        message && message->msg == CURLMSG_DONE)
+        outcome.result = message->data.result;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.response_code);
+    curl_multi_remove_handle(multi.get(), easy);
+    return outcome;
+}
+
+// static
+QByteArray CurlTransfer::debugText(curl_infotype type, const char* data, size_t size)
+{
+    if (type != CURLINFO_TEXT || !data)
+        return QByteArray();
+    QByteArray text(data, static_cast<qsizetype>(size));
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    else if (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace base

@@ -1,0 +1,38 @@
+#ifndef BASE_NET_CURL_TRANSFER_H
+#define BASE_NET_CURL_TRANSFER_H
+
+#include <QByteArray>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <chrono>
+
+namespace base {
+
+// Drives one prepared easy handle to its end through a multi handle of its own, waking at least
+// once per poll interval so that the owner's cancel flag is noticed.
+class CurlTransfer
+{
+public:
+    struct Outcome
+    {
+        bool cancelled = false;
+        CURLMcode multi_error = CURLM_OK;
+        CURLcode result = CURLE_OK;
+        long response_code = 0;
+    };
+
+    // A failure of the multi interface is logged here; the rest is for the caller to judge.
+    static Outcome run(CURL* easy, std::chrono::milliseconds poll_interval, const std::atomic<bool>& cancel);
+
+    // libcurl's informational text without its line end; empty for headers, data and the rest.
+    static QByteArray debugText(curl_infotype type, const char* data, size_t size);
+
+private:
+    CurlTransfer() = delete;
+};
+
+} // namespace base
+
+#endif // BASE_NET_CURL_TRANSFER_H
