@@ -36,6 +36,9 @@ packages=(
   less
   # a session user's sound server and its clients for the audio tests
   pulseaudio pulseaudio-utils
+  # the desktop environment switcher: gsettings with GNOME's schemas, and python3 D-Bus for a KWin
+  # stand-in on the user's session bus
+  libglib2.0-bin gsettings-desktop-schemas python3-dbus python3-gi
   # the baseline of the video benchmark
   ffmpeg
   # the baseline of the file-transfer benchmark: scp to a private sshd

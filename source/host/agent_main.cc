@@ -13,6 +13,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
 #include "host/audio/pulse_server_environment.h"
+#include "host/desktop_environment.h"
 #include "host/file_agent.h"
 #include "host/host_utils.h"
 #include "host/terminal_agent.h"
@@ -43,6 +44,9 @@ int runDesktopAgent(base::CoreApplication& application)
         PulseServerEnvironment::applyForUser(uid);
     else
         LOG(INFO) << "No active session: no sound server chosen";
+
+    // An agent killed while a console watched left the user's wallpaper and effects changed.
+    DesktopEnvironment::restoreLeftChanges();
 
     application.addWorker(std::make_unique<DesktopIpcWorker>());
     application.addWorker(std::make_unique<ScreenWorker>());

@@ -480,4 +480,10 @@ int SessionUtil::killProcesses(uint32_t uid, const QByteArray& name, const QByte
     return count;
 }
 
+// static
+void SessionUtil::visitProcessesOfUser(uint32_t uid, const std::function<bool(pid_t)>& visit)
+{
+    forEachProcessOfUser(uid, visit);
+}
+
 } // namespace base

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 
 namespace base {
 
@@ -59,6 +62,10 @@ public:
     // command line holds |argument| as one element (any command line for an empty one). Returns the
     // number signalled.
     static int killProcesses(uint32_t uid, const QByteArray& name, const QByteArray& argument);
+
+    // Calls |visit| with every process of |uid| in the order of /proc's listing, until it returns
+    // false.
+    static void visitProcessesOfUser(uint32_t uid, const std::function<bool(pid_t)>& visit);
 
 private:
     SessionUtil() = delete;
