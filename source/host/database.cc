@@ -672,7 +672,7 @@ bool Database::replaceUsers(const QList<base::User>& users)
         return false;
 
     base::SqlTransaction transaction(db_);
-    if (!transaction.begin(base::SqlDatabase::IMMEDIATE))
+    if (!in_transaction_ && !transaction.begin(base::SqlDatabase::IMMEDIATE))
     {
         LOG(ERROR) << "Unable to begin transaction";
         return false;
@@ -693,7 +693,25 @@ bool Database::replaceUsers(const QList<base::User>& users)
             return false;
     }
 
-    return transaction.commit();
+    return in_transaction_ || transaction.commit();
+}
+
+bool Database::writeInOneTransaction(const std::function<bool()>& writes)
+{
+    if (!checkValid() || in_transaction_)
+        return false;
+
+    base::SqlTransaction transaction(db_);
+    if (!transaction.begin(base::SqlDatabase::IMMEDIATE))
+    {
+        LOG(ERROR) << "Unable to begin transaction:" << db_.lastError();
+        return false;
+    }
+
+    in_transaction_ = true;
+    const bool written = writes();
+    in_transaction_ = false;
+    return written && transaction.commit();
 }
 
 Database::PasswordProtectionState Database::passwordProtectionState() const

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/net/address.h"
@@ -141,6 +142,10 @@ public:
     // All users at once in one transaction: on any failure the previous users stay as they were.
     bool replaceUsers(const QList<base::User>& users);
 
+    // Runs |writes| as one transaction: all the writes it makes are stored, or none is. A
+    // replaceUsers() inside joins it. False when |writes| returns false or nothing could be stored.
+    bool writeInOneTransaction(const std::function<bool()>& writes);
+
     // The settings password guards the settings dialog; only its salted scrypt hash is stored.
     PasswordProtectionState passwordProtectionState() const;
     bool setPassword(const base::SecureString& password);
@@ -161,6 +166,7 @@ private:
 
     // Queries need a connection they may step; reading does not change the object's state.
     mutable base::SqlDatabase db_;
+    bool in_transaction_ = false;
 };
 
 } // namespace host

@@ -301,12 +301,12 @@ TEST_F(TrayTest, PrivilegedCommandsEndWithTheirExitCodes)
         EXPECT_EQ(config.log().find("Application not running yet"), std::string::npos) << config.log();
     }
 
-    // Import comes before export; the settings file cannot be processed yet.
+    // Import comes before export; a missing file is an import that fails.
     TrayProcess import(environment(xvfb_.displayName()), { "--export", home_.filePath("out.json"), "--import",
                                                            home_.filePath("in.json"), "--silent" });
     EXPECT_EQ(import.waitForExit(), 1) << import.log();
-    EXPECT_NE(import.log().find("Settings import"), std::string::npos) << import.log();
-    EXPECT_EQ(import.log().find("Settings export"), std::string::npos) << import.log();
+    EXPECT_NE(import.log().find("Source settings file does not exist"), std::string::npos) << import.log();
+    EXPECT_EQ(import.log().find("Export settings to"), std::string::npos) << import.log();
 }
 
 } // namespace
