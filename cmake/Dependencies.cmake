@@ -44,6 +44,11 @@ foreach(headers_only PkgConfig::SYSTEMD_HEADERS PkgConfig::PULSE_HEADERS PkgConf
   set_property(TARGET ${headers_only} PROPERTY INTERFACE_LINK_LIBRARIES "")
 endforeach()
 
+# libdrm, libEGL and libgbm are opened at run time as well: their headers only.
+add_library(telvo_drm_headers INTERFACE)
+target_include_directories(telvo_drm_headers SYSTEM INTERFACE ${DRM_INCLUDE_DIRS} ${EGL_INCLUDE_DIRS}
+                           ${GBM_INCLUDE_DIRS})
+
 find_path(YUV_INCLUDE_DIR libyuv.h)
 find_library(YUV_LIBRARY yuv)
 if(NOT YUV_INCLUDE_DIR OR NOT YUV_LIBRARY)
