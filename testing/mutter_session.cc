@@ -5,35 +5,18 @@
 
 #include <grp.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
+
+#include "testing/unix_socket_probe.h"
 
 namespace testing_support {
 
 namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(90);
-
-bool acceptsConnections(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address {};
-    if (static_cast<size_t>(name.size()) >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return connected;
-}
 
 // A session bus like the desktop's, at a fixed path so that the user's processes are found by it.
 QByteArray busConfig(const QString& socket_path)

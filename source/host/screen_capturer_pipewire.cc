@@ -14,6 +14,7 @@
 #include "base/desktop/frame.h"
 #include "base/log_escaped.h"
 #include "base/logging.h"
+#include "host/linux/egl_dmabuf.h"
 #include "host/linux/pipewire.h"
 #include "host/linux/wayland_compositor_source.h"
 
@@ -196,8 +197,7 @@ bool ScreenCapturerPipeWire::init()
 
 bool ScreenCapturerPipeWire::dmaBufAvailable() const
 {
-    // Without a DMA-BUF importer every offer is shared memory.
-    return false;
+    return egl_dma_buf_ && egl_dma_buf_->isValid();
 }
 
 bool ScreenCapturerPipeWire::startStream()
@@ -208,6 +208,18 @@ bool ScreenCapturerPipeWire::startStream()
     if (!PipeWire::ensureLoaded())
         return false;
     api_ = PipeWire::api();
+
+    if (!egl_dma_buf_)
+    {
+        egl_dma_buf_ = std::make_unique<EglDmaBuf>(QByteArray());
+        reader_.setDmaBufImporter([this](const PipeWireFrameReader::Format& format,
+                                         const EglDmaBuf::Plane* planes, int plane_count, const QRect& rect,
+                                         uint8_t* dst, int dst_stride) {
+            return egl_dma_buf_->isValid() &&
+                   egl_dma_buf_->imageFromDmaBuf(format.size, format.drmFormat, planes, plane_count,
+                                                 format.modifier, rect, dst, dst_stride);
+        });
+    }
 
     api_->pw_init(nullptr, nullptr);
     thread_loop_ = api_->pw_thread_loop_new("telvo-pipewire", nullptr);
@@ -329,7 +341,7 @@ int ScreenCapturerPipeWire::buildFormatParams(spa_pod_builder* builder, const sp
         for (uint32_t format : kVideoFormats)
         {
             // The implicit layout comes last.
-            QList<uint64_t> modifiers;
+            QList<uint64_t> modifiers = egl_dma_buf_->queryModifiers(drmFormatOf(format));
             modifiers.append(PipeWireFrameReader::kNoModifier);
             params[count++] = buildFormat(builder, format, modifiers);
         }

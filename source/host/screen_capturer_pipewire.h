@@ -22,6 +22,7 @@ struct spa_pod_builder;
 
 namespace host {
 
+class EglDmaBuf;
 struct PipeWireApi;
 class WaylandCompositorSource;
 
@@ -98,6 +99,7 @@ private:
     std::atomic<bool> stream_paused_ { false };
     int64_t paused_since_ = 0;
     bool fallback_signalled_ = false;
+    std::unique_ptr<EglDmaBuf> egl_dma_buf_;
     bool dma_buf_disabled_ = false;
     PipeWireFrameReader reader_;
     QRect screen_rect_;

@@ -158,14 +158,14 @@ PipeWireFrameReader::Result PipeWireFrameReader::readPicture(const spa_buffer* b
     }
     else
     {
-        std::array<DmaBufPlane, kMaxPlanes> planes {};
+        std::array<EglDmaBuf::Plane, kMaxPlanes> planes {};
         const int plane_count = static_cast<int>(std::min<uint32_t>(buffer->n_datas, kMaxPlanes));
         for (int i = 0; i < plane_count; ++i)
         {
             const spa_data& plane = buffer->datas[i];
             if (!plane.chunk)
                 return Result::DMABUF_IMPORT_FAILED;
-            planes[static_cast<size_t>(i)] = { static_cast<int>(plane.fd), plane.chunk->offset,
+            planes[static_cast<size_t>(i)] = { static_cast<int32_t>(plane.fd), plane.chunk->offset,
                                                static_cast<uint32_t>(plane.chunk->stride) };
         }
         if (!dma_buf_importer_ ||

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "base/desktop/region.h"
+#include "host/linux/egl_dmabuf.h"
 
 struct spa_buffer;
 
@@ -33,7 +34,7 @@ class PipeWireFrameReader
 {
 public:
     static constexpr int kMaxCursorSize = 384;
-    static constexpr uint64_t kNoModifier = 0x00FFFFFFFFFFFFFFull;
+    static constexpr uint64_t kNoModifier = EglDmaBuf::kFormatModInvalid;
 
     struct Format
     {
@@ -44,17 +45,11 @@ public:
         uint64_t modifier = kNoModifier;
     };
 
-    struct DmaBufPlane
-    {
-        int fd = -1;
-        uint32_t offset = 0;
-        uint32_t pitch = 0;
-    };
     static constexpr int kMaxPlanes = 4;
 
     // Imports the planes of |format| and writes |rect| of the picture as BGRA into |dst|.
     using DmaBufImporter =
-        std::function<bool(const Format& format, const DmaBufPlane* planes, int plane_count,
+        std::function<bool(const Format& format, const EglDmaBuf::Plane* planes, int plane_count,
                            const QRect& rect, uint8_t* dst, int dst_stride)>;
 
     enum class Result

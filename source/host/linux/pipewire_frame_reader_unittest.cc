@@ -266,14 +266,13 @@ TEST_F(PipeWireFrameReaderTest, ChecksTheCropOfDmaBufBuffersBeforeImporting)
 {
     int imports = 0;
     QRect imported;
-    reader_.setDmaBufImporter([&](const PipeWireFrameReader::Format&,
-                                  const PipeWireFrameReader::DmaBufPlane* planes, int count,
-                                  const QRect& rect, uint8_t*, int) {
+    reader_.setDmaBufImporter([&](const PipeWireFrameReader::Format&, const EglDmaBuf::Plane* planes,
+                                  int count, const QRect& rect, uint8_t*, int) {
         ++imports;
         imported = rect;
         EXPECT_EQ(count, 1);
         EXPECT_EQ(planes[0].fd, 7);
-        EXPECT_EQ(planes[0].pitch, uint32_t { kStride });
+        EXPECT_EQ(planes[0].stride, uint32_t { kStride });
         return true;
     });
     TestBuffer hostile;
