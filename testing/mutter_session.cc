@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "testing/unix_socket_probe.h"
+#include "testing/user_command.h"
 
 namespace testing_support {
 
@@ -106,7 +107,8 @@ bool MutterSession::start(int width, int height)
             return false;
         }
         if (acceptsConnections(waylandSocket()) && acceptsConnections(runtime_dir_ + "/pipewire-0") &&
-            nameHasOwner("org.gnome.Mutter.ScreenCast") && nameHasOwner("org.gnome.Mutter.RemoteDesktop"))
+            busNameHasOwner(uid_, busAddress(), "org.gnome.Mutter.ScreenCast") &&
+            busNameHasOwner(uid_, busAddress(), "org.gnome.Mutter.RemoteDesktop"))
         {
             return true;
         }
@@ -114,29 +116,6 @@ bool MutterSession::start(int width, int height)
     }
     error_ = "Mutter's sockets and services did not appear: " + log().toStdString();
     return false;
-}
-
-bool MutterSession::nameHasOwner(const QString& name) const
-{
-    QProcess query;
-    QProcessEnvironment environment;
-    environment.insert("PATH", "/usr/bin:/bin");
-    query.setProcessEnvironment(environment);
-    const uint32_t uid = uid_;
-    query.setChildProcessModifier([uid] {
-        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
-            _exit(126);
-    });
-    query.start("dbus-send",
-                { "--bus=" + busAddress(), "--print-reply", "--dest=org.freedesktop.DBus",
-                  "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name });
-    if (!query.waitForFinished(10000))
-    {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return query.readAllStandardOutput().contains("boolean true");
 }
 
 QString MutterSession::log() const

@@ -34,7 +34,6 @@ public:
 
 private:
     bool start(int width, int height);
-    bool nameHasOwner(const QString& name) const;
 
     const uint32_t uid_;
     const QString runtime_dir_;
