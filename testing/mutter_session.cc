@@ -86,10 +86,13 @@ bool MutterSession::start(int width, int height)
         if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
             _exit(126);
     });
-    const QString session = QString("pipewire & wireplumber & exec mutter --headless --wayland --no-x11 "
-                                    "--virtual-monitor %1x%2")
-                                .arg(width)
-                                .arg(height);
+    // Mutter connects to PipeWire once, at its start: PipeWire's socket comes first.
+    const QString session =
+        QString(
+            "pipewire & while [ ! -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.05; done; wireplumber & "
+            "exec mutter --headless --wayland --no-x11 --virtual-monitor %1x%2")
+            .arg(width)
+            .arg(height);
     process_.start("dbus-run-session", { "--config-file=" + config_path, "--", "/bin/sh", "-c", session });
     if (!process_.waitForStarted(30000))
     {

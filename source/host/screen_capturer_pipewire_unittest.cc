@@ -48,6 +48,7 @@ protected:
         ASSERT_TRUE(client_->waitReady()) << client_->output().toStdString();
         ASSERT_EQ(client_->size(), QString("%1 %2").arg(kWidth).arg(kHeight));
 
+        environment_before_ = qgetenv("XDG_RUNTIME_DIR");
         capturer_.reset(ScreenCapturerPipeWire::create(sandbox_.uid(), nullptr));
         ASSERT_NE(capturer_, nullptr);
         QObject::connect(capturer_.get(), &ScreenCapturerPipeWire::sig_started,
@@ -65,35 +66,46 @@ protected:
     }
 
     // The first frame that shows the window fullscreen and settled: the quadrants meet exactly at
-    // the centre.
+    // the centre. Mutter sends pictures only when something changed, so the window repaints a
+    // pixel the same colour now and then.
     base::Frame* waitForWindowInPlace()
     {
-        return waitForFrame([](const base::Frame& frame) {
-            const int cx = kWidth / 2;
-            const int cy = kHeight / 2;
-            return frame.size() == QSize(kWidth, kHeight) &&
-                   rgbAt(frame, 0, 0) == WaylandTestClient::kTopLeft &&
-                   rgbAt(frame, cx - 1, cy - 1) == WaylandTestClient::kTopLeft &&
-                   rgbAt(frame, cx, cy - 1) == WaylandTestClient::kTopRight &&
-                   rgbAt(frame, cx - 1, cy) == WaylandTestClient::kBottomLeft &&
-                   rgbAt(frame, cx, cy) == WaylandTestClient::kBottomRight &&
-                   rgbAt(frame, kWidth - 1, kHeight - 1) == WaylandTestClient::kBottomRight;
-        });
+        return waitForFrame(
+            [](const base::Frame& frame) {
+                const int cx = kWidth / 2;
+                const int cy = kHeight / 2;
+                return frame.size() == QSize(kWidth, kHeight) &&
+                       rgbAt(frame, 0, 0) == WaylandTestClient::kTopLeft &&
+                       rgbAt(frame, cx - 1, cy - 1) == WaylandTestClient::kTopLeft &&
+                       rgbAt(frame, cx, cy - 1) == WaylandTestClient::kTopRight &&
+                       rgbAt(frame, cx - 1, cy) == WaylandTestClient::kBottomLeft &&
+                       rgbAt(frame, cx, cy) == WaylandTestClient::kBottomRight &&
+                       rgbAt(frame, kWidth - 1, kHeight - 1) == WaylandTestClient::kBottomRight;
+            },
+            [this] { client_->fill(0, 0, 1, 1, WaylandTestClient::kTopLeft); });
     }
 
-    // The next frame whose picture satisfies |condition|.
-    base::Frame* waitForFrame(const std::function<bool(const base::Frame&)>& condition)
+    // The next frame whose picture satisfies |condition|; |nudge| runs every second until then.
+    base::Frame* waitForFrame(const std::function<bool(const base::Frame&)>& condition,
+                              const std::function<void()>& nudge = {})
     {
         base::Frame* found = nullptr;
+        auto last_nudge = std::chrono::steady_clock::now();
         test::processEventsUntil(
             [&] {
                 ScreenCapturer::Error error;
                 base::Frame* frame = capturer_->captureFrame(&error);
                 if (frame && condition(*frame))
                     found = frame;
+                if (!found && nudge &&
+                    std::chrono::steady_clock::now() - last_nudge > std::chrono::seconds(1))
+                {
+                    nudge();
+                    last_nudge = std::chrono::steady_clock::now();
+                }
                 return found != nullptr;
             },
-            std::chrono::seconds(30));
+            std::chrono::seconds(60));
         return found;
     }
 
@@ -101,6 +113,7 @@ protected:
     QString runtime_dir_;
     std::unique_ptr<testing_support::MutterSession> session_;
     std::unique_ptr<WaylandTestClient> client_;
+    QByteArray environment_before_;
     QList<bool> started_;
     std::unique_ptr<ScreenCapturerPipeWire> capturer_;
 };
@@ -113,6 +126,9 @@ TEST_F(ScreenCapturerPipeWireTest, ShowsTheWindowAndItsRepaints)
     ASSERT_NE(frame, nullptr) << session_->log().toStdString();
     EXPECT_EQ(frame->capturerType(), ScreenCapturer::LINUX_WAYLAND);
     EXPECT_EQ(capturer_->desktopRect(), QRect(0, 0, kWidth, kHeight));
+    // The user's PipeWire is reached by its path: the process environment, which the agent's
+    // other threads read, stays as it was.
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), environment_before_);
 
     // A repainted rectangle arrives as changed.
     const QRect repainted(100, 60, 40, 30);

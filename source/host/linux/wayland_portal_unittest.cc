@@ -39,6 +39,8 @@ protected:
     // A portal stand-in with |parameters| and a started session on it; the outcomes of start().
     QList<bool> startWith(const QJsonObject& parameters)
     {
+        // One bus at a time owns the socket.
+        TearDown();
         stand_in_ = std::make_unique<DesktopPortalStandIn>(sandbox_.uid(), runtime_dir_, parameters);
         EXPECT_TRUE(stand_in_->ready()) << stand_in_->error();
         portal_ = std::make_unique<WaylandPortal>(sandbox_.uid(), nullptr);
@@ -256,6 +258,7 @@ TEST_F(WaylandPortalTest, ProbeAsksForTheSourceTypes)
     std::unique_ptr<WaylandCompositorSource> none(WaylandCompositorSource::create(sandbox_.uid(), nullptr));
     EXPECT_EQ(none, nullptr);
 
+    stand_in_.reset();
     stand_in_ = std::make_unique<DesktopPortalStandIn>(sandbox_.uid(), runtime_dir_,
                                                        QJsonObject({ { "source_types", 2 } }));
     ASSERT_TRUE(stand_in_->ready()) << stand_in_->error();
