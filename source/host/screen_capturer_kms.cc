@@ -851,6 +851,12 @@ void ScreenCapturerKms::logDrmCards()
 }
 
 // static
+void ScreenCapturerKms::forgetCardDumpForTesting()
+{
+    g_cards_logged = false;
+}
+
+// static
 QList<WaylandOutputLayout::Output> ScreenCapturerKms::queryCompositorOutputs()
 {
     char* session = nullptr;

@@ -77,6 +77,9 @@ public:
     QRect currentScreenRect() const final { return screen_rect_; }
     void reset() final;
 
+    // The dump of the cards when nothing is lit is written once per process; tests start afresh.
+    static void forgetCardDumpForTesting();
+
     // The outputs of the compositor of seat0's active session.
     static QList<WaylandOutputLayout::Output> queryCompositorOutputs();
 

@@ -199,6 +199,7 @@ TEST_F(ScreenCapturerKmsTest, StartFailures)
     {
         STUB_CALL(stand_in_, stub_gbm_set_create_failure)(0);
         setCrtcLit(stand_in_.devDir().toStdString() + "/card0", 41, 7, 32, 16, false);
+        ScreenCapturerKms::forgetCardDumpForTesting();
         base::ScopedLogCapture log;
         EXPECT_FALSE(start());
         EXPECT_FALSE(start());
