@@ -27,6 +27,7 @@
 #include "base/linux/session_util.h"
 #include "base/logging.h"
 #include "host/cursor_plane_mapping.h"
+#include "host/linux/drm_cursor_plane_source.h"
 
 namespace host {
 
@@ -249,8 +250,8 @@ bool ScreenCapturerKwin::isAvailable(uint32_t uid)
 // static
 ScreenCapturerKwin* ScreenCapturerKwin::create(uint32_t uid, QObject* parent)
 {
-    // The cursor plane needs a graphics card; without a source of it the pointer is not shown.
-    return create(uid, nullptr, parent);
+    // Without a graphics card whose cursor plane can be read, the pointer is not shown.
+    return create(uid, DrmCursorPlaneSource::create(), parent);
 }
 
 // static
@@ -293,8 +294,6 @@ bool ScreenCapturerKwin::init()
         LOG(ERROR) << "Initial KWin capture failed";
         return false;
     }
-    if (!cursor_source_)
-        LOG(INFO) << "No DRM device for cursor capture; cursor will not be shown";
     LOG(INFO) << "KWin ScreenShot2 capturer initialized, workspace:" << screen_rect_.size();
     return true;
 }

@@ -38,8 +38,8 @@ public:
     // The user's kwin_wayland runs without the permission check and delivers screenshots fast
     // enough (80 megapixels per second) to be used for every frame.
     static bool isAvailable(uint32_t uid);
-    // Null when ScreenShot2 cannot be reached or the first capture fails. Without a cursor plane
-    // source no cursor is shown.
+    // Null when ScreenShot2 cannot be reached or the first capture fails. The pointer comes from
+    // the first graphics card's cursor plane, or, without a cursor plane source, is not shown.
     static ScreenCapturerKwin* create(uint32_t uid, QObject* parent);
     static ScreenCapturerKwin* create(uint32_t uid, std::unique_ptr<CursorPlaneSource> cursor_source,
                                       QObject* parent);

@@ -32,17 +32,8 @@ class ScreenShot : public QDBusVirtualObject
 public:
     explicit ScreenShot(const Answer& answer) : answer_(answer) {}
 
-    QString introspect(const QString&) const override
-    {
-        return "<interface name=\"org.kde.KWin.ScreenShot2\">"
-               "<method name=\"CaptureWorkspace\"><arg name=\"options\" type=\"a{sv}\" direction=\"in\"/>"
-               "<arg name=\"pipe\" type=\"h\" direction=\"in\"/><arg name=\"results\" type=\"a{sv}\" "
-               "direction=\"out\"/></method>"
-               "<method name=\"CaptureScreen\"><arg name=\"name\" type=\"s\" direction=\"in\"/>"
-               "<arg name=\"options\" type=\"a{sv}\" direction=\"in\"/><arg name=\"pipe\" type=\"h\" "
-               "direction=\"in\"/><arg name=\"results\" type=\"a{sv}\" direction=\"out\"/></method>"
-               "</interface>";
-    }
+    // Nothing to introspect: the capturer calls the methods by name.
+    QString introspect(const QString&) const override { return QString(); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
