@@ -135,6 +135,9 @@ TEST_F(ScreenCapturerKmsTest, ProbeTakesTheFirstMethodThatReadsALinearBuffer)
         uint64_t modifier;
         bool exportable;
         const char* method;
+        // A buffer shorter than its description, or a pitch shorter than a row, is not read past.
+        int missing_bytes = 0;
+        uint32_t pitch = 32 * 4;
     } cases[] = {
         { "EGL", 0, 0, 0, true, "KMS readback method: EGL on" },
         { "linear buffer without EGL", 2, LibDrm::kFbModifiers, LibDrm::kFormatModLinear, true,
@@ -143,6 +146,8 @@ TEST_F(ScreenCapturerKmsTest, ProbeTakesTheFirstMethodThatReadsALinearBuffer)
         // A tiled layout read by the CPU would be a scrambled picture.
         { "tiled buffer without EGL", 2, LibDrm::kFbModifiers, kTiledModifier, true,
           "KMS scan-out readback probe failed" },
+        { "short buffer", 2, 0, 0, true, "is shorter than its framebuffer's", 64 },
+        { "short pitch", 2, 0, 0, true, "Framebuffer pitch 124 is shorter than a row of 32 pixels", 0, 124 },
     };
     for (const Case& c : cases)
     {
@@ -157,10 +162,12 @@ TEST_F(ScreenCapturerKmsTest, ProbeTakesTheFirstMethodThatReadsALinearBuffer)
         framebuffer.modifier = c.modifier;
         // The plane starts 256 bytes into its buffer.
         framebuffer.offsets[0] = 256;
+        framebuffer.pitches[0] = c.pitch;
         STUB_CALL(stand_in_, stub_drm_set_framebuffer)(card.c_str(), &framebuffer);
-        stand_in_.setBuffer(card, 1007,
-                            QByteArray(256, 0x7F) + picture(32, 16, 0x10, QRect(0, 0, 16, 16), 0x20),
-                            c.exportable);
+        QByteArray bytes = QByteArray(256, 0x7F) + picture(32, 16, 0x10, QRect(0, 0, 16, 16), 0x20);
+        bytes.chop(c.missing_bytes);
+        // The kernel refuses to map more of a dumb buffer than it has; the node file cannot.
+        stand_in_.setBuffer(card, 1007, bytes, c.exportable, c.missing_bytes == 0);
 
         base::ScopedLogCapture log;
         const bool started = start();
@@ -170,6 +177,7 @@ TEST_F(ScreenCapturerKmsTest, ProbeTakesTheFirstMethodThatReadsALinearBuffer)
         {
             EXPECT_NE(text.find("KMS probe: readback method EGL did not work, trying next"),
                       std::string::npos);
+            EXPECT_NE(text.find("KMS scan-out readback probe failed"), std::string::npos);
             continue;
         }
         base::Frame* frame = capture();
