@@ -4,7 +4,10 @@
 
 #include "base/logging.h"
 #include "host/desktop_environment.h"
+#include "host/input_injector_wayland.h"
+#include "host/linux/wayland_compositor_source.h"
 #include "host/screen_capturer_kwin.h"
+#include "host/screen_capturer_pipewire.h"
 #include "host/screen_capturer_wlr.h"
 #include "host/screen_capturer_x11.h"
 
@@ -35,10 +38,9 @@ bool CaptureBackends::readX11Env(uint32_t uid, const QString& session_id, QStrin
     return base::SessionUtil::readX11Env(uid, session_id, display, xauthority);
 }
 
-bool CaptureBackends::isMutterAvailable(uint32_t /* uid */)
+bool CaptureBackends::isMutterAvailable(uint32_t uid)
 {
-    reportMissing("Mutter screen cast");
-    return false;
+    return WaylandCompositorSource::isMutterAvailable(uid);
 }
 
 bool CaptureBackends::isWlrAvailable(uint32_t uid)
@@ -57,10 +59,9 @@ bool CaptureBackends::isKwinAvailable(uint32_t uid)
     return ScreenCapturerKwin::isAvailable(uid);
 }
 
-bool CaptureBackends::isPortalAvailable(uint32_t /* uid */)
+bool CaptureBackends::isPortalAvailable(uint32_t uid)
 {
-    reportMissing("desktop portal");
-    return false;
+    return WaylandCompositorSource::isPortalAvailable(uid);
 }
 
 ScreenCapturer* CaptureBackends::createX11Capturer(QObject* parent)
@@ -74,10 +75,9 @@ ScreenCapturer* CaptureBackends::createKmsCapturer(QObject* /* parent */)
     return nullptr;
 }
 
-ScreenCapturer* CaptureBackends::createPipeWireCapturer(uint32_t /* uid */, QObject* /* parent */)
+ScreenCapturer* CaptureBackends::createPipeWireCapturer(uint32_t uid, QObject* parent)
 {
-    reportMissing("PipeWire");
-    return nullptr;
+    return ScreenCapturerPipeWire::create(uid, parent);
 }
 
 ScreenCapturer* CaptureBackends::createKwinCapturer(uint32_t uid, QObject* parent)
@@ -88,6 +88,17 @@ ScreenCapturer* CaptureBackends::createKwinCapturer(uint32_t uid, QObject* paren
 ScreenCapturer* CaptureBackends::createWlrCapturer(uint32_t uid, QObject* parent)
 {
     return ScreenCapturerWlr::create(uid, parent);
+}
+
+WaylandCompositorSource* CaptureBackends::compositorSourceOf(ScreenCapturer* capturer)
+{
+    auto* pipewire = qobject_cast<ScreenCapturerPipeWire*>(capturer);
+    return pipewire ? pipewire->compositorSource() : nullptr;
+}
+
+InputInjector* CaptureBackends::createWaylandInjector(WaylandCompositorSource* source, QObject* parent)
+{
+    return InputInjectorWayland::create(source, parent);
 }
 
 InputInjector* CaptureBackends::createUinputInjector(QObject* /* parent */)

@@ -16,6 +16,7 @@ namespace host {
 class DesktopEnvironment;
 class InputInjector;
 class ScreenCapturer;
+class WaylandCompositorSource;
 
 // Everything the screen worker asks of the platform to choose and build its capture path: the
 // active session, the probe of each path, the capturer of each path and the clock of the probe
@@ -50,6 +51,10 @@ public:
     virtual ScreenCapturer* createKwinCapturer(uint32_t uid, QObject* parent);
     virtual ScreenCapturer* createWlrCapturer(uint32_t uid, QObject* parent);
 
+    // The compositor session behind a capturer of the compositor path; null for other capturers.
+    virtual WaylandCompositorSource* compositorSourceOf(ScreenCapturer* capturer);
+    // Input through the compositor session; null on failure.
+    virtual InputInjector* createWaylandInjector(WaylandCompositorSource* source, QObject* parent);
     // The injector for a compositor source that refuses remote input; null when uinput is missing.
     virtual InputInjector* createUinputInjector(QObject* parent);
 

@@ -14,7 +14,9 @@
 #include "host/desktop_environment.h"
 #include "host/desktop_resizer.h"
 #include "host/input_injector.h"
+#include "host/linux/wayland_compositor_source.h"
 #include "host/scale_reducer.h"
+#include "host/screen_capturer_pipewire.h"
 #include "host/system_settings.h"
 #include "host/workers/capture_backends.h"
 
@@ -262,11 +264,18 @@ ScreenCapturer* ScreenWorker::createCapturer()
             break;
 
         case COMPOSITOR:
-            // The capturer's start report is connected once the PipeWire capturer is part of this
-            // build; until then it cannot be made.
             capturer = backends_->createPipeWireCapturer(session_uid_, this);
             if (!capturer)
+            {
                 LOG(ERROR) << "Unable to create PipeWire screen capturer";
+                return nullptr;
+            }
+            // Connected before the event loop runs again, so that no start report is missed.
+            if (auto* pipewire = qobject_cast<ScreenCapturerPipeWire*>(capturer))
+            {
+                connect(pipewire, &ScreenCapturerPipeWire::sig_started, this,
+                        &ScreenWorker::onCompositorSourceStarted);
+            }
             return capturer;
 
         case KWIN:
@@ -363,8 +372,29 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
         return;
     }
 
-    // The compositor's own input injector comes with the PipeWire capturer, which this build does
-    // not hold yet: input on this path stays with the input worker's injectors.
+    if (WaylandCompositorSource* source = capturer_ ? backends_->compositorSourceOf(capturer_) : nullptr)
+    {
+        InputInjector* injector = nullptr;
+        if (source->supportsInput())
+        {
+            injector = backends_->createWaylandInjector(source, this);
+            if (!injector)
+                LOG(ERROR) << "Unable to create Wayland input injector";
+        }
+        else
+        {
+            injector = backends_->createUinputInjector(this);
+            if (!injector)
+                LOG(ERROR) << "Unable to create uinput input injector";
+            LOG(INFO) << "Compositor input inhibited; using uinput";
+        }
+        if (injector != compositor_injector_)
+        {
+            releaseCompositorInjector();
+            compositor_injector_ = injector;
+        }
+    }
+
     if (capture_timer_ && capture_timer_->isActive())
         restartTimer(0);
 }

@@ -17,6 +17,8 @@
 #include "base/log_capture_test_support.h"
 #include "base/threading/worker_manager.h"
 #include "host/desktop_environment.h"
+#include "host/input_injector.h"
+#include "host/linux/wayland_compositor_source.h"
 #include "host/workers/capture_backends.h"
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
@@ -58,6 +60,58 @@ struct FakeScreen
     // What the desktop environment switchers were asked to do.
     std::atomic<int> wallpaper_disabled { 0 };
     std::atomic<int> environments { 0 };
+
+    // The compositor session's input, and the keys its injectors were given.
+    bool compositor_input = true;
+    std::atomic<int> wayland_keys { 0 };
+    std::atomic<int> uinput_keys { 0 };
+};
+
+// A compositor session that only says whether it takes remote input.
+class FakeCompositorSource final : public WaylandCompositorSource
+{
+public:
+    FakeCompositorSource(bool supports_input, QObject* parent)
+        : WaylandCompositorSource(parent), supports_input_(supports_input)
+    {
+    }
+
+    void start() final {}
+    bool supportsInput() const final { return supports_input_; }
+    bool isStarted() const final { return true; }
+    const StreamInfo& stream() const final { return stream_; }
+    int pipeWireFd() const final { return -1; }
+    void notifyPointerMotionAbsolute(double, double) final {}
+    void notifyPointerButton(int, bool) final {}
+    void notifyPointerAxis(double, double) final {}
+    void notifyPointerAxisDiscrete(unsigned int, int) final {}
+    void notifyKeyboardKeycode(int, bool) final {}
+    void notifyKeyboardKeysym(int, bool) final {}
+
+private:
+    const bool supports_input_;
+    StreamInfo stream_;
+};
+
+// Counts the keys it is given, in the shared state.
+class FakeInjector final : public InputInjector
+{
+public:
+    FakeInjector(Type type, std::atomic<int>* keys, QObject* parent)
+        : InputInjector(type, parent), keys_(keys)
+    {
+    }
+
+    void setScreenInfo(const QSize&, const QPoint&) final {}
+    void setBlockInput(bool) final {}
+    void injectKeyEvent(const proto::input::KeyEvent&) final { ++*keys_; }
+    void injectTextEvent(const proto::input::TextEvent&) final {}
+    void injectMouseEvent(const proto::input::MouseEvent&) final {}
+    void injectTouchEvent(const proto::input::TouchEvent&) final {}
+    void releaseAllInput() final {}
+
+private:
+    std::atomic<int>* const keys_;
 };
 
 class FakeDesktopEnvironment final : public DesktopEnvironment
@@ -235,6 +289,23 @@ public:
         return make(ScreenWorker::WLR, ScreenCapturer::LINUX_WLR, parent);
     }
 
+    WaylandCompositorSource* compositorSourceOf(ScreenCapturer* capturer) final
+    {
+        if (capturer->type() != ScreenCapturer::LINUX_WAYLAND)
+            return nullptr;
+        if (!source_)
+            source_ = std::make_unique<FakeCompositorSource>(screen_->compositor_input, nullptr);
+        return source_.get();
+    }
+    InputInjector* createWaylandInjector(WaylandCompositorSource*, QObject* parent) final
+    {
+        return new FakeInjector(InputInjector::Type::WAYLAND, &screen_->wayland_keys, parent);
+    }
+    InputInjector* createUinputInjector(QObject* parent) final
+    {
+        return new FakeInjector(InputInjector::Type::UINPUT, &screen_->uinput_keys, parent);
+    }
+
     DesktopEnvironment* createDesktopEnvironment(QObject* parent) final
     {
         return new FakeDesktopEnvironment(screen_, parent);
@@ -270,6 +341,7 @@ private:
     FakeScreen* const screen_;
     std::optional<std::chrono::nanoseconds> start_;
     std::atomic<int64_t> offset_ { 0 };
+    std::unique_ptr<FakeCompositorSource> source_;
     std::array<std::atomic<int>, 5> created_ {};
 };
 
@@ -609,6 +681,34 @@ TEST_F(ScreenWorkerTest, FailedCompositorSourceFallsBackToKms)
     ASSERT_TRUE(waitFor([&] { return backends_->created(ScreenWorker::KMS) == 1; })) << lines_;
     const size_t before = videoCount();
     ASSERT_TRUE(waitForFrames(before, 1)) << lines_;
+}
+
+// Once the compositor session has started, input goes through it, or through uinput when it
+// refuses remote input; before, input is dropped.
+TEST_F(ScreenWorkerTest, StartedCompositorSourceTakesTheInput)
+{
+    for (const bool compositor_input : { true, false })
+    {
+        manager_.reset();
+        lines_ += log_.take();
+        lines_.clear();
+        screen_.compositor_input = compositor_input;
+        screen_.wayland_keys = 0;
+        screen_.uinput_keys = 0;
+        start(waylandUser({ { Probe::MUTTER, 0ms } }));
+        configure(true, true);
+        ASSERT_TRUE(waitFor([&] { return backends_->created(ScreenWorker::COMPOSITOR) == 1; })) << lines_;
+
+        post([](ScreenWorker* worker) { worker->injectKeyEvent(proto::input::KeyEvent()); });
+        post([](ScreenWorker* worker) {
+            worker->onCompositorSourceStarted(true);
+            worker->injectKeyEvent(proto::input::KeyEvent());
+        });
+        std::atomic<int>& used = compositor_input ? screen_.wayland_keys : screen_.uinput_keys;
+        ASSERT_TRUE(waitFor([&] { return used.load() == 1; })) << lines_;
+        EXPECT_EQ((compositor_input ? screen_.uinput_keys : screen_.wayland_keys).load(), 0);
+        EXPECT_EQ(countOf("Compositor input inhibited; using uinput"), compositor_input ? 0 : 1) << lines_;
+    }
 }
 
 TEST_F(ScreenWorkerTest, NoCapturerSendsTemporaryErrorsEveryQuarterSecond)
