@@ -47,6 +47,8 @@ packages=(
   python3 openssl dpkg-dev
   # Wayland compositors for the capture tests, with independent clients to compare against
   sway swaybg grim wayland-utils kwin-wayland
+  # GNOME's compositor headless with its screen-cast and remote-desktop services over PipeWire
+  mutter pipewire pipewire-bin wireplumber
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )
