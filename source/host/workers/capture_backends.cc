@@ -4,8 +4,10 @@
 
 #include "base/logging.h"
 #include "host/desktop_environment.h"
+#include "host/input_injector_uinput.h"
 #include "host/input_injector_wayland.h"
 #include "host/linux/wayland_compositor_source.h"
+#include "host/screen_capturer_kms.h"
 #include "host/screen_capturer_kwin.h"
 #include "host/screen_capturer_pipewire.h"
 #include "host/screen_capturer_wlr.h"
@@ -50,8 +52,7 @@ bool CaptureBackends::isWlrAvailable(uint32_t uid)
 
 bool CaptureBackends::isKmsAvailable()
 {
-    reportMissing("KMS");
-    return false;
+    return ScreenCapturerKms::isAvailable();
 }
 
 bool CaptureBackends::isKwinAvailable(uint32_t uid)
@@ -69,10 +70,9 @@ ScreenCapturer* CaptureBackends::createX11Capturer(QObject* parent)
     return ScreenCapturerX11::create(parent);
 }
 
-ScreenCapturer* CaptureBackends::createKmsCapturer(QObject* /* parent */)
+ScreenCapturer* CaptureBackends::createKmsCapturer(QObject* parent)
 {
-    reportMissing("KMS");
-    return nullptr;
+    return ScreenCapturerKms::create(parent);
 }
 
 ScreenCapturer* CaptureBackends::createPipeWireCapturer(uint32_t uid, QObject* parent)
@@ -101,10 +101,9 @@ InputInjector* CaptureBackends::createWaylandInjector(WaylandCompositorSource* s
     return InputInjectorWayland::create(source, parent);
 }
 
-InputInjector* CaptureBackends::createUinputInjector(QObject* /* parent */)
+InputInjector* CaptureBackends::createUinputInjector(QObject* parent)
 {
-    reportMissing("uinput");
-    return nullptr;
+    return InputInjectorUinput::create(parent);
 }
 
 DesktopEnvironment* CaptureBackends::createDesktopEnvironment(QObject* parent)
@@ -120,15 +119,6 @@ std::chrono::nanoseconds CaptureBackends::now()
 void CaptureBackends::sleepFor(std::chrono::milliseconds duration)
 {
     std::this_thread::sleep_for(duration);
-}
-
-void CaptureBackends::reportMissing(const char* path)
-{
-    const QString name = QString::fromLatin1(path);
-    if (reported_missing_.contains(name))
-        return;
-    reported_missing_.append(name);
-    LOG(INFO) << "Capture path not available in this build:" << path;
 }
 
 } // namespace host

@@ -2,7 +2,6 @@
 #define HOST_WORKERS_CAPTURE_BACKENDS_H
 
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -63,11 +62,6 @@ public:
 
     virtual std::chrono::nanoseconds now();
     virtual void sleepFor(std::chrono::milliseconds duration);
-
-private:
-    // A path whose back-end this build lacks is named once, not on every probe.
-    void reportMissing(const char* path);
-    QStringList reported_missing_;
 };
 
 } // namespace host

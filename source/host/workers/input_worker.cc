@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/input_injector_uinput.h"
 #include "host/input_injector_x11.h"
 #include "host/workers/screen_worker.h"
 
@@ -17,6 +18,7 @@ InputInjector* createPlatformInjector(InputInjector::Type type, QObject* parent)
     switch (type)
     {
         case InputInjector::Type::X11: return InputInjectorX11::create(parent);
+        case InputInjector::Type::UINPUT: return InputInjectorUinput::create(parent);
         default: return nullptr;
     }
 }
