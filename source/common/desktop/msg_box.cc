@@ -1,39 +1,71 @@
 #include "common/desktop/msg_box.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "common/desktop/standard_button_texts.h"
+
 namespace common {
 
-// static
-QMessageBox::StandardButton MsgBox::warning(QWidget* parent, const QString& text,
-                                            QMessageBox::StandardButtons buttons)
+MsgBox::MsgBox(QWidget* parent) : QMessageBox(parent) {}
+
+MsgBox::MsgBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+    : QMessageBox(icon, title, text, buttons, parent)
 {
-    return show(QMessageBox::Warning, tr("Warning"), parent, text, buttons);
+}
+
+int MsgBox::exec()
+{
+    for (const auto& [standard_button, text] : kStandardButtonTexts)
+    {
+        if (QAbstractButton* button = this->button(static_cast<StandardButton>(standard_button)))
+            button->setText(QCoreApplication::translate("MsgBox", text));
+    }
+    return QMessageBox::exec();
 }
 
 // static
-QMessageBox::StandardButton MsgBox::information(QWidget* parent, const QString& text,
-                                                QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MsgBox::warning(QWidget* parent, const QString& text, StandardButtons buttons)
 {
-    return show(QMessageBox::Information, tr("Information"), parent, text, buttons);
+    return execAndDelete(
+        new MsgBox(Warning, QCoreApplication::translate("MsgBox", "Warning"), text, buttons, parent),
+        buttons);
 }
 
 // static
-QMessageBox::StandardButton MsgBox::show(QMessageBox::Icon icon, const QString& title, QWidget* parent,
-                                         const QString& text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MsgBox::information(QWidget* parent, const QString& text, StandardButtons buttons)
 {
-    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    return execAndDelete(
+        new MsgBox(Information, QCoreApplication::translate("MsgBox", "Information"), text, buttons, parent),
+        buttons);
+}
+
+// static
+QMessageBox::StandardButton MsgBox::question(QWidget* parent, const QString& text, StandardButtons buttons)
+{
+    auto* box =
+        new MsgBox(Question, QCoreApplication::translate("MsgBox", "Confirmation"), text, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    return execAndDelete(box, buttons);
+}
+
+// static
+QMessageBox::StandardButton MsgBox::execAndDelete(MsgBox* box, StandardButtons buttons)
+{
+    QPointer<MsgBox> guard(box);
     const int result = box->exec();
-    if (box)
-        return static_cast<QMessageBox::StandardButton>(result);
+    if (guard)
+    {
+        delete guard.data();
+        return static_cast<StandardButton>(result);
+    }
 
-    if (buttons.testFlag(QMessageBox::No))
-        return QMessageBox::No;
-    if (buttons.testFlag(QMessageBox::Cancel))
-        return QMessageBox::Cancel;
-    return QMessageBox::NoButton;
+    if (buttons.testFlag(No))
+        return No;
+    if (buttons.testFlag(Cancel))
+        return Cancel;
+    return NoButton;
 }
 
 } // namespace common

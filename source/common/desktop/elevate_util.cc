@@ -1,0 +1,92 @@
+#include "common/desktop/elevate_util.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <xcb/xcb.h>
+
+#include "base/logging.h"
+#include "base/process_util.h"
+
+namespace common {
+
+namespace {
+
+// The local user root as a server-interpreted X host address.
+constexpr char kRootAddress[] = "localuser\0root";
+constexpr uint8_t kServerInterpretedFamily = 5;
+constexpr int kPkexecDismissed = 126;
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Admits or removes the local root user on the user's X display while the copy runs.
+void setRootDisplayAccess(bool grant)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    xcb_change_hosts(connection, grant ? XCB_HOST_MODE_INSERT : XCB_HOST_MODE_DELETE,
+                     kServerInterpretedFamily, sizeof(kRootAddress) - 1,
+                     reinterpret_cast<const uint8_t*>(kRootAddress));
+    xcb_flush(connection);
+}
+
+class LinuxElevateUtil final : public ElevateUtil
+{
+public:
+    explicit LinuxElevateUtil(QObject* parent) : ElevateUtil(parent) {}
+
+    bool runElevated(const QStringList& arguments, quint64 /* window_id */,
+                     std::function<void(int)> callback) final
+    {
+        if (base::ProcessUtil::isPrivileged())
+            return false;
+
+        LOG(INFO) << "Start dialog as super user";
+        auto* process = new QProcess(this);
+        connect(process, &QProcess::finished, this,
+                [process, callback](int exit_code, QProcess::ExitStatus exit_status) {
+                    LOG(INFO) << "Process finished with exit code:" << exit_code << "(status:" << exit_status
+                              << ")";
+                    setRootDisplayAccess(false);
+                    process->deleteLater();
+                    if (exit_code == kPkexecDismissed)
+                        callback(-2);
+                    else if (exit_status == QProcess::CrashExit)
+                        callback(-1);
+                    else
+                        callback(exit_code);
+                });
+        connect(process, &QProcess::errorOccurred, this, [process, callback](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            LOG(ERROR) << "Unable to start process:" << process->errorString();
+            setRootDisplayAccess(false);
+            process->deleteLater();
+            callback(-1);
+        });
+
+        setRootDisplayAccess(true);
+        process->start("pkexec", QStringList { QCoreApplication::applicationFilePath() } + arguments,
+                       QIODevice::ReadWrite);
+        return true;
+    }
+};
+
+} // namespace
+
+// static
+QPointer<ElevateUtil> ElevateUtil::create(QObject* parent)
+{
+    return new LinuxElevateUtil(parent);
+}
+
+// static
+void ElevateUtil::reportExitCode(int /* exit_code */) {}
+
+} // namespace common

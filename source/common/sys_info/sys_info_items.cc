@@ -1,0 +1,59 @@
+#include "common/sys_info/sys_info_items.h"
+
+#include <QTreeWidgetItem>
+
+namespace common::sys_info_items {
+
+QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, name);
+    item->setText(1, value);
+    if (icon)
+        item->setIcon(0, QIcon(icon));
+    return item;
+}
+
+void shareIcon(QTreeWidgetItem* item, const QIcon& icon)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+    {
+        QTreeWidgetItem* child = item->child(i);
+        if (child->icon(0).isNull())
+            child->setIcon(0, icon);
+        for (int j = 0; j < child->childCount(); ++j)
+        {
+            QTreeWidgetItem* grandchild = child->child(j);
+            if (grandchild->icon(0).isNull())
+                grandchild->setIcon(0, icon);
+        }
+    }
+}
+
+QTreeWidgetItem* group(const char* icon, const QString& text, const QList<QTreeWidgetItem*>& children)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, text);
+    item->addChildren(children);
+    if (icon)
+    {
+        const QIcon shared(icon);
+        item->setIcon(0, shared);
+        shareIcon(item, shared);
+    }
+    return item;
+}
+
+void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const QString& value, const char* icon)
+{
+    if (!value.isEmpty())
+        rows->append(mk(name, value, icon));
+}
+
+void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const std::string& value,
+                   const char* icon)
+{
+    addIfNotEmpty(rows, name, QString::fromStdString(value), icon);
+}
+
+} // namespace common::sys_info_items

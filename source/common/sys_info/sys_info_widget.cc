@@ -1,0 +1,213 @@
+#include "common/sys_info/sys_info_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDataStream>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "base/process_util.h"
+#include "common/desktop/auto_qpointer.h"
+#include "common/sys_info/sys_info_report.h"
+
+namespace common {
+
+namespace {
+
+// The stream version of the saved layouts (the encoding of the values used does not depend on it).
+constexpr int kStreamVersion = 23;
+const char kSearchPrefix[] = "https://www.google.com/search?q=";
+
+} // namespace
+
+SysInfoWidget::SysInfoWidget(QWidget* parent) : QWidget(parent) {}
+
+SysInfoWidget::~SysInfoWidget() = default;
+
+std::vector<proto::system_info::SystemInfoRequest> SysInfoWidget::requests() const
+{
+    const std::string name = category();
+    if (name.empty())
+        return {};
+    proto::system_info::SystemInfoRequest request;
+    request.set_category(name);
+    return { request };
+}
+
+void SysInfoWidget::buildReport(SysInfoReport* report)
+{
+    report->addTree(QString(), treeWidget());
+}
+
+QByteArray SysInfoWidget::saveState() const
+{
+    QTreeWidget* tree = const_cast<SysInfoWidget*>(this)->treeWidget();
+    if (!tree)
+        return QByteArray();
+
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream.setVersion(kStreamVersion);
+    stream << static_cast<qint8>(fitted_ ? 1 : 0) << tree->header()->saveState();
+    return state;
+}
+
+void SysInfoWidget::restoreState(const QByteArray& state)
+{
+    QTreeWidget* tree = treeWidget();
+    if (state.isEmpty() || !tree)
+        return;
+
+    QDataStream stream(state);
+    stream.setVersion(kStreamVersion);
+    bool fitted = false;
+    QByteArray header_state;
+    stream >> fitted >> header_state;
+    if (tree->header()->restoreState(header_state))
+    {
+        fitted_ = fitted;
+        restored_ = fitted;
+    }
+}
+
+// static
+QUrl SysInfoWidget::searchUrl(const QString& text)
+{
+    return QUrl(QString::fromLatin1(kSearchPrefix) + QString::fromLatin1(QUrl::toPercentEncoding(text)),
+                QUrl::TolerantMode);
+}
+
+// static
+bool SysInfoWidget::webSearchAllowed()
+{
+    return !base::ProcessUtil::isPrivileged();
+}
+
+void SysInfoWidget::fitColumns(int count)
+{
+    QTreeWidget* tree = treeWidget();
+    if (!tree || restored_ || tree->topLevelItemCount() == 0)
+        return;
+    for (int column = 0; column < count; ++column)
+        tree->resizeColumnToContents(column);
+    fitted_ = true;
+}
+
+// static
+void SysInfoWidget::copyRow(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+
+    QString text;
+    const int columns = item->columnCount();
+    if (columns <= 2)
+    {
+        text = item->text(0) + ": " + item->text(1);
+    }
+    else
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            const QString cell = item->text(column);
+            if (!cell.isEmpty())
+                text += cell + ' ';
+        }
+        text.chop(1);
+    }
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+// static
+void SysInfoWidget::copyColumn(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    const QString text = item->data(column, Qt::DisplayRole).toString();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+// static
+void SysInfoWidget::searchInGoogle(const QString& text)
+{
+    // A privileged viewer would start the browser as root: the action is not offered there, and a
+    // call that gets here anyway opens nothing.
+    if (!webSearchAllowed())
+        return;
+    QDesktopServices::openUrl(searchUrl(text));
+}
+
+QTreeWidget* SysInfoWidget::createTree(const QStringList& header)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName("verticalLayout");
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tree = new QTreeWidget(this);
+    tree->setObjectName("tree");
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->setDropIndicatorShown(false);
+    tree->setColumnCount(static_cast<int>(header.size()));
+    tree->setHeaderLabels(header);
+    layout->addWidget(tree);
+    return tree;
+}
+
+QAction* SysInfoWidget::createAction(const char* object_name, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(object_name);
+    return action;
+}
+
+QList<QAction*> SysInfoWidget::createCopyActions(QTreeWidget* tree, bool with_name, int value_column)
+{
+    QList<QAction*> actions;
+    QAction* copy_row = createAction("action_copy_row", tr("Copy Row"));
+    connect(copy_row, &QAction::triggered, this, [tree]() { copyRow(tree->currentItem()); });
+    actions.append(copy_row);
+    if (with_name)
+    {
+        QAction* copy_name = createAction("action_copy_name", tr("Copy Name"));
+        connect(copy_name, &QAction::triggered, this, [tree]() { copyColumn(tree->currentItem(), 0); });
+        actions.append(copy_name);
+    }
+    QAction* copy_value = createAction("action_copy_value", tr("Copy Value"));
+    connect(copy_value, &QAction::triggered, this,
+            [tree, value_column]() { copyColumn(tree->currentItem(), value_column); });
+    actions.append(copy_value);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) { copyRow(item); });
+    return actions;
+}
+
+void SysInfoWidget::showContextMenu(QTreeWidget* tree, const QPoint& pos, const QList<QAction*>& actions)
+{
+    QTreeWidgetItem* item = tree->itemAt(pos);
+    if (!item)
+        return;
+    tree->setCurrentItem(item);
+
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    for (QAction* action : actions)
+    {
+        if (!action)
+            menu->addSeparator();
+        else if (action->isVisible())
+            menu->addAction(action);
+    }
+    menu->exec(tree->viewport()->mapToGlobal(pos));
+}
+
+void SysInfoWidget::setContextMenu(QTreeWidget* tree, const QList<QAction*>& actions)
+{
+    connect(tree, &QTreeWidget::customContextMenuRequested, this,
+            [this, tree, actions](const QPoint& pos) { showContextMenu(tree, pos, actions); });
+}
+
+} // namespace common
