@@ -26,7 +26,7 @@ constexpr uint32_t kMaxScreencopyVersion = 3;
 constexpr uint32_t kMaxOutputVersion = 4;
 constexpr char kScreencopyInterface[] = "zwlr_screencopy_manager_v1";
 // Longest wait for one answer of the compositor: the screen worker's thread must not hang on it.
-constexpr std::chrono::milliseconds kAnswerTimeout(2000);
+constexpr std::chrono::milliseconds kAnswerTimeout(3000);
 
 constexpr uint32_t fourcc(char a, char b, char c, char d)
 {

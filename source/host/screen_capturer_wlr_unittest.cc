@@ -1,5 +1,6 @@
 #include "host/screen_capturer_wlr.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,37 @@ TEST_F(ScreenCapturerWlrTest, OffersOneScreenWhateverTheCompositorHas)
     EXPECT_EQ(list.screens[0].resolution, QSize(640, 480));
     EXPECT_TRUE(list.screens[0].is_primary);
     EXPECT_EQ(list.resolutions, QList<QSize> { QSize(640, 480) });
+}
+
+TEST_F(ScreenCapturerWlrTest, AResizedOutputGetsAFrameOfTheNewSize)
+{
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    const QStringList ipc = QDir(session_->runtimeDir()).entryList({ "sway-ipc.*.sock" }, QDir::System);
+    ASSERT_EQ(ipc.size(), 1);
+    const QString ipc_socket = session_->runtimeDir() + '/' + ipc.first();
+    auto resize = [&](const char* resolution) {
+        std::string error;
+        session_->sway().runClient(
+            "swaymsg", { "-s", ipc_socket, "output", "HEADLESS-1", "resolution", resolution }, &error);
+        return error;
+    };
+
+    ASSERT_EQ(resize("800x600"), "");
+    ScreenCapturer::Error error;
+    base::Frame* frame = nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do
+    {
+        frame = capturer->captureFrame(&error);
+    } while ((!frame || frame->size() != QSize(800, 600)) && std::chrono::steady_clock::now() < deadline);
+    const std::string restored = resize("640x480");
+
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 800, 600) });
+    EXPECT_EQ(restored, "");
 }
 
 TEST(ScreenCapturerWlrNoCompositorTest, UnavailableWithoutAWaylandSocket)
