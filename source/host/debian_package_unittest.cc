@@ -136,14 +136,27 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
     EXPECT_EQ(controlField(package(), "Version"), base::kCurrentVersion.toString());
     EXPECT_EQ(controlField(package(), "Architecture"), "amd64");
 
-    // Every dependency is a package of this system, so the package installs here.
+    // Every dependency is a package of this system or a name that one of them provides
+    // (qt6-base-abi, say), so the package installs here.
+    QSet<QString> installed;
+    const ChildResult query =
+        run("dpkg-query", { "--show", "--showformat=${db:Status-Abbrev}|${Package}|${Provides}\\n" });
+    ASSERT_EQ(query.exit_code, 0) << describe(query);
+    for (const QString& line : QString::fromStdString(query.standard_output).split('\n', Qt::SkipEmptyParts))
+    {
+        const QStringList fields = line.split('|');
+        if (fields.size() != 3 || !fields[0].startsWith("ii"))
+            continue;
+        installed.insert(fields[1].section(':', 0, 0));
+        for (const QString& provided : fields[2].split(',', Qt::SkipEmptyParts))
+            installed.insert(provided.trimmed().section(' ', 0, 0));
+    }
     const QStringList depends = controlField(package(), "Depends").split(',', Qt::SkipEmptyParts);
     EXPECT_GT(depends.size(), 5);
     for (const QString& dependency : depends)
     {
-        const std::string name = dependency.trimmed().section(' ', 0, 0).toStdString();
-        const ChildResult query = run("dpkg-query", { "--show", "--showformat=${Status}", name });
-        EXPECT_EQ(query.standard_output, "install ok installed") << name;
+        const QString name = dependency.trimmed().section(' ', 0, 0);
+        EXPECT_TRUE(installed.contains(name)) << name.toStdString();
     }
 
     const QTemporaryDir control;
