@@ -77,6 +77,9 @@ ConnectConfirmDialog::ConnectConfirmDialog(const proto::user::ConfirmationReques
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
+        // The wrapped message decides the height: the whole question stays readable.
+        if (const int needed = this->layout()->totalHeightForWidth(width()); needed > height())
+            resize(width(), needed);
         const QRect area = screen->geometry();
         move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
     });
