@@ -26,7 +26,8 @@ function(telvo_add_unittests name library)
   # Tests run the children and the host executable, so those must be built first.
   add_dependencies(${name} telvo_test_children)
   set_property(GLOBAL APPEND PROPERTY TELVO_UNITTESTS ${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Labelled with the program, so that one program's tests can be run alone (ctest -L).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${name})
 endfunction()
 
 # CMake 3.25 runs moc again only when a file it has already seen changes: a new header with Q_OBJECT

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "testing/login_sandbox.h"
+
 namespace testing_support {
 
 namespace {
@@ -101,7 +103,6 @@ std::unique_ptr<WaylandCompositor> WaylandCompositor::startKwin(uint32_t uid, co
     QProcessEnvironment kwin_environment = environment;
     kwin_environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_address);
     kwin_environment.insert("QT_QPA_PLATFORM", "offscreen");
-    kwin_environment.insert("KWIN_COMPOSE", "Q");
     compositor->start(
         copy,
         { "--virtual", "--no-lockscreen", "--no-global-shortcuts", "--width", "1024", "--height", "768" },
@@ -171,6 +172,47 @@ QByteArray WaylandCompositor::runClient(const QString& program, const QStringLis
     }
     error->clear();
     return client.readAllStandardOutput();
+}
+
+SwaySandbox::SwaySandbox(const std::function<QString(const QString& runtime_dir)>& configure, int outputs)
+    : sandbox_(std::make_unique<LoginSandbox>())
+{
+    if (!sandbox_->ready())
+        return;
+    runtime_dir_ = sandbox_->runtimeDir();
+    sway_ = WaylandCompositor::startSway(sandbox_->uid(), runtime_dir_, configure(runtime_dir_), outputs);
+}
+
+// static
+std::unique_ptr<SwaySandbox> SwaySandbox::sideBySide()
+{
+    return std::make_unique<SwaySandbox>(
+        [](const QString&) {
+            return QString("output HEADLESS-1 resolution 640x480 position 0,0\n"
+                           "output HEADLESS-2 resolution 800x600 position 640,0 scale 2\n");
+        },
+        2);
+}
+
+// The compositor ends before the sandbox that holds its runtime directory.
+SwaySandbox::~SwaySandbox()
+{
+    sway_.reset();
+    sandbox_.reset();
+}
+
+std::string SwaySandbox::error() const
+{
+    if (!sandbox_->ready())
+        return sandbox_->error();
+    if (!sway_)
+        return "sway was not started";
+    return sway_->error();
+}
+
+uint32_t SwaySandbox::uid() const
+{
+    return sandbox_->uid();
 }
 
 } // namespace testing_support

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -52,6 +54,32 @@ private:
     QProcess process_;
     QString socket_path_;
     std::string error_;
+};
+
+class LoginSandbox;
+
+// A login sandbox whose user runs sway, for the tests of one program to share.
+class SwaySandbox
+{
+public:
+    // |configure| writes what the configuration needs into the runtime directory and returns it.
+    SwaySandbox(const std::function<QString(const QString& runtime_dir)>& configure, int outputs);
+    // Two outputs side by side: HEADLESS-1 640 x 480 at the origin, and right of it HEADLESS-2, an
+    // 800 x 600 mode at scale 2 (400 x 300 logical), so that mode and logical sizes differ.
+    static std::unique_ptr<SwaySandbox> sideBySide();
+    ~SwaySandbox();
+
+    // Empty once both are running.
+    std::string error() const;
+    LoginSandbox& sandbox() { return *sandbox_; }
+    uint32_t uid() const;
+    const QString& runtimeDir() const { return runtime_dir_; }
+    WaylandCompositor& sway() { return *sway_; }
+
+private:
+    std::unique_ptr<LoginSandbox> sandbox_;
+    QString runtime_dir_;
+    std::unique_ptr<WaylandCompositor> sway_;
 };
 
 } // namespace testing_support

@@ -19,6 +19,7 @@
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
 #include "host/database.h"
+#include "host/desktop_session_service_test_support.h"
 #include "host/service_child_test_support.h"
 #include "host/stale_agent_reaper.h"
 #include "proto/desktop_control.pb.h"
@@ -38,35 +39,6 @@ using namespace std::chrono_literals;
 
 const QString kPassword = "correct horse 1";
 
-uint16_t freePort()
-{
-    QTcpServer server;
-    EXPECT_TRUE(server.listen(QHostAddress::Any, 0));
-    return server.serverPort();
-}
-
-QString hexOf(const google::protobuf::MessageLite& message)
-{
-    return QString::fromLatin1(base::serialize(message).toHex());
-}
-
-// The messages a console program received on |channel|, parsed as |Message|.
-template <typename Message> QList<Message> receivedOn(ConsoleProgram& console, int channel)
-{
-    QList<Message> found;
-    const QString prefix = QString("recv %1 ").arg(channel);
-    for (const QString& line : console.output().split('\n'))
-    {
-        if (!line.startsWith(prefix))
-            continue;
-        const QByteArray payload = QByteArray::fromHex(line.mid(prefix.size()).toLatin1());
-        Message message;
-        if (message.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
-            found.append(message);
-    }
-    return found;
-}
-
 int capabilityAnswers(ConsoleProgram& console)
 {
     int count = 0;
@@ -83,7 +55,6 @@ int temporaryVideoErrors(ConsoleProgram& console)
     return count;
 }
 
-// Serves this thread's events meanwhile, so that the output of the child processes is read.
 // Runs the calling asio thread meanwhile.
 template <typename Condition> bool waitFor(Condition condition)
 {
@@ -91,113 +62,6 @@ template <typename Condition> bool waitFor(Condition condition)
         base::runFor(50ms);
     return condition();
 }
-
-template <typename Condition> bool waitUntil(Condition condition, std::chrono::milliseconds timeout = 60s)
-{
-    return test::processEventsUntil(condition, timeout);
-}
-
-// The service as a child in a private world: its own mount namespace, seat0's active session by
-// logind's files, and systemd-run by a stand-in that starts the real agent. The service runs from
-// a name of this test's own, so that the stale-agent search of one test never reaches the agents
-// of another test running beside it.
-class DesktopSessionServiceTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        test::ensureCoreApplication();
-        ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
-        ASSERT_TRUE(login_.ready()) << login_.error();
-        ASSERT_TRUE(stand_in_.isValid());
-        port_ = freePort();
-        ASSERT_TRUE(writeServiceDatabase(kPassword, port_));
-
-        addSession("c7", "7");
-        login_.setActiveSession("c7", login_.uid());
-        desktop_ = std::make_unique<testing_support::UserProcess>(
-            login_.uid(), QStringList(), std::map<QString, QString> { { "WAYLAND_DISPLAY", "wayland-1" } });
-        ASSERT_TRUE(desktop_->ready());
-
-        ASSERT_TRUE(QFile::link(
-            QString::fromStdString(testing_support::testingSourcePath("stand_ins/systemd_run_stand_in.sh")),
-            stand_in_.filePath("systemd-run")));
-
-        agent_name_ = QString("tvh%1").arg(getpid() % 1000000);
-        executable_ = sandbox_.scratchPath(agent_name_);
-        QFile placeholder(executable_);
-        ASSERT_TRUE(placeholder.open(QIODevice::WriteOnly));
-        placeholder.close();
-        ASSERT_TRUE(sandbox_.bind(QString::fromStdString(testing_support::hostExecutablePath()), executable_))
-            << sandbox_.error();
-    }
-
-    void TearDown() override
-    {
-        // Whatever an agent of this test left behind goes by its pid.
-        for (const pid_t pid : agentPids())
-            ::kill(pid, SIGKILL);
-    }
-
-    void addSession(const QString& id, const QString& vt)
-    {
-        login_.addSession(id, { { "UID", QString::number(login_.uid()) },
-                                { "USER", login_.userName() },
-                                { "TYPE", "wayland" },
-                                { "CLASS", "user" },
-                                { "STATE", "active" },
-                                { "VTNR", vt },
-                                { "SEAT", "seat0" } });
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert("PATH", stand_in_.path() + ":" + qEnvironmentVariable("PATH"));
-        environment.insert("TELVO_STAND_IN_DIR", stand_in_.path());
-        environment.insert("TELVO_LOG_LEVEL", "0");
-        return environment;
-    }
-
-    QStringList calls() const
-    {
-        QFile file(stand_in_.filePath("calls"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-    QString agentLog() const
-    {
-        QFile file(stand_in_.filePath("output"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    // The desktop agents of this test's service.
-    QList<pid_t> agentPids() const
-    {
-        QList<pid_t> pids;
-        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        {
-            bool is_number = false;
-            const pid_t pid = entry.toInt(&is_number);
-            if (!is_number || base::ProcessFiles::read(pid, "/comm").trimmed() != agent_name_.toLatin1())
-                continue;
-            if (StaleAgentReaper::isAgentCommandLine(
-                    base::ProcessFiles::splitAtNul(base::ProcessFiles::read(pid, "/cmdline")), "desktop"))
-                pids.append(pid);
-        }
-        return pids;
-    }
-
-    testing_support::ServiceSandbox sandbox_;
-    testing_support::LoginSandbox login_;
-    QTemporaryDir stand_in_;
-    std::unique_ptr<testing_support::UserProcess> desktop_;
-    QString agent_name_;
-    QString executable_;
-    uint16_t port_ = 0;
-};
 
 TEST_F(DesktopSessionServiceTest, AgentServesTheConsoleComesBackAfterItDiesAndFollowsTheSession)
 {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # A stand-in for systemd-run where no service manager runs: it records its call, applies the
 # --setenv options and starts the command in the background in a session of its own, as a
-# transient unit would, then exits. Tests link the name systemd-run to it. State lives in
+# transient unit would, then exits; with --wait it runs the command to its end and exits with its
+# exit code, as systemd-run --wait does. Tests link the name systemd-run to it. State lives in
 # $TELVO_STAND_IN_DIR:
 #   calls        every call, one line: the name and the arguments joined by "|"
 #   fail/exit    the exit code of every call (nothing is started); a line goes to stderr
@@ -21,9 +22,12 @@ if [ -e "$dir/fail/exit" ]; then
 fi
 
 environment=()
+wait=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --collect|--user|--quiet|--no-block) shift ;;
+        --wait) wait=1; shift ;;
+        --unit=*) shift ;;
         -p|--property) shift 2 ;;
         --setenv=*) environment+=("${1#--setenv=}"); shift ;;
         --) shift; break ;;
@@ -33,5 +37,9 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "stand-in: no command" >&2; exit 1; }
 
+if [ "$wait" = 1 ]; then
+    setsid --wait env "${environment[@]}" "$@" < /dev/null >> "$dir/output" 2>&1
+    exit $?
+fi
 setsid env "${environment[@]}" "$@" < /dev/null >> "$dir/output" 2>&1 &
 exit 0

@@ -12,6 +12,12 @@ VideoEncoder::VideoEncoder(proto::video::Encoding encoding) : encoding_(encoding
 
 VideoEncoder::~VideoEncoder() = default;
 
+void VideoEncoder::takeBackOutputBuffer(std::string* data)
+{
+    output_buffer_.swap(*data);
+    data->clear();
+}
+
 // static
 std::unique_ptr<VideoEncoder> VideoEncoder::create(proto::video::Encoding encoding)
 {

@@ -35,6 +35,10 @@ public:
     bool isKeyFrameRequested() const { return key_frame_requested_; }
     void setKeyFrameRequested(bool requested) { key_frame_requested_ = requested; }
 
+    // Takes back the data of the packet it filled last, once that has been sent, so that the
+    // memory serves the next frame; |data| is left empty.
+    void takeBackOutputBuffer(std::string* data);
+
 protected:
     static constexpr size_t kOutputBufferReserve = 1024 * 1024;
 

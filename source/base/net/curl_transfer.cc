@@ -5,6 +5,27 @@
 
 namespace base {
 
+namespace {
+
+constexpr long kMaxRedirects = 15;
+constexpr long kConnectTimeoutSeconds = 30;
+
+} // namespace
+
+// static
+void CurlTransfer::setWebOptions(CURL* easy, const QByteArray& url, curl_debug_callback debug_function)
+{
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, debug_function);
+}
+
 // static
 CurlTransfer::Outcome CurlTransfer::run(CURL* easy, std::chrono::milliseconds poll_interval,
                                         const std::atomic<bool>& cancel)

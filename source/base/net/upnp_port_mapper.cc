@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "base/logging.h"
+#include "base/threading/race_annotations.h"
 #include "base/net/net_utils.h"
 
 namespace base {
@@ -59,7 +60,8 @@ void UpnpPortMapper::addUdpMapping(unsigned short port)
             if (context->owner)
             {
                 QMetaObject::invokeMethod(
-                    context->owner, [owner = context->owner, result]() { owner->onMappingFinished(result); },
+                    context->owner,
+                    handOff([owner = context->owner, result]() { owner->onMappingFinished(result); }),
                     Qt::QueuedConnection);
                 return;
             }

@@ -127,6 +127,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     // check of its exit flag and this call must still end it, or a steady stream of posts keeps the
     // loop below busy and the thread never sees that it should quit.
     emit awake();
+    TELVO_HAPPENS_AFTER(this);
     QCoreApplication::sendPostedEvents();
     if (interrupted_.exchange(false))
         return false;

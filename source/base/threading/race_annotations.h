@@ -1,9 +1,6 @@
 #ifndef BASE_THREADING_RACE_ANNOTATIONS_H
 #define BASE_THREADING_RACE_ANNOTATIONS_H
 
-#include <QAbstractEventDispatcher>
-#include <QThread>
-
 #include <utility>
 
 // Qt's mutexes, semaphores and event queues synchronize in code that ThreadSanitizer does not see
@@ -35,24 +32,24 @@ namespace base {
 
 namespace internal {
 
-// What a handed-off closure did, for whichever thread destroys it (Qt may free it on either).
-inline char g_hand_off_done;
-
+// Each hand-off is ordered through the closure object that Qt keeps for it, and through nothing else:
+// an annotation shared by all hand-offs would order every closure after every other and hide the
+// races between them. The copy that Qt stores is made on the posting thread, and its address is
+// known to whichever thread runs or destroys it without reading anything the poster wrote.
 template <typename Closure> class HandOff
 {
 public:
     explicit HandOff(Closure closure) : closure_(std::move(closure)) {}
-    HandOff(const HandOff&) = default;
-    HandOff(HandOff&&) = default;
-    ~HandOff() { TELVO_HAPPENS_AFTER(&g_hand_off_done); }
+    HandOff(const HandOff& other) : closure_(other.closure_) { TELVO_HAPPENS_BEFORE(this); }
+    HandOff(HandOff&& other) : closure_(std::move(other.closure_)) { TELVO_HAPPENS_BEFORE(this); }
+    ~HandOff() { TELVO_HAPPENS_AFTER(this); }
 
     void operator()()
     {
-        // The dispatcher is found through Qt, whose memory the checker does not watch, so nothing of
-        // this closure is read before the posting thread's wakeUp() is taken in.
-        TELVO_HAPPENS_AFTER(QThread::currentThread()->eventDispatcher());
+        TELVO_HAPPENS_AFTER(this);
         closure_();
-        TELVO_HAPPENS_BEFORE(&g_hand_off_done);
+        // Qt may free the closure on either thread.
+        TELVO_HAPPENS_BEFORE(this);
     }
 
 private:
@@ -63,9 +60,9 @@ private:
 
 #endif
 
-// Wraps a closure that is queued through Qt onto a thread with the asio-based dispatcher, so that
-// the checker sees the ordering that Qt's queue gives: what the posting thread did before its
-// wakeUp() comes before the closure, and the closure comes before its destruction.
+// Wraps a closure that is queued through Qt onto another thread, so that the checker sees the
+// ordering that Qt's queue gives this closure: what the posting thread did before it comes before
+// the closure runs, and the run comes before its destruction.
 template <typename Closure> auto handOff(Closure closure)
 {
 #if defined(TELVO_THREAD_SANITIZER)

@@ -25,9 +25,7 @@ namespace {
 constexpr char kOs[] = "linux";
 constexpr char kArch[] = "x86_64";
 constexpr long kMaxDocumentSize = 1024 * 1024;
-constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kTransferTimeoutSeconds = 60;
-constexpr long kMaxRedirects = 15;
 constexpr std::chrono::milliseconds kPollInterval(1000);
 
 size_t writeDataFunc(char* data, size_t size, size_t nmemb, QByteArray* buffer)
@@ -203,18 +201,10 @@ QByteArray UpdateChecker::download(const QString& url)
     ScopedCURL curl;
     CURL* handle = curl.get();
     const QByteArray url_bytes = url.toUtf8();
-    curl_easy_setopt(handle, CURLOPT_URL, url_bytes.constData());
+    CurlTransfer::setWebOptions(handle, url_bytes, debugFunc);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE, kMaxDocumentSize);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, debugFunc);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeDataFunc);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);

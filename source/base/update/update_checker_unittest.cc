@@ -12,6 +12,7 @@
 #include "base/update/update_server_test_support.h"
 #include "base/version_constants.h"
 #include "testing/core_application.h"
+#include "testing/qt_gtest_printers.h"
 #include "testing/service_sandbox.h"
 #include "testing/test_certificates.h"
 

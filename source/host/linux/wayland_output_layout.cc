@@ -1,10 +1,5 @@
 #include "host/linux/wayland_output_layout.h"
 
-#include <QFile>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -14,6 +9,7 @@
 
 #include "base/logging.h"
 #include "host/linux/wayland_dispatch.h"
+#include "host/linux/wayland_socket.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 
 namespace host {
@@ -130,29 +126,14 @@ void registryGlobalRemove(void*, wl_registry*, uint32_t) {}
 
 const wl_registry_listener kRegistryListener = { registryGlobal, registryGlobalRemove };
 
-// The display owns the socket from here on, also when it fails.
 wl_display* connectToSocket(const QString& socket_path)
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-    {
+    WaylandSocket::Failure failure;
+    wl_display* display = WaylandSocket::connect(socket_path, &failure);
+    // A display that libwayland refused is not logged.
+    if (!display && failure != WaylandSocket::Failure::DISPLAY)
         LOG(INFO) << "Wayland: unable to connect to socket" << socket_path;
-        return nullptr;
-    }
-
-    sockaddr_un address;
-    memset(&address, 0, sizeof(address));
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(socket_path);
-    if (static_cast<size_t>(path.size()) >= sizeof(address.sun_path) ||
-        (memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size())),
-         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0))
-    {
-        close(fd);
-        LOG(INFO) << "Wayland: unable to connect to socket" << socket_path;
-        return nullptr;
-    }
-    return wl_display_connect_to_fd(fd);
+    return display;
 }
 
 } // namespace

@@ -104,37 +104,17 @@ QList<Output> parseWaylandInfo(const QString& text)
 
 } // namespace
 
-// One sway for the whole program: two outputs side by side, the second at scale 2, so that mode
-// and logical sizes differ.
+// One sway for the whole program.
 class WaylandOutputLayoutTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sandbox_ = new testing_support::LoginSandbox();
-        if (!sandbox_->ready())
-            return;
-        sway_ = testing_support::WaylandCompositor::startSway(
-                    sandbox_->uid(), sandbox_->runtimeDir(),
-                    "output HEADLESS-1 resolution 640x480 position 0,0\n"
-                    "output HEADLESS-2 resolution 800x600 position 640,0 scale 2\n",
-                    2)
-                    .release();
-    }
-
+    static void SetUpTestSuite() { session_ = testing_support::SwaySandbox::sideBySide().release(); }
     static void TearDownTestSuite()
     {
-        delete sway_;
-        sway_ = nullptr;
-        delete sandbox_;
-        sandbox_ = nullptr;
+        delete session_;
+        session_ = nullptr;
     }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(sandbox_->ready()) << sandbox_->error();
-        ASSERT_TRUE(sway_ && sway_->ready()) << (sway_ ? sway_->error() : "sway was not started");
-    }
+    void SetUp() override { ASSERT_EQ(session_->error(), ""); }
 
     // sway adds its outputs shortly after its socket appears.
     static QList<Output> queryBothOutputs(const QString& path)
@@ -148,19 +128,17 @@ protected:
         return outputs;
     }
 
-    static testing_support::LoginSandbox* sandbox_;
-    static testing_support::WaylandCompositor* sway_;
+    static testing_support::SwaySandbox* session_;
 };
 
-testing_support::LoginSandbox* WaylandOutputLayoutTest::sandbox_ = nullptr;
-testing_support::WaylandCompositor* WaylandOutputLayoutTest::sway_ = nullptr;
+testing_support::SwaySandbox* WaylandOutputLayoutTest::session_ = nullptr;
 
 TEST_F(WaylandOutputLayoutTest, MatchesWaylandInfo)
 {
-    const QList<Output> outputs = queryBothOutputs(sway_->socketPath());
+    const QList<Output> outputs = queryBothOutputs(session_->sway().socketPath());
 
     std::string error;
-    const QByteArray info = sway_->runClient("wayland-info", {}, &error);
+    const QByteArray info = session_->sway().runClient("wayland-info", {}, &error);
     ASSERT_FALSE(info.isEmpty()) << error << " (package wayland-utils)";
     const QList<Output> expected = parseWaylandInfo(QString::fromUtf8(info));
 
@@ -180,8 +158,12 @@ TEST_F(WaylandOutputLayoutTest, SocketPathUpToTheAddressLimit)
     // A link to the compositor's socket stands in for a socket with a long path.
     const QString longest = prefix + QString(107 - prefix.size(), 'a');
     const QString too_long = prefix + QString(108 - prefix.size(), 'b');
-    ASSERT_EQ(symlink(sway_->socketPath().toLocal8Bit().constData(), longest.toLocal8Bit().constData()), 0);
-    ASSERT_EQ(symlink(sway_->socketPath().toLocal8Bit().constData(), too_long.toLocal8Bit().constData()), 0);
+    ASSERT_EQ(
+        symlink(session_->sway().socketPath().toLocal8Bit().constData(), longest.toLocal8Bit().constData()),
+        0);
+    ASSERT_EQ(
+        symlink(session_->sway().socketPath().toLocal8Bit().constData(), too_long.toLocal8Bit().constData()),
+        0);
 
     EXPECT_EQ(queryBothOutputs(longest).size(), 2);
     EXPECT_TRUE(WaylandOutputLayout::query(too_long).isEmpty());

@@ -1,0 +1,88 @@
+#include "base/update/package_manager_stand_ins_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "testing/child_process.h"
+
+namespace base::update_test {
+
+PackageManagerStandIns::PackageManagerStandIns()
+{
+    if (!dir_.isValid() || !QDir(dir_.path()).mkpath("bin") || !QDir(dir_.path()).mkpath("state/fail"))
+    {
+        error_ = "no temporary directory for the stand-ins";
+        return;
+    }
+    for (const char* tool : { "basename", "cat", "env", "setsid", "sleep" })
+    {
+        const QString path = QStandardPaths::findExecutable(tool);
+        if (path.isEmpty() || !link(path, tool))
+        {
+            error_ = std::string("the stand-ins need ") + tool;
+            return;
+        }
+    }
+    const QString systemd_run =
+        QString::fromStdString(testing_support::testingSourcePath("stand_ins/systemd_run_stand_in.sh"));
+    if (!add("apt-get") || !link(systemd_run, "systemd-run"))
+    {
+        error_ = "the stand-ins could not be linked";
+        return;
+    }
+
+    old_path_ = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir_.filePath("bin")));
+    qputenv("TELVO_STAND_IN_DIR", QFile::encodeName(dir_.filePath("state")));
+}
+
+PackageManagerStandIns::~PackageManagerStandIns()
+{
+    if (!old_path_.isNull())
+        qputenv("PATH", old_path_);
+    qunsetenv("TELVO_STAND_IN_DIR");
+}
+
+bool PackageManagerStandIns::link(const QString& target, const QString& name)
+{
+    return QFile::link(target, programPath(name));
+}
+
+bool PackageManagerStandIns::add(const QString& name)
+{
+    return link(QString::fromStdString(testing_support::testingSourcePath("stand_ins/recording_stand_in.sh")),
+                name);
+}
+
+bool PackageManagerStandIns::remove(const QString& name)
+{
+    return QFile::remove(programPath(name));
+}
+
+bool PackageManagerStandIns::fail(const QString& name, const QString& verb, int exit_code)
+{
+    const QString path = dir_.filePath("state/fail/" + name + "-" + verb);
+    if (exit_code == 0)
+        return QFile::remove(path) || !QFile::exists(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(QByteArray::number(exit_code)) > 0;
+}
+
+QStringList PackageManagerStandIns::takeCallList()
+{
+    QFile file(dir_.filePath("state/calls"));
+    if (!file.open(QIODevice::ReadWrite))
+        return QStringList();
+    const QStringList calls = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    file.resize(0);
+    return calls;
+}
+
+std::string PackageManagerStandIns::takeCalls()
+{
+    return takeCallList().join('\n').toStdString();
+}
+
+} // namespace base::update_test

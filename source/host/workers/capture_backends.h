@@ -1,0 +1,66 @@
+#ifndef HOST_WORKERS_CAPTURE_BACKENDS_H
+#define HOST_WORKERS_CAPTURE_BACKENDS_H
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+
+#include "base/linux/session_util.h"
+
+class QObject;
+
+namespace host {
+
+class InputInjector;
+class ScreenCapturer;
+
+// Everything the screen worker asks of the platform to choose and build its capture path: the
+// active session, the probe of each path, the capturer of each path and the clock of the probe
+// loop. The defaults reach the real platform; tests override single members so that only the path
+// they stand for answers.
+class CaptureBackends
+{
+public:
+    CaptureBackends();
+    virtual ~CaptureBackends();
+
+    CaptureBackends(const CaptureBackends&) = delete;
+    CaptureBackends& operator=(const CaptureBackends&) = delete;
+
+    virtual bool activeSession(QString* session_id, uint32_t* uid);
+    virtual base::SessionUtil::SessionType sessionType(const QString& session_id);
+    virtual base::SessionUtil::SessionClass sessionClass(const QString& session_id);
+    virtual bool readX11Env(uint32_t uid, const QString& session_id, QString* display, QString* xauthority);
+
+    virtual bool isMutterAvailable(uint32_t uid);
+    virtual bool isWlrAvailable(uint32_t uid);
+    virtual bool isKmsAvailable();
+    // The same, taking the user id as the other probes do; it is not needed.
+    bool isKmsAvailableFor(uint32_t /* uid */) { return isKmsAvailable(); }
+    virtual bool isKwinAvailable(uint32_t uid);
+    virtual bool isPortalAvailable(uint32_t uid);
+
+    // Null when the capturer cannot start.
+    virtual ScreenCapturer* createX11Capturer(QObject* parent);
+    virtual ScreenCapturer* createKmsCapturer(QObject* parent);
+    virtual ScreenCapturer* createPipeWireCapturer(uint32_t uid, QObject* parent);
+    virtual ScreenCapturer* createKwinCapturer(uint32_t uid, QObject* parent);
+    virtual ScreenCapturer* createWlrCapturer(uint32_t uid, QObject* parent);
+
+    // The injector for a compositor source that refuses remote input; null when uinput is missing.
+    virtual InputInjector* createUinputInjector(QObject* parent);
+
+    virtual std::chrono::nanoseconds now();
+    virtual void sleepFor(std::chrono::milliseconds duration);
+
+private:
+    // A path whose back-end this build lacks is named once, not on every probe.
+    void reportMissing(const char* path);
+    QStringList reported_missing_;
+};
+
+} // namespace host
+
+#endif // HOST_WORKERS_CAPTURE_BACKENDS_H
