@@ -113,23 +113,23 @@
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Desktop</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dateiübertragung</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Systeminformationen</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Chat</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminal</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1170,7 @@
     <name>host::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Systeminformationen</translation>
     </message>
 </context>
 <context>

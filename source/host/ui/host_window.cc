@@ -197,6 +197,8 @@ HostWindow::HostWindow(UserIpcWorker* worker, QWidget* parent)
 HostWindow::~HostWindow()
 {
     LOG(INFO) << "Dtor";
+    // Not left to a later event loop: a privileged copy still running loses its display grant now.
+    delete elevate_util_.get();
 }
 
 template <typename Slot, typename... Args> void HostWindow::callWorker(Slot slot, Args... args)
@@ -698,7 +700,8 @@ bool HostWindow::runPrivilegedCopy(const QString& option, QAction* action, std::
     if (base::ProcessUtil::isPrivileged() || !elevate_util_)
         return false;
 
-    QStringList arguments = { option };
+    // pkexec hands the copy no environment of the user's: it is told the display.
+    QStringList arguments = { option, "-display", qEnvironmentVariable("DISPLAY") };
     // The copy runs as root with root's settings: it is told the user's language.
     if (base::GuiApplication* application = base::GuiApplication::instance())
         arguments += { "--locale", application->resolveLocale(UserSettings().locale()) };
