@@ -4,10 +4,17 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <ostream>
 
-// Readable failure messages for the Qt geometry types, found by GoogleTest through their namespace.
+// Readable failure messages for the Qt geometry types and texts, found by GoogleTest through their
+// namespace (lists of texts print element by element).
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 inline void PrintTo(const QRect& rect, std::ostream* os)
 {

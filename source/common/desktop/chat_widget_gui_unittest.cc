@@ -23,6 +23,7 @@
 #include "common/desktop/chat_incoming_message.h"
 #include "common/desktop/chat_message.h"
 #include "testing/core_application.h"
+#include "testing/qt_gtest_printers.h"
 #include "testing/widgets/modal_answerer.h"
 #include "testing/widgets/widget_application.h"
 

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_items.h"
 
+#include <QCoreApplication>
 #include <QTreeWidgetItem>
 
 namespace common::sys_info_items {
@@ -54,6 +55,34 @@ void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const std
                    const char* icon)
 {
     addIfNotEmpty(rows, name, QString::fromStdString(value), icon);
+}
+
+QString serviceStatusText(const char* context, int status)
+{
+    static const char* const kTexts[] = {
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Continue Pending"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Pause Pending"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Paused"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Running"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Start Pending"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Stop Pending"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Stopped"),
+    };
+    const bool known = status >= 1 && status <= static_cast<int>(std::size(kTexts));
+    return QCoreApplication::translate(context, known ? kTexts[status - 1] : "Unknown");
+}
+
+QString serviceStartupTypeText(const char* context, int startup_type)
+{
+    static const char* const kTexts[] = {
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Auto Start"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Demand Start"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Disabled"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Boot Start"),
+        QT_TRANSLATE_NOOP("SysInfoWidgetServices", "System Start"),
+    };
+    const bool known = startup_type >= 1 && startup_type <= static_cast<int>(std::size(kTexts));
+    return QCoreApplication::translate(context, known ? kTexts[startup_type - 1] : "Unknown");
 }
 
 } // namespace common::sys_info_items

@@ -19,7 +19,29 @@
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/msg_box.h"
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_widget_applications.h"
+#include "common/sys_info/sys_info_widget_connections.h"
+#include "common/sys_info/sys_info_widget_cpu.h"
+#include "common/sys_info/sys_info_widget_devices.h"
+#include "common/sys_info/sys_info_widget_drivers.h"
+#include "common/sys_info/sys_info_widget_drives.h"
+#include "common/sys_info/sys_info_widget_env_vars.h"
+#include "common/sys_info/sys_info_widget_event_logs.h"
+#include "common/sys_info/sys_info_widget_licenses.h"
+#include "common/sys_info/sys_info_widget_local_user_groups.h"
+#include "common/sys_info/sys_info_widget_local_users.h"
+#include "common/sys_info/sys_info_widget_monitors.h"
+#include "common/sys_info/sys_info_widget_net_adapters.h"
+#include "common/sys_info/sys_info_widget_net_shares.h"
+#include "common/sys_info/sys_info_widget_open_files.h"
+#include "common/sys_info/sys_info_widget_power_options.h"
+#include "common/sys_info/sys_info_widget_printers.h"
+#include "common/sys_info/sys_info_widget_processes.h"
+#include "common/sys_info/sys_info_widget_routes.h"
+#include "common/sys_info/sys_info_widget_services.h"
+#include "common/sys_info/sys_info_widget_smart.h"
 #include "common/sys_info/sys_info_widget_summary.h"
+#include "common/sys_info/sys_info_widget_video_adapters.h"
 
 namespace common {
 
@@ -60,7 +82,30 @@ SysInfoView::SysInfoView(QWidget* parent) : QWidget(parent)
     splitter_->setSizes({ 220, 770 });
 
     summary_ = new SysInfoWidgetSummary(this);
+    // The order is that of the saved page states.
     pages_ = { summary_ };
+    pages_.append(new SysInfoWidgetCpu(this));
+    pages_.append(new SysInfoWidgetDevices(this));
+    pages_.append(new SysInfoWidgetDrives(this));
+    pages_.append(new SysInfoWidgetSmart(this));
+    pages_.append(new SysInfoWidgetVideoAdapters(this));
+    pages_.append(new SysInfoWidgetMonitors(this));
+    pages_.append(new SysInfoWidgetNetAdapters(this));
+    pages_.append(new SysInfoWidgetNetShares(this));
+    pages_.append(new SysInfoWidgetPowerOptions(this));
+    pages_.append(new SysInfoWidgetPrinters(this));
+    pages_.append(new SysInfoWidgetDrivers(this));
+    pages_.append(new SysInfoWidgetServices(this));
+    pages_.append(new SysInfoWidgetEnvVars(this));
+    pages_.append(new SysInfoWidgetEventLogs(this));
+    pages_.append(new SysInfoWidgetRoutes(this));
+    pages_.append(new SysInfoWidgetConnections(this));
+    pages_.append(new SysInfoWidgetLicenses(this));
+    pages_.append(new SysInfoWidgetApplications(this));
+    pages_.append(new SysInfoWidgetOpenFiles(this));
+    pages_.append(new SysInfoWidgetLocalUsers(this));
+    pages_.append(new SysInfoWidgetLocalUserGroups(this));
+    pages_.append(new SysInfoWidgetProcesses(this));
 
     for (int i = 0; i < pages_.size(); ++i)
     {
@@ -302,17 +347,46 @@ void SysInfoView::buildCategoryTree()
     tree_category_->addTopLevelItem(summary_item);
 
     const QList<Group> groups = {
-        { QT_TR_NOOP("Hardware"), {} },
-        { QT_TR_NOOP("Software"), {} },
-        { QT_TR_NOOP("Network"), {} },
-        { QT_TR_NOOP("Operating System"), {} },
+        { QT_TR_NOOP("Hardware"),
+          { { QT_TR_NOOP("DMI"), ":/img/motherboard.svg", nullptr },
+            { QT_TR_NOOP("Processor"), ":/img/microchip.svg", &SysInfoWidgetCpu::staticMetaObject },
+            { QT_TR_NOOP("Devices"), ":/img/network-card.svg", &SysInfoWidgetDevices::staticMetaObject },
+            { QT_TR_NOOP("Drives"), ":/img/hdd.svg", &SysInfoWidgetDrives::staticMetaObject },
+            { QT_TR_NOOP("S.M.A.R.T."), ":/img/hdd.svg", &SysInfoWidgetSmart::staticMetaObject },
+            { QT_TR_NOOP("Video Adapters"), ":/img/video-card.svg",
+              &SysInfoWidgetVideoAdapters::staticMetaObject },
+            { QT_TR_NOOP("Monitors"), ":/img/imac.svg", &SysInfoWidgetMonitors::staticMetaObject },
+            { QT_TR_NOOP("Printers"), ":/img/printer.svg", &SysInfoWidgetPrinters::staticMetaObject },
+            { QT_TR_NOOP("Power Options"), ":/img/electrical.svg",
+              &SysInfoWidgetPowerOptions::staticMetaObject } } },
+        { QT_TR_NOOP("Software"),
+          { { QT_TR_NOOP("Applications"), ":/img/software.svg",
+              &SysInfoWidgetApplications::staticMetaObject },
+            { QT_TR_NOOP("Drivers"), ":/img/network-card.svg", &SysInfoWidgetDrivers::staticMetaObject },
+            { QT_TR_NOOP("Services"), ":/img/gear.svg", &SysInfoWidgetServices::staticMetaObject },
+            { QT_TR_NOOP("Processes"), ":/img/heart-monitor.svg", &SysInfoWidgetProcesses::staticMetaObject },
+            { QT_TR_NOOP("Licenses"), ":/img/certificate.svg", &SysInfoWidgetLicenses::staticMetaObject } } },
+        { QT_TR_NOOP("Network"),
+          { { QT_TR_NOOP("Network Adapters"), ":/img/network-card.svg",
+              &SysInfoWidgetNetAdapters::staticMetaObject },
+            { QT_TR_NOOP("Routes"), ":/img/flow-chart.svg", &SysInfoWidgetRoutes::staticMetaObject },
+            { QT_TR_NOOP("Connections"), ":/img/connected.svg", &SysInfoWidgetConnections::staticMetaObject },
+            { QT_TR_NOOP("Network Shares"), ":/img/nas.svg", &SysInfoWidgetNetShares::staticMetaObject },
+            { QT_TR_NOOP("Open Files"), ":/img/nas.svg", &SysInfoWidgetOpenFiles::staticMetaObject } } },
+        { QT_TR_NOOP("Operating System"),
+          { { QT_TR_NOOP("Environment Variables"), ":/img/day-view.svg",
+              &SysInfoWidgetEnvVars::staticMetaObject },
+            { QT_TR_NOOP("Event Logs"), ":/img/log.svg", &SysInfoWidgetEventLogs::staticMetaObject },
+            { QT_TR_NOOP("Users"), ":/img/user.svg", &SysInfoWidgetLocalUsers::staticMetaObject },
+            { QT_TR_NOOP("User Groups"), ":/img/user-account.svg",
+              &SysInfoWidgetLocalUserGroups::staticMetaObject } } },
     };
     for (const Group& group : groups)
     {
         auto* folder = new CategoryItem(CategoryItem::FOLDER, ":/img/folder.svg", tr(group.text), nullptr);
         for (const Child& child : group.children)
         {
-            SysInfoWidget* page = page_of(*child.page);
+            SysInfoWidget* page = child.page ? page_of(*child.page) : nullptr;
             if (page)
                 folder->addChild(new CategoryItem(CategoryItem::CATEGORY, child.icon, tr(child.text), page));
         }

@@ -18,6 +18,7 @@
 #include "common/sys_info/sys_info_widget_summary.h"
 #include "proto/system_info_constants.h"
 #include "testing/core_application.h"
+#include "testing/qt_gtest_printers.h"
 #include "testing/widgets/modal_answerer.h"
 #include "testing/widgets/widget_application.h"
 

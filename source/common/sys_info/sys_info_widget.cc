@@ -159,6 +159,51 @@ QTreeWidget* SysInfoWidget::createTree(const QStringList& header)
     return tree;
 }
 
+QTreeWidget* SysInfoWidget::createParameterTree()
+{
+    QTreeWidget* tree = createTree({ tr("Parameter"), tr("Value") });
+    setContextMenu(tree, createCopyActions(tree, true, 1));
+    return tree;
+}
+
+QTreeWidget* SysInfoWidget::createListTree(const QStringList& header, const QList<int>& widths,
+                                           QList<QAction*>* actions)
+{
+    QTreeWidget* tree = createTree(header);
+    configureListTree(tree, widths, actions);
+    return tree;
+}
+
+void SysInfoWidget::configureListTree(QTreeWidget* tree, const QList<int>& widths, QList<QAction*>* actions)
+{
+    tree->setIndentation(0);
+    tree->setSortingEnabled(true);
+    tree->header()->setSortIndicatorShown(true);
+    tree->setMouseTracking(true);
+    for (int column = 0; column < widths.size(); ++column)
+        tree->setColumnWidth(column, widths[column]);
+    connect(tree, &QTreeWidget::itemEntered, this,
+            [this](QTreeWidgetItem*, int column) { entered_column_ = column; });
+
+    QAction* copy_row = createAction("action_copy_row", tr("Copy Row"));
+    connect(copy_row, &QAction::triggered, this, [tree]() { copyRow(tree->currentItem()); });
+    QAction* copy_value = createAction("action_copy_value", tr("Copy Value"));
+    connect(copy_value, &QAction::triggered, this,
+            [this, tree]() { copyColumn(tree->currentItem(), entered_column_); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) { copyRow(item); });
+    *actions = { copy_row, copy_value };
+}
+
+// static
+void SysInfoWidget::addListRow(QTreeWidget* tree, const QIcon& icon, const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setIcon(0, icon);
+    for (int column = 0; column < cells.size(); ++column)
+        item->setText(column, cells[column]);
+    tree->addTopLevelItem(item);
+}
+
 QAction* SysInfoWidget::createAction(const char* object_name, const QString& text)
 {
     auto* action = new QAction(text, this);
@@ -192,6 +237,7 @@ void SysInfoWidget::showContextMenu(QTreeWidget* tree, const QPoint& pos, const 
     if (!item)
         return;
     tree->setCurrentItem(item);
+    menu_tree_ = tree;
 
     AutoQPointer<QMenu> menu(new QMenu(this));
     for (QAction* action : actions)

@@ -102,6 +102,17 @@ protected:
     // The form that most pages share: the tree "tree" with |header|, filling the page, with the
     // custom context menu and the drop indicator off.
     QTreeWidget* createTree(const QStringList& header);
+    // The tree of a parameter/value page: "Parameter" and "Value" columns, with the Copy Row, Copy
+    // Name and Copy Value menu.
+    QTreeWidget* createParameterTree();
+    // The table of a list page: flat rows sorted by a click on a header, columns |widths| pixels
+    // wide. |actions| gets "Copy Row" and "Copy Value", which copies the cell of the column that the
+    // pointer entered last (the first column until then).
+    QTreeWidget* createListTree(const QStringList& header, const QList<int>& widths,
+                                QList<QAction*>* actions);
+    void configureListTree(QTreeWidget* tree, const QList<int>& widths, QList<QAction*>* actions);
+    // Appends a row of |cells| with |icon| in the first column.
+    static void addListRow(QTreeWidget* tree, const QIcon& icon, const QStringList& cells);
     // An action of the page's menu; |object_name| names it for style sheets and tests.
     QAction* createAction(const char* object_name, const QString& text);
     // The standard copy actions of a page: "Copy Row" and "Copy Value" (of |value_column|), with
@@ -110,12 +121,16 @@ protected:
     QList<QAction*> createCopyActions(QTreeWidget* tree, bool with_name, int value_column);
     // Runs a menu of |actions| (null: a separator) for the item of |tree| at |pos|, made current.
     void showContextMenu(QTreeWidget* tree, const QPoint& pos, const QList<QAction*>& actions);
+    // The tree whose menu was opened last (pages with two trees copy from it); null before.
+    QTreeWidget* menuTree() const { return menu_tree_; }
     // Wires the tree's context-menu request to showContextMenu() with |actions|.
     void setContextMenu(QTreeWidget* tree, const QList<QAction*>& actions);
 
 private:
     bool fitted_ = false;
     bool restored_ = false;
+    QTreeWidget* menu_tree_ = nullptr;
+    int entered_column_ = 0;
 };
 
 } // namespace common

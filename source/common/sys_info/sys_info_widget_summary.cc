@@ -34,8 +34,7 @@ template <typename T> bool keep(bool present, const T& message, std::optional<T>
 SysInfoWidgetSummary::SysInfoWidgetSummary(QWidget* parent) : SysInfoWidget(parent)
 {
     setObjectName("SysInfoSummary");
-    tree_ = createTree({ tr("Parameter"), tr("Value") });
-    setContextMenu(tree_, createCopyActions(tree_, true, 1));
+    tree_ = createParameterTree();
 }
 
 SysInfoWidgetSummary::~SysInfoWidgetSummary() = default;

@@ -1,0 +1,27 @@
+#ifndef COMMON_SYS_INFO_SYS_INFO_WIDGET_LOCAL_USER_GROUPS_H
+#define COMMON_SYS_INFO_SYS_INFO_WIDGET_LOCAL_USER_GROUPS_H
+
+#include "common/sys_info/sys_info_widget.h"
+
+namespace common {
+
+// The local groups.
+class SysInfoWidgetLocalUserGroups final : public SysInfoWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SysInfoWidgetLocalUserGroups(QWidget* parent = nullptr);
+    ~SysInfoWidgetLocalUserGroups() final;
+
+    std::string category() const final;
+    void setSystemInfo(const proto::system_info::SystemInfo& system_info) final;
+    QTreeWidget* treeWidget() final { return tree_; }
+
+private:
+    QTreeWidget* tree_;
+};
+
+} // namespace common
+
+#endif // COMMON_SYS_INFO_SYS_INFO_WIDGET_LOCAL_USER_GROUPS_H
