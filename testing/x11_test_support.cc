@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <poll.h>
+
 #include <bit>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,56 @@ void XTestClient::warpPointer(const QPoint& root_position)
 {
     XWarpPointer(display_, None, root(), 0, 0, 0, 0, root_position.x(), root_position.y());
     XSync(display_, False);
+}
+
+XInputWindow::XInputWindow(XTestClient* client, const QSize& size) : display_(client->display())
+{
+    window_ = XCreateSimpleWindow(display_, client->root(), 0, 0, static_cast<unsigned>(size.width()),
+                                  static_cast<unsigned>(size.height()), 0, 0, 0);
+    XSelectInput(display_, window_,
+                 KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask);
+    XMapWindow(display_, window_);
+    XEvent event;
+    do
+    {
+        XNextEvent(display_, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+XInputWindow::~XInputWindow()
+{
+    XDestroyWindow(display_, window_);
+    XSync(display_, True);
+}
+
+bool XInputWindow::takeInputEvent(XEvent* event)
+{
+    while (XPending(display_))
+    {
+        XNextEvent(display_, event);
+        if (event->type == KeyPress || event->type == KeyRelease || event->type == ButtonPress ||
+            event->type == ButtonRelease)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XInputWindow::waitForInputEvent(XEvent* event, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!takeInputEvent(event))
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd fd { ConnectionNumber(display_), POLLIN, 0 };
+        if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+    }
+    return true;
 }
 
 std::optional<QByteArray> runXTool(const QString& display, const QString& program,

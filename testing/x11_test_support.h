@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "testing/xvfb_server.h"
 
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 namespace testing_support {
 
@@ -52,6 +54,27 @@ public:
 
 private:
     Display* display_ = nullptr;
+};
+
+// A focused window of an X client of the test's own over the top-left |size| of the screen,
+// hearing keys and buttons: what an application of the user's desktop would be told.
+class XInputWindow
+{
+public:
+    XInputWindow(XTestClient* client, const QSize& size);
+    ~XInputWindow();
+
+    XInputWindow(const XInputWindow&) = delete;
+    XInputWindow& operator=(const XInputWindow&) = delete;
+
+    // The next key or button event that has arrived; false when none has yet.
+    bool takeInputEvent(XEvent* event);
+    // The next key or button event, waiting at most |timeout|; false when none came.
+    bool waitForInputEvent(XEvent* event, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+private:
+    Display* display_;
+    unsigned long window_ = 0;
 };
 
 // Runs an X utility (xrandr, xclip, xdotool ...) against a display; its standard output, or

@@ -429,6 +429,7 @@ QString GuiApplication::resolveLocale(const QString& locale) const
 void GuiApplication::setLocale(const QString& locale)
 {
     removeTranslators();
+    current_locale_ = locale;
 
     LOG(INFO) << "Install translators for:" << locale;
     for (const QString& file : locale_table_.value(locale))

@@ -60,6 +60,8 @@ public:
     // The supported locale code to use for |locale|.
     QString resolveLocale(const QString& locale) const;
     void setLocale(const QString& locale);
+    // The locale that setLocale() applied last; empty before.
+    QString currentLocale() const { return current_locale_; }
 
     static QByteArray svgByteArray(const QString& path);
     static QPixmap svgPixmap(const QString& path, const QSize& size);
@@ -94,6 +96,7 @@ private:
     QLocalServer* server_ = nullptr;
     QPointer<WorkerManager> worker_manager_;
     QHash<QString, QStringList> locale_table_;
+    QString current_locale_;
     QList<QTranslator*> translators_;
     int small_icon_size_ = 24;
 };

@@ -226,6 +226,8 @@ void DesktopAgentClient::readCapabilities(const proto::control::Capabilities& ca
     vp8_supported_ = flagValue(capabilities, proto::control::kFlagVideoVP8);
     vp9_supported_ = flagValue(capabilities, proto::control::kFlagVideoVP9);
     opus_supported_ = flagValue(capabilities, proto::control::kFlagAudioOpus);
+    // The next key frame tells whether the stream is one this console decodes.
+    video_codec_announced_ = false;
 
     sendCapabilities();
     if (isConfigured())
@@ -355,6 +357,30 @@ void DesktopAgentClient::onVideoData(const QByteArray& buffer, bool is_key_frame
 {
     if (refused_ || video_paused_)
         return;
+
+    // The one encoder serves every console and may still run a codec that this console never
+    // announced (it joined, or changed its capabilities, a moment ago): its picture starts only at
+    // a key frame of a codec it decodes, and stops at one it does not. Error packets carry no
+    // picture and always go out.
+    if (is_key_frame || !video_codec_announced_)
+    {
+        proto::video::HostToClient message;
+        if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+            return;
+        const proto::video::Packet& packet = message.packet();
+        if (!packet.data().empty())
+        {
+            const proto::video::Encoding encoding = packet.encoding();
+            if (is_key_frame)
+            {
+                video_codec_announced_ = (encoding == proto::video::ENCODING_VP8 && vp8_supported_) ||
+                                         (encoding == proto::video::ENCODING_VP9 && vp9_supported_);
+            }
+            if (!video_codec_announced_)
+                return;
+        }
+    }
+
     sendSessionMessage(desktop_channel::kVideo, buffer, is_key_frame);
 }
 

@@ -105,6 +105,8 @@ private:
     QSize preferred_size_ { -1, -1 };
     int64_t bandwidth_ = 0;
     bool video_paused_ = false;
+    // The video stream runs in a codec this console announced, since its last key frame.
+    bool video_codec_announced_ = false;
     bool audio_paused_ = false;
     bool refused_ = false;
     QSet<uint32_t> pressed_keys_;

@@ -80,6 +80,33 @@ protected:
         session(5, message);
     }
 
+    void announce(bool vp8, bool vp9)
+    {
+        proto::control::ClientToHost message;
+        for (const auto& [name, value] : { std::pair("vp8", vp8), std::pair("vp9", vp9) })
+        {
+            proto::control::Capabilities_Flag* flag = message.mutable_capabilities()->add_flag();
+            flag->set_name(name);
+            flag->set_value(value);
+        }
+        session(1, message);
+    }
+
+    // A video message as the screen worker sends it: a picture, or an error without one.
+    static QByteArray picture(proto::video::Encoding encoding, const std::string& data)
+    {
+        proto::video::HostToClient message;
+        message.mutable_packet()->set_encoding(encoding);
+        message.mutable_packet()->set_data(data);
+        return base::serialize(message);
+    }
+    static QByteArray videoError()
+    {
+        proto::video::HostToClient message;
+        message.mutable_packet()->set_error_code(proto::video::ERROR_CODE_TEMPORARY);
+        return base::serialize(message);
+    }
+
     QList<quint32> sentIds() const
     {
         QList<quint32> ids;
@@ -243,18 +270,21 @@ TEST_F(DesktopAgentClientTest, ServiceNoticesAreCheckedBeforeUse)
 
 TEST_F(DesktopAgentClientTest, EachOutputGoesOutOnlyWhenThisConsoleAskedForIt)
 {
-    // Before any configuration: video and screens only.
-    client_.onVideoData("key", true);
+    // Before any configuration: video errors and screens only.
+    client_.onVideoData(videoError(), false);
     client_.onScreenListData("screens");
     client_.onCursorShapeData("shape");
     client_.onCursorPositionData("position");
     client_.onAudioData("audio");
     EXPECT_EQ(sentIds(), QList<quint32>({ kSession | 3, kSession | 2 }));
-    EXPECT_TRUE(sent_[0].reliable);
     sent_.clear();
 
+    announce(true, false);
     config(0, 0);
-    client_.onVideoData("delta", false);
+    sent_.clear();
+    client_.onVideoData(picture(proto::video::ENCODING_VP8, "key"), true);
+    EXPECT_TRUE(sent_.takeLast().reliable);
+    client_.onVideoData(picture(proto::video::ENCODING_VP8, "delta"), false);
     client_.onCursorShapeData("shape");
     client_.onCursorPositionData("position");
     client_.onAudioData("audio");
@@ -275,7 +305,7 @@ TEST_F(DesktopAgentClientTest, EachOutputGoesOutOnlyWhenThisConsoleAskedForIt)
     pause.mutable_pause()->set_enable(true);
     session(3, pause);
     EXPECT_EQ(key_frames_, 0);
-    client_.onVideoData("paused", true);
+    client_.onVideoData(picture(proto::video::ENCODING_VP8, "paused"), true);
     EXPECT_TRUE(sent_.isEmpty());
     pause.mutable_pause()->set_enable(false);
     session(3, pause);
@@ -284,12 +314,61 @@ TEST_F(DesktopAgentClientTest, EachOutputGoesOutOnlyWhenThisConsoleAskedForIt)
     // Refused: it is told once, then hears nothing more.
     client_.refuse();
     client_.refuse();
-    client_.onVideoData("video", true);
+    client_.onVideoData(picture(proto::video::ENCODING_VP8, "video"), true);
     client_.onScreenTypeData("type");
     ASSERT_EQ(sent_.size(), 1);
     proto::video::HostToClient refusal;
     ASSERT_TRUE(refusal.ParseFromArray(sent_[0].data.constData(), static_cast<int>(sent_[0].data.size())));
     EXPECT_EQ(refusal.packet().error_code(), proto::video::ERROR_CODE_PERMANENT);
+}
+
+// The encoder is shared: a console's picture starts at a key frame of a codec it announced, and
+// stops at one it did not, until the next key frame it can decode.
+TEST_F(DesktopAgentClientTest, OnlyAStreamOfAnAnnouncedCodecGoesOut)
+{
+    const QByteArray vp8_key = picture(proto::video::ENCODING_VP8, "vp8 key");
+    const QByteArray vp8_delta = picture(proto::video::ENCODING_VP8, "vp8 delta");
+    const QByteArray vp9_key = picture(proto::video::ENCODING_VP9, "vp9 key");
+    const QByteArray vp9_delta = picture(proto::video::ENCODING_VP9, "vp9 delta");
+    const QByteArray error = videoError();
+
+    struct Step
+    {
+        const char* what;
+        const QByteArray* buffer;
+        bool key_frame;
+        bool sent;
+    };
+    auto run = [&](std::initializer_list<Step> steps) {
+        for (const Step& step : steps)
+        {
+            sent_.clear();
+            client_.onVideoData(*step.buffer, step.key_frame);
+            EXPECT_EQ(sent_.size(), step.sent ? 1 : 0) << step.what;
+            if (step.sent && !sent_.isEmpty())
+            {
+                EXPECT_EQ(sent_.first().data, *step.buffer) << step.what;
+            }
+        }
+    };
+
+    // Nothing announced yet.
+    run({ { "key before capabilities", &vp8_key, true, false } });
+
+    announce(false, true);
+    run({ { "delta of the old stream", &vp8_delta, false, false },
+          { "key of a codec not announced", &vp8_key, true, false },
+          { "its delta", &vp8_delta, false, false },
+          { "error", &error, false, true },
+          { "key of the announced codec", &vp9_key, true, true },
+          { "its delta", &vp9_delta, false, true },
+          { "the encoder goes back to VP8", &vp8_key, true, false },
+          { "VP8 delta", &vp8_delta, false, false } });
+
+    // New capabilities: the running stream waits for its next key frame.
+    run({ { "VP9 again", &vp9_key, true, true } });
+    announce(true, true);
+    run({ { "delta after the change", &vp9_delta, false, false }, { "next key", &vp8_key, true, true } });
 }
 
 } // namespace

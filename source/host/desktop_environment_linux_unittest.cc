@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "base/log_capture_test_support.h"
+#include "host/gsettings_test_support.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
@@ -61,8 +62,10 @@ protected:
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
         ASSERT_TRUE(login_.ready()) << login_.error();
-        ASSERT_TRUE(config_.isValid() && records_.isValid());
-        ASSERT_EQ(chown(QFile::encodeName(config_.path()).constData(), login_.uid(), login_.uid()), 0);
+        settings_ = std::make_unique<UserGsettings>(login_.uid());
+        ASSERT_TRUE(settings_->ready() && records_.isValid() && scratch_.isValid());
+        // The user's programs of the test write there.
+        ASSERT_EQ(chown(QFile::encodeName(scratch_.path()).constData(), login_.uid(), login_.uid()), 0);
 
         login_.addSession("c2", { { "UID", QString::number(login_.uid()) },
                                   { "USER", login_.userName() },
@@ -72,15 +75,14 @@ protected:
                                   { "SEAT", "seat0" } });
         login_.setActiveSession("c2", login_.uid());
 
-        // The switcher's commands inherit these.
-        qputenv("GSETTINGS_BACKEND", "keyfile");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        // The switcher's commands inherit them.
+        settings_->exportToEnvironment();
     }
 
     void TearDown() override
     {
-        qunsetenv("GSETTINGS_BACKEND");
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(UserGsettings::kBackendVariable);
+        qunsetenv(UserGsettings::kConfigVariable);
     }
 
     void startShell(const QString& name, uint32_t uid)
@@ -92,22 +94,8 @@ protected:
                   name == "gnome-shell" ? DesktopEnvironmentLinux::GNOME : DesktopEnvironmentLinux::KDE);
     }
 
-    // gsettings as the user, an observer apart from the switcher.
-    QString gsettings(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start("setpriv",
-                      QStringList { "--reuid", QString::number(login_.uid()), "--regid",
-                                    QString::number(login_.uid()), "--clear-groups", "gsettings" } +
-                          arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0)
-            << "gsettings (Debian package libglib2.0-bin) " << arguments.join(' ').toStdString() << ": "
-            << process.readAllStandardError().toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-    QString pictureOptions() { return gsettings({ "get", kBackground, "picture-options" }); }
-    QString animations() { return gsettings({ "get", kInterface, "enable-animations" }); }
+    QString pictureOptions() { return settings_->get(kBackground, "picture-options"); }
+    QString animations() { return settings_->get(kInterface, "enable-animations"); }
 
     std::unique_ptr<DesktopEnvironmentLinux> createSwitcher()
     {
@@ -125,7 +113,8 @@ protected:
     // The account files of the login sandbox go over the service sandbox's /etc.
     testing_support::ServiceSandbox sandbox_;
     testing_support::LoginSandbox login_;
-    QTemporaryDir config_;
+    std::unique_ptr<UserGsettings> settings_;
+    QTemporaryDir scratch_;
     QTemporaryDir records_;
     const DesktopSettingsStore store_ { records_.filePath("records") };
     base::ScopedLogCapture log_ { base::LOG_INFO };
@@ -135,7 +124,7 @@ protected:
 TEST_F(DesktopEnvironmentLinuxTest, GnomeWallpaperAndAnimationsGoWhileWishedAndComeBackAfter)
 {
     startShell("gnome-shell", login_.uid());
-    gsettings({ "set", kBackground, "picture-options", "scaled" });
+    settings_->set(kBackground, "picture-options", "scaled");
     ASSERT_EQ(pictureOptions(), "'scaled'");
     ASSERT_EQ(animations(), "true");
 
@@ -188,7 +177,7 @@ TEST_F(DesktopEnvironmentLinuxTest, GnomeWallpaperAndAnimationsGoWhileWishedAndC
 TEST_F(DesktopEnvironmentLinuxTest, PictureOptionsThatWereNoneAreResetAfterwards)
 {
     startShell("gnome-shell", login_.uid());
-    gsettings({ "set", kBackground, "picture-options", "none" });
+    settings_->set(kBackground, "picture-options", "none");
     std::unique_ptr<DesktopEnvironmentLinux> switcher = createSwitcher();
     switcher->setWallpaper(false);
     settle();
@@ -202,8 +191,8 @@ TEST_F(DesktopEnvironmentLinuxTest, ChangesLeftByAnEndedAgentAreTakenOverNeverSa
 {
     startShell("gnome-shell", login_.uid());
     // What an agent killed while a console watched leaves behind.
-    gsettings({ "set", kBackground, "picture-options", "none" });
-    gsettings({ "set", kInterface, "enable-animations", "false" });
+    settings_->set(kBackground, "picture-options", "none");
+    settings_->set(kInterface, "enable-animations", "false");
     DesktopSettingsStore::Changes left;
     left.desktop = DesktopEnvironmentLinux::GNOME;
     left.wallpaper_off = true;
@@ -284,7 +273,7 @@ TEST_F(DesktopEnvironmentLinuxTest, KdeEffectsSuspendAndResumeTheCompositorAndTh
 {
     startShell("plasmashell", login_.uid());
     const QString runtime_dir = login_.runtimeDir();
-    const QString calls = config_.filePath("kwin-calls");
+    const QString calls = scratch_.filePath("kwin-calls");
     testing_support::UserProcess bus(
         login_.uid(), "/usr/bin/dbus-daemon",
         { "--session", "--nofork", "--print-address=1", "--address=unix:path=" + runtime_dir + "/bus" },
@@ -320,7 +309,7 @@ TEST_F(DesktopEnvironmentLinuxTest, KdeEffectsSuspendAndResumeTheCompositorAndTh
 TEST_F(DesktopEnvironmentLinuxTest, AKilledAgentsChangesAreRestoredByTheNextAgent)
 {
     startShell("gnome-shell", login_.uid());
-    gsettings({ "set", kBackground, "picture-options", "centered" });
+    settings_->set(kBackground, "picture-options", "centered");
     const QString record = QString("/etc/telvo/desktop-environment/%1.json").arg(login_.uid());
 
     QProcess killed;

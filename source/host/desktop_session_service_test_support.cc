@@ -116,4 +116,24 @@ QList<pid_t> DesktopSessionServiceTest::agentPids() const
     return pids;
 }
 
+void X11DesktopSessionServiceTest::SetUp()
+{
+    // Inside the login sandbox's mount namespace, where the agent looks for the X socket.
+    xvfb_ = testing_support::startXvfb(
+        {}, QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height()));
+    ASSERT_TRUE(xvfb_->ready()) << xvfb_->error();
+    DesktopSessionServiceTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    // The agent finds the display among the processes of the session.
+    ASSERT_TRUE(login_.moveToCgroup(desktop_->pid(), "session-c7.scope"));
+    client_ = std::make_unique<testing_support::XTestClient>(xvfb_->displayName());
+    ASSERT_TRUE(client_->isOpen());
+}
+
+std::map<QString, QString> X11DesktopSessionServiceTest::desktopEnvironment() const
+{
+    return { { "DISPLAY", xvfb_->displayName() } };
+}
+
 } // namespace host

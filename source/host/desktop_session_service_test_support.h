@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "testing/login_sandbox.h"
 #include "testing/service_sandbox.h"
 #include "testing/user_process.h"
+#include "testing/x11_test_support.h"
 
 namespace google::protobuf {
 class MessageLite;
@@ -90,6 +92,22 @@ protected:
     QString agent_name_;
     QString executable_;
     uint16_t port_ = 0;
+};
+
+// The same with seat0's session an X11 one, on an Xvfb of kScreenSize whose display the agent finds
+// among the session's processes, and an X client of the test's own on that display.
+class X11DesktopSessionServiceTest : public DesktopSessionServiceTest
+{
+public:
+    static constexpr QSize kScreenSize { 1024, 768 };
+
+protected:
+    void SetUp() override;
+    QString sessionType() const override { return "x11"; }
+    std::map<QString, QString> desktopEnvironment() const override;
+
+    std::unique_ptr<testing_support::XvfbServer> xvfb_;
+    std::unique_ptr<testing_support::XTestClient> client_;
 };
 
 } // namespace host

@@ -7,8 +7,8 @@
 #include <poll.h>
 
 #include "base/log_capture_test_support.h"
-#include "testing/x11_test_support.h"
 #include "proto/desktop_input.pb.h"
+#include "testing/x11_test_support.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/XKBlib.h>
@@ -46,52 +46,19 @@ std::ostream& operator<<(std::ostream& os, const Seen& seen)
 class ObservingWindow
 {
 public:
-    explicit ObservingWindow(testing_support::XTestClient* client) : display_(client->display())
-    {
-        window_ = XCreateSimpleWindow(display_, client->root(), 0, 0, 1024, 768, 0, 0, 0);
-        XSelectInput(display_, window_,
-                     KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                         StructureNotifyMask);
-        XMapWindow(display_, window_);
-        XEvent event;
-        do
-        {
-            XNextEvent(display_, &event);
-        } while (event.type != MapNotify);
-        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        XSync(display_, False);
-    }
-    ~ObservingWindow()
-    {
-        XDestroyWindow(display_, window_);
-        XSync(display_, True);
-    }
+    explicit ObservingWindow(testing_support::XTestClient* client) : window_(client, QSize(1024, 768)) {}
 
     // The next key or button event, or type 0 after 10 s.
     Seen next(XEvent* raw = nullptr)
     {
-        while (true)
-        {
-            if (!XPending(display_))
-            {
-                pollfd fd { ConnectionNumber(display_), POLLIN, 0 };
-                if (poll(&fd, 1, 10000) <= 0)
-                    return { 0, 0 };
-                continue;
-            }
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (raw)
-                *raw = event;
-            switch (event.type)
-            {
-                case KeyPress:
-                case KeyRelease: return { event.type, static_cast<int>(event.xkey.keycode) };
-                case ButtonPress:
-                case ButtonRelease: return { event.type, static_cast<int>(event.xbutton.button) };
-                default: break;
-            }
-        }
+        XEvent event;
+        if (!window_.waitForInputEvent(&event))
+            return { 0, 0 };
+        if (raw)
+            *raw = event;
+        if (event.type == KeyPress || event.type == KeyRelease)
+            return { event.type, static_cast<int>(event.xkey.keycode) };
+        return { event.type, static_cast<int>(event.xbutton.button) };
     }
 
     QList<Seen> next(int count)
@@ -103,8 +70,7 @@ public:
     }
 
 private:
-    Display* display_;
-    Window window_;
+    testing_support::XInputWindow window_;
 };
 
 KeyEvent key(uint32_t usb, bool pressed, uint32_t extra_flags = 0)

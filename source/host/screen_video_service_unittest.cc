@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QSize kScreen(1024, 768);
+const QSize kScreen = X11DesktopSessionServiceTest::kScreenSize;
 
 proto::control::ClientToHost capabilities(bool vp8, bool vp9)
 {
@@ -81,30 +81,9 @@ private:
 };
 
 // The desktop agent of an X11 session on Xvfb, started by the real service for a scripted console.
-class ScreenVideoServiceTest : public DesktopSessionServiceTest
+class ScreenVideoServiceTest : public X11DesktopSessionServiceTest
 {
 protected:
-    void SetUp() override
-    {
-        // Inside the login sandbox's mount namespace, where the agent looks for the X socket.
-        xvfb_ =
-            testing_support::startXvfb({}, QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()));
-        ASSERT_TRUE(xvfb_->ready()) << xvfb_->error();
-        DesktopSessionServiceTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The agent finds the display among the processes of the session.
-        ASSERT_TRUE(login_.moveToCgroup(desktop_->pid(), "session-c7.scope"));
-        client_ = std::make_unique<testing_support::XTestClient>(xvfb_->displayName());
-        ASSERT_TRUE(client_->isOpen());
-    }
-
-    QString sessionType() const override { return "x11"; }
-    std::map<QString, QString> desktopEnvironment() const override
-    {
-        return { { "DISPLAY", xvfb_->displayName() } };
-    }
-
     // What the X server shows now, as a frame.
     std::unique_ptr<base::FrameAligned> rootPicture()
     {
@@ -134,9 +113,6 @@ protected:
         return waitUntil([&] { return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35; },
                          60s);
     }
-
-    std::unique_ptr<testing_support::XvfbServer> xvfb_;
-    std::unique_ptr<testing_support::XTestClient> client_;
 };
 
 // What another X client draws reaches the console as video that libvpx decodes to the screen, with

@@ -9,11 +9,14 @@
 
 #include "base/gui_application.h"
 #include "base/logging.h"
+#include "base/process_util.h"
 #include "base/version_constants.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/update_dialog.h"
 #include "host/database.h"
 #include "host/host_utils.h"
 #include "host/settings_util.h"
+#include "host/system_settings.h"
 #include "host/tray_display.h"
 #include "host/ui/application.h"
 #include "host/ui/check_password_dialog.h"
@@ -118,6 +121,22 @@ template <typename Dialog> int runProtectedDialog()
     return 0;
 }
 
+// The privileged copy that the update dialog of an unprivileged interface starts: it checks and
+// installs by itself and ends with 0 only when the package manager was started, 1 otherwise.
+int runPrivilegedUpdate(Application& application, const QString& channel, const QString& locale)
+{
+    if (!base::ProcessUtil::isPrivileged())
+    {
+        LOG(ERROR) << "The update role needs administrator rights";
+        return 1;
+    }
+    application.setLocale(application.resolveLocale(locale));
+    SystemSettings settings;
+    common::UpdateDialog dialog(settings.updateServer(), settings.updatePublicKey(), channel, "host",
+                                common::UpdateDialog::CHECK_AND_INSTALL);
+    return dialog.exec() == QDialog::Accepted ? 0 : 1;
+}
+
 int runInterface(Application& application, bool hidden_option)
 {
     bool hidden = hidden_option;
@@ -184,12 +203,14 @@ int runTray(int& argc, char** argv)
     const QCommandLineOption config_option("config", HostMain::tr("Calling the settings dialog."));
     const QCommandLineOption security_log_option("security-log",
                                                  HostMain::tr("Calling the security log dialog."));
-    const QCommandLineOption locale_option("locale", HostMain::tr("The language of a privileged dialog."),
-                                           "locale");
+    const QCommandLineOption update_option(QString(common::UpdateDialog::kUpdateRoleArgument).mid(2),
+                                           HostMain::tr("Installing an update with administrator rights."));
+    const QCommandLineOption channel_option("channel", HostMain::tr("Update channel."), "channel");
+    const QCommandLineOption locale_option("locale", HostMain::tr("Interface language."), "locale");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({ hidden_option, export_option, import_option, silent_option, config_option,
-                        security_log_option, locale_option });
+                        security_log_option, update_option, channel_option, locale_option });
     parser.process(application);
     applyRequestedLocale(application, parser.value(locale_option));
 
@@ -202,6 +223,8 @@ int runTray(int& argc, char** argv)
         return runProtectedDialog<ConfigDialog>();
     if (parser.isSet(security_log_option))
         return runProtectedDialog<SecurityLogDialog>();
+    if (parser.isSet(update_option))
+        return runPrivilegedUpdate(application, parser.value(channel_option), parser.value(locale_option));
 
     return runInterface(application, parser.isSet(hidden_option));
 }

@@ -46,6 +46,13 @@ int VpxDecoderForTest::height() const
     return image_ ? static_cast<int>(image_->d_h) : 0;
 }
 
+int VpxDecoderForTest::lumaAt(int x, int y) const
+{
+    if (!image_ || x < 0 || y < 0 || x >= width() || y >= height())
+        return -1;
+    return image_->planes[VPX_PLANE_Y][static_cast<ptrdiff_t>(y) * image_->stride[VPX_PLANE_Y] + x];
+}
+
 double VpxDecoderForTest::psnr(const Frame& source) const
 {
     const int w = source.size().width();

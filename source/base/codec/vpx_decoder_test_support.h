@@ -32,6 +32,8 @@ public:
 
     int width() const;
     int height() const;
+    // The luma of the last decoded picture at (x, y); -1 outside it or before any picture.
+    int lumaAt(int x, int y) const;
 
 private:
     vpx_codec_ctx_t codec_ {};

@@ -21,6 +21,7 @@
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/update_dialog.h"
 #include "host/database.h"
 #include "host/settings_util.h"
 #include "host/system_settings.h"
@@ -100,8 +101,14 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     ui_->edit_update_public_key->setMaxLength(64);
     connect(ui_->edit_update_server, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);
     connect(ui_->edit_update_public_key, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);
-    // Checking for updates runs the update dialog, which installs; that is the service's own job here.
-    ui_->button_check_updates->setVisible(false);
+    connect(ui_->button_check_updates, &QPushButton::clicked, this, [this]() {
+        // What is stored counts, not the edits that were not applied yet.
+        SystemSettings settings;
+        common::AutoQPointer<common::UpdateDialog> dialog(new common::UpdateDialog(
+            settings.updateServer(), settings.updatePublicKey(), settings.updateChannel(), "host",
+            common::UpdateDialog::CHECK_AND_ASK, this));
+        dialog->exec();
+    });
 
     ui_->label_video_capturer->hide();
     ui_->combo_video_capturer->hide();

@@ -18,6 +18,7 @@
 #include "base/peer/host_id.h"
 #include "base/process_util.h"
 #include "common/clipboard.h"
+#include "common/desktop/about_dialog.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/chat_widget.h"
 #include "common/desktop/elevate_util.h"
@@ -778,8 +779,8 @@ void HostWindow::onAboutSystem()
 void HostWindow::onAbout()
 {
     LOG(INFO) << "[ACTION] About";
-    common::MsgBox::information(this, tr("Telvo Host") + " " + QCoreApplication::applicationVersion(),
-                                QMessageBox::Ok);
+    common::AutoQPointer<common::AboutDialog> dialog(new common::AboutDialog(tr("Telvo Host"), this));
+    dialog->exec();
 }
 
 void HostWindow::onHelp()

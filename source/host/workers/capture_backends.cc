@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "base/logging.h"
+#include "host/desktop_environment.h"
+#include "host/screen_capturer_kwin.h"
+#include "host/screen_capturer_wlr.h"
 #include "host/screen_capturer_x11.h"
 
 namespace host {
@@ -38,10 +41,9 @@ bool CaptureBackends::isMutterAvailable(uint32_t /* uid */)
     return false;
 }
 
-bool CaptureBackends::isWlrAvailable(uint32_t /* uid */)
+bool CaptureBackends::isWlrAvailable(uint32_t uid)
 {
-    reportMissing("wlr-screencopy");
-    return false;
+    return ScreenCapturerWlr::isAvailable(uid);
 }
 
 bool CaptureBackends::isKmsAvailable()
@@ -50,10 +52,9 @@ bool CaptureBackends::isKmsAvailable()
     return false;
 }
 
-bool CaptureBackends::isKwinAvailable(uint32_t /* uid */)
+bool CaptureBackends::isKwinAvailable(uint32_t uid)
 {
-    reportMissing("KWin ScreenShot2");
-    return false;
+    return ScreenCapturerKwin::isAvailable(uid);
 }
 
 bool CaptureBackends::isPortalAvailable(uint32_t /* uid */)
@@ -79,22 +80,25 @@ ScreenCapturer* CaptureBackends::createPipeWireCapturer(uint32_t /* uid */, QObj
     return nullptr;
 }
 
-ScreenCapturer* CaptureBackends::createKwinCapturer(uint32_t /* uid */, QObject* /* parent */)
+ScreenCapturer* CaptureBackends::createKwinCapturer(uint32_t uid, QObject* parent)
 {
-    reportMissing("KWin ScreenShot2");
-    return nullptr;
+    return ScreenCapturerKwin::create(uid, parent);
 }
 
-ScreenCapturer* CaptureBackends::createWlrCapturer(uint32_t /* uid */, QObject* /* parent */)
+ScreenCapturer* CaptureBackends::createWlrCapturer(uint32_t uid, QObject* parent)
 {
-    reportMissing("wlr-screencopy");
-    return nullptr;
+    return ScreenCapturerWlr::create(uid, parent);
 }
 
 InputInjector* CaptureBackends::createUinputInjector(QObject* /* parent */)
 {
     reportMissing("uinput");
     return nullptr;
+}
+
+DesktopEnvironment* CaptureBackends::createDesktopEnvironment(QObject* parent)
+{
+    return DesktopEnvironment::create(parent);
 }
 
 std::chrono::nanoseconds CaptureBackends::now()

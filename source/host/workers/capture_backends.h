@@ -13,6 +13,7 @@ class QObject;
 
 namespace host {
 
+class DesktopEnvironment;
 class InputInjector;
 class ScreenCapturer;
 
@@ -51,6 +52,9 @@ public:
 
     // The injector for a compositor source that refuses remote input; null when uinput is missing.
     virtual InputInjector* createUinputInjector(QObject* parent);
+
+    // The switcher of wallpaper and effects for the session's desktop.
+    virtual DesktopEnvironment* createDesktopEnvironment(QObject* parent);
 
     virtual std::chrono::nanoseconds now();
     virtual void sleepFor(std::chrono::milliseconds duration);

@@ -11,6 +11,7 @@
 #include "base/desktop/frame.h"
 #include "base/logging.h"
 #include "base/power_save_blocker.h"
+#include "host/desktop_environment.h"
 #include "host/desktop_resizer.h"
 #include "host/input_injector.h"
 #include "host/scale_reducer.h"
@@ -399,22 +400,18 @@ void ScreenWorker::onScreenCountChanged(int count)
 
 void ScreenWorker::onCapturerDesktopChanged()
 {
-    // The desktop environment switcher is not part of this build yet: there is nothing to re-apply.
-    if (!desktop_environment_active_)
+    if (!desktop_environment_)
+    {
         LOG(ERROR) << "Desktop environment is not initialized";
-}
-
-void ScreenWorker::applyDesktopEnvironment(const proto::control::Config& config)
-{
-    // Hook for the desktop environment switcher: it takes the wallpaper and effects wishes of every
-    // configuration once it is part of this build.
-    LOG(INFO) << "Desktop environment wishes: wallpaper:" << boolText(config.wallpaper())
-              << "effects:" << boolText(config.effects());
+        return;
+    }
+    desktop_environment_->onDesktopChanged();
 }
 
 void ScreenWorker::releaseDesktopEnvironment()
 {
-    desktop_environment_active_ = false;
+    // Deleted at once: its end puts the user's wallpaper and effects back before the agent goes.
+    delete desktop_environment_;
 }
 
 void ScreenWorker::releaseCompositorInjector()
@@ -768,7 +765,13 @@ void ScreenWorker::onConfigure(const proto::control::Config& config, bool vp8_su
         sendCurrentScreenList();
     }
 
-    applyDesktopEnvironment(config);
+    if (!desktop_environment_)
+        desktop_environment_ = backends_->createDesktopEnvironment(this);
+    if (desktop_environment_)
+    {
+        desktop_environment_->setWallpaper(config.wallpaper());
+        desktop_environment_->setEffects(config.effects());
+    }
     cursor_position_enabled_ = config.cursor_position();
 
     if (!power_save_blocker_)

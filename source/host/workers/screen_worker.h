@@ -34,6 +34,7 @@ class VideoEncoder;
 namespace host {
 
 class CaptureBackends;
+class DesktopEnvironment;
 class DesktopResizer;
 class InputInjector;
 class ScaleReducer;
@@ -120,7 +121,6 @@ private:
     void fallbackToKms();
     void onScreenCountChanged(int count);
     void onCapturerDesktopChanged();
-    void applyDesktopEnvironment(const proto::control::Config& config);
     void releaseDesktopEnvironment();
     void releaseCompositorInjector();
     void releaseCapturer();
@@ -149,6 +149,7 @@ private:
     int capture_mode_ = KMS;
     uint32_t session_uid_ = 0;
     int64_t failure_start_ns_ = 0;
+    QPointer<DesktopEnvironment> desktop_environment_;
     std::unique_ptr<DesktopResizer> resizer_;
     QPointer<base::PowerSaveBlocker> power_save_blocker_;
     uint32_t preferred_video_capturer_ = 0;
@@ -181,9 +182,6 @@ private:
     double last_scale_x_ = 0;
     double last_scale_y_ = 0;
     ScreenInfo last_screen_info_;
-
-    // Whether the wallpaper and effects wishes of the last configuration have been handed on.
-    bool desktop_environment_active_ = false;
 };
 
 } // namespace host

@@ -16,11 +16,14 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/log_capture_test_support.h"
 #include "base/threading/worker_manager.h"
+#include "host/desktop_environment.h"
 #include "host/workers/capture_backends.h"
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/core_application.h"
+#include "testing/login_sandbox.h"
+#include "testing/wayland_compositor.h"
 
 namespace host {
 namespace {
@@ -49,6 +52,30 @@ struct FakeScreen
     bool changing = true;
     QPoint cursor_position;
     int frames = 0;
+    // The next capture reports that another desktop is shown.
+    bool desktop_change = false;
+
+    // What the desktop environment switchers were asked to do.
+    std::atomic<int> wallpaper_disabled { 0 };
+    std::atomic<int> environments { 0 };
+};
+
+class FakeDesktopEnvironment final : public DesktopEnvironment
+{
+public:
+    FakeDesktopEnvironment(FakeScreen* screen, QObject* parent) : DesktopEnvironment(parent), screen_(screen)
+    {
+        ++screen_->environments;
+    }
+    ~FakeDesktopEnvironment() final { --screen_->environments; }
+
+protected:
+    void disableWallpaper() final { ++screen_->wallpaper_disabled; }
+    void disableEffects() final {}
+    void revertAll() final {}
+
+private:
+    FakeScreen* const screen_;
 };
 
 // A screen of one monitor that paints a new grey level into every changed frame.
@@ -76,7 +103,13 @@ public:
 
     base::Frame* captureFrame(Error* error) final
     {
-        std::scoped_lock lock(screen_->mutex);
+        std::unique_lock lock(screen_->mutex);
+        if (std::exchange(screen_->desktop_change, false))
+        {
+            lock.unlock();
+            emit sig_desktopChanged();
+            lock.lock();
+        }
         if (screen_->failure != SUCCEEDED)
         {
             *error = screen_->failure;
@@ -202,6 +235,11 @@ public:
         return make(ScreenWorker::WLR, ScreenCapturer::LINUX_WLR, parent);
     }
 
+    DesktopEnvironment* createDesktopEnvironment(QObject* parent) final
+    {
+        return new FakeDesktopEnvironment(screen_, parent);
+    }
+
     std::chrono::nanoseconds now() final
     {
         return CaptureBackends::now() + std::chrono::nanoseconds(offset_.load());
@@ -247,6 +285,11 @@ protected:
     {
         auto backends = std::make_unique<FakeCaptureBackends>(setup, &screen_);
         backends_ = backends.get();
+        startWith(std::move(backends));
+    }
+
+    void startWith(std::unique_ptr<CaptureBackends> backends)
+    {
         auto worker = std::make_unique<ScreenWorker>(std::move(backends));
         worker_ = worker.get();
         manager_ = std::make_unique<base::WorkerManager>();
@@ -485,6 +528,37 @@ TEST_F(ScreenWorkerTest, WaitsFiveSecondsForAPathAndRetriesEveryQuarterSecond)
     EXPECT_EQ(countOf("Greeter compositor not ready yet; retrying"), 8) << lines_;
 }
 
+// The platform's own probes on a user's sway session: only wlroots screencopy answers, and its
+// frames arrive as video of the output.
+TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
+{
+    testing_support::SwaySandbox session(
+        [](const QString&) { return QString("output HEADLESS-1 resolution 640x480 position 0,0\n"); }, 1);
+    ASSERT_EQ(session.error(), "");
+    session.sandbox().addSession("c3", { { "UID", QString::number(session.uid()) },
+                                         { "USER", session.sandbox().userName() },
+                                         { "TYPE", "wayland" },
+                                         { "CLASS", "user" },
+                                         { "STATE", "active" },
+                                         { "VTNR", "3" },
+                                         { "SEAT", "seat0" } });
+    session.sandbox().setActiveSession("c3", session.uid());
+
+    startWith(std::make_unique<CaptureBackends>());
+    ASSERT_TRUE(waitForLine("Capture mode: wlr-screencopy")) << lines_;
+    configure(true, false);
+    ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
+
+    const std::vector<proto::video::Packet> frames = framesAfter(0);
+    EXPECT_EQ(frames.front().format().capturer_type(), proto::video::SCREEN_CAPTURER_TYPE_LINUX_WLR);
+    base::VpxDecoderForTest decoder(false);
+    ASSERT_TRUE(decoder.decode(frames.front().data()));
+    EXPECT_EQ(decoder.width(), 640);
+    EXPECT_EQ(decoder.height(), 480);
+    // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
 {
     start(x11Session(false));
@@ -719,6 +793,29 @@ TEST_F(ScreenWorkerTest, EncodingFollowsBandwidthButOnlyWithinTheAnnouncedCodecs
         }
     }
     EXPECT_EQ(countOf("Switching video encoding:"), 4) << lines_;
+}
+
+// The wallpaper goes while consoles watch, comes off again on another desktop, and is back when
+// capture stops.
+TEST_F(ScreenWorkerTest, DesktopEnvironmentFollowsTheWishesAndTheDesktop)
+{
+    start(x11Session(true));
+    proto::control::Config config;
+    config.set_wallpaper(false);
+    config.set_effects(true);
+    post([config](ScreenWorker* worker) { worker->onConfigure(config, true, false); });
+    ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
+    EXPECT_EQ(screen_.wallpaper_disabled.load(), 1);
+    EXPECT_EQ(screen_.environments.load(), 1);
+
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.desktop_change = true;
+    }
+    ASSERT_TRUE(waitFor([&] { return screen_.wallpaper_disabled.load() == 2; })) << lines_;
+
+    post([](ScreenWorker* worker) { worker->onStopCapture(); });
+    ASSERT_TRUE(waitFor([&] { return screen_.environments.load() == 0; })) << lines_;
 }
 
 TEST_F(ScreenWorkerTest, WishesBeforeAnyEncoderDoNothing)

@@ -1,0 +1,733 @@
+// The desktop agent's screen worker on a 1920 x 1080 Xvfb (X11 capture with DAMAGE, VP8 at
+// 4 Mbit/s, 30 frames a second), beside the baseline
+//   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i :N -c:v libvpx -deadline realtime
+//          -cpu-used 16 -b:v 4M
+// grabbing the same display in the same run, while another X client (this program started with
+// --painter) paints.
+//
+// Scenes: a moving pattern (a window sliding over a desktop of text, a clock ticking) repainted 30
+// times a second where it changed, and a static text screen painted once. Each picture carries its
+// number as a row of black and white blocks, so that every decoded picture is compared (PSNR) with
+// the picture it shows. Counters per side: CPU in per cent of one core over the run (the whole
+// process: capture, conversion, encoding), kbit/s, decoded pictures per second and PSNR; *_ratio
+// is host / ffmpeg. The baseline runs twice: as named, and with "-threads 2", the threads of the
+// host's VP8 encoder (ffmpeg_t2, *_ratio_t2), since on a loaded machine the named baseline's
+// libvpx threads mostly wait for each other.
+//
+// Input to picture: a key sent through the agent's input worker (XTest) makes the painter repaint
+// a square; the time until the first video packet that shows it, in frame intervals of 1/30 s,
+// beside ffmpeg (with "-threads 2") grabbing the display while the same key goes in through XTest
+// directly.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/codec/moving_pattern_test_support.h"
+#include "base/codec/vpx_decoder_test_support.h"
+#include "base/desktop/frame_aligned.h"
+#include "base/threading/worker_manager.h"
+#include "host/workers/capture_backends.h"
+#include "host/workers/input_worker.h"
+#include "host/workers/screen_worker.h"
+#include "proto/desktop_input.pb.h"
+#include "proto/desktop_video.pb.h"
+#include "testing/xvfb_server.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const QSize kSize(1920, 1080);
+constexpr int kFps = 30;
+constexpr auto kRunTime = 10s;
+constexpr int kMarkerBits = 16;
+constexpr int kMarkerBlock = 16;
+// Bytes per second that give the host's encoder 4000 kbit/s, the baseline's -b:v 4M.
+constexpr qint64 kBandwidthFor4M = 588236;
+// The square that the painter shows after a key press.
+const QRect kKeySquare(1600, 100, 160, 160);
+
+double cpuSeconds(const rusage& usage)
+{
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ownCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return cpuSeconds(usage);
+}
+
+// The picture's number as blocks along the top-left edge.
+void stampIndex(int index, base::Frame* frame)
+{
+    for (int bit = 0; bit < kMarkerBits; ++bit)
+    {
+        const uint32_t colour = (index >> bit) & 1 ? 0xffffffff : 0xff000000;
+        for (int y = 8; y < 8 + kMarkerBlock; ++y)
+        {
+            auto* row = reinterpret_cast<uint32_t*>(frame->frameDataAtPos(8 + bit * kMarkerBlock, y));
+            std::fill(row, row + kMarkerBlock, colour);
+        }
+    }
+}
+
+int readIndex(const base::VpxDecoderForTest& decoder)
+{
+    int index = 0;
+    for (int bit = 0; bit < kMarkerBits; ++bit)
+    {
+        if (decoder.lumaAt(8 + bit * kMarkerBlock + kMarkerBlock / 2, 8 + kMarkerBlock / 2) > 128)
+            index |= 1 << bit;
+    }
+    return index;
+}
+
+void paintPicture(const base::MovingPattern& pattern, bool moving, int index, base::Frame* frame)
+{
+    if (moving)
+        pattern.render(index, frame);
+    else
+        pattern.renderDesktop(frame);
+    stampIndex(index, frame);
+}
+
+// The painter: another X client that puts the scene on the root window, only where it changed.
+// With "keys" it shows the static screen and toggles a square on each key press.
+int runPainter(const char* display_name, const std::string& scene)
+{
+    Display* display = XOpenDisplay(display_name);
+    if (!display)
+        return 1;
+    const Window root = DefaultRootWindow(display);
+    const GC gc = DefaultGC(display, DefaultScreen(display));
+    const base::MovingPattern pattern(kSize);
+    std::unique_ptr<base::FrameAligned> frames[2] = { base::FrameAligned::create(kSize, 32),
+                                                      base::FrameAligned::create(kSize, 32) };
+    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
+                                 reinterpret_cast<char*>(frames[0]->frameData()), kSize.width(),
+                                 kSize.height(), 32, frames[0]->stride());
+    const bool moving = scene == "moving";
+    paintPicture(pattern, moving, 0, frames[0].get());
+    XPutImage(display, root, gc, image, 0, 0, 0, 0, kSize.width(), kSize.height());
+    XSync(display, False);
+    printf("ready\n");
+    fflush(stdout);
+
+    if (scene == "keys")
+    {
+        XSelectInput(display, root, KeyPressMask);
+        bool shown = false;
+        while (true)
+        {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != KeyPress)
+                continue;
+            shown = !shown;
+            XSetForeground(display, gc, shown ? 0xffffff : 0x000000);
+            XFillRectangle(display, root, gc, kKeySquare.x(), kKeySquare.y(), kKeySquare.width(),
+                           kKeySquare.height());
+            XFlush(display);
+        }
+    }
+    if (!moving)
+    {
+        while (true)
+            pause();
+    }
+
+    const Clock::time_point start = Clock::now();
+    for (int index = 1;; ++index)
+    {
+        base::Frame* current = frames[index % 2].get();
+        const base::Frame* previous = frames[(index + 1) % 2].get();
+        paintPicture(pattern, moving, index, current);
+        image->data = reinterpret_cast<char*>(current->frameData());
+
+        // One put per band of rows, over the columns that changed in it.
+        constexpr int kBand = 16;
+        for (int top = 0; top < kSize.height(); top += kBand)
+        {
+            int left = kSize.width();
+            int right = -1;
+            for (int y = top; y < std::min(top + kBand, kSize.height()); ++y)
+            {
+                const auto* a = reinterpret_cast<const uint32_t*>(current->frameDataAtPos(0, y));
+                const auto* b = reinterpret_cast<const uint32_t*>(previous->frameDataAtPos(0, y));
+                for (int x = 0; x < kSize.width(); ++x)
+                {
+                    if (a[x] != b[x])
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            if (right >= left)
+            {
+                XPutImage(display, root, gc, image, left, top, left, top,
+                          static_cast<unsigned>(right - left + 1),
+                          static_cast<unsigned>(std::min(kBand, kSize.height() - top)));
+            }
+        }
+        XSync(display, False);
+        std::this_thread::sleep_until(start + index * std::chrono::microseconds(1000000 / kFps));
+    }
+}
+
+class Painter
+{
+public:
+    Painter(const QString& display, const char* scene)
+    {
+        process_.start(QCoreApplication::applicationFilePath(), { "--painter", display, scene });
+        ready_ = process_.waitForStarted(10000) && process_.waitForReadyRead(30000) &&
+                 process_.readAll().startsWith("ready");
+    }
+    ~Painter()
+    {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+    bool ready() const { return ready_; }
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+};
+
+// The X11 session of the benchmark's display, as the agent would find it.
+class X11SessionBackends final : public host::CaptureBackends
+{
+public:
+    explicit X11SessionBackends(const QString& display) : display_(display) {}
+
+    bool activeSession(QString* session_id, uint32_t* uid) final
+    {
+        *session_id = "bench";
+        *uid = 0;
+        return true;
+    }
+    base::SessionUtil::SessionType sessionType(const QString&) final
+    {
+        return base::SessionUtil::SessionType::X11;
+    }
+    base::SessionUtil::SessionClass sessionClass(const QString&) final
+    {
+        return base::SessionUtil::SessionClass::USER;
+    }
+    bool readX11Env(uint32_t, const QString&, QString* display, QString* xauthority) final
+    {
+        *display = display_;
+        xauthority->clear();
+        return true;
+    }
+
+private:
+    const QString display_;
+};
+
+struct Packet
+{
+    Clock::time_point time;
+    std::string data;
+};
+
+// The agent's screen (and input) workers in this process; every video packet is kept with its time.
+class Agent
+{
+public:
+    Agent(const QString& display, bool with_input)
+    {
+        auto worker = std::make_unique<host::ScreenWorker>(std::make_unique<X11SessionBackends>(display));
+        screen_ = worker.get();
+        manager_.add(std::move(worker));
+        if (with_input)
+        {
+            auto input = std::make_unique<host::InputWorker>();
+            input_ = input.get();
+            manager_.add(std::move(input));
+        }
+        QObject::connect(
+            screen_, &host::ScreenWorker::sig_videoData, screen_,
+            [this](const QByteArray& buffer, bool) {
+                proto::video::HostToClient message;
+                message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size()));
+                if (message.packet().data().empty())
+                    return;
+                std::scoped_lock lock(mutex_);
+                packets_.push_back({ Clock::now(), message.packet().data() });
+                arrived_.notify_all();
+            },
+            Qt::DirectConnection);
+        manager_.start();
+
+        host::ScreenWorker* screen = screen_;
+        screen->post([screen] {
+            proto::control::Config config;
+            config.set_cursor_shape(true);
+            screen->onConfigure(config, true, false);
+            screen->onBandwidthChanged(kBandwidthFor4M);
+        });
+    }
+
+    void pressKey()
+    {
+        proto::input::KeyEvent event;
+        event.set_usb_keycode(0x070004); // A
+        host::InputWorker* input = input_;
+        for (const uint32_t flags : { static_cast<uint32_t>(proto::input::KeyEvent::PRESSED), 0u })
+        {
+            event.set_flags(flags);
+            input->post([input, event] { input->onInjectKeyEvent(event); });
+        }
+    }
+
+    size_t count()
+    {
+        std::scoped_lock lock(mutex_);
+        return packets_.size();
+    }
+    bool waitForCount(size_t count, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, timeout, [&] { return packets_.size() >= count; });
+    }
+    std::vector<Packet> packets()
+    {
+        std::scoped_lock lock(mutex_);
+        return packets_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<Packet> packets_;
+    base::WorkerManager manager_;
+    host::ScreenWorker* screen_ = nullptr;
+    host::InputWorker* input_ = nullptr;
+};
+
+struct Result
+{
+    bool ok = true;
+    std::string error;
+    double cpu_seconds = 0;
+    double bytes = 0;
+    int pictures = 0;
+    double psnr_sum = 0;
+};
+
+// Decodes |stream| and compares each picture with the one whose number it shows.
+void measurePictures(const std::vector<std::string>& stream, bool moving, Result* result)
+{
+    const base::MovingPattern pattern(kSize);
+    std::unique_ptr<base::FrameAligned> reference = base::FrameAligned::create(kSize, 32);
+    base::VpxDecoderForTest decoder(false);
+    for (const std::string& data : stream)
+    {
+        result->bytes += static_cast<double>(data.size());
+        if (!decoder.decode(data))
+        {
+            result->ok = false;
+            result->error = "a packet did not decode";
+            return;
+        }
+        paintPicture(pattern, moving, readIndex(decoder), reference.get());
+        result->psnr_sum += decoder.psnr(*reference);
+        ++result->pictures;
+    }
+}
+
+Result runHost(const QString& display, bool moving)
+{
+    Result result;
+    Painter painter(display, moving ? "moving" : "static");
+    if (!painter.ready())
+        return { false, "the painter did not start" };
+
+    const double cpu_start = ownCpuSeconds();
+    std::vector<std::string> stream;
+    {
+        Agent agent(display, false);
+        std::this_thread::sleep_for(kRunTime);
+        result.cpu_seconds = ownCpuSeconds() - cpu_start;
+        for (Packet& packet : agent.packets())
+            stream.push_back(std::move(packet.data));
+    }
+    measurePictures(stream, moving, &result);
+    return result;
+}
+
+// The IVF stream's frames: a 32-byte file header, then per frame its size (4 bytes), its time (8)
+// and its data.
+std::vector<std::string> ivfFrames(const QByteArray& ivf)
+{
+    std::vector<std::string> frames;
+    qsizetype offset = 32;
+    while (offset + 12 <= ivf.size())
+    {
+        uint32_t size = 0;
+        memcpy(&size, ivf.constData() + offset, 4);
+        offset += 12;
+        if (offset + size > ivf.size())
+            break;
+        frames.emplace_back(ivf.constData() + offset, size);
+        offset += size;
+    }
+    return frames;
+}
+
+// |threads| 0 leaves libvpx's thread count to ffmpeg, as the named baseline does.
+std::vector<std::string> ffmpegArguments(const QString& display, const std::string& output, bool timed,
+                                         int threads = 0)
+{
+    std::vector<std::string> args = { "ffmpeg",      "-nostdin",  "-loglevel",  "error",
+                                      "-f",          "x11grab",   "-framerate", std::to_string(kFps),
+                                      "-video_size", "1920x1080", "-i",         display.toStdString(),
+                                      "-c:v",        "libvpx",    "-deadline",  "realtime",
+                                      "-cpu-used",   "16",        "-b:v",       "4M" };
+    if (threads > 0)
+        args.insert(args.end(), { "-threads", std::to_string(threads) });
+    if (timed)
+        args.insert(args.end(), { "-t", std::to_string(std::chrono::seconds(kRunTime).count()) });
+    args.insert(args.end(), { "-f", "ivf", "-y", output });
+    return args;
+}
+
+// Starts |args| (args[0] looked up in PATH), its standard output on |output_fd| when that is not
+// -1, which the child closes together with |other_fd|.
+pid_t spawn(const std::vector<std::string>& args, int output_fd = -1, int other_fd = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (output_fd >= 0)
+    {
+        dup2(output_fd, STDOUT_FILENO);
+        close(output_fd);
+        close(other_fd);
+    }
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+// Runs |args| to its end; false when it fails. |cpu_seconds| is its user and system time.
+bool runToEnd(const std::vector<std::string>& args, double* cpu_seconds)
+{
+    const pid_t pid = spawn(args);
+    int status = 0;
+    rusage usage {};
+    const bool ok =
+        pid > 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    *cpu_seconds = cpuSeconds(usage);
+    return ok;
+}
+
+Result runFfmpeg(const QString& display, bool moving, int threads)
+{
+    Result result;
+    Painter painter(display, moving ? "moving" : "static");
+    if (!painter.ready())
+        return { false, "the painter did not start" };
+
+    QTemporaryDir dir;
+    const std::string output = dir.filePath("baseline.ivf").toStdString();
+    if (!runToEnd(ffmpegArguments(display, output, true, threads), &result.cpu_seconds))
+        return { false, "ffmpeg did not run (scripts/install-deps.sh installs it)" };
+
+    QFile file(QString::fromStdString(output));
+    if (!file.open(QIODevice::ReadOnly))
+        return { false, "ffmpeg wrote no stream" };
+    measurePictures(ivfFrames(file.readAll()), moving, &result);
+    return result;
+}
+
+void setCounters(benchmark::State& state, const char* name, const Result& result)
+{
+    const double seconds = std::chrono::duration<double>(kRunTime).count();
+    state.counters[std::string(name) + "_cpu_percent"] = result.cpu_seconds * 100 / seconds;
+    state.counters[std::string(name) + "_kbit_per_s"] = result.bytes * 8 / seconds / 1000;
+    state.counters[std::string(name) + "_pictures_per_s"] = result.pictures / seconds;
+    state.counters[std::string(name) + "_psnr_db"] = result.pictures ? result.psnr_sum / result.pictures : 0;
+}
+
+std::unique_ptr<testing_support::XvfbServer> startDisplay()
+{
+    auto xvfb = std::make_unique<testing_support::XvfbServer>();
+    xvfb->setScreenGeometry("1920x1080x24");
+    xvfb->start();
+    return xvfb;
+}
+
+void BM_DesktopScreen(benchmark::State& state, bool moving)
+{
+    const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
+    if (!xvfb->ready())
+    {
+        state.SkipWithError(xvfb->error().c_str());
+        return;
+    }
+    for (auto _ : state)
+    {
+        const Result host = runHost(xvfb->displayName(), moving);
+        const Result baseline = runFfmpeg(xvfb->displayName(), moving, 0);
+        // The same with libvpx on the two threads the host's VP8 encoder uses: on a loaded machine
+        // libvpx's waiting threads take much of the named baseline's time.
+        const Result two_threads = runFfmpeg(xvfb->displayName(), moving, 2);
+        for (const Result* result : { &host, &baseline, &two_threads })
+        {
+            if (!result->ok)
+            {
+                state.SkipWithError(result->error.c_str());
+                return;
+            }
+        }
+        setCounters(state, "host", host);
+        setCounters(state, "ffmpeg", baseline);
+        setCounters(state, "ffmpeg_t2", two_threads);
+        state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
+        state.counters["bitrate_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
+        state.counters["cpu_ratio_t2"] =
+            two_threads.cpu_seconds > 0 ? host.cpu_seconds / two_threads.cpu_seconds : 0;
+        state.counters["bitrate_ratio_t2"] = two_threads.bytes > 0 ? host.bytes / two_threads.bytes : 0;
+    }
+}
+
+// The first picture after |since| whose key square has the brightness |shown| stands for.
+template <typename Pictures>
+std::optional<Clock::time_point> firstShowing(Pictures& pictures, Clock::time_point since, bool shown,
+                                              Clock::time_point deadline)
+{
+    base::VpxDecoderForTest decoder(false);
+    size_t next = 0;
+    while (Clock::now() < deadline)
+    {
+        const std::vector<Packet> packets = pictures();
+        for (; next < packets.size(); ++next)
+        {
+            if (!decoder.decode(packets[next].data))
+                return std::nullopt;
+            const int luma = decoder.lumaAt(kKeySquare.center().x(), kKeySquare.center().y());
+            if (packets[next].time > since && (luma > 128) == shown)
+                return packets[next].time;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return std::nullopt;
+}
+
+// Even, so that the square is hidden again after each series.
+constexpr int kKeyPresses = 16;
+constexpr double kFrameInterval = 1.0 / kFps;
+
+// ffmpeg grabbing the display into a pipe; its frames are kept with the time they come.
+class FfmpegStream
+{
+public:
+    explicit FfmpegStream(const QString& display)
+    {
+        std::vector<std::string> args = ffmpegArguments(display, "pipe:1", false, 2);
+        // Each frame leaves at once instead of waiting in ffmpeg's output buffer.
+        args.insert(args.end() - 4, { "-flush_packets", "1" });
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid_ = spawn(args, fds[1], fds[0]);
+        close(fds[1]);
+        fd_ = fds[0];
+        reader_ = std::thread([this] { readFrames(); });
+    }
+
+    ~FfmpegStream()
+    {
+        if (pid_ > 0)
+        {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (reader_.joinable())
+            reader_.join();
+        if (fd_ >= 0)
+            close(fd_);
+    }
+
+    std::vector<Packet> packets()
+    {
+        std::scoped_lock lock(mutex_);
+        return packets_;
+    }
+
+private:
+    void readFrames()
+    {
+        QByteArray buffer;
+        qsizetype offset = 32;
+        std::vector<char> chunk(65536);
+        while (true)
+        {
+            const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
+            if (got <= 0)
+                return;
+            buffer.append(chunk.data(), got);
+            while (offset + 12 <= buffer.size())
+            {
+                uint32_t size = 0;
+                memcpy(&size, buffer.constData() + offset, 4);
+                if (offset + 12 + size > buffer.size())
+                    break;
+                std::scoped_lock lock(mutex_);
+                packets_.push_back({ Clock::now(), std::string(buffer.constData() + offset + 12, size) });
+                offset += 12 + size;
+            }
+        }
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::vector<Packet> packets_;
+};
+
+// Frame intervals from each of kKeyPresses key presses to the first picture that shows it, sorted.
+template <typename Press, typename Pictures>
+std::optional<std::vector<double>> measureLatency(Press press, Pictures pictures)
+{
+    std::vector<double> intervals;
+    bool shown = false;
+    for (int i = 0; i < kKeyPresses; ++i)
+    {
+        shown = !shown;
+        const Clock::time_point sent = Clock::now();
+        press();
+        const auto seen = firstShowing(pictures, sent, shown, sent + 5s);
+        if (!seen)
+            return std::nullopt;
+        intervals.push_back(std::chrono::duration<double>(*seen - sent).count() / kFrameInterval);
+        std::this_thread::sleep_for(300ms);
+    }
+    std::sort(intervals.begin(), intervals.end());
+    return intervals;
+}
+
+void BM_InputToPicture(benchmark::State& state)
+{
+    const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
+    if (!xvfb->ready())
+    {
+        state.SkipWithError(xvfb->error().c_str());
+        return;
+    }
+    for (auto _ : state)
+    {
+        Painter painter(xvfb->displayName(), "keys");
+        if (!painter.ready())
+        {
+            state.SkipWithError("the painter did not start");
+            return;
+        }
+
+        // Host: the key goes through the agent's input worker.
+        std::optional<std::vector<double>> host;
+        {
+            Agent agent(xvfb->displayName(), true);
+            if (!agent.waitForCount(1, 30s))
+            {
+                state.SkipWithError("no picture from the agent");
+                return;
+            }
+            std::this_thread::sleep_for(1s);
+            host = measureLatency([&] { agent.pressKey(); }, [&] { return agent.packets(); });
+        }
+
+        // Baseline: the same key through XTest, ffmpeg grabbing the display.
+        std::optional<std::vector<double>> baseline;
+        {
+            Display* display = XOpenDisplay(xvfb->displayName().toLatin1().constData());
+            FfmpegStream ffmpeg(xvfb->displayName());
+            std::this_thread::sleep_for(2s);
+            const KeyCode key = XKeysymToKeycode(display, XK_a);
+            auto press = [&] {
+                XTestFakeKeyEvent(display, key, True, 0);
+                XTestFakeKeyEvent(display, key, False, 0);
+                XFlush(display);
+            };
+            baseline = measureLatency(press, [&] { return ffmpeg.packets(); });
+            XCloseDisplay(display);
+        }
+
+        if (!host || !baseline)
+        {
+            state.SkipWithError(host ? "the key never showed in ffmpeg's video"
+                                     : "the key never showed in the agent's video");
+            return;
+        }
+        const double host_median = (*host)[host->size() / 2];
+        const double baseline_median = (*baseline)[baseline->size() / 2];
+        state.counters["host_median_intervals"] = host_median;
+        state.counters["host_max_intervals"] = host->back();
+        state.counters["ffmpeg_median_intervals"] = baseline_median;
+        state.counters["ffmpeg_max_intervals"] = baseline->back();
+        state.counters["median_ratio"] = baseline_median > 0 ? host_median / baseline_median : 0;
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DesktopScreen, StaticTextScreen1080p30, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_InputToPicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && strcmp(argv[1], "--painter") == 0)
+        return runPainter(argv[2], argv[3]);
+
+    // The agent captures at the baseline's 30 frames a second.
+    qputenv("TELVO_DEFAULT_FPS", QByteArray::number(kFps));
+
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,221 @@
+#include "common/desktop/about_dialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <asio/version.hpp>
+#include <curl/curl.h>
+#include <enet/enet.h>
+#include <google/protobuf/stubs/common.h>
+#include <libyuv/version.h>
+#include <openssl/crypto.h>
+#include <opus/opus.h>
+#include <sqlite3.h>
+#include <vpx/vpx_codec.h>
+#include <zstd.h>
+
+#include "base/logging.h"
+#include "base/version_constants.h"
+
+#ifndef TELVO_GIT_BRANCH
+#define TELVO_GIT_BRANCH "unknown"
+#endif
+#ifndef TELVO_GIT_COMMIT
+#define TELVO_GIT_COMMIT "0000000000000000000000000000000000000000"
+#endif
+
+namespace common {
+
+namespace {
+
+const char kGplLink[] = "https://www.gnu.org/licenses/gpl-3.0.html";
+const char kGplTranslationLink[] = "https://www.gnu.org/licenses/translations.html";
+const char kHomeLink[] = "https://telvo.example.org";
+const char kGitHubLink[] = "https://git.telvo.example.org/telvo/host";
+const char kDonateLink[] = "https://telvo.example.org/donate";
+const char kIconsLink[] = "https://telvo.example.org/icons";
+
+const char* const kDevelopers[] = { "The Telvo developers" };
+const char* const kTranslators[] = { "Telvo translators (German)",  "Telvo translators (French)",
+                                     "Telvo translators (Spanish)", "Telvo translators (Italian)",
+                                     "Telvo translators (Dutch)",   "Telvo translators (Polish)",
+                                     "Telvo translators (Russian)", "Telvo translators (Ukrainian)" };
+const char* const kThirdParty[] = {
+    "asio: Copyright (c) Christopher M. Kohlhoff; Boost Software License 1.0",
+    "curl: Copyright (c) Daniel Stenberg and contributors; curl license",
+    "enet: Copyright (c) Lee Salzman; MIT license",
+    "libvpx: Copyright (c) the WebM project authors; BSD 3-Clause license",
+    "libyuv: Copyright (c) the LibYuv project authors; BSD 3-Clause license",
+    "openssl: Copyright (c) the OpenSSL project authors; Apache License 2.0",
+    "opus: Copyright (c) Xiph.Org Foundation and contributors; BSD 3-Clause license",
+    "protobuf: Copyright (c) Google Inc.; BSD 3-Clause license",
+    "qt: Copyright (c) The Qt Company Ltd.; GNU LGPL version 3",
+    "zstd: Copyright (c) Meta Platforms, Inc. and affiliates; BSD license",
+};
+
+template <size_t N> QString bulletList(const char* const (&entries)[N])
+{
+    QStringList items;
+    for (const char* entry : entries)
+        items.append(QString("&bull; %1").arg(QString(entry).toHtmlEscaped()));
+    return items.join("<br/>");
+}
+
+QString section(const QString& title, const QStringList& items)
+{
+    QString text = "<p><b>" + title + "</b><br>";
+    for (qsizetype i = 0; i < items.size(); ++i)
+        text += QString("&bull; %1").arg(items[i]) + (i + 1 < items.size() ? "<br>" : "");
+    return text + "</p>";
+}
+
+QString fileLink(const QString& path)
+{
+    const QString escaped = path.toHtmlEscaped();
+    return QString("<a href='file:///%1'>%1</a>").arg(escaped);
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDialog(parent)
+{
+    LOG(INFO) << "Ctor";
+    setObjectName("AboutDialog");
+    resize(479, 574);
+    setWindowTitle(tr("About"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName("verticalLayout_3");
+    label_name_ = new QLabel(application_name, this);
+    label_name_->setObjectName("label_name");
+    QFont font = label_name_->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label_name_->setFont(font);
+    label_name_->setAlignment(Qt::AlignCenter);
+    label_version_ = new QLabel(
+        tr("Version: %1 (%2)").arg(base::fullVersionString(), QSysInfo::buildCpuArchitecture()), this);
+    label_version_->setObjectName("label_version");
+    label_version_->setAlignment(Qt::AlignCenter);
+    auto* label_copyright = new QLabel(tr("Copyright (C) The Telvo developers"), this);
+    label_copyright->setObjectName("label_copyright");
+    label_copyright->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label_name_);
+    layout->addWidget(label_version_);
+    layout->addWidget(label_copyright);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("tabWidget");
+    text_edit_ = new QTextBrowser();
+    text_edit_->setObjectName("text_edit");
+    text_edit_->setOpenExternalLinks(true);
+    text_service_ = new QTextBrowser();
+    text_service_->setObjectName("text_service");
+    text_service_->setOpenLinks(false);
+    tabs->addTab(text_edit_, tr("General"));
+    tabs->addTab(text_service_, tr("Service Information"));
+    layout->addWidget(tabs);
+
+    auto* buttons = new QHBoxLayout();
+    auto* donate = new QPushButton(QIcon(":/img/love.svg"), tr("Donate!"), this);
+    donate->setObjectName("push_button_donate");
+    auto* close_button = new QPushButton(tr("Close"), this);
+    close_button->setObjectName("push_button_close");
+    buttons->addWidget(donate);
+    buttons->addStretch();
+    buttons->addWidget(close_button);
+    layout->addLayout(buttons);
+
+    const QStringList paragraphs = {
+        tr("This program is free software: you can redistribute it and/or modify it under the terms of the "
+           "GNU "
+           "General Public License as published by the Free Software Foundation, version 3.") +
+            QString("<br><a href='%1'>%1</a>").arg(kGplLink),
+        QString("%1<br><a href='%2'>%2</a>")
+            .arg(tr("You can also get a translation of GNU GPL license here:"), kGplTranslationLink),
+        QString("<b>%1</b><br>%2 <a href='%3'>%3</a><br>%4 <a href='%5'>%5</a>")
+            .arg(tr("Links"), tr("Home page:"), kHomeLink, tr("GitHub page:"), kGitHubLink),
+        QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList(kDevelopers)),
+        QString("<b>%1</b><br>%2").arg(tr("Translators"), bulletList(kTranslators)),
+        QString("<b>%1</b><br>%2").arg(tr("Third-party components"), bulletList(kThirdParty)),
+        "<b>" + tr("Graphics and images") + "</b><br>&bull; " +
+            tr("Icons by %1").arg(QString("<a href='%1'>Telvo</a>").arg(kIconsLink)),
+    };
+    QString general = "<html><body>";
+    for (const QString& paragraph : paragraphs)
+        general += "<p>" + paragraph + "</p>";
+    text_edit_->setHtml(general + "</body></html>");
+
+    QStringList versions;
+    for (const QString& entry : libraryVersions())
+        versions.append(entry.toHtmlEscaped());
+    const QString service =
+        "<html><body>" +
+        section(tr("Application"),
+                { tr("Path: %1").arg(QCoreApplication::applicationFilePath().toHtmlEscaped()),
+                  tr("Logging directory: %1").arg(fileLink(base::loggingDirectory())),
+                  tr("Logging file: %1").arg(fileLink(base::loggingFile())) }) +
+        section(tr("Build Information"),
+                { tr("Git branch: %1")
+                      .arg(QString("<a href='%1/tree/%2'>%2</a>").arg(kGitHubLink, TELVO_GIT_BRANCH)),
+                  tr("Git commit: %1")
+                      .arg(QString("<a href='%1/commit/%2'>%2</a>").arg(kGitHubLink, TELVO_GIT_COMMIT)) }) +
+        section(tr("Compilation"),
+                { tr("Compilation date: %1").arg(__DATE__), tr("Compilation time: %1").arg(__TIME__) }) +
+        "<p><b>" + tr("Version Information") + "</b><br>" +
+        [&versions]() {
+            QStringList items;
+            for (const QString& version : versions)
+                items.append("&bull; " + version);
+            return items.join("<br>");
+        }() +
+        "</p></body></html>";
+    text_service_->setHtml(service);
+
+    connect(text_service_, &QTextBrowser::anchorClicked, this,
+            [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    connect(donate, &QPushButton::clicked, this, []() {
+        LOG(INFO) << "[ACTION] Donate button clicked";
+        QDesktopServices::openUrl(QUrl(kDonateLink));
+    });
+    connect(close_button, &QPushButton::clicked, this, [this]() {
+        LOG(INFO) << "[ACTION] Close button clicked";
+        close();
+    });
+}
+
+AboutDialog::~AboutDialog()
+{
+    LOG(INFO) << "Dtor";
+}
+
+// static
+QStringList AboutDialog::libraryVersions()
+{
+    auto triple = [](int major, int minor, int patch) {
+        return QString("%1.%2.%3").arg(major).arg(minor).arg(patch);
+    };
+    return {
+        "asio: " + triple(ASIO_VERSION / 100000, ASIO_VERSION / 100 % 1000, ASIO_VERSION % 100),
+        QString("curl: %1").arg(curl_version()),
+        "enet: " + triple(ENET_VERSION_MAJOR, ENET_VERSION_MINOR, ENET_VERSION_PATCH),
+        QString("libvpx: %1").arg(vpx_codec_version_str()),
+        QString("libyuv: %1").arg(LIBYUV_VERSION),
+        QString("openssl: %1").arg(OpenSSL_version(OPENSSL_VERSION)),
+        QString("opus: %1").arg(opus_get_version_string()),
+        "protobuf: " +
+            QString::fromStdString(google::protobuf::internal::VersionString(GOOGLE_PROTOBUF_VERSION)),
+        QString("qt: %1").arg(qVersion()),
+        QString("sqlite: %1").arg(sqlite3_libversion()),
+        QString("zstd: %1").arg(ZSTD_versionString()),
+    };
+}
+
+} // namespace common
