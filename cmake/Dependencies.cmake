@@ -37,10 +37,10 @@ telvo_require_pkg(PIPEWIRE_HEADERS libpipewire-0.3)
 telvo_require_pkg(DRM libdrm)
 telvo_require_pkg(EGL egl)
 telvo_require_pkg(GBM gbm)
-# libsystemd and libpulse are opened at run time: only their headers are used.
+# libsystemd, libpulse and libpipewire are opened at run time: only their headers are used.
 telvo_require_pkg(SYSTEMD_HEADERS libsystemd)
 telvo_require_pkg(PULSE_HEADERS libpulse)
-foreach(headers_only PkgConfig::SYSTEMD_HEADERS PkgConfig::PULSE_HEADERS)
+foreach(headers_only PkgConfig::SYSTEMD_HEADERS PkgConfig::PULSE_HEADERS PkgConfig::PIPEWIRE_HEADERS)
   set_property(TARGET ${headers_only} PROPERTY INTERFACE_LINK_LIBRARIES "")
 endforeach()
 

@@ -5,34 +5,11 @@
 #include <QThread>
 
 #include <grp.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
+#include "testing/unix_socket_probe.h"
 
 namespace testing_support {
-
-namespace {
-
-bool acceptsConnection(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address {};
-    if (static_cast<size_t>(name.size()) >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return connected;
-}
-
-} // namespace
 
 PulseAudioServer::PulseAudioServer(uint32_t uid, const QString& runtime_dir, const QString& home_dir,
                                    bool with_sink)
@@ -92,7 +69,7 @@ bool PulseAudioServer::waitForSocket()
             error_ = "pulseaudio ended: " + log().toStdString();
             return false;
         }
-        if (acceptsConnection(socketPath()))
+        if (acceptsConnections(socketPath()))
             return true;
         QThread::msleep(20);
     }

@@ -5,13 +5,12 @@
 #include <QThread>
 
 #include <grp.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
+
+#include "testing/unix_socket_probe.h"
 
 #include "testing/login_sandbox.h"
 
@@ -20,24 +19,6 @@ namespace testing_support {
 namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(60);
-
-bool acceptsConnections(const QString& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (fd < 0 || static_cast<size_t>(name.size()) >= sizeof(address.sun_path))
-    {
-        if (fd >= 0)
-            close(fd);
-        return false;
-    }
-    memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return connected;
-}
 
 } // namespace
 

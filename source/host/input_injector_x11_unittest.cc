@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include "base/log_capture_test_support.h"
+#include "host/input_event_test_support.h"
 #include "proto/desktop_input.pb.h"
 #include "testing/x11_test_support.h"
 
@@ -73,23 +74,6 @@ private:
     testing_support::XInputWindow window_;
 };
 
-KeyEvent key(uint32_t usb, bool pressed, uint32_t extra_flags = 0)
-{
-    KeyEvent event;
-    event.set_usb_keycode(usb);
-    event.set_flags((pressed ? KeyEvent::PRESSED : 0) | extra_flags);
-    return event;
-}
-
-MouseEvent mouse(int x, int y, uint32_t mask = 0)
-{
-    MouseEvent event;
-    event.set_x(x);
-    event.set_y(y);
-    event.set_mask(mask);
-    return event;
-}
-
 class InputInjectorX11Test : public testing_support::XvfbTest
 {
 protected:
@@ -111,8 +95,8 @@ protected:
     // A press and release of B: whatever came before it has arrived.
     QList<Seen> untilMarker()
     {
-        injector_->injectKeyEvent(key(kUsbB, true));
-        injector_->injectKeyEvent(key(kUsbB, false));
+        injector_->injectKeyEvent(keyEvent(kUsbB, true));
+        injector_->injectKeyEvent(keyEvent(kUsbB, false));
         QList<Seen> seen;
         while (true)
         {
@@ -138,27 +122,27 @@ protected:
 
 TEST_F(InputInjectorX11Test, Keys)
 {
-    injector_->injectKeyEvent(key(kUsbA, true));
+    injector_->injectKeyEvent(keyEvent(kUsbA, true));
     EXPECT_EQ(window_->next(), (Seen { KeyPress, kKeycodeA }));
     // The console's repeat of a held letter: release, then press.
-    injector_->injectKeyEvent(key(kUsbA, true));
+    injector_->injectKeyEvent(keyEvent(kUsbA, true));
     EXPECT_EQ(window_->next(2), QList<Seen>({ { KeyRelease, kKeycodeA }, { KeyPress, kKeycodeA } }));
-    injector_->injectKeyEvent(key(kUsbA, false));
+    injector_->injectKeyEvent(keyEvent(kUsbA, false));
     EXPECT_EQ(window_->next(), (Seen { KeyRelease, kKeycodeA }));
 
     // A held modifier pressed again sends nothing.
-    injector_->injectKeyEvent(key(kUsbLeftShift, true));
-    injector_->injectKeyEvent(key(kUsbLeftShift, true));
-    injector_->injectKeyEvent(key(kUsbLeftShift, false));
+    injector_->injectKeyEvent(keyEvent(kUsbLeftShift, true));
+    injector_->injectKeyEvent(keyEvent(kUsbLeftShift, true));
+    injector_->injectKeyEvent(keyEvent(kUsbLeftShift, false));
     EXPECT_EQ(untilMarker(),
               QList<Seen>({ { KeyPress, kKeycodeLeftShift }, { KeyRelease, kKeycodeLeftShift } }));
 
     base::ScopedLogCapture log;
     // Unknown usages, a consumer key past the one-byte X key codes, and a release never pressed.
-    injector_->injectKeyEvent(key(0x070001, true));
-    injector_->injectKeyEvent(key(0x0c0074, true));
-    injector_->injectKeyEvent(key(0, true));
-    injector_->injectKeyEvent(key(kUsbA, false));
+    injector_->injectKeyEvent(keyEvent(0x070001, true));
+    injector_->injectKeyEvent(keyEvent(0x0c0074, true));
+    injector_->injectKeyEvent(keyEvent(0, true));
+    injector_->injectKeyEvent(keyEvent(kUsbA, false));
     EXPECT_TRUE(untilMarker().isEmpty());
     EXPECT_EQ(log.takeCount("Invalid key code:"), 3);
 }
@@ -170,20 +154,20 @@ TEST_F(InputInjectorX11Test, LockStatesFollowTheConsole)
     ASSERT_NE(caps, 0u);
     ASSERT_NE(num, 0u);
 
-    injector_->injectKeyEvent(key(kUsbA, true, KeyEvent::CAPSLOCK | KeyEvent::NUMLOCK));
-    injector_->injectKeyEvent(key(kUsbA, false));
+    injector_->injectKeyEvent(keyEvent(kUsbA, true, KeyEvent::CAPSLOCK | KeyEvent::NUMLOCK));
+    injector_->injectKeyEvent(keyEvent(kUsbA, false));
     untilMarker();
     // The marker's press carried no lock flags: both were switched off again by it.
     EXPECT_EQ(lockedModifiers() & (caps | num), 0u);
 
-    injector_->injectKeyEvent(key(kUsbA, true, KeyEvent::CAPSLOCK));
+    injector_->injectKeyEvent(keyEvent(kUsbA, true, KeyEvent::CAPSLOCK));
     EXPECT_EQ(window_->next(), (Seen { KeyPress, kKeycodeA }));
     EXPECT_EQ(lockedModifiers() & (caps | num), caps);
-    injector_->injectKeyEvent(key(kUsbA, false));
+    injector_->injectKeyEvent(keyEvent(kUsbA, false));
 
     // Caps Lock's own press leaves the states alone (the key itself toggles them).
-    injector_->injectKeyEvent(key(kUsbCapsLock, true, KeyEvent::NUMLOCK));
-    injector_->injectKeyEvent(key(kUsbCapsLock, false, KeyEvent::NUMLOCK));
+    injector_->injectKeyEvent(keyEvent(kUsbCapsLock, true, KeyEvent::NUMLOCK));
+    injector_->injectKeyEvent(keyEvent(kUsbCapsLock, false, KeyEvent::NUMLOCK));
     window_->next(3);
     EXPECT_EQ(lockedModifiers() & num, 0u);
 }
@@ -251,32 +235,32 @@ TEST_F(InputInjectorX11Test, PointerButtonsAndWheel)
         return pointer();
     };
 
-    injector_->injectMouseEvent(mouse(-5, 10));
+    injector_->injectMouseEvent(mouseEvent(-5, 10));
     EXPECT_EQ(settled(QPoint(0, 10)), QPoint(0, 10));
-    injector_->injectMouseEvent(mouse(5000, 5000));
+    injector_->injectMouseEvent(mouseEvent(5000, 5000));
     EXPECT_EQ(settled(QPoint(1023, 767)), QPoint(1023, 767));
 
-    injector_->injectMouseEvent(mouse(50, 60, MouseEvent::LEFT_BUTTON));
+    injector_->injectMouseEvent(mouseEvent(50, 60, MouseEvent::LEFT_BUTTON));
     XEvent raw {};
     EXPECT_EQ(window_->next(&raw), (Seen { ButtonPress, 1 }));
     EXPECT_EQ(QPoint(raw.xbutton.x, raw.xbutton.y), QPoint(50, 60));
-    injector_->injectMouseEvent(mouse(50, 60));
+    injector_->injectMouseEvent(mouseEvent(50, 60));
     EXPECT_EQ(window_->next(), (Seen { ButtonRelease, 1 }));
 
-    injector_->injectMouseEvent(mouse(50, 60, MouseEvent::WHEEL_UP | MouseEvent::WHEEL_DOWN));
+    injector_->injectMouseEvent(mouseEvent(50, 60, MouseEvent::WHEEL_UP | MouseEvent::WHEEL_DOWN));
     EXPECT_EQ(
         window_->next(4),
         QList<Seen>({ { ButtonPress, 4 }, { ButtonRelease, 4 }, { ButtonPress, 4 }, { ButtonRelease, 4 } }));
-    injector_->injectMouseEvent(mouse(50, 60, MouseEvent::WHEEL_LEFT));
+    injector_->injectMouseEvent(mouseEvent(50, 60, MouseEvent::WHEEL_LEFT));
     EXPECT_EQ(
         window_->next(4),
         QList<Seen>({ { ButtonPress, 6 }, { ButtonRelease, 6 }, { ButtonPress, 6 }, { ButtonRelease, 6 } }));
 
-    injector_->injectMouseEvent(mouse(50, 60, MouseEvent::RIGHT_BUTTON | MouseEvent::BACK_BUTTON));
+    injector_->injectMouseEvent(mouseEvent(50, 60, MouseEvent::RIGHT_BUTTON | MouseEvent::BACK_BUTTON));
     EXPECT_EQ(window_->next(2), QList<Seen>({ { ButtonPress, 3 }, { ButtonPress, 8 } }));
 
     // Everything held goes up once; a second call has nothing left.
-    injector_->injectKeyEvent(key(kUsbA, true));
+    injector_->injectKeyEvent(keyEvent(kUsbA, true));
     EXPECT_EQ(window_->next(), (Seen { KeyPress, kKeycodeA }));
     injector_->releaseAllInput();
     injector_->releaseAllInput();
@@ -314,7 +298,7 @@ TEST_F(InputInjectorX11Test, AutoRepeatOffWhileAliveThenTheUsersAgain)
 
         // Switched on behind its back: off again with the next press.
         setAutoRepeat(client()->display(), true);
-        injector->injectKeyEvent(key(kUsbA, true));
+        injector->injectKeyEvent(keyEvent(kUsbA, true));
         XSync(client()->display(), False);
         window_->next();
         EXPECT_FALSE(autoRepeat(client()->display()));

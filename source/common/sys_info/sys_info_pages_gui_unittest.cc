@@ -24,6 +24,7 @@
 #include "common/sys_info/sys_info_widget_connections.h"
 #include "common/sys_info/sys_info_widget_cpu.h"
 #include "common/sys_info/sys_info_widget_devices.h"
+#include "common/sys_info/sys_info_widget_dmi.h"
 #include "common/sys_info/sys_info_widget_drivers.h"
 #include "common/sys_info/sys_info_widget_drives.h"
 #include "common/sys_info/sys_info_widget_env_vars.h"
@@ -962,6 +963,117 @@ TEST_F(SysInfoPageBehaviourTest, WebSearchIsNotOfferedToAPrivilegedViewer)
 
     EXPECT_EQ(SysInfoWidget::searchUrl("a b&c").toString(QUrl::FullyEncoded).toStdString(),
               "https://www.google.com/search?q=a%20b%26c");
+}
+
+TEST_F(SysInfoPageBehaviourTest, DmiShowsEveryStructureKindAndReportsThemAll)
+{
+    si::SystemInfo reply;
+    si::Dmi* dmi = reply.mutable_dmi();
+    auto* bios = dmi->add_bios();
+    bios->set_address(0xE0000);
+    bios->set_rom_size(16ULL << 20);
+    bios->add_characteristic("PCI supported");
+    for (const char* location : { "DIMM 0", "DIMM 1", "" })
+    {
+        auto* device = dmi->add_memory_device();
+        device->set_location(location);
+        device->set_present(std::string(location) == "DIMM 0");
+        device->set_size(8ULL << 30);
+        device->set_speed(3200);
+    }
+    auto* cpu = dmi->add_processor();
+    cpu->set_version("should not show");
+    auto* present_cpu = dmi->add_processor();
+    present_cpu->set_populated(true);
+    present_cpu->set_id(0x906EA);
+    present_cpu->set_voltage(1.5);
+    present_cpu->set_max_speed(4000);
+    dmi->add_cache()->set_level(2);
+    auto* probe = dmi->add_temperature_probe();
+    probe->set_nominal_value(455);
+    probe->set_resolution(125);
+    probe->set_accuracy(50);
+    probe->set_min_value(-50);
+    auto* voltage = dmi->add_voltage_probe();
+    voltage->set_nominal_value(12000);
+    voltage->set_resolution(15);
+    auto* info = dmi->add_additional_info();
+    info->set_referenced_handle(0x1F);
+    info->set_referenced_offset(5);
+    auto* range = dmi->add_memory_array_address();
+    range->set_array("A");
+    range->set_size(1024);
+    dmi->add_memory_array_address()->set_array("empty");
+    dmi->add_oem_string("first");
+    dmi->add_oem_string("");
+    dmi->mutable_misc()->set_smbios_version("3.4");
+
+    SysInfoWidgetDmi page;
+    page.setSystemInfo(reply);
+    QTreeWidget* tables = page.treeWidget();
+    EXPECT_EQ(
+        test::treeRows(tables),
+        QStringList({ "BIOS", "Processors", "  should not show", "  Processor 2", "Caches", "OEM Strings",
+                      "Memory Devices", "  DIMM 0", "  DIMM 1", "  Device 3", "Memory Array Addresses", "  A",
+                      "  empty", "Voltage Probes", "Temperature Probes", "Additional Information", "Misc" }));
+    EXPECT_TRUE(tables->rootIsDecorated());
+    // The first group is shown at once: the BIOS, titled by the fallback.
+    EXPECT_EQ(test::treeRows(page.parameterTree()),
+              QStringList({ "BIOS", "  Address | 0xE0000", "  ROM Size | 16 MB", "  Characteristics",
+                            "    PCI supported" }));
+
+    struct Selection
+    {
+        int group;
+        int child; // -1: the group itself
+        QStringList rows;
+    };
+    const Selection selections[] = {
+        { 1,
+          -1,
+          { "should not show", "  Installed | No", "Processor 2", "  ID | 00000000000906EA",
+            "  Voltage | 1.5 V", "  Max Speed | 4000 MHz", "  64-bit Capable | No", "  Multi-Core | No",
+            "  Hardware Thread | No", "  Execute Protection | No", "  Enhanced Virtualization | No",
+            "  Power/Performance Control | No" } },
+        { 2, -1, { "L2 Cache", "  Level | 2", "  Enabled | No", "  Socketed | No" } },
+        { 3, -1, { "OEM Strings", "  String 1 | first", "  String 2" } },
+        { 4, 1, { "DIMM 1", "  Location | DIMM 1", "  Installed | No" } },
+        { 5,
+          -1,
+          { "A", "  Array | A", "  Starting Address | 0x0", "  Ending Address | 0x0", "  Size | 1 kB",
+            "empty", "  Array | empty" } },
+        { 6, -1, { "Probe 1", "  Nominal Value | 12000 mV", "  Resolution | 1.5 mV" } },
+        { 7,
+          -1,
+          { "Probe 1", "  Nominal Value | 45.5 C", "  Minimum Value | -5.0 C", "  Resolution | 0.125 C",
+            "  Accuracy | 0.50%" } },
+        { 8, -1, { "Entry 1", "  Referenced Handle | 0x001f", "  Referenced Offset | 0x05" } },
+        { 9, -1, { "DMI Properties", "  SMBIOS Version | 3.4" } },
+    };
+    for (const Selection& s : selections)
+    {
+        SCOPED_TRACE(s.group);
+        QTreeWidgetItem* group = tables->topLevelItem(s.group);
+        tables->setCurrentItem(s.child < 0 ? group : group->child(s.child));
+        EXPECT_EQ(test::treeRows(page.parameterTree()), s.rows);
+    }
+    test::keepScreenshot(&page, "dmi");
+
+    // The report lists every structure of every group, whatever is selected.
+    SysInfoReport report;
+    page.buildReport(&report);
+    ASSERT_EQ(report.tables().size(), tables->topLevelItemCount());
+    EXPECT_EQ(report.tables()[4].title, "Memory Devices");
+    EXPECT_EQ(report.tables()[4].rows.size(), 4 + 3 + 2) << "three structures with their rows";
+    EXPECT_EQ(report.tables().last().title, "Misc");
+
+    // Without the field: both trees empty and disabled, and nothing for the report.
+    page.setSystemInfo(si::SystemInfo());
+    EXPECT_FALSE(tables->isEnabled());
+    EXPECT_FALSE(page.parameterTree()->isEnabled());
+    SysInfoReport empty;
+    page.buildReport(&empty);
+    EXPECT_TRUE(empty.tables().isEmpty());
 }
 
 } // namespace

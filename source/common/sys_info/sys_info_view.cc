@@ -23,6 +23,7 @@
 #include "common/sys_info/sys_info_widget_connections.h"
 #include "common/sys_info/sys_info_widget_cpu.h"
 #include "common/sys_info/sys_info_widget_devices.h"
+#include "common/sys_info/sys_info_widget_dmi.h"
 #include "common/sys_info/sys_info_widget_drivers.h"
 #include "common/sys_info/sys_info_widget_drives.h"
 #include "common/sys_info/sys_info_widget_env_vars.h"
@@ -93,6 +94,7 @@ SysInfoView::SysInfoView(QWidget* parent) : QWidget(parent)
     pages_.append(new SysInfoWidgetNetAdapters(this));
     pages_.append(new SysInfoWidgetNetShares(this));
     pages_.append(new SysInfoWidgetPowerOptions(this));
+    pages_.append(new SysInfoWidgetDmi(this));
     pages_.append(new SysInfoWidgetPrinters(this));
     pages_.append(new SysInfoWidgetDrivers(this));
     pages_.append(new SysInfoWidgetServices(this));
@@ -348,7 +350,7 @@ void SysInfoView::buildCategoryTree()
 
     const QList<Group> groups = {
         { QT_TR_NOOP("Hardware"),
-          { { QT_TR_NOOP("DMI"), ":/img/motherboard.svg", nullptr },
+          { { QT_TR_NOOP("DMI"), ":/img/motherboard.svg", &SysInfoWidgetDmi::staticMetaObject },
             { QT_TR_NOOP("Processor"), ":/img/microchip.svg", &SysInfoWidgetCpu::staticMetaObject },
             { QT_TR_NOOP("Devices"), ":/img/network-card.svg", &SysInfoWidgetDevices::staticMetaObject },
             { QT_TR_NOOP("Drives"), ":/img/hdd.svg", &SysInfoWidgetDrives::staticMetaObject },

@@ -199,6 +199,8 @@ TEST_F(SysInfoViewTest, RefreshAsksOnceForEveryCategory)
             expected.push_back(page->category());
     }
     EXPECT_EQ(asked, expected);
+    EXPECT_EQ(view.pages().size(), 24);
+    EXPECT_EQ(asked.size(), 25u) << "every category once; the S.M.A.R.T. page shares the drives' request";
     EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), asked.size());
 }
 

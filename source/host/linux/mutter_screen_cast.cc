@@ -1,0 +1,314 @@
+#include "host/linux/mutter_screen_cast.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+
+#include "base/linux/session_dbus.h"
+#include "base/log_escaped.h"
+#include "base/logging.h"
+#include "host/linux/mutter_display_config.h"
+
+namespace host {
+
+namespace {
+
+const char kRemoteDesktopService[] = "org.gnome.Mutter.RemoteDesktop";
+const char kRemoteDesktopPath[] = "/org/gnome/Mutter/RemoteDesktop";
+const char kRemoteDesktopInterface[] = "org.gnome.Mutter.RemoteDesktop";
+const char kRemoteDesktopSessionInterface[] = "org.gnome.Mutter.RemoteDesktop.Session";
+const char kScreenCastService[] = "org.gnome.Mutter.ScreenCast";
+const char kScreenCastPath[] = "/org/gnome/Mutter/ScreenCast";
+const char kScreenCastInterface[] = "org.gnome.Mutter.ScreenCast";
+const char kScreenCastSessionInterface[] = "org.gnome.Mutter.ScreenCast.Session";
+const char kScreenCastStreamInterface[] = "org.gnome.Mutter.ScreenCast.Stream";
+const char kDisplayConfigService[] = "org.gnome.Mutter.DisplayConfig";
+const char kDisplayConfigPath[] = "/org/gnome/Mutter/DisplayConfig";
+const char kDisplayConfigInterface[] = "org.gnome.Mutter.DisplayConfig";
+const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
+
+base::LogEscaped errorText(const QDBusMessage& reply)
+{
+    return base::LogEscaped(reply.errorMessage());
+}
+
+} // namespace
+
+MutterScreenCast::MutterScreenCast(unsigned int uid, QObject* parent)
+    : WaylandCompositorSource(parent),
+      uid_(uid),
+      connection_name_(QString("telvo-mutter-%1").arg(uid)),
+      connection_(base::SessionDBus::connectAsUser(uid, connection_name_))
+{
+    LOG(INFO) << "Ctor";
+    connection_.connect(kDisplayConfigService, kDisplayConfigPath, kDisplayConfigInterface, "MonitorsChanged",
+                        this, SLOT(onMonitorsChanged()));
+}
+
+MutterScreenCast::~MutterScreenCast()
+{
+    LOG(INFO) << "Dtor";
+    stopSessions();
+    if (connection_.isConnected())
+        QDBusConnection::disconnectFromBus(connection_name_);
+}
+
+bool MutterScreenCast::isAvailable() const
+{
+    if (!connection_.isConnected() || !connection_.interface())
+        return false;
+    const QDBusReply<bool> registered = connection_.interface()->isServiceRegistered(kScreenCastService);
+    return registered.isValid() && registered.value();
+}
+
+QDBusMessage MutterScreenCast::call(const char* service, const QString& path, const char* interface,
+                                    const QString& method, const QList<QVariant>& arguments) const
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return connection_.call(message);
+}
+
+void MutterScreenCast::stopSessions()
+{
+    if (!remote_desktop_session_path_.isEmpty())
+        call(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface, "Stop");
+    if (!screen_cast_session_path_.isEmpty())
+        call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Stop");
+}
+
+void MutterScreenCast::start()
+{
+    stopSessions();
+    if (!stream_path_.isEmpty())
+    {
+        connection_.disconnect(kScreenCastService, stream_path_, kScreenCastStreamInterface,
+                               "PipeWireStreamAdded", this, SLOT(onPipeWireStreamAdded(uint)));
+    }
+    screen_cast_session_path_.clear();
+    remote_desktop_session_path_.clear();
+    stream_path_.clear();
+    started_ = false;
+    stream_info_ = StreamInfo();
+
+    const QString connector = connectorToRecord();
+    if (connector.isEmpty())
+    {
+        LOG(ERROR) << "No monitor connector available";
+        fail();
+        return;
+    }
+    recorded_connector_ = connector;
+
+    QString session_id;
+    const QDBusMessage remote_reply =
+        call(kRemoteDesktopService, kRemoteDesktopPath, kRemoteDesktopInterface, "CreateSession");
+    if (remote_reply.type() != QDBusMessage::ReplyMessage || remote_reply.arguments().isEmpty())
+    {
+        LOG(WARNING).noquote() << "RemoteDesktop.CreateSession failed:" << errorText(remote_reply)
+                               << "- capturing without compositor input";
+    }
+    else
+    {
+        remote_desktop_session_path_ = remote_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+        const QDBusMessage id_reply =
+            call(kRemoteDesktopService, remote_desktop_session_path_, kPropertiesInterface, "Get",
+                 { kRemoteDesktopSessionInterface, "SessionId" });
+        if (id_reply.type() == QDBusMessage::ReplyMessage && !id_reply.arguments().isEmpty())
+            session_id = id_reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+    }
+
+    QVariantMap properties;
+    if (!session_id.isEmpty())
+        properties.insert("remote-desktop-session-id", session_id);
+    const QDBusMessage cast_reply =
+        call(kScreenCastService, kScreenCastPath, kScreenCastInterface, "CreateSession", { properties });
+    if (cast_reply.type() != QDBusMessage::ReplyMessage || cast_reply.arguments().isEmpty())
+    {
+        LOG(ERROR).noquote() << "ScreenCast.CreateSession failed:" << errorText(cast_reply);
+        fail();
+        return;
+    }
+    screen_cast_session_path_ = cast_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+
+    const QVariantMap record_properties { { "cursor-mode", QVariant::fromValue(kCursorModeMetadata) } };
+    const QDBusMessage record_reply =
+        call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "RecordMonitor",
+             { connector, record_properties });
+    if (record_reply.type() != QDBusMessage::ReplyMessage || record_reply.arguments().isEmpty())
+    {
+        LOG(ERROR).noquote() << "RecordMonitor failed:" << errorText(record_reply);
+        fail();
+        return;
+    }
+    stream_path_ = record_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+
+    // Before Start, so that the announcement cannot be missed.
+    connection_.connect(kScreenCastService, stream_path_, kScreenCastStreamInterface, "PipeWireStreamAdded",
+                        this, SLOT(onPipeWireStreamAdded(uint)));
+
+    // With a remote desktop, Mutter starts the linked screen cast itself.
+    const QDBusMessage start_reply =
+        supportsInput()
+            ? call(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface,
+                   "Start")
+            : call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Start");
+    if (start_reply.type() != QDBusMessage::ReplyMessage)
+    {
+        LOG(ERROR).noquote() << "Session.Start failed:" << errorText(start_reply);
+        fail();
+        return;
+    }
+    LOG(INFO).noquote() << "Mutter screen cast started, waiting for node (connector:"
+                        << base::LogEscaped(connector) << ")";
+}
+
+void MutterScreenCast::onPipeWireStreamAdded(unsigned int node)
+{
+    LOG(INFO) << "PipeWire stream added, node:" << node;
+    stream_info_.nodeId = node;
+    started_ = true;
+    LOG(INFO) << "Mutter screen cast ready (node:" << node << ")";
+    emit sig_started(true);
+}
+
+void MutterScreenCast::fail()
+{
+    started_ = false;
+    emit sig_started(false);
+}
+
+QList<WaylandCompositorSource::MonitorInfo> MutterScreenCast::monitors() const
+{
+    refreshMonitors();
+    return monitor_cache_;
+}
+
+QString MutterScreenCast::recordedMonitor() const
+{
+    return requested_monitor_.isEmpty() ? recorded_connector_ : requested_monitor_;
+}
+
+void MutterScreenCast::onMonitorsChanged()
+{
+    LOG(INFO) << "Monitor layout changed";
+    monitors_valid_ = false;
+}
+
+void MutterScreenCast::refreshMonitors() const
+{
+    if (monitors_valid_)
+        return;
+    registerGnomeDisplayConfigTypes();
+    monitor_cache_.clear();
+    // Set before the call: a failing call is not repeated until the layout changes.
+    monitors_valid_ = true;
+
+    const QDBusMessage reply =
+        call(kDisplayConfigService, kDisplayConfigPath, kDisplayConfigInterface, "GetCurrentState");
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 3)
+    {
+        LOG(ERROR).noquote() << "GetCurrentState failed:" << errorText(reply);
+        return;
+    }
+
+    const auto monitors = qdbus_cast<QList<GnomeMonitor>>(reply.arguments().at(1));
+    const auto logical_monitors = qdbus_cast<QList<GnomeLogicalMonitor>>(reply.arguments().at(2));
+    for (const GnomeMonitor& monitor : monitors)
+    {
+        MonitorInfo info;
+        info.connector = monitor.spec.connector;
+        info.name = monitor.spec.product.isEmpty() ? monitor.spec.connector : monitor.spec.product;
+
+        for (const GnomeMonitorMode& mode : monitor.modes)
+        {
+            if (mode.properties.value("is-current").toBool())
+            {
+                info.size = QSize(mode.width, mode.height);
+                break;
+            }
+        }
+        if ((info.size.width() < 1 || info.size.height() < 1) && !monitor.modes.isEmpty())
+            info.size = QSize(monitor.modes.constFirst().width, monitor.modes.constFirst().height);
+
+        for (const GnomeLogicalMonitor& logical : logical_monitors)
+        {
+            const bool lists_it =
+                std::any_of(logical.monitors.begin(), logical.monitors.end(),
+                            [&](const GnomeMonitorSpec& spec) { return spec.connector == info.connector; });
+            if (lists_it)
+            {
+                info.position = QPoint(logical.x, logical.y);
+                info.primary = logical.primary;
+                break;
+            }
+        }
+        monitor_cache_.append(info);
+    }
+    LOG(INFO) << "Monitor layout:" << monitor_cache_.size() << "monitor(s)";
+}
+
+QString MutterScreenCast::connectorToRecord() const
+{
+    refreshMonitors();
+    if (!requested_monitor_.isEmpty())
+    {
+        for (const MonitorInfo& monitor : monitor_cache_)
+        {
+            if (monitor.connector == requested_monitor_)
+                return requested_monitor_;
+        }
+        LOG(INFO).noquote() << "Requested monitor" << base::LogEscaped(requested_monitor_)
+                            << "is gone; using primary";
+    }
+    for (const MonitorInfo& monitor : monitor_cache_)
+    {
+        if (monitor.primary)
+            return monitor.connector;
+    }
+    return monitor_cache_.isEmpty() ? QString() : monitor_cache_.constFirst().connector;
+}
+
+void MutterScreenCast::sendInput(const QString& method, const QList<QVariant>& arguments)
+{
+    if (!started_ || !supportsInput())
+        return;
+    QDBusMessage message = QDBusMessage::createMethodCall(kRemoteDesktopService, remote_desktop_session_path_,
+                                                          kRemoteDesktopSessionInterface, method);
+    message.setArguments(arguments);
+    connection_.send(message);
+}
+
+void MutterScreenCast::notifyPointerMotionAbsolute(double x, double y)
+{
+    sendInput("NotifyPointerMotionAbsolute", { stream_path_, x, y });
+}
+
+void MutterScreenCast::notifyPointerButton(int button, bool pressed)
+{
+    sendInput("NotifyPointerButton", { button, pressed });
+}
+
+void MutterScreenCast::notifyPointerAxis(double dx, double dy)
+{
+    sendInput("NotifyPointerAxis", { dx, dy, QVariant::fromValue(0u) });
+}
+
+void MutterScreenCast::notifyPointerAxisDiscrete(unsigned int axis, int steps)
+{
+    sendInput("NotifyPointerAxisDiscrete", { axis, steps });
+}
+
+void MutterScreenCast::notifyKeyboardKeycode(int keycode, bool pressed)
+{
+    sendInput("NotifyKeyboardKeycode", { static_cast<uint>(keycode), pressed });
+}
+
+void MutterScreenCast::notifyKeyboardKeysym(int keysym, bool pressed)
+{
+    sendInput("NotifyKeyboardKeysym", { static_cast<uint>(keysym), pressed });
+}
+
+} // namespace host

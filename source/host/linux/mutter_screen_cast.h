@@ -1,0 +1,79 @@
+#ifndef HOST_LINUX_MUTTER_SCREEN_CAST_H
+#define HOST_LINUX_MUTTER_SCREEN_CAST_H
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include "host/linux/wayland_compositor_source.h"
+
+namespace host {
+
+// GNOME Mutter's own remote-desktop and screen-cast sessions on the user's session bus: one
+// monitor recorded with the cursor as stream metadata, input through the linked remote desktop.
+// The capturer reads the stream from the user's PipeWire daemon.
+class MutterScreenCast final : public WaylandCompositorSource
+{
+    Q_OBJECT
+
+public:
+    // Asks Mutter to send the cursor beside the picture instead of drawn into it.
+    static constexpr uint32_t kCursorModeMetadata = 2;
+
+    MutterScreenCast(unsigned int uid, QObject* parent);
+    ~MutterScreenCast() final;
+
+    // Mutter's screen cast is registered on the user's bus.
+    bool isAvailable() const;
+
+    void start() final;
+    bool supportsInput() const final { return !remote_desktop_session_path_.isEmpty(); }
+    QList<MonitorInfo> monitors() const final;
+    QString recordedMonitor() const final;
+    void setRequestedMonitor(const QString& connector) final { requested_monitor_ = connector; }
+
+    bool isStarted() const final { return started_; }
+    const StreamInfo& stream() const final { return stream_info_; }
+    int pipeWireFd() const final { return -1; }
+    uint32_t pipeWireUid() const final { return uid_; }
+
+    void notifyPointerMotionAbsolute(double x, double y) final;
+    void notifyPointerButton(int button, bool pressed) final;
+    void notifyPointerAxis(double dx, double dy) final;
+    void notifyPointerAxisDiscrete(unsigned int axis, int steps) final;
+    void notifyKeyboardKeycode(int keycode, bool pressed) final;
+    void notifyKeyboardKeysym(int keysym, bool pressed) final;
+
+private slots:
+    void onPipeWireStreamAdded(unsigned int node);
+    void onMonitorsChanged();
+
+private:
+    // A blocking call on the user's bus.
+    QDBusMessage call(const char* service, const QString& path, const char* interface, const QString& method,
+                      const QList<QVariant>& arguments = {}) const;
+    // Stops the sessions that exist, without waiting for more than the replies.
+    void stopSessions();
+    void refreshMonitors() const;
+    QString connectorToRecord() const;
+    void fail();
+    // Sends an input call on the remote-desktop session without waiting, while it is running.
+    void sendInput(const QString& method, const QList<QVariant>& arguments);
+
+    const uint32_t uid_;
+    const QString connection_name_;
+    QDBusConnection connection_;
+    QString screen_cast_session_path_;
+    QString stream_path_;
+    // Empty when Mutter refused the remote desktop: capture goes on without input.
+    QString remote_desktop_session_path_;
+    bool started_ = false;
+    StreamInfo stream_info_;
+    QString requested_monitor_;
+    QString recorded_connector_;
+    mutable QList<MonitorInfo> monitor_cache_;
+    mutable bool monitors_valid_ = false;
+};
+
+} // namespace host
+
+#endif // HOST_LINUX_MUTTER_SCREEN_CAST_H
