@@ -1,13 +1,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
+#include "common/desktop/elevate_util.h"
 #include "common/desktop/msg_box.h"
 #include "common/desktop/password_edit.h"
 #include "common/desktop/session_type.h"
@@ -171,6 +175,20 @@ TEST_F(DialogWidgetsTest, SessionTypeNamesAndIcons)
                       QIcon(QString(":/img/%1.svg").arg(c.icon)).pixmap(16, 16).toImage());
         }
     }
+}
+
+// A process with administrator rights starts no second copy through pkexec.
+TEST_F(DialogWidgetsTest, ElevationIsRefusedToAPrivilegedProcess)
+{
+    ASSERT_EQ(geteuid(), 0u) << "the tests run as root";
+    QObject owner;
+    QPointer<ElevateUtil> elevate = ElevateUtil::create(&owner);
+    ASSERT_TRUE(elevate);
+    int calls = 0;
+    EXPECT_FALSE(elevate->runElevated({ "--config" }, 0, [&calls](int) { ++calls; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(elevate->findChildren<QProcess*>().isEmpty());
 }
 
 } // namespace

@@ -283,6 +283,7 @@ void WaylandPortal::readStreams(const QVariant& streams)
                 stream_.position = QPoint(first, second);
         }
         // The remaining streams are not read: only the first monitor is shared.
+        argument.endArray();
     }
     if (!found)
     {

@@ -1,0 +1,51 @@
+# The product's Debian package: `cpack -G DEB` in the build directory. It holds the executable, the
+# service's systemd unit, the PAM service of the terminal logins (installed by source/host), the
+# polkit policy of the tray's privileged copies and the update installation, and the autostart
+# entry that starts the tray hidden in every graphical session.
+include(GNUInstallDirs)
+
+set(TELVO_PACKAGE_PREFIX "/usr")
+set(TELVO_PACKAGE_BINDIR "${TELVO_PACKAGE_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+set(telvo_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
+set(telvo_packaging_out "${PROJECT_BINARY_DIR}/packaging")
+
+configure_file("${telvo_packaging_dir}/systemd/telvo-host-service.service.in"
+               "${telvo_packaging_out}/telvo-host-service.service" @ONLY)
+configure_file("${telvo_packaging_dir}/polkit/org.telvo.host.policy.in"
+               "${telvo_packaging_out}/org.telvo.host.policy" @ONLY)
+configure_file("${telvo_packaging_dir}/autostart/telvo-host-tray.desktop.in"
+               "${telvo_packaging_out}/telvo-host-tray.desktop" @ONLY)
+
+install(TARGETS telvo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${telvo_packaging_out}/telvo-host-service.service" DESTINATION /lib/systemd/system)
+install(FILES "${telvo_packaging_out}/org.telvo.host.policy" DESTINATION "${CMAKE_INSTALL_DATADIR}/polkit-1/actions")
+install(FILES "${telvo_packaging_out}/telvo-host-tray.desktop" DESTINATION /etc/xdg/autostart)
+
+# Files under /etc that an administrator may edit: an update keeps the edited ones.
+file(WRITE "${telvo_packaging_out}/conffiles" "/etc/pam.d/telvo-terminal\n/etc/xdg/autostart/telvo-host-tray.desktop\n")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "telvo-host")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Telvo Host: accepts remote desktop connections to this computer")
+set(CPACK_PACKAGE_VENDOR "Telvo")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${TELVO_PACKAGE_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION "net")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# pkexec starts the privileged copies; without it the tray can still do everything else.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
+# The tray's X11 platform plugin comes in a package of its own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    "${telvo_packaging_dir}/debian/postinst" "${telvo_packaging_dir}/debian/prerm"
+    "${telvo_packaging_dir}/debian/postrm" "${telvo_packaging_out}/conffiles")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
+
+# The package tests build the package from this configuration.
+if(TARGET telvo_host_unittests)
+  target_compile_definitions(telvo_host_unittests PRIVATE TELVO_CPACK_CONFIG="${PROJECT_BINARY_DIR}/CPackConfig.cmake")
+endif()
