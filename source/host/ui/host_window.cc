@@ -198,6 +198,8 @@ HostWindow::HostWindow(UserIpcWorker* worker, QWidget* parent)
 HostWindow::~HostWindow()
 {
     LOG(INFO) << "Dtor";
+    if (notifier_)
+        notifier_->closeNotifier();
     // Not left to a later event loop: a privileged copy still running loses its display grant now.
     delete elevate_util_.get();
 }
