@@ -1,6 +1,7 @@
 #include "host/peer_executable.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "base/ipc/ipc_channel.h"
@@ -14,6 +15,18 @@ namespace {
 QString canonical(const QString& path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+// The first argument of |pid|'s command line as a canonical path; empty when there is none.
+QString startedProgram(uint32_t pid)
+{
+    QFile file(QString("/proc/%1/cmdline").arg(pid));
+    if (pid == 0 || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray program = file.read(4096).split('\0').value(0);
+    if (!program.startsWith('/'))
+        return QString();
+    return canonical(QFile::decodeName(program));
 }
 
 } // namespace
@@ -30,7 +43,12 @@ PeerExecutable PeerExecutable::of(uint32_t pid, const QString& own_path)
 
 bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path)
 {
-    const PeerExecutable peer = PeerExecutable::of(channel.peerProcessId(), service_path);
+    PeerExecutable peer = PeerExecutable::of(channel.peerProcessId(), service_path);
+    // A process of another user may not read the link to a root process's executable; the program
+    // it was started as is all it can see. Only root can listen where the service does, so this is
+    // a check against a mix-up of programs, not against a hostile root.
+    if (peer.peer_path.isEmpty() && channel.peerUserId() == 0)
+        peer.peer_path = startedProgram(peer.pid);
     if (channel.peerUserId() != 0 || !peer.isOwn())
     {
         LOG(ERROR) << "IPC server is not the service (pid:" << peer.pid << "uid:" << channel.peerUserId()

@@ -27,11 +27,6 @@ namespace {
 constexpr int64_t kMaxOneTimePasswordExpireMs = 43200000;
 constexpr int32_t kMinOneTimePasswordLength = 8;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SettingsUtil", text);
-}
-
 // Reads the members of one object of an import file. A member that is absent is not there to be
 // applied; one of the wrong type or out of range is left out with a warning, so that it never
 // turns into false, 0 or an empty value.

@@ -1,6 +1,7 @@
 #ifndef HOST_SETTINGS_UTIL_H
 #define HOST_SETTINGS_UTIL_H
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,8 @@ namespace host {
 // JSON file and back. The file holds secrets: it is written for its owner only.
 class SettingsUtil
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsUtil)
+
 public:
     // True when the file was read, every part of it checked, and the database part applied.
     // Members of the wrong type or out of range are skipped with a warning; nothing is written

@@ -68,6 +68,34 @@ bool launchedBySessionRestore()
     return text.contains("session-restore");
 }
 
+// A privileged copy is told the language of the user who started it. Only the name of a shipped
+// translation is taken: the value comes from the command line of a root process.
+void applyRequestedLocale(base::GuiApplication& application, const QString& locale)
+{
+    if (locale.isEmpty())
+        return;
+    for (const auto& [code, name] : application.localeList())
+    {
+        if (code == locale)
+        {
+            application.setLocale(code);
+            return;
+        }
+    }
+    LOG(WARNING) << "Ignoring an unknown locale:" << locale.left(16);
+}
+
+// The value of "--locale" in |argv|, empty when there is none.
+QString localeArgument(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (strcmp(argv[i], "--locale") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
+}
+
 void setUpCommonApplication()
 {
     QCoreApplication::setApplicationVersion(base::fullVersionString());
@@ -184,6 +212,7 @@ int runTray(int& argc, char** argv)
     parser.addOptions({ hidden_option, export_option, import_option, silent_option, config_option,
                         security_log_option, update_option, channel_option, locale_option });
     parser.process(application);
+    applyRequestedLocale(application, parser.value(locale_option));
 
     const bool silent = parser.isSet(silent_option);
     if (parser.isSet(import_option))
@@ -209,6 +238,7 @@ int runSystemInfo(int& argc, char** argv)
     const QString locale = application.resolveLocale(settings.locale());
     application.setTheme(settings.theme());
     application.setLocale(locale);
+    applyRequestedLocale(application, localeArgument(argc, argv));
 
     application.addWorker(std::make_unique<SysInfoWorker>());
 

@@ -41,6 +41,13 @@ class LinuxElevateUtil final : public ElevateUtil
 public:
     explicit LinuxElevateUtil(QObject* parent) : ElevateUtil(parent) {}
 
+    // A copy still running when the starter goes keeps its connection; no new root client may come.
+    ~LinuxElevateUtil() final
+    {
+        if (running_ > 0)
+            setRootDisplayAccess(false);
+    }
+
     bool runElevated(const QStringList& arguments, quint64 /* window_id */,
                      std::function<void(int)> callback) final
     {
@@ -50,10 +57,10 @@ public:
         LOG(INFO) << "Start dialog as super user";
         auto* process = new QProcess(this);
         connect(process, &QProcess::finished, this,
-                [process, callback](int exit_code, QProcess::ExitStatus exit_status) {
+                [this, process, callback](int exit_code, QProcess::ExitStatus exit_status) {
                     LOG(INFO) << "Process finished with exit code:" << exit_code << "(status:" << exit_status
                               << ")";
-                    setRootDisplayAccess(false);
+                    copyEnded();
                     process->deleteLater();
                     if (exit_code == kPkexecDismissed)
                         callback(-2);
@@ -62,20 +69,32 @@ public:
                     else
                         callback(exit_code);
                 });
-        connect(process, &QProcess::errorOccurred, this, [process, callback](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            LOG(ERROR) << "Unable to start process:" << process->errorString();
-            setRootDisplayAccess(false);
-            process->deleteLater();
-            callback(-1);
-        });
+        connect(process, &QProcess::errorOccurred, this,
+                [this, process, callback](QProcess::ProcessError error) {
+                    if (error != QProcess::FailedToStart)
+                        return;
+                    LOG(ERROR) << "Unable to start process:" << process->errorString();
+                    copyEnded();
+                    process->deleteLater();
+                    callback(-1);
+                });
 
+        ++running_;
         setRootDisplayAccess(true);
         process->start("pkexec", QStringList { QCoreApplication::applicationFilePath() } + arguments,
                        QIODevice::ReadWrite);
         return true;
     }
+
+private:
+    // The grant is shared by the copies that run at the same time: the last one to end takes it back.
+    void copyEnded()
+    {
+        if (--running_ == 0)
+            setRootDisplayAccess(false);
+    }
+
+    int running_ = 0;
 };
 
 } // namespace

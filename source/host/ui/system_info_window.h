@@ -3,9 +3,17 @@
 
 #include <QWidget>
 
+#include "proto/system_info.h"
+
+namespace common {
+class SysInfoView;
+} // namespace common
+
 namespace host {
 
-// The local system-information window.
+// The host's own system information in the viewer the consoles use: the view's requests go to the
+// process's system-information worker and its replies come back to the view. Keeps its geometry
+// and the view's state in the user's settings.
 class SystemInfoWindow final : public QWidget
 {
     Q_OBJECT
@@ -13,6 +21,20 @@ class SystemInfoWindow final : public QWidget
 public:
     explicit SystemInfoWindow(QWidget* parent = nullptr);
     ~SystemInfoWindow() final;
+
+signals:
+    void sig_query(uint32_t consumer_id, const QByteArray& buffer);
+
+protected:
+    void closeEvent(QCloseEvent* event) final;
+
+private slots:
+    void onSystemInfoRequest(const proto::system_info::SystemInfoRequest& request);
+    void onSystemInfo(uint32_t consumer_id, const QByteArray& buffer);
+
+private:
+    const uint32_t consumer_id_;
+    common::SysInfoView* view_ = nullptr;
 };
 
 } // namespace host

@@ -1,0 +1,22 @@
+#ifndef HOST_UI_FLAT_SELECTION_DELEGATE_H
+#define HOST_UI_FLAT_SELECTION_DELEGATE_H
+
+#include <QStyledItemDelegate>
+
+namespace host {
+
+// Draws a selected cell as a flat highlight fill with highlighted text, without a focus frame or
+// the style's own selection drawing, so coloured rows stay readable when selected.
+class FlatSelectionDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const final;
+};
+
+} // namespace host
+
+#endif // HOST_UI_FLAT_SELECTION_DELEGATE_H
