@@ -125,7 +125,7 @@ void SysInfoWidgetMonitors::setSystemInfo(const proto::system_info::SystemInfo& 
             rows.append(mk(tr("Maximum Pixel Clock"), tr("%1 MHz").arg(monitor.max_pixel_clock())));
         rows.append(mk(tr("Input Signal Type"), inputSignalTypeToString(monitor.input_signal_type())));
 
-        auto yes_no = [this](bool value) { return value ? tr("Yes") : tr("No"); };
+        auto yes_no = [](bool value) { return value ? tr("Yes") : tr("No"); };
         rows.append(sys_info_items::group(
             nullptr, tr("Supported Features"),
             { mk("Default GTF", yes_no(monitor.default_gtf_supported())),

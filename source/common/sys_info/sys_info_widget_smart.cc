@@ -203,7 +203,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetSmart::nvmeHealth(int index) const
             warnings.append(tr(kWarnings[bit]));
     }
 
-    auto celsius = [this](uint32_t kelvin) { return tr("%1 C").arg(static_cast<int64_t>(kelvin) - 273); };
+    auto celsius = [](uint32_t kelvin) { return tr("%1 C").arg(static_cast<int64_t>(kelvin) - 273); };
     auto percent = [](uint32_t value) { return QString("%1%").arg(value); };
     auto minutes = [](uint64_t value) {
         return Formatter::delayToString(std::chrono::seconds(static_cast<int64_t>(value * 60)));

@@ -33,7 +33,7 @@ void SysInfoWidgetVideoAdapters::setSystemInfo(const proto::system_info::SystemI
         return;
     }
 
-    auto temperature = [this](uint32_t tenths) { return tr("%1 C").arg(tenths / 10.0, 0, 'f', 1); };
+    auto temperature = [](uint32_t tenths) { return tr("%1 C").arg(tenths / 10.0, 0, 'f', 1); };
     for (const proto::system_info::VideoAdapters::Adapter& adapter : system_info.video_adapters().adapter())
     {
         QList<QTreeWidgetItem*> rows;
