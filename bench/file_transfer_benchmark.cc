@@ -32,8 +32,8 @@
 #include "base/crypto/random.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/random_file.h"
-#include "host/file_transfer_console_test_support.h"
-#include "host/service_with_user_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "base/peer/client_authenticator.h"
 #include "base/peer/handshake.h"
 #include "base/peer/user.h"
-#include "host/database.h"
-#include "host/host_user_list.h"
+#include "host/storage/database.h"
+#include "host/storage/host_user_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <sys/resource.h>
 
-#include "host/workers/system_info_collector.h"
+#include "host/service/workers/system_info_collector.h"
 #include "proto/system_info_constants.h"
 
 namespace {

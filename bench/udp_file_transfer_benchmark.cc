@@ -18,10 +18,10 @@
 
 #include <unistd.h>
 
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/random_file.h"
-#include "host/service_with_user_test_support.h"
+#include "host/service/service_with_user_test_support.h"
 #include "host/udp_attempt/udp_console_test_support.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"

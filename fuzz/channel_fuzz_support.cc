@@ -17,7 +17,7 @@
 
 #include "base/crypto/stream_encryptor.h"
 #include "base/ipc/ipc_channel.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/scripted_authenticator_test_support.h"

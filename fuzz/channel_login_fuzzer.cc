@@ -15,7 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "fuzz/fuzz_support.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 
 namespace fuzz {
 

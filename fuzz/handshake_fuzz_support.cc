@@ -10,7 +10,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/peer/client_authenticator.h"
 #include "base/peer/server_authenticator.h"
 #include "base/peer/user_list_test_support.h"

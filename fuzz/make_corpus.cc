@@ -20,7 +20,7 @@
 #include "base/net/address.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "fuzz/channel_fuzz_support.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/handshake_fuzz_support.h"

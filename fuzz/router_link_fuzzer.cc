@@ -15,12 +15,12 @@
 
 #include "base/net/address.h"
 #include "base/peer/router_test_support.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "base/threading/tick_test_support.h"
 #include "fuzz/fuzz_support.h"
-#include "host/database.h"
-#include "host/router_config_provider.h"
-#include "host/router_manager.h"
+#include "host/router/router_config_provider.h"
+#include "host/router/router_manager.h"
+#include "host/storage/database.h"
 #include "proto/router_host.pb.h"
 
 namespace {

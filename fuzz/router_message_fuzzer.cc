@@ -4,10 +4,10 @@
 // host's storage, so for an offer the target runs what the link and the relay peer do with its
 // bytes: the offer's checks, the STUN server kept for the connection and the relay greeting made
 // from the relay's key and secret.
-#include "base/log_context.h"
+#include "base/logging/log_context.h"
 #include "base/peer/relay_greeting.h"
 #include "fuzz/fuzz_support.h"
-#include "host/connection_offer.h"
+#include "host/service/connection_offer.h"
 #include "proto/relay_peer.pb.h"
 #include "proto/router.h"
 #include "proto/router_host.pb.h"

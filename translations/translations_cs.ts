@@ -60,7 +60,7 @@
     <name>Host</name>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložiště nastavení není dostupné.</translation>
     </message>
 </context>
 <context>
@@ -98,11 +98,11 @@
     <name>MsgBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1269,6 +1269,21 @@
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuiApplication</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tmavý</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@
     <name>Host</name>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の保存先を利用できません。</translation>
     </message>
 </context>
 <context>
@@ -98,11 +98,11 @@
     <name>MsgBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1249,6 +1249,21 @@
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuiApplication</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
     </message>
 </context>
 </TS>

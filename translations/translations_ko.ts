@@ -60,7 +60,7 @@
     <name>Host</name>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 저장소를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -98,11 +98,11 @@
     <name>MsgBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1249,6 +1249,21 @@
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuiApplication</name>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

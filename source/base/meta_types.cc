@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "base/core_application.h"
+#include "base/application/core_application.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
 #include "base/desktop/mouse_cursor.h"

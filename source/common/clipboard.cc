@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 #include "common/clipboard_x11.h"
 
 namespace common {

@@ -1,6 +1,6 @@
 #include "common/clipboard_file_transfer.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace common {
 

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 
 namespace common {
 namespace {

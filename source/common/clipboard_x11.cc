@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/linux/x_server_clipboard.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>

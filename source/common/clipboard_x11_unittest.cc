@@ -4,7 +4,7 @@
 
 #include <QProcess>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/core_application.h"
 #include "testing/x11_test_support.h"
 

@@ -6,21 +6,21 @@
 #include <cstring>
 #include <memory>
 
-#include "base/core_application.h"
-#include "base/logging.h"
+#include "base/application/core_application.h"
+#include "base/logging/logging.h"
 #include "base/meta_types.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
-#include "host/agent_main.h"
+#include "host/agents/agent_main.h"
 #include "host/host_utils.h"
-#include "host/service.h"
-#include "host/service_commands.h"
-#include "host/tray_main.h"
-#include "host/workers/service_worker.h"
-#include "host/workers/sys_info_worker.h"
-#include "host/workers/task_mgr_worker.h"
-#include "host/workers/tools_worker.h"
-#include "host/workers/update_worker.h"
+#include "host/service/service.h"
+#include "host/service/service_commands.h"
+#include "host/service/workers/service_worker.h"
+#include "host/service/workers/sys_info_worker.h"
+#include "host/service/workers/task_mgr_worker.h"
+#include "host/service/workers/tools_worker.h"
+#include "host/service/workers/update_worker.h"
+#include "host/tray/tray_main.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "base/logging.h"
-#include "base/sys_info.h"
+#include "base/logging/logging.h"
+#include "base/system_info/sys_info.h"
 #include "base/version_constants.h"
 
 #ifndef TELVO_GIT_BRANCH

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "base/core_application.h"
+#include "base/application/core_application.h"
 
 int main(int argc, char* argv[])
 {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "base/core_application.h"
-#include "base/core_service_posix.h"
-#include "base/logging.h"
+#include "base/application/core_application.h"
+#include "base/logging/logging.h"
+#include "base/process/core_service_posix.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/worker.h"
 

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "base/ipc/ipc_channel.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "proto/user.pb.h"
 

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/gui_application.h"
+#include "base/application/gui_application.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "base/crypto/secure_string.h"
 #include "base/peer/user.h"
-#include "host/database.h"
+#include "host/storage/database.h"
 
 int main(int argc, char* argv[])
 {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "host/desktop_environment_linux.h"
+#include "host/desktop/desktop_environment_linux.h"
 
 int main(int argc, char* argv[])
 {

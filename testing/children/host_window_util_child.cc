@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "host/x_window_util.h"
+#include "host/desktop/capture/x_window_util.h"
 
 int main(int argc, char* argv[])
 {

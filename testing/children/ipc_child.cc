@@ -21,7 +21,7 @@
 
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_server.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Overflows the stack of a Thread: with the thread's own alternate signal stack the crash report
 // still reaches the standard error stream before the process dies of SIGSEGV.
-#include "base/crash_handler.h"
+#include "base/process/crash_handler.h"
 #include "base/threading/thread.h"
 
 #include <QCoreApplication>

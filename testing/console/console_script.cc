@@ -3,7 +3,7 @@
 #include <QMetaEnum>
 #include <QTimer>
 
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "proto/chat.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/console/scripted_console.h"

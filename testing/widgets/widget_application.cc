@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "base/gui_application.h"
+#include "base/application/gui_application.h"
 #include "testing/core_application.h"
 #include "testing/xvfb_server.h"
 

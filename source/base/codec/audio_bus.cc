@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/aligned_memory.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -8,7 +8,7 @@
 
 #include "base/codec/audio_bus.h"
 #include "base/codec/multi_channel_resampler.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "proto/desktop_audio.h"
 
 namespace base {

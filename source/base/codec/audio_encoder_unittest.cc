@@ -9,7 +9,7 @@
 
 #include "base/codec/opus_decoder_test_support.h"
 #include "base/codec/tone_test_support.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 
 namespace base {
 namespace {

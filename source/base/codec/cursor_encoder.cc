@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "base/desktop/mouse_cursor.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "proto/desktop_cursor.pb.h"
 
 namespace base {

@@ -5,7 +5,7 @@
 #include <zstd.h>
 
 #include "base/desktop/mouse_cursor.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/meta_types.h"
 #include "proto/desktop_cursor.pb.h"
 

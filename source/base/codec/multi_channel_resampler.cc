@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/codec/audio_bus.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

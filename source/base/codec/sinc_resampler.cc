@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/aligned_memory.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

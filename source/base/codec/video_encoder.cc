@@ -1,7 +1,7 @@
 #include "base/codec/video_encoder.h"
 
 #include "base/codec/video_encoder_vpx.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

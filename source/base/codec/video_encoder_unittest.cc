@@ -11,7 +11,7 @@
 #include "base/desktop/differ.h"
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/region.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/qt_gtest_printers.h"
 
 namespace base {

@@ -11,7 +11,7 @@
 
 #include "base/desktop/frame.h"
 #include "base/desktop/region.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

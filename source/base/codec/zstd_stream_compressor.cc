@@ -1,6 +1,6 @@
 #include "base/codec/zstd_stream_compressor.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "base/crypto/secure_byte_array.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

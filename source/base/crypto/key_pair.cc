@@ -4,7 +4,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_memory.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/crypto/secure_byte_array.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -4,7 +4,7 @@
 
 #include <openssl/rand.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -1,7 +1,7 @@
 #include "base/crypto/signature.h"
 
 #include "base/crypto/openssl_util.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

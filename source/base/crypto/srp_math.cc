@@ -5,7 +5,7 @@
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -4,7 +4,7 @@
 
 #include "base/crypto/big_num.h"
 #include "base/crypto/generic_hash.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

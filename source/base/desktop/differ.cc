@@ -9,7 +9,7 @@
 #endif
 
 #include "base/desktop/region.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -10,7 +10,7 @@
 
 #include "base/desktop/region.h"
 #include "base/desktop/region_test_support.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/qt_gtest_printers.h"
 
 namespace base {

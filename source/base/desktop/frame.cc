@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/qt_gtest_printers.h"
 
 namespace base {

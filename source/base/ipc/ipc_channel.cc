@@ -21,7 +21,7 @@
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_write_queue.h"
 #include "base/linux/libsystemd.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {

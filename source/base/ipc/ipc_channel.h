@@ -13,8 +13,8 @@
 #include <system_error>
 
 #include "base/ipc/peer_credentials.h"
-#include "base/location.h"
-#include "base/log_context.h"
+#include "base/logging/location.h"
+#include "base/logging/log_context.h"
 #include "base/shared_pointer.h"
 
 namespace base {

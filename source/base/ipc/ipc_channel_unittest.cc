@@ -15,7 +15,7 @@
 
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_test_support.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "proto/key_exchange.pb.h"
 #include "testing/core_application.h"
 #include "testing/stderr_capture.h"

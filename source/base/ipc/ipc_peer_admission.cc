@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/linux/libsystemd.h"
-#include "base/logging.h"
-#include "base/process_util.h"
+#include "base/logging/logging.h"
+#include "base/process/process_util.h"
 
 namespace base {
 

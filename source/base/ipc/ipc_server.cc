@@ -16,8 +16,8 @@
 #include "base/ipc/ipc_peer_admission.h"
 #include "base/ipc/ipc_socket_directory.h"
 #include "base/ipc/peer_credentials.h"
-#include "base/logging.h"
-#include "base/process_util.h"
+#include "base/logging/logging.h"
+#include "base/process/process_util.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {

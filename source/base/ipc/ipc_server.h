@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "base/location.h"
+#include "base/logging/location.h"
 
 namespace base {
 

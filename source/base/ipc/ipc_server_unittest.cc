@@ -15,7 +15,7 @@
 
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_test_support.h"
-#include "base/process_util.h"
+#include "base/process/process_util.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
 #include "testing/stderr_capture.h"

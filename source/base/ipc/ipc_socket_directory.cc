@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/system_error.h"
 
 namespace base {

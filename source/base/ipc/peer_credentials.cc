@@ -2,7 +2,7 @@
 
 #include <sys/socket.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

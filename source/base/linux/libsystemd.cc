@@ -10,7 +10,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

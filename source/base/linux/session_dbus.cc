@@ -4,7 +4,7 @@
 
 #include "base/linux/session_bus_relay.h"
 #include "base/linux/session_util.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -27,8 +27,8 @@ extern "C" {
 
 #include "base/linux/libsystemd.h"
 #include "base/linux/process_files.h"
-#include "base/logging.h"
-#include "base/process_util.h"
+#include "base/logging/logging.h"
+#include "base/process/process_util.h"
 #include "base/system_error.h"
 
 namespace base {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <set>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xatom.h>

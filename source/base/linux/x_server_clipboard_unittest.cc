@@ -6,7 +6,7 @@
 
 #include <poll.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/x11_test_support.h"
 
 // Last: Xlib's macros clash with Qt's names.

@@ -1,6 +1,6 @@
 #include "base/net/curl_transfer.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/scoped_curlm.h"
 
 namespace base {

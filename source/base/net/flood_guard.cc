@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -1,6 +1,6 @@
 #include "base/net/gateway_port_mapper.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -1,7 +1,7 @@
 #include "base/net/http_file_downloader.h"
 
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 #include "base/net/curl_transfer.h"
 #include "base/net/scoped_curl.h"
 

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/core_application.h"
 #include "testing/http_test_server.h"
 #include "testing/qt_gtest_printers.h"

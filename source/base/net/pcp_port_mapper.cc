@@ -3,8 +3,8 @@
 #include <asio/buffer.hpp>
 
 #include "base/crypto/random.h"
-#include "base/location.h"
-#include "base/logging.h"
+#include "base/logging/location.h"
+#include "base/logging/logging.h"
 #include "base/net/net_utils.h"
 #include "base/threading/asio_event_dispatcher.h"
 

@@ -1,6 +1,6 @@
 #include "base/net/scoped_curlm.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -6,7 +6,7 @@
 
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/peer/authenticator.h"
 
 namespace base {

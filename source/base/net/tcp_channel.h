@@ -14,8 +14,8 @@
 #include <string>
 #include <system_error>
 
-#include "base/location.h"
-#include "base/log_context.h"
+#include "base/logging/location.h"
+#include "base/logging/log_context.h"
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 

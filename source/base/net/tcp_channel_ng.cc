@@ -9,7 +9,7 @@
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
 #include "base/enum_name.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/connect_in_order.h"
 #include "base/threading/asio_event_dispatcher.h"
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "base/location.h"
+#include "base/logging/location.h"
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_frame_header.h"
 #include "base/peer/authenticator.h"

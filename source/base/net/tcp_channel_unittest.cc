@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/net/tcp_channel_test_support.h"

@@ -4,7 +4,7 @@
 
 #include <asio/ip/v6_only.hpp>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/server_authenticator.h"
 #include "base/peer/user_list.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "base/crypto/secure_string.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/client_authenticator.h"

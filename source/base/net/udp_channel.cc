@@ -8,8 +8,8 @@
 
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
-#include "base/location.h"
-#include "base/logging.h"
+#include "base/logging/location.h"
+#include "base/logging/logging.h"
 #include "base/net/bucket_pool.h"
 
 namespace base {

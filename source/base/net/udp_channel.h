@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "base/log_context.h"
+#include "base/logging/log_context.h"
 #include "base/net/anti_replay_window.h"
 
 class QSocketNotifier;

@@ -10,7 +10,7 @@
 #include "base/crypto/datagram_encryptor.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/threading/threading_test_support.h"
 
 namespace base {

@@ -8,9 +8,9 @@
 
 #include <thread>
 
-#include "base/logging.h"
-#include "base/threading/race_annotations.h"
+#include "base/logging/logging.h"
 #include "base/net/net_utils.h"
+#include "base/threading/race_annotations.h"
 
 namespace base {
 

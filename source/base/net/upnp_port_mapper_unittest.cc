@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/gateway_network_test_support.h"
 #include "base/net/upnp_gateway_test_support.h"
 

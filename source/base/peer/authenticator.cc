@@ -3,9 +3,9 @@
 #include <QStringDecoder>
 
 #include "base/enum_name.h"
-#include "base/logging.h"
-#include "base/serialization.h"
-#include "base/string_util.h"
+#include "base/logging/logging.h"
+#include "base/strings/serialization.h"
+#include "base/strings/string_util.h"
 
 namespace base {
 

@@ -12,8 +12,8 @@
 
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/secure_byte_array.h"
-#include "base/location.h"
-#include "base/log_context.h"
+#include "base/logging/location.h"
+#include "base/logging/log_context.h"
 #include "proto/key_exchange.pb.h"
 #include "proto/peer.pb.h"
 

@@ -6,7 +6,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_string.h"
 #include "base/crypto/srp_math.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/peer/handshake_test_support.h"
 #include "base/peer/server_authenticator.h"
 #include "base/peer/user_list_test_support.h"

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "base/peer/authenticator.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 
 namespace base {
 

@@ -2,8 +2,8 @@
 
 #include <QSysInfo>
 
-#include "base/string_util.h"
-#include "base/sys_info.h"
+#include "base/strings/string_util.h"
+#include "base/system_info/sys_info.h"
 
 namespace base {
 

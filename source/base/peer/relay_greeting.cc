@@ -4,8 +4,8 @@
 #include "base/crypto/key_pair.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_encryptor.h"
-#include "base/logging.h"
-#include "base/serialization.h"
+#include "base/logging/logging.h"
+#include "base/strings/serialization.h"
 #include "proto/relay_peer.pb.h"
 #include "proto/router.h"
 

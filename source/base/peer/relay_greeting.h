@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/log_context.h"
+#include "base/logging/log_context.h"
 
 namespace proto::router {
 class RelayKey;

@@ -5,8 +5,8 @@
 #include <asio/write.hpp>
 
 #include "base/enum_name.h"
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 #include "base/net/connect_in_order.h"
 #include "base/net/tcp_channel_legacy.h"
 #include "base/net/tcp_channel_ng.h"

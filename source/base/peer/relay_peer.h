@@ -10,8 +10,8 @@
 #include <optional>
 #include <system_error>
 
-#include "base/location.h"
-#include "base/log_context.h"
+#include "base/logging/location.h"
+#include "base/logging/log_context.h"
 #include "base/net/tcp_channel.h"
 #include "base/shared_pointer.h"
 #include "proto/router_peer.pb.h"

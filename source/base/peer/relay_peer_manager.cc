@@ -1,6 +1,6 @@
 #include "base/peer/relay_peer_manager.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/tcp_channel.h"
 #include "base/peer/authenticator.h"
 #include "base/peer/relay_peer.h"

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/relay_peer_manager.h"
 #include "base/peer/relay_test_support.h"

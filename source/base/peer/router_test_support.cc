@@ -4,7 +4,7 @@
 #include "base/crypto/random.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/server_authenticator.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "proto/router.pb.h"
 

@@ -7,7 +7,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/srp_math.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/peer/handshake.h"
 #include "base/peer/host_description.h"
 #include "base/peer/user_list.h"

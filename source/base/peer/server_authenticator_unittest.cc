@@ -9,7 +9,7 @@
 #include "base/crypto/secure_string.h"
 #include "base/crypto/srp_math.h"
 #include "base/crypto/stream_encryptor.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/peer/handshake_test_support.h"
 #include "base/peer/user_list_test_support.h"
 #include "proto/key_exchange.h"

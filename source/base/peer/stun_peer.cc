@@ -7,10 +7,10 @@
 #include <enet/enet.h>
 
 #include "base/crypto/random.h"
-#include "base/location.h"
-#include "base/logging.h"
+#include "base/logging/location.h"
+#include "base/logging/logging.h"
 #include "base/net/net_utils.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 #include "proto/stun.pb.h"
 
 namespace base {

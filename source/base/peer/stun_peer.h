@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "base/log_context.h"
+#include "base/logging/log_context.h"
 
 class QHostInfo;
 class QSocketNotifier;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/udp_channel.h"
 #include "base/peer/stun_responder_test_support.h"
 #include "base/threading/threading_test_support.h"

@@ -4,7 +4,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_string.h"
 #include "base/crypto/srp_math.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "base/case_folding.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
+#include "base/strings/case_folding.h"
 
 namespace base {
 

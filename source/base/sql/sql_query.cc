@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/sql/sql_database.h"
 
 namespace base {

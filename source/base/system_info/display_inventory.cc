@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "base/edid.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
+#include "base/system_info/edid.h"
 #include "base/system_info/hardware_devices.h"
 #include "base/system_info/hardware_monitor.h"
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/edid.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/system_info/display_inventory.h"
+#include "base/system_info/edid.h"
 #include "base/system_info/system_tree_test_support.h"
 
 namespace base {

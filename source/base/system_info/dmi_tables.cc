@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/logging.h"
-#include "base/smbios_names.h"
-#include "base/smbios_parser.h"
+#include "base/logging/logging.h"
+#include "base/system_info/smbios_names.h"
+#include "base/system_info/smbios_parser.h"
 
 namespace base {
 

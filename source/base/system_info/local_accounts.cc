@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

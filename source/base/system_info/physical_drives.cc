@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/system_info/drive_health.h"
 
 namespace base {

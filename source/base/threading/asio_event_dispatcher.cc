@@ -1,6 +1,6 @@
 #include "base/threading/asio_event_dispatcher.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/threading/race_annotations.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 
 #include <openssl/crypto.h>
 
-#include "base/crash_handler.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
+#include "base/process/crash_handler.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/race_annotations.h"
 

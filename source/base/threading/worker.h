@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/threading/race_annotations.h"
 #include "base/threading/thread.h"
 #include "base/threading/worker_manager.h"

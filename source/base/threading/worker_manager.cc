@@ -1,6 +1,6 @@
 #include "base/threading/worker_manager.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/threading/worker.h"
 
 #include <QStringList>

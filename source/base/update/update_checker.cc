@@ -3,9 +3,9 @@
 #include <QStandardPaths>
 
 #include "base/crypto/signature.h"
-#include "base/linux_util.h"
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/linux/linux_util.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 #include "base/net/curl_transfer.h"
 #include "base/net/scoped_curl.h"
 #include "base/update/update_version.h"

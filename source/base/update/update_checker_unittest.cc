@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/meta_types.h"
 #include "base/update/update_server_test_support.h"
 #include "base/version_constants.h"

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/update/update_version.h"
 
 namespace base {

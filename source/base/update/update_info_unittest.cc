@@ -9,7 +9,7 @@
 
 #include "base/crypto/signature.h"
 #include "base/crypto/signing_key_test_support.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/meta_types.h"
 #include "base/update/update_version.h"
 

@@ -7,10 +7,10 @@
 
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/random.h"
-#include "base/linux_util.h"
-#include "base/log_escaped.h"
-#include "base/logging.h"
-#include "base/process_util.h"
+#include "base/linux/linux_util.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
+#include "base/process/process_util.h"
 
 namespace base {
 

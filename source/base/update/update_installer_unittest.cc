@@ -15,8 +15,8 @@
 
 #include <ctime>
 
-#include "base/log_capture_test_support.h"
-#include "base/process_util.h"
+#include "base/logging/log_capture_test_support.h"
+#include "base/process/process_util.h"
 #include "base/update/package_manager_stand_ins_test_support.h"
 #include "testing/core_application.h"
 #include "testing/qt_gtest_printers.h"

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace base {
 

@@ -21,7 +21,7 @@
 #include <vpx/vpx_codec.h>
 #include <zstd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/version_constants.h"
 
 #ifndef TELVO_GIT_BRANCH

@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include "base/base_paths.h"
-#include "base/logging.h"
+#include "base/files/base_paths.h"
+#include "base/logging/logging.h"
 
 namespace common {
 

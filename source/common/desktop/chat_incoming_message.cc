@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/gui_application.h"
+#include "base/application/gui_application.h"
 #include "common/desktop/chat_bubble_parts.h"
 
 namespace common {

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/chat_bubble_parts.h"
 #include "common/desktop/chat_incoming_message.h"

@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "common/desktop/chat_incoming_message.h"
 #include "common/desktop/chat_message.h"
 #include "testing/core_application.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/gui_application.h"
+#include "base/application/gui_application.h"
 
 namespace common {
 

@@ -13,10 +13,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "base/gui_application.h"
-#include "base/logging.h"
+#include "base/application/gui_application.h"
+#include "base/logging/logging.h"
 #include "base/net/http_file_downloader.h"
-#include "base/process_util.h"
+#include "base/process/process_util.h"
 #include "base/update/update_checker.h"
 #include "base/update/update_installer.h"
 #include "base/update/update_package_directory.h"

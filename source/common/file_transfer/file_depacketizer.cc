@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/file_transfer/file_packetizer.h"
 
 namespace common {

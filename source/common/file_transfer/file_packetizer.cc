@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace common {
 

@@ -12,7 +12,7 @@
 
 #include <cerrno>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
 

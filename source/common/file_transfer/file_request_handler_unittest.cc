@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "common/file_transfer/file_packetizer.h"
 #include "testing/qt_gtest_printers.h"
 

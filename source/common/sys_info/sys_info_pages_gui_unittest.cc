@@ -17,7 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "common/sys_info/sys_info_gui_test_support.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_widget_applications.h"

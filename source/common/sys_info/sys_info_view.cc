@@ -15,7 +15,7 @@
 
 #include <set>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/msg_box.h"
 #include "common/sys_info/sys_info_report.h"

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "base/process_util.h"
+#include "base/process/process_util.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/sys_info/sys_info_report.h"
 

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/sys_info/formatter.h"
 #include "proto/system_info_constants.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTreeWidget>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 

@@ -1,7 +1,7 @@
 #include "host/audio/audio_capturer_linux.h"
 
 #include "base/linux/pulse_audio_symbol_table.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 // Every libpulse call goes through the table loaded at run time.
 #define PA(name) PULSE_SYMBOL(::base::pulseSymbolTable(), name)

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/codec/tone_test_support.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "host/audio/sound_session_test_support.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 
 #include <pwd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "host/linux/libdrm.h"
 
 namespace host {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "host/cursor_plane_source.h"
+#include "host/desktop/capture/cursor_plane_source.h"
 #include "host/linux/egl_dmabuf.h"
 
 typedef struct _drmModeFB2 drmModeFB2;

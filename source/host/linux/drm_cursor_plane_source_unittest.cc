@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "host/linux/libdrm.h"
 #include "testing/drm_stand_in.h"
 

@@ -3,7 +3,7 @@
 #include <libyuv/convert_argb.h>
 #include <libyuv/planar_functions.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 
 namespace host {
 

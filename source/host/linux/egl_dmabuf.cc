@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 struct gbm_device;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

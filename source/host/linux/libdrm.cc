@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/drm_stand_in.h"
 
 namespace host {

@@ -7,8 +7,8 @@
 #include <QDBusVariant>
 
 #include "base/linux/session_dbus.h"
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 #include "host/linux/mutter_display_config.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/mouse_cursor.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 #include "base/desktop/frame.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 
 namespace host {
 

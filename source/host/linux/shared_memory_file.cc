@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "host/linux/wayland_dispatch.h"
 #include "host/linux/wayland_socket.h"
 #include "xdg-output-unstable-v1-client-protocol.h"

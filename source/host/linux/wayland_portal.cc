@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "base/linux/session_dbus.h"
-#include "base/log_escaped.h"
-#include "base/logging.h"
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "testing/core_application.h"
 #include "testing/desktop_portal_stand_in.h"
 #include "testing/login_sandbox.h"

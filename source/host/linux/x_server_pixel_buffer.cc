@@ -1,7 +1,7 @@
 #include "host/linux/x_server_pixel_buffer.h"
 
 #include "base/desktop/frame.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
 #include "host/linux/x_pixel_converter.h"

@@ -1,6 +1,6 @@
 #include "host/udp_attempt/client_gateway_udp_attempt.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 
 namespace host {
 

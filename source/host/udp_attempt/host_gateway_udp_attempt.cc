@@ -1,6 +1,6 @@
 #include "host/udp_attempt/host_gateway_udp_attempt.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/gateway_port_mapper.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "host/udp_attempt/stun_udp_attempt.h"
 
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/net_utils.h"
 
 namespace host {

@@ -7,10 +7,10 @@
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
-#include "base/logging.h"
+#include "base/logging/logging.h"
 #include "base/net/net_utils.h"
 #include "base/net/udp_channel.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 
 namespace host {
 

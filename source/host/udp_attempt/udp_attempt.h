@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "base/crypto/key_pair.h"
-#include "base/log_context.h"
+#include "base/logging/log_context.h"
 #include "base/net/udp_channel.h"
 #include "proto/peer.pb.h"
 

@@ -4,7 +4,7 @@
 
 #include <QUdpSocket>
 
-#include "base/log_capture_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/net/gateway_network_test_support.h"
 #include "base/net/net_utils.h"
 #include "base/net/port_mapping_responder_test_support.h"

@@ -5,7 +5,7 @@
 #include "base/crypto/generic_hash.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
-#include "base/serialization.h"
+#include "base/strings/serialization.h"
 
 namespace host {
 

@@ -1,0 +1,206 @@
+#include "base/process/crash_handler.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace base {
+
+namespace {
+
+constexpr size_t kAltStackSize = 65536;
+constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGSYS };
+constexpr size_t kReportBufferSize = 512;
+
+alignas(16) char g_alt_stack[kAltStackSize];
+std::atomic<int> g_crash_log_fd { -1 };
+std::atomic<char> g_in_handler { 0 };
+
+const char* signalName(int signal_number)
+{
+    switch (signal_number)
+    {
+        case SIGSEGV: return "SIGSEGV";
+        case SIGBUS: return "SIGBUS";
+        case SIGILL: return "SIGILL";
+        case SIGFPE: return "SIGFPE";
+        case SIGABRT: return "SIGABRT";
+        case SIGSYS: return "SIGSYS";
+        default: return "UNKNOWN";
+    }
+}
+
+// Appends into a fixed buffer and cuts whatever does not fit; no heap, no locks.
+class ReportWriter
+{
+public:
+    ReportWriter(char* buffer, size_t capacity) : buffer_(buffer), capacity_(capacity) {}
+
+    void text(const char* text)
+    {
+        while (*text)
+            put(*text++);
+    }
+
+    void decimal(uint64_t value)
+    {
+        char digits[20];
+        int count = 0;
+        do
+        {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count > 0)
+            put(digits[--count]);
+    }
+
+    void hex16(uint64_t value)
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        for (int shift = 60; shift >= 0; shift -= 4)
+            put(kDigits[(value >> shift) & 0xF]);
+    }
+
+    size_t finish()
+    {
+        buffer_[length_] = '\0';
+        return length_;
+    }
+
+private:
+    void put(char c)
+    {
+        if (length_ + 1 < capacity_)
+            buffer_[length_++] = c;
+    }
+
+    char* buffer_;
+    size_t capacity_;
+    size_t length_ = 0;
+};
+
+void writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = write(fd, data, size);
+        if (written <= 0)
+            return;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+void crashHandler(int signal_number, siginfo_t* info, void* /* context */)
+{
+    char expected = 0;
+    if (g_in_handler.compare_exchange_strong(expected, 1))
+    {
+        char report[kReportBufferSize];
+        const size_t length = formatCrashReport(report, sizeof(report), signal_number,
+                                                info ? info->si_code : 0, info ? info->si_addr : nullptr);
+        const int log_fd = g_crash_log_fd.load();
+        if (log_fd != -1)
+            writeAll(log_fd, report, length);
+        writeAll(STDERR_FILENO, report, length);
+    }
+
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+}
+
+} // namespace
+
+size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, int code, const void* address)
+{
+    ReportWriter writer(buffer, capacity);
+    writer.text("=========================== CRASH REPORT ===========================\n");
+    writer.text("  Signal     : ");
+    writer.text(signalName(signal_number));
+    writer.text(" (");
+    writer.decimal(static_cast<uint64_t>(static_cast<int64_t>(signal_number)));
+    writer.text(")\n");
+    writer.text("  Code       : ");
+    writer.decimal(static_cast<uint64_t>(static_cast<int64_t>(code)));
+    writer.text("\n");
+    writer.text("  Address    : 0x");
+    writer.hex16(reinterpret_cast<uintptr_t>(address));
+    writer.text("\n\n");
+    return writer.finish();
+}
+
+void installCrashHandler(const QString& /* prefix */)
+{
+    stack_t stack;
+    memset(&stack, 0, sizeof(stack));
+    stack.ss_sp = g_alt_stack;
+    stack.ss_size = kAltStackSize;
+    stack.ss_flags = 0;
+    sigaltstack(&stack, nullptr);
+
+    struct sigaction action;
+    memset(&action, 0, sizeof(action));
+    action.sa_sigaction = crashHandler;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    for (int signal_number : kFatalSignals)
+        sigaddset(&action.sa_mask, signal_number);
+
+    for (int signal_number : kFatalSignals)
+        sigaction(signal_number, &action, nullptr);
+}
+
+void setCrashLogHandle(int64_t handle)
+{
+    g_crash_log_fd.store(static_cast<int>(handle));
+}
+
+void* allocateThreadCrashStack()
+{
+    void* memory = malloc(kAltStackSize);
+    if (!memory)
+        return nullptr;
+
+    stack_t stack;
+    memset(&stack, 0, sizeof(stack));
+    stack.ss_sp = memory;
+    stack.ss_size = kAltStackSize;
+    if (sigaltstack(&stack, nullptr) != 0)
+    {
+        free(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
+void releaseThreadCrashStack(void* memory)
+{
+    if (!memory)
+        return;
+
+    stack_t stack;
+    memset(&stack, 0, sizeof(stack));
+    stack.ss_flags = SS_DISABLE;
+    sigaltstack(&stack, nullptr);
+    free(memory);
+}
+
+void debugPrint(const char* /* text */)
+{
+    // No debugger output channel on this platform.
+}
+
+void debugBreak()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__ volatile("int3");
+#else
+    raise(SIGTRAP);
+#endif
+}
+
+} // namespace base

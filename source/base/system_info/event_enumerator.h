@@ -1,0 +1,55 @@
+#ifndef BASE_SYSTEM_INFO_EVENT_ENUMERATOR_H
+#define BASE_SYSTEM_INFO_EVENT_ENUMERATOR_H
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdint>
+
+namespace base {
+
+// One page of the local systemd journal, read in the constructor from a position that a cursor
+// names, towards older or newer entries, and kept newest first.
+class EventEnumerator
+{
+public:
+    enum Direction
+    {
+        OLDER = 0,
+        NEWER = 1
+    };
+
+    // 1 error, 2 warning, 3 information.
+    struct Record
+    {
+        int type = 3;
+        int64_t time = 0;
+        QByteArray source;
+        QByteArray description;
+    };
+
+    // |log_name| is "Application" (every entry), "Security" or "System". A cursor that is too long
+    // or holds anything but printable ASCII names no entry: the page is empty.
+    EventEnumerator(const QByteArray& log_name, const QByteArray& cursor, Direction direction,
+                    uint32_t record_count);
+
+    const QList<Record>& records() const { return records_; }
+    const QByteArray& firstCursor() const { return first_cursor_; }
+    const QByteArray& lastCursor() const { return last_cursor_; }
+    bool atNewest() const { return at_newest_; }
+    bool atOldest() const { return at_oldest_; }
+
+    static constexpr qsizetype kMaxCursorLength = 1024;
+    static bool isAcceptableCursor(const QByteArray& cursor);
+
+private:
+    QList<Record> records_;
+    QByteArray first_cursor_;
+    QByteArray last_cursor_;
+    bool at_newest_ = false;
+    bool at_oldest_ = false;
+};
+
+} // namespace base
+
+#endif // BASE_SYSTEM_INFO_EVENT_ENUMERATOR_H

@@ -1,0 +1,79 @@
+#include "host/agents/file_agent.h"
+
+#include <QCoreApplication>
+
+#include "base/ipc/ipc_channel.h"
+#include "base/logging/logging.h"
+#include "base/power/power_save_blocker.h"
+#include "common/file_transfer/file_request_handler.h"
+
+namespace host {
+
+FileAgent::FileAgent(QObject* parent)
+    : QObject(parent),
+      request_handler_(new common::FileRequestHandler(this)),
+      power_save_blocker_(new base::PowerSaveBlocker(this))
+{
+    LOG(INFO) << "Ctor";
+}
+
+FileAgent::~FileAgent()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void FileAgent::start(const QString& channel_id)
+{
+    LOG(INFO) << "Starting (channel_id:" << channel_id << ")";
+
+    ipc_channel_ = new base::IpcChannel(this);
+    connect(ipc_channel_, &base::IpcChannel::sig_connected, this, &FileAgent::onIpcConnected);
+    connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &FileAgent::onIpcDisconnected);
+    connect(ipc_channel_, &base::IpcChannel::sig_errorOccurred, this, &FileAgent::onIpcErrorOccurred);
+    connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &FileAgent::onIpcMessageReceived);
+    ipc_channel_->connectTo(channel_id);
+}
+
+void FileAgent::onIpcConnected()
+{
+    ipc_channel_->setPaused(false);
+}
+
+void FileAgent::onIpcDisconnected()
+{
+    LOG(INFO) << "IPC connection is terminated";
+    QCoreApplication::quit();
+}
+
+void FileAgent::onIpcErrorOccurred()
+{
+    LOG(INFO) << "Unable to connect to IPC server";
+    QCoreApplication::quit();
+}
+
+void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer, bool /* reliable */)
+{
+    if (!request_.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    {
+        LOG(ERROR) << "Unable to parse message";
+        return;
+    }
+
+    reply_.Clear();
+    request_handler_->doRequest(request_, &reply_);
+
+    QByteArray& output = buffers_[buffer_index_];
+    buffer_index_ = (buffer_index_ + 1) % buffers_.size();
+
+    // A buffer still shared with a queued write gets a fresh one, so the queued message stays as is.
+    if (!output.isDetached())
+        output = QByteArray();
+    const size_t size = reply_.ByteSizeLong();
+    output.resize(static_cast<qsizetype>(size));
+    if (size > 0)
+        reply_.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(output.data()));
+
+    ipc_channel_->send(0, output, true, false);
+}
+
+} // namespace host

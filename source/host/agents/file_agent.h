@@ -1,0 +1,56 @@
+#ifndef HOST_AGENTS_FILE_AGENT_H
+#define HOST_AGENTS_FILE_AGENT_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+#include "proto/file_transfer.pb.h"
+
+namespace base {
+class IpcChannel;
+class PowerSaveBlocker;
+} // namespace base
+
+namespace common {
+class FileRequestHandler;
+} // namespace common
+
+namespace host {
+
+// The file-transfer agent of one console session, run as the session's user: answers each request
+// arriving on the service's channel and ends the application with the channel.
+class FileAgent final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileAgent(QObject* parent = nullptr);
+    ~FileAgent() final;
+
+    // Connects to the service's channel |channel_id|.
+    void start(const QString& channel_id);
+
+private slots:
+    void onIpcConnected();
+    void onIpcDisconnected();
+    void onIpcErrorOccurred();
+    void onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
+
+private:
+    base::IpcChannel* ipc_channel_ = nullptr;
+    common::FileRequestHandler* request_handler_;
+    base::PowerSaveBlocker* power_save_blocker_;
+
+    proto::file_transfer::Request request_;
+    // Sent buffers stay queued without a copy; the ring lets them be reused once written.
+    std::array<QByteArray, 8> buffers_;
+    size_t buffer_index_ = 0;
+    proto::file_transfer::Reply reply_;
+};
+
+} // namespace host
+
+#endif // HOST_AGENTS_FILE_AGENT_H

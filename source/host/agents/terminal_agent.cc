@@ -1,0 +1,149 @@
+#include "host/agents/terminal_agent.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include "base/codec/zstd_stream_compressor.h"
+#include "base/ipc/ipc_channel.h"
+#include "base/logging/logging.h"
+#include "base/strings/serialization.h"
+#include "host/agents/terminal_process.h"
+#include "proto/terminal.pb.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kDefaultColumns = 80;
+constexpr int kDefaultRows = 24;
+constexpr int kMaxDimension = 2000;
+constexpr int kCompressionLevel = 3;
+
+// Values of 2^31 and above count as negative, like every other value below 1.
+int clampDimension(uint32_t value)
+{
+    return std::clamp(static_cast<int32_t>(value), 1, kMaxDimension);
+}
+
+} // namespace
+
+TerminalAgent::TerminalAgent(QObject* parent)
+    : QObject(parent), compressor_(std::make_unique<base::ZstdStreamCompressor>(kCompressionLevel))
+{
+    LOG(INFO) << "Ctor";
+}
+
+TerminalAgent::~TerminalAgent()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void TerminalAgent::start(const QString& channel_id)
+{
+    LOG(INFO) << "Starting (channel_id:" << channel_id << ")";
+
+    ipc_channel_ = new base::IpcChannel(this);
+    connect(ipc_channel_, &base::IpcChannel::sig_connected, this, &TerminalAgent::onIpcConnected);
+    connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalAgent::onIpcDisconnected);
+    connect(ipc_channel_, &base::IpcChannel::sig_errorOccurred, this, &TerminalAgent::onIpcErrorOccurred);
+    connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &TerminalAgent::onIpcMessageReceived);
+    ipc_channel_->connectTo(channel_id);
+}
+
+void TerminalAgent::onIpcConnected()
+{
+    terminal_process_ = TerminalProcess::create(this);
+    connect(terminal_process_, &TerminalProcess::sig_output, this, &TerminalAgent::onPtyOutput);
+    connect(terminal_process_, &TerminalProcess::sig_finished, this, &TerminalAgent::onPtyFinished);
+    // The shell starts with the first message, which may carry the console's window size.
+    ipc_channel_->setPaused(false);
+}
+
+void TerminalAgent::onIpcDisconnected()
+{
+    LOG(INFO) << "IPC connection is terminated";
+    quit(0);
+}
+
+void TerminalAgent::onIpcErrorOccurred()
+{
+    LOG(INFO) << "Unable to connect to IPC server";
+    quit(0);
+}
+
+void TerminalAgent::onIpcMessageReceived(uint32_t /* id */, const QByteArray& buffer, bool /* reliable */)
+{
+    if (!terminal_process_ || quitting_)
+        return;
+
+    proto::terminal::ClientToHost message;
+    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    {
+        LOG(ERROR) << "Unable to parse message";
+        return;
+    }
+
+    if (!started_)
+    {
+        int columns = kDefaultColumns;
+        int rows = kDefaultRows;
+        if (message.has_resize())
+        {
+            columns = clampDimension(message.resize().columns());
+            rows = clampDimension(message.resize().rows());
+        }
+        if (!terminal_process_->start(columns, rows))
+        {
+            LOG(ERROR) << "Unable to start terminal process";
+            quit(1);
+            return;
+        }
+        started_ = true;
+    }
+    else if (message.has_resize())
+    {
+        terminal_process_->resize(clampDimension(message.resize().columns()),
+                                  clampDimension(message.resize().rows()));
+    }
+
+    if (message.has_data())
+    {
+        const std::string& data = message.data().data();
+        terminal_process_->writeInput(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    }
+}
+
+void TerminalAgent::onPtyOutput(const QByteArray& data)
+{
+    if (!ipc_channel_ || quitting_)
+        return;
+
+    const std::string compressed = compressor_->compress(data);
+    if (compressed.empty())
+    {
+        // The console's decompressor would be out of step with every later message: end the
+        // session rather than send output it cannot read.
+        LOG(ERROR) << "Unable to compress terminal output, ending the session";
+        quit(1);
+        return;
+    }
+
+    proto::terminal::HostToClient message;
+    message.mutable_data()->set_data(compressed);
+    ipc_channel_->send(0, base::serialize(message), true, false);
+}
+
+void TerminalAgent::onPtyFinished()
+{
+    LOG(INFO) << "Terminal process finished";
+    quit(0);
+}
+
+void TerminalAgent::quit(int exit_code)
+{
+    quitting_ = true;
+    QCoreApplication::exit(exit_code);
+}
+
+} // namespace host

@@ -1,0 +1,201 @@
+#include "host/agents/terminal_process_unix.h"
+
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <pty.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "base/logging/logging.h"
+#include "base/system_error.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+namespace host {
+
+namespace {
+
+constexpr char kTerminalType[] = "xterm-256color";
+constexpr char kDefaultShell[] = "/bin/bash";
+constexpr char kLastResortShell[] = "/bin/sh";
+constexpr int kShutdownPolls = 200;
+constexpr long kShutdownPollIntervalNs = 10 * 1000 * 1000;
+
+std::string loginShell()
+{
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_shell && entry->pw_shell[0])
+        return entry->pw_shell;
+    if (const char* shell = getenv("SHELL"); shell && shell[0])
+        return shell;
+    return kDefaultShell;
+}
+
+// "-" and the program's name make the shell a login shell.
+std::string loginArgumentZero(const std::string& shell)
+{
+    const size_t slash = shell.rfind('/');
+    return "-" + (slash == std::string::npos ? shell : shell.substr(slash + 1));
+}
+
+bool isAborted(const std::error_code& error)
+{
+    return error == std::error_code(ECANCELED, std::system_category());
+}
+
+} // namespace
+
+TerminalProcessUnix::TerminalProcessUnix(QObject* parent)
+    : TerminalProcess(parent),
+      io_state_(base::SharedPointer<IoState>::make()),
+      master_(base::AsioEventDispatcher::ioContext())
+{
+    LOG(INFO) << "Ctor";
+}
+
+TerminalProcessUnix::~TerminalProcessUnix()
+{
+    LOG(INFO) << "Dtor";
+    io_state_->alive = false;
+
+    std::error_code ignored;
+    master_.close(ignored);
+
+    if (pid_ > 0)
+    {
+        kill(pid_, SIGHUP);
+        bool reaped = false;
+        for (int poll = 0; poll < kShutdownPolls && !reaped; ++poll)
+        {
+            const pid_t result = waitpid(pid_, nullptr, WNOHANG);
+            if (result == pid_ || (result < 0 && errno != EINTR))
+            {
+                reaped = true;
+                break;
+            }
+            const timespec interval = { 0, kShutdownPollIntervalNs };
+            nanosleep(&interval, nullptr);
+        }
+        if (!reaped)
+        {
+            kill(pid_, SIGKILL);
+            while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR)
+            {
+            }
+        }
+    }
+}
+
+bool TerminalProcessUnix::start(int columns, int rows)
+{
+    // Everything the child needs is prepared here: between fork and exec only plain calls are safe.
+    const std::string shell = loginShell();
+    const std::string argument_zero = loginArgumentZero(shell);
+
+    winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0)
+    {
+        LOG(ERROR) << "forkpty failed:" << base::SystemError::last().toString();
+        return false;
+    }
+
+    if (pid == 0)
+    {
+        // The shell must not hold the agent's channel to the service or any other descriptor.
+        close_range(3, ~0U, 0);
+        setenv("SHELL", shell.c_str(), 1);
+        setenv("TERM", kTerminalType, 1);
+        execl(shell.c_str(), argument_zero.c_str(), static_cast<char*>(nullptr));
+        execl(kLastResortShell, "-sh", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    pid_ = pid;
+
+    std::error_code error;
+    master_.assign(master, error);
+    if (error)
+    {
+        LOG(ERROR) << "Unable to assign master descriptor:" << QString::fromStdString(error.message());
+        close(master);
+        return false;
+    }
+
+    doRead();
+    return true;
+}
+
+void TerminalProcessUnix::writeInput(const QByteArray& data)
+{
+    if (!master_.is_open())
+        return;
+
+    const bool idle = io_state_->write_queue.empty();
+    io_state_->write_queue.push_back(data);
+    if (idle)
+        doWrite();
+}
+
+void TerminalProcessUnix::resize(int columns, int rows)
+{
+    if (!master_.is_open())
+        return;
+
+    winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_.native_handle(), TIOCSWINSZ, &size);
+}
+
+void TerminalProcessUnix::doRead()
+{
+    master_.async_read_some(asio::buffer(io_state_->read_buffer),
+                            [state = io_state_, this](const std::error_code& error, size_t bytes) {
+                                if (!state->alive)
+                                    return;
+                                if (error)
+                                {
+                                    if (!isAborted(error))
+                                        emit sig_finished();
+                                    return;
+                                }
+                                emit sig_output(
+                                    QByteArray(state->read_buffer.data(), static_cast<qsizetype>(bytes)));
+                                // The slot may have destroyed us.
+                                if (state->alive)
+                                    doRead();
+                            });
+}
+
+void TerminalProcessUnix::doWrite()
+{
+    const QByteArray& front = io_state_->write_queue.front();
+    asio::async_write(master_, asio::buffer(front.constData(), static_cast<size_t>(front.size())),
+                      [state = io_state_, this](const std::error_code& error, size_t /* bytes */) {
+                          if (!state->alive)
+                              return;
+                          if (error)
+                          {
+                              if (!isAborted(error))
+                                  state->write_queue.clear();
+                              return;
+                          }
+                          state->write_queue.pop_front();
+                          if (!state->write_queue.empty())
+                              doWrite();
+                      });
+}
+
+} // namespace host

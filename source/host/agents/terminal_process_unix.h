@@ -1,0 +1,49 @@
+#ifndef HOST_AGENTS_TERMINAL_PROCESS_UNIX_H
+#define HOST_AGENTS_TERMINAL_PROCESS_UNIX_H
+
+#include <asio/posix/stream_descriptor.hpp>
+
+#include <sys/types.h>
+
+#include <array>
+#include <deque>
+
+#include "base/shared_pointer.h"
+#include "host/agents/terminal_process.h"
+
+namespace host {
+
+class TerminalProcessUnix final : public TerminalProcess
+{
+    Q_OBJECT
+
+public:
+    explicit TerminalProcessUnix(QObject* parent);
+    ~TerminalProcessUnix() final;
+
+    bool start(int columns, int rows) final;
+    void writeInput(const QByteArray& data) final;
+    void resize(int columns, int rows) final;
+
+private:
+    static constexpr size_t kReadBufferSize = 4096;
+
+    // Shared with every pending handler, which may run after the object is gone.
+    struct IoState
+    {
+        bool alive = true;
+        std::array<char, kReadBufferSize> read_buffer;
+        std::deque<QByteArray> write_queue;
+    };
+
+    void doRead();
+    void doWrite();
+
+    base::SharedPointer<IoState> io_state_;
+    asio::posix::stream_descriptor master_;
+    pid_t pid_ = -1;
+};
+
+} // namespace host
+
+#endif // HOST_AGENTS_TERMINAL_PROCESS_UNIX_H

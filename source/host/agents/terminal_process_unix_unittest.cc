@@ -1,0 +1,109 @@
+#include "host/agents/terminal_process_unix.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+
+#include "base/threading/threading_test_support.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A shell of the test's own account on a pseudo-terminal, with everything it printed.
+struct RecordedShell
+{
+    RecordedShell() : process(std::make_unique<TerminalProcessUnix>(nullptr))
+    {
+        QObject::connect(process.get(), &TerminalProcess::sig_output, [this](const QByteArray& data) {
+            output += data;
+            ++chunks;
+        });
+        QObject::connect(process.get(), &TerminalProcess::sig_finished, [this]() { ++finished; });
+    }
+
+    // Waits for |text| in the output; the echo of the typed command does not count, so commands
+    // print computed values.
+    bool waitFor(const QByteArray& text)
+    {
+        return test::processEventsUntil([&]() { return output.contains(text); }, 30s);
+    }
+
+    std::unique_ptr<TerminalProcessUnix> process;
+    QByteArray output;
+    int chunks = 0;
+    int finished = 0;
+};
+
+class TerminalProcessUnixTest : public testing::Test
+{
+protected:
+    base::TestThread thread_;
+};
+
+TEST_F(TerminalProcessUnixTest, RunsShellWithSizeInputInOrderAndEnds)
+{
+    thread_.call([] {
+        RecordedShell shell;
+        // Before the start there is nothing to write to or resize.
+        shell.process->writeInput("echo early-$((1+1))\n");
+        shell.process->resize(10, 10);
+
+        ASSERT_TRUE(shell.process->start(100, 30));
+        shell.process->writeInput("stty size; echo \"term=$TERM\" size-$((6*7))\n");
+        ASSERT_TRUE(shell.waitFor("size-42")) << shell.output.toStdString();
+        EXPECT_TRUE(shell.output.contains("30 100")) << shell.output.toStdString();
+        EXPECT_TRUE(shell.output.contains("term=xterm-256color")) << shell.output.toStdString();
+        EXPECT_FALSE(shell.output.contains("early-2"));
+
+        shell.process->resize(120, 40);
+        // One command in several pieces: they arrive in order, without interleaving.
+        for (const char* piece : { "stty si", "ze; echo pie", "ces-$((2", "*3))", "\n" })
+            shell.process->writeInput(piece);
+        ASSERT_TRUE(shell.waitFor("pieces-6")) << shell.output.toStdString();
+        EXPECT_TRUE(shell.output.contains("40 120")) << shell.output.toStdString();
+
+        shell.process->writeInput("exit\n");
+        ASSERT_TRUE(test::processEventsUntil([&]() { return shell.finished == 1; }, 30s));
+    });
+}
+
+TEST_F(TerminalProcessUnixTest, ChunksAreAtMostOneReadBuffer)
+{
+    thread_.call([] {
+        RecordedShell shell;
+        ASSERT_TRUE(shell.process->start(80, 24));
+        shell.process->writeInput("head -c 100000 /dev/zero | tr '\\0' x; echo; echo done-$((5*5))\n");
+        ASSERT_TRUE(shell.waitFor("done-25"));
+        EXPECT_GE(shell.output.count('x'), 100000);
+        EXPECT_GE(shell.chunks, 100000 / 4096);
+    });
+}
+
+TEST_F(TerminalProcessUnixTest, ShellThatIgnoresHangupIsKilled)
+{
+    thread_.call([] {
+        RecordedShell shell;
+        ASSERT_TRUE(shell.process->start(80, 24));
+        // The hang-up is ignored, and the program that replaces the shell never reads the terminal.
+        shell.process->writeInput("trap '' HUP; echo pid-$$-end-$((1+1)); exec sleep 100\n");
+        ASSERT_TRUE(shell.waitFor("-end-2"));
+        const qsizetype end = shell.output.indexOf("-end-2");
+        const qsizetype start = shell.output.lastIndexOf("pid-", end) + 4;
+        const pid_t pid = shell.output.mid(start, end - start).toInt();
+        ASSERT_GT(pid, 0) << shell.output.toStdString();
+
+        const auto before = std::chrono::steady_clock::now();
+        shell.process.reset();
+        // Two seconds of polls before the kill, and the shell is reaped: its pid is gone.
+        EXPECT_GE(std::chrono::steady_clock::now() - before, 1900ms);
+        EXPECT_EQ(kill(pid, 0), -1);
+    });
+}
+
+} // namespace
+} // namespace host

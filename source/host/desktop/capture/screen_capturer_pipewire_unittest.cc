@@ -1,0 +1,205 @@
+#include "host/desktop/capture/screen_capturer_pipewire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/desktop/frame.h"
+#include "base/desktop/region_test_support.h"
+#include "host/desktop/input/input_event_test_support.h"
+#include "host/desktop/input/input_injector_wayland.h"
+#include "host/linux/mutter_screen_cast.h"
+#include "testing/core_application.h"
+#include "testing/login_sandbox.h"
+#include "testing/mutter_session.h"
+#include "testing/wayland_test_client.h"
+
+namespace host {
+
+namespace {
+
+using testing_support::WaylandTestClient;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+uint32_t rgbAt(const base::Frame& frame, int x, int y)
+{
+    uint32_t pixel;
+    memcpy(&pixel, frame.frameDataAtPos(x, y), 4);
+    return pixel & 0xFFFFFF;
+}
+
+// Mutter headless with PipeWire on the session of a test user, a window on it that shows a known
+// picture, and the capturer on that user's session, started and streaming.
+class ScreenCapturerPipeWireTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ensureCoreApplication();
+        ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
+        runtime_dir_ = sandbox_.runtimeDir();
+        session_ =
+            std::make_unique<testing_support::MutterSession>(sandbox_.uid(), runtime_dir_, kWidth, kHeight);
+        ASSERT_TRUE(session_->ready()) << session_->error();
+        client_ = std::make_unique<WaylandTestClient>(sandbox_.uid(), runtime_dir_, "wayland-0");
+        ASSERT_TRUE(client_->waitReady()) << client_->output().toStdString();
+        ASSERT_EQ(client_->size(), QString("%1 %2").arg(kWidth).arg(kHeight));
+
+        environment_before_ = qgetenv("XDG_RUNTIME_DIR");
+        capturer_.reset(ScreenCapturerPipeWire::create(sandbox_.uid(), nullptr));
+        ASSERT_NE(capturer_, nullptr);
+        QObject::connect(capturer_.get(), &ScreenCapturerPipeWire::sig_started,
+                         [this](bool ok) { started_.append(ok); });
+        ASSERT_TRUE(
+            test::processEventsUntil([this] { return !started_.isEmpty(); }, std::chrono::seconds(30)));
+        ASSERT_EQ(started_, QList<bool>({ true })) << session_->log().toStdString();
+    }
+
+    void TearDown() override
+    {
+        capturer_.reset();
+        // The source goes by deleteLater.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The first frame that shows the window fullscreen and settled: the quadrants meet exactly at
+    // the centre. Mutter sends pictures only when something changed, so the window repaints a
+    // pixel the same colour now and then.
+    base::Frame* waitForWindowInPlace()
+    {
+        return waitForFrame(
+            [](const base::Frame& frame) {
+                const int cx = kWidth / 2;
+                const int cy = kHeight / 2;
+                return frame.size() == QSize(kWidth, kHeight) &&
+                       rgbAt(frame, 0, 0) == WaylandTestClient::kTopLeft &&
+                       rgbAt(frame, cx - 1, cy - 1) == WaylandTestClient::kTopLeft &&
+                       rgbAt(frame, cx, cy - 1) == WaylandTestClient::kTopRight &&
+                       rgbAt(frame, cx - 1, cy) == WaylandTestClient::kBottomLeft &&
+                       rgbAt(frame, cx, cy) == WaylandTestClient::kBottomRight &&
+                       rgbAt(frame, kWidth - 1, kHeight - 1) == WaylandTestClient::kBottomRight;
+            },
+            [this] { client_->fill(0, 0, 1, 1, WaylandTestClient::kTopLeft); });
+    }
+
+    // The next frame whose picture satisfies |condition|; |nudge| runs every second until then.
+    base::Frame* waitForFrame(const std::function<bool(const base::Frame&)>& condition,
+                              const std::function<void()>& nudge = {})
+    {
+        base::Frame* found = nullptr;
+        auto last_nudge = std::chrono::steady_clock::now();
+        test::processEventsUntil(
+            [&] {
+                ScreenCapturer::Error error;
+                base::Frame* frame = capturer_->captureFrame(&error);
+                if (frame && condition(*frame))
+                    found = frame;
+                if (!found && nudge &&
+                    std::chrono::steady_clock::now() - last_nudge > std::chrono::seconds(1))
+                {
+                    nudge();
+                    last_nudge = std::chrono::steady_clock::now();
+                }
+                return found != nullptr;
+            },
+            std::chrono::seconds(60));
+        return found;
+    }
+
+    testing_support::LoginSandbox sandbox_;
+    QString runtime_dir_;
+    std::unique_ptr<testing_support::MutterSession> session_;
+    std::unique_ptr<WaylandTestClient> client_;
+    QByteArray environment_before_;
+    QList<bool> started_;
+    std::unique_ptr<ScreenCapturerPipeWire> capturer_;
+};
+
+} // namespace
+
+TEST_F(ScreenCapturerPipeWireTest, ShowsTheWindowAndItsRepaints)
+{
+    base::Frame* frame = waitForWindowInPlace();
+    ASSERT_NE(frame, nullptr) << session_->log().toStdString();
+    EXPECT_EQ(frame->capturerType(), ScreenCapturer::LINUX_WAYLAND);
+    EXPECT_EQ(capturer_->desktopRect(), QRect(0, 0, kWidth, kHeight));
+    // The user's PipeWire is reached by its path: the process environment, which the agent's
+    // other threads read, stays as it was.
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), environment_before_);
+
+    // A repainted rectangle arrives as changed.
+    const QRect repainted(100, 60, 40, 30);
+    ASSERT_TRUE(client_->fill(repainted.x(), repainted.y(), repainted.width(), repainted.height(), 0x123456));
+    base::Region changed;
+    frame = waitForFrame([&](const base::Frame& frame) {
+        changed.addRegion(frame.updatedRegion());
+        return rgbAt(frame, 110, 70) == 0x123456;
+    });
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(rgbAt(*frame, 99, 70), WaylandTestClient::kTopLeft);
+    // This Mutter sends no damage with its buffers: then the whole picture counts as changed.
+    EXPECT_EQ(base::rectsOf(changed.intersected(repainted)), QList<QRect>({ repainted }))
+        << "the changed area misses the repaint";
+
+    // Nothing new: the same picture with nothing changed.
+    ScreenCapturer::Error error;
+    base::Frame* quiet = nullptr;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        quiet = capturer_->captureFrame(&error);
+        return quiet && quiet->updatedRegion().isEmpty();
+    }));
+    EXPECT_EQ(rgbAt(*quiet, 110, 70), 0x123456u);
+}
+
+TEST_F(ScreenCapturerPipeWireTest, ListsMutterMonitorsAsScreens)
+{
+    ScreenCapturer::ScreenList screens;
+    ASSERT_TRUE(capturer_->screenList(&screens));
+    ASSERT_EQ(screens.screens.size(), 1);
+    const ScreenCapturer::Screen& screen = screens.screens.constFirst();
+    EXPECT_EQ(screen.resolution, QSize(kWidth, kHeight));
+    EXPECT_TRUE(screen.is_primary);
+    EXPECT_EQ(screen.id, capturer_->currentScreen());
+    EXPECT_TRUE(capturer_->selectScreen(screen.id));
+    EXPECT_FALSE(capturer_->selectScreen(screen.id + 1));
+    EXPECT_EQ(capturer_->compositorSource()->pipeWireFd(), -1);
+    EXPECT_EQ(capturer_->compositorSource()->pipeWireUid(), sandbox_.uid());
+}
+
+TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
+{
+    WaylandCompositorSource* source = capturer_->compositorSource();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->supportsInput());
+    ASSERT_NE(waitForWindowInPlace(), nullptr);
+    std::unique_ptr<InputInjectorWayland> injector(InputInjectorWayland::create(source, nullptr));
+    injector->setScreenInfo(QSize(kWidth, kHeight), QPoint(0, 0));
+
+    injector->injectMouseEvent(mouseEvent(200, 150));
+    ASSERT_TRUE(client_->waitForLine("enter 200 150") || client_->waitForLine("motion 200 150"))
+        << client_->output().toStdString();
+    injector->injectMouseEvent(mouseEvent(201, 150, proto::input::MouseEvent::LEFT_BUTTON));
+    ASSERT_TRUE(client_->waitForLine("button 272 1")) << client_->output().toStdString();
+    injector->injectMouseEvent(mouseEvent(201, 150));
+    ASSERT_TRUE(client_->waitForLine("button 272 0")) << client_->output().toStdString();
+    injector->injectMouseEvent(mouseEvent(201, 150, proto::input::MouseEvent::WHEEL_DOWN));
+    ASSERT_TRUE(client_->waitForLine("discrete 0 1")) << client_->output().toStdString();
+
+    // Mutter's seat offers a keyboard once a key has come from the remote desktop; the window,
+    // clicked before, then has its focus.
+    constexpr uint32_t kUsbLeftShift = 0x0700e1;
+    injector->injectKeyEvent(keyEvent(kUsbLeftShift, true));
+    injector->injectKeyEvent(keyEvent(kUsbLeftShift, false));
+    ASSERT_TRUE(client_->waitForLine("focus")) << client_->output().toStdString();
+    constexpr uint32_t kUsbA = 0x070004;
+    injector->injectKeyEvent(keyEvent(kUsbA, true));
+    ASSERT_TRUE(client_->waitForLine("key 30 1")) << client_->output().toStdString();
+    // What is still held goes up when the injector goes.
+    injector.reset();
+    ASSERT_TRUE(client_->waitForLine("key 30 0")) << client_->output().toStdString();
+}
+
+} // namespace host

@@ -1,0 +1,621 @@
+#include "host/desktop/capture/screen_capturer_x11.h"
+
+#include "base/desktop/frame_aligned.h"
+#include "base/desktop/mouse_cursor.h"
+#include "base/logging/logging.h"
+#include "host/linux/x_atom_cache.h"
+#include "host/linux/x_error_trap.h"
+#include "host/linux/x_server_pixel_buffer.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
+
+namespace host {
+
+namespace {
+
+// Changed areas grow to a 16-pixel grid.
+constexpr int kLogGridSize = 4;
+constexpr size_t kFrameAlignment = 32;
+// Failed captures in a row before the screen worker is told to build another capturer.
+constexpr int kMaxTemporaryFailures = 9;
+constexpr QPoint kDefaultDpi(96, 96);
+
+} // namespace
+
+ScreenCapturerX11::ScreenCapturerX11(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent)
+    : ScreenCapturer(LINUX_X11, parent), x_server_pixel_buffer_(std::move(pixel_buffer))
+{
+    LOG(INFO) << "Ctor";
+    helper_.setLogGridSize(kLogGridSize);
+}
+
+ScreenCapturerX11::~ScreenCapturerX11()
+{
+    LOG(INFO) << "Dtor";
+    if (x_display_)
+    {
+        x_display_->removeEventHandler(ConfigureNotify, this);
+        if (use_damage_)
+            x_display_->removeEventHandler(damage_event_base_ + XDamageNotify, this);
+        if (use_randr_)
+            x_display_->removeEventHandler(randr_event_base_ + RRScreenChangeNotify, this);
+        if (has_xfixes_)
+            x_display_->removeEventHandler(xfixes_event_base_ + XFixesCursorNotify, this);
+    }
+    deinitXlib();
+    cursor_.reset();
+    atom_cache_.reset();
+    frames_[0].reset();
+    frames_[1].reset();
+    x_server_pixel_buffer_.reset();
+    // Last: the other members' X resources were freed through it.
+    x_display_.reset();
+}
+
+// static
+ScreenCapturerX11* ScreenCapturerX11::create(QObject* parent)
+{
+    return create(std::make_unique<XServerPixelBuffer>(), parent);
+}
+
+// static
+ScreenCapturerX11* ScreenCapturerX11::create(std::unique_ptr<XServerPixelBuffer> pixel_buffer,
+                                             QObject* parent)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(new ScreenCapturerX11(std::move(pixel_buffer), parent));
+    if (!capturer->init())
+    {
+        LOG(ERROR) << "Unable to initialize X11 screen capturer";
+        return nullptr;
+    }
+    return capturer.release();
+}
+
+Display* ScreenCapturerX11::display() const
+{
+    return x_display_->display();
+}
+
+bool ScreenCapturerX11::init()
+{
+    x_display_ = SharedXDisplay::createDefault();
+    if (!x_display_)
+    {
+        LOG(ERROR) << "SharedXDisplay::createDefault failed";
+        return false;
+    }
+
+    atom_cache_ = std::make_unique<XAtomCache>(display());
+
+    root_window_ = RootWindow(display(), DefaultScreen(display()));
+    if (root_window_ == BadValue)
+    {
+        LOG(ERROR) << "Unable to get the root window";
+        deinitXlib();
+        return false;
+    }
+
+    gc_ = XCreateGC(display(), root_window_, 0, nullptr);
+    if (!gc_)
+    {
+        LOG(ERROR) << "Unable to get graphics context";
+        deinitXlib();
+        return false;
+    }
+
+    x_display_->addEventHandler(ConfigureNotify, this);
+
+    if (XFixesQueryExtension(display(), &xfixes_event_base_, &xfixes_error_base_))
+    {
+        LOG(INFO) << "X server supports XFixes";
+        has_xfixes_ = true;
+        // The server answers a client's XFIXES requests only after it has told its version.
+        int major = 0;
+        int minor = 0;
+        XFixesQueryVersion(display(), &major, &minor);
+    }
+    else
+    {
+        LOG(INFO) << "X server does not support XFixes";
+    }
+
+    // Size changes of the root window arrive as ConfigureNotify.
+    XSelectInput(display(), root_window_, StructureNotifyMask);
+
+    if (has_xfixes_)
+    {
+        XFixesSelectCursorInput(display(), root_window_, XFixesDisplayCursorNotifyMask);
+        x_display_->addEventHandler(xfixes_event_base_ + XFixesCursorNotify, this);
+    }
+
+    if (!x_server_pixel_buffer_->init(atom_cache_.get(), root_window_))
+    {
+        LOG(ERROR) << "Failed to initialize pixel buffer";
+        return false;
+    }
+
+    desktop_rect_ = QRect(QPoint(0, 0), x_server_pixel_buffer_->windowRect().size());
+
+    initXDamage();
+    initXrandr();
+
+    int64_t initial_screen = 0;
+    if (use_randr_ && num_monitors_ > 0)
+    {
+        initial_screen = static_cast<int64_t>(monitors_[0].name);
+        for (int i = 0; i < num_monitors_; ++i)
+        {
+            if (monitors_[i].primary)
+            {
+                initial_screen = static_cast<int64_t>(monitors_[i].name);
+                break;
+            }
+        }
+    }
+    if (!selectScreen(initial_screen))
+        LOG(ERROR) << "Unable select screen";
+
+    LOG(INFO) << "X11 screen capturer is initialized!";
+    return true;
+}
+
+void ScreenCapturerX11::initXDamage()
+{
+    // Damage regions are read through XFIXES.
+    if (!has_xfixes_)
+        return;
+
+    if (!XDamageQueryExtension(display(), &damage_event_base_, &damage_error_base_))
+    {
+        LOG(INFO) << "X server does not support XDamage";
+        return;
+    }
+
+    damage_handle_ = XDamageCreate(display(), root_window_, XDamageReportNonEmpty);
+    if (!damage_handle_)
+    {
+        LOG(ERROR) << "Unable to initialize XDamage";
+        return;
+    }
+
+    damage_region_ = XFixesCreateRegion(display(), nullptr, 0);
+    if (!damage_region_)
+    {
+        XDamageDestroy(display(), damage_handle_);
+        damage_handle_ = 0;
+        LOG(ERROR) << "Unable to create XFixes region";
+        return;
+    }
+
+    x_display_->addEventHandler(damage_event_base_ + XDamageNotify, this);
+    use_damage_ = true;
+    LOG(INFO) << "Using XDamage extension";
+}
+
+void ScreenCapturerX11::initXrandr()
+{
+    int error_base = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XRRQueryExtension(display(), &randr_event_base_, &error_base) ||
+        !XRRQueryVersion(display(), &major, &minor))
+    {
+        LOG(ERROR) << "X server does not support XRandR";
+        return;
+    }
+
+    // Monitors came with 1.5.
+    if (major < 1 || (major == 1 && minor < 5))
+    {
+        LOG(ERROR) << "XRandR entension is older than v1.5";
+        return;
+    }
+
+    monitors_ = XRRGetMonitors(display(), root_window_, True, &num_monitors_);
+    if (!monitors_)
+    {
+        num_monitors_ = 0;
+        LOG(ERROR) << "Unable to link XRandR monitor functions";
+        return;
+    }
+
+    use_randr_ = true;
+    LOG(INFO) << "Using XRandR extension v" << major << "." << minor;
+    XRRSelectInput(display(), root_window_, RRScreenChangeNotifyMask);
+    x_display_->addEventHandler(randr_event_base_ + RRScreenChangeNotify, this);
+}
+
+void ScreenCapturerX11::deinitXlib()
+{
+    if (monitors_)
+    {
+        XRRFreeMonitors(monitors_);
+        monitors_ = nullptr;
+        num_monitors_ = 0;
+    }
+    if (gc_)
+    {
+        XFreeGC(display(), gc_);
+        gc_ = nullptr;
+    }
+    if (x_server_pixel_buffer_)
+        x_server_pixel_buffer_->release();
+    if (x_display_)
+    {
+        if (damage_handle_)
+        {
+            XDamageDestroy(display(), damage_handle_);
+            damage_handle_ = 0;
+        }
+        if (damage_region_)
+        {
+            XFixesDestroyRegion(display(), damage_region_);
+            damage_region_ = 0;
+        }
+    }
+}
+
+bool ScreenCapturerX11::handleXEvent(const XEvent& event)
+{
+    if (use_damage_ && event.type == damage_event_base_ + XDamageNotify)
+    {
+        // Collected at capture time.
+        const XDamageNotifyEvent* damage_event = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+        return damage_event->damage == damage_handle_;
+    }
+
+    if (use_randr_ && event.type == randr_event_base_ + RRScreenChangeNotify)
+    {
+        XRRUpdateConfiguration(const_cast<XEvent*>(&event));
+        updateMonitors();
+        LOG(INFO) << "XRandR screen change event received";
+        return true;
+    }
+
+    if (event.type == ConfigureNotify)
+    {
+        screenConfigurationChanged();
+        return true;
+    }
+
+    if (has_xfixes_ && event.type == xfixes_event_base_ + XFixesCursorNotify)
+    {
+        cursor_changed_ = true;
+        return true;
+    }
+
+    return false;
+}
+
+void ScreenCapturerX11::updateMonitors()
+{
+    if (monitors_)
+    {
+        XRRFreeMonitors(monitors_);
+        monitors_ = nullptr;
+    }
+    monitors_ = XRRGetMonitors(display(), root_window_, True, &num_monitors_);
+    if (!monitors_)
+        num_monitors_ = 0;
+
+    if (selected_monitor_name_ == 0)
+        return;
+
+    QRect new_rect;
+    const XRRMonitorInfo* found = nullptr;
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        if (static_cast<int64_t>(monitors_[i].name) == selected_monitor_name_)
+        {
+            found = &monitors_[i];
+            break;
+        }
+    }
+    if (found && found->width > 0 && found->height > 0)
+    {
+        LOG(INFO) << "XRandR monitor" << selected_monitor_name_ << "rect updated";
+        new_rect = QRect(found->x, found->y, found->width, found->height);
+    }
+    else
+    {
+        // The monitor stays selected: it may come back under the same name.
+        LOG(INFO) << "XRandR selected monitor" << selected_monitor_name_ << "lost";
+        if (found)
+            new_rect = QRect(found->x, found->y, found->width, found->height);
+    }
+
+    if (new_rect != selected_monitor_rect_)
+    {
+        selected_monitor_rect_ = new_rect;
+        dropFrames();
+        helper_.clearInvalidRegion();
+    }
+}
+
+bool ScreenCapturerX11::selectScreen(int64_t screen_id)
+{
+    dropFrames();
+
+    if (use_randr_)
+    {
+        for (int i = 0; i < num_monitors_; ++i)
+        {
+            if (static_cast<int64_t>(monitors_[i].name) != screen_id)
+                continue;
+            LOG(INFO) << "XRandR selected source:" << screen_id;
+            selected_monitor_name_ = screen_id;
+            selected_monitor_rect_ =
+                QRect(monitors_[i].x, monitors_[i].y, monitors_[i].width, monitors_[i].height);
+            return true;
+        }
+        return false;
+    }
+
+    selected_monitor_name_ = 0;
+    selected_monitor_rect_ = QRect(QPoint(0, 0), x_server_pixel_buffer_->windowRect().size());
+    return true;
+}
+
+void ScreenCapturerX11::screenConfigurationChanged()
+{
+    dropFrames();
+    helper_.clearInvalidRegion();
+
+    if (!x_server_pixel_buffer_->init(atom_cache_.get(), DefaultRootWindow(display())))
+        LOG(ERROR) << "Failed to initialize pixel buffer after screen configuration change";
+
+    desktop_rect_ = QRect(QPoint(0, 0), x_server_pixel_buffer_->windowRect().size());
+
+    // Monitors set by a client (RRSetMonitor) announce themselves only through this event, not
+    // through a screen change notify: read them again here too.
+    if (use_randr_)
+        updateMonitors();
+    else
+        selected_monitor_rect_ = desktop_rect_;
+}
+
+int ScreenCapturerX11::screenCount()
+{
+    return num_monitors_;
+}
+
+bool ScreenCapturerX11::screenList(ScreenList* screens)
+{
+    if (!use_randr_)
+    {
+        LOG(INFO) << "No XRandR, exposing single synthetic screen";
+        Screen screen;
+        screen.id = 0;
+        screen.title = "Desktop";
+        screen.position = QPoint(0, 0);
+        screen.resolution = x_server_pixel_buffer_->windowRect().size();
+        screen.dpi = kDefaultDpi;
+        screen.is_primary = true;
+        screens->screens.append(screen);
+        return true;
+    }
+
+    x_display_->processPendingXEvents();
+
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        const XRRMonitorInfo& monitor = monitors_[i];
+        Screen screen;
+        screen.id = static_cast<int64_t>(monitor.name);
+
+        char* name = XGetAtomName(display(), monitor.name);
+        screen.title = name ? QString::fromLocal8Bit(name) : QString("Unknown monitor");
+        if (name)
+            XFree(name);
+
+        screen.position = QPoint(monitor.x, monitor.y);
+        screen.resolution = QSize(monitor.width, monitor.height);
+        screen.dpi = kDefaultDpi;
+        screen.is_primary = monitor.primary;
+        screens->screens.append(screen);
+    }
+    return true;
+}
+
+void ScreenCapturerX11::dropFrames()
+{
+    frames_[0].reset();
+    frames_[1].reset();
+    current_frame_ = 0;
+}
+
+void ScreenCapturerX11::reset()
+{
+    dropFrames();
+}
+
+base::Frame* ScreenCapturerX11::captureFrame(Error* error)
+{
+    x_display_->processPendingXEvents();
+
+    if (!x_server_pixel_buffer_->isInitialized())
+    {
+        LOG(ERROR) << "Pixel buffer is not initialized";
+        *error = PERMANENT;
+        return nullptr;
+    }
+
+    current_frame_ = (current_frame_ + 1) % 2;
+    std::unique_ptr<base::FrameAligned>& current = frames_[current_frame_];
+    if (!current)
+    {
+        current = base::FrameAligned::create(selected_monitor_rect_.size(), kFrameAlignment);
+        if (!current)
+        {
+            LOG(ERROR) << "Unable to create frame";
+            *error = TEMPORARY;
+            return nullptr;
+        }
+        current->setTopLeft(selected_monitor_rect_.topLeft());
+        current->setCapturerType(type());
+    }
+
+    base::Frame* frame = captureFrameImpl();
+    if (!frame)
+    {
+        ++consecutive_failures_;
+        // The damage taken from the server for this frame is gone: the next frame reads the
+        // whole monitor, so no change is lost.
+        dropFrames();
+        if (consecutive_failures_ <= kMaxTemporaryFailures)
+        {
+            LOG(ERROR) << "Temporarily failed to capture screen";
+            *error = TEMPORARY;
+        }
+        else
+        {
+            LOG(ERROR) << "Failed to capture screen" << consecutive_failures_ << "times in a row";
+            *error = PERMANENT;
+        }
+        return nullptr;
+    }
+
+    consecutive_failures_ = 0;
+    last_invalid_region_ = frame->updatedRegion();
+    frame->updatedRegion().translate(-selected_monitor_rect_.left(), -selected_monitor_rect_.top());
+    *error = SUCCEEDED;
+    return frame;
+}
+
+base::Frame* ScreenCapturerX11::captureFrameImpl()
+{
+    base::Frame* frame = frames_[current_frame_].get();
+    const bool have_previous = frames_[(current_frame_ + 1) % 2] != nullptr;
+
+    helper_.setSizeMostRecent(x_server_pixel_buffer_->windowRect().size());
+
+    if (use_damage_ && have_previous)
+        synchronizeFrame();
+
+    base::Region& updated_region = frame->updatedRegion();
+    updated_region.clear();
+    x_server_pixel_buffer_->synchronize();
+
+    if (use_damage_ && have_previous)
+    {
+        XDamageSubtract(display(), damage_handle_, None, damage_region_);
+
+        int rects_count = 0;
+        XRectangle bounds;
+        XRectangle* rects = XFixesFetchRegionAndBounds(display(), damage_region_, &rects_count, &bounds);
+        for (int i = 0; i < rects_count; ++i)
+            updated_region.addRect(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+        if (rects)
+            XFree(rects);
+
+        helper_.invalidateRegion(updated_region);
+        helper_.takeInvalidRegion(&updated_region);
+        updated_region.intersect(selected_monitor_rect_);
+
+        for (const QRect& rect : updated_region)
+        {
+            if (!x_server_pixel_buffer_->captureRect(rect, frame))
+                return nullptr;
+        }
+    }
+    else
+    {
+        if (!x_server_pixel_buffer_->captureRect(selected_monitor_rect_, frame))
+            return nullptr;
+        updated_region = selected_monitor_rect_;
+    }
+    return frame;
+}
+
+void ScreenCapturerX11::synchronizeFrame()
+{
+    const base::Frame* previous = frames_[(current_frame_ + 1) % 2].get();
+    base::Frame* current = frames_[current_frame_].get();
+
+    for (const QRect& rect : last_invalid_region_)
+    {
+        if (!selected_monitor_rect_.contains(rect))
+            continue;
+        const QRect in_frame = rect.translated(-selected_monitor_rect_.topLeft());
+        current->copyPixelsFrom(*previous, in_frame.topLeft(), in_frame);
+    }
+}
+
+const base::MouseCursor* ScreenCapturerX11::captureCursor()
+{
+    if (!has_xfixes_ || !cursor_changed_)
+        return nullptr;
+
+    XFixesCursorImage* image = nullptr;
+    {
+        XErrorTrap error_trap(display());
+        image = XFixesGetCursorImage(display());
+        if (error_trap.lastErrorAndDisable() != 0 && image)
+        {
+            XFree(image);
+            image = nullptr;
+        }
+    }
+    if (!image)
+    {
+        // The flag stays set: the next call tries again.
+        LOG(ERROR) << "XFixesGetCursorImage failed";
+        return nullptr;
+    }
+
+    cursor_changed_ = false;
+
+    const QSize size(image->width, image->height);
+    if (size.isEmpty())
+    {
+        LOG(ERROR) << "Invalid cursor size:" << size;
+        XFree(image);
+        return nullptr;
+    }
+
+    const qsizetype pixel_count = qsizetype(size.width()) * size.height();
+    QByteArray pixels(pixel_count * 4, Qt::Uninitialized);
+    uint32_t* destination = reinterpret_cast<uint32_t*>(pixels.data());
+    // ARGB as a number per pixel (in an unsigned long): B, G, R, A in memory.
+    for (qsizetype i = 0; i < pixel_count; ++i)
+        destination[i] = static_cast<uint32_t>(image->pixels[i]);
+
+    const QPoint hotspot(std::min<int>(image->xhot, size.width()), std::min<int>(image->yhot, size.height()));
+    XFree(image);
+
+    cursor_ = std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
+    return cursor_.get();
+}
+
+QPoint ScreenCapturerX11::cursorPosition()
+{
+    Window root;
+    Window child;
+    int root_x = 0;
+    int root_y = 0;
+    int window_x = 0;
+    int window_y = 0;
+    unsigned int mask = 0;
+
+    XErrorTrap error_trap(display());
+    const Bool ok =
+        XQueryPointer(display(), root_window_, &root, &child, &root_x, &root_y, &window_x, &window_y, &mask);
+    if (!ok || error_trap.lastErrorAndDisable() != 0)
+    {
+        LOG(ERROR) << "XQueryPointer failed";
+        return QPoint(0, 0);
+    }
+    return QPoint(root_x - selected_monitor_rect_.left(), root_y - selected_monitor_rect_.top());
+}
+
+void ScreenCapturerX11::resetCursorCache()
+{
+    cursor_changed_ = true;
+}
+
+} // namespace host

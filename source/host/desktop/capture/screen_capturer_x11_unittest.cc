@@ -1,0 +1,393 @@
+#include "host/desktop/capture/screen_capturer_x11.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QThread>
+
+#include "base/desktop/frame.h"
+#include "base/desktop/mouse_cursor.h"
+#include "base/desktop/region_test_support.h"
+#include "base/logging/log_capture_test_support.h"
+#include "host/linux/x_server_pixel_buffer.h"
+#include "testing/qt_gtest_printers.h"
+#include "testing/x11_test_support.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/cursorfont.h>
+
+namespace host {
+namespace {
+
+using base::rectsOf;
+
+// The frame's colour bytes (the fourth byte is the server's padding) as 0xRRGGBB values.
+std::vector<uint32_t> framePixels(const base::Frame& frame)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < frame.size().height(); ++y)
+    {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(frame.frameDataAtPos(0, y));
+        for (int x = 0; x < frame.size().width(); ++x)
+            pixels.push_back(row[x] & 0xffffff);
+    }
+    return pixels;
+}
+
+struct ServerConfig
+{
+    const char* name;
+    QStringList arguments;
+    QString geometry;
+    bool damage;
+};
+
+void PrintTo(const ServerConfig& config, std::ostream* os)
+{
+    *os << config.name;
+}
+
+class ScreenCapturerX11ConfigTest : public testing::TestWithParam<ServerConfig>
+{
+};
+
+// A pattern drawn by another client reaches the frame unchanged, on every read path the server
+// leaves open; with DAMAGE only the cells around a change are reported.
+TEST_P(ScreenCapturerX11ConfigTest, PatternAndUpdatedRegion)
+{
+    const ServerConfig& config = GetParam();
+    auto xvfb = testing_support::startXvfb(config.arguments, config.geometry);
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
+    ASSERT_TRUE(client.isOpen());
+
+    client.fillRootRect(QRect(0, 0, 1024, 768), 0x102030);
+    client.fillRootRect(QRect(100, 50, 300, 200), 0xff0000);
+    client.fillRootRect(QRect(700, 400, 64, 64), 0x00ff80);
+
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    EXPECT_EQ(capturer->type(), ScreenCapturer::LINUX_X11);
+
+    const QRect screen(0, 0, 1024, 768);
+    ScreenCapturer::Error error = ScreenCapturer::PERMANENT;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(error, ScreenCapturer::SUCCEEDED);
+    EXPECT_EQ(frame->size(), screen.size());
+    EXPECT_EQ(frame->capturerType(), ScreenCapturer::LINUX_X11);
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { screen });
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+
+    // The second frame is completed from the first.
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+
+    client.fillRootRect(QRect(36, 20, 8, 8), 0x0000ff);
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    if (config.damage)
+        EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(32, 16, 16, 16) });
+    else
+        EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { screen });
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+
+    // The other slot had missed the change: it is brought up to date before the next read.
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    if (config.damage)
+    {
+        EXPECT_TRUE(frame->updatedRegion().isEmpty());
+    }
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, ScreenCapturerX11ConfigTest,
+    testing::Values(ServerConfig { "AllExtensions", {}, "1024x768x24", true },
+                    ServerConfig { "NoSharedMemory", { "-extension", "MIT-SHM" }, "1024x768x24", true },
+                    ServerConfig { "NoDamage", { "-extension", "DAMAGE" }, "1024x768x24", false },
+                    ServerConfig { "NoRandr", { "-extension", "RANDR" }, "1024x768x24", true },
+                    ServerConfig { "Depth16", {}, "1024x768x16", true }),
+    [](const testing::TestParamInfo<ServerConfig>& info) { return std::string(info.param.name); });
+
+// One server for the cases below: each test leaves the monitors and the root as it found them.
+class ScreenCapturerX11Test : public testing_support::XvfbTest
+{
+};
+
+// Removes the monitors a test set, also when it fails half-way.
+class ScopedMonitors
+{
+public:
+    explicit ScopedMonitors(const QString& display) : display_(display) {}
+    ~ScopedMonitors()
+    {
+        for (const QString& name : names_)
+            testing_support::runXTool(display_, "xrandr", { "--delmonitor", name });
+    }
+    bool add(const QString& name, const QRect& rect)
+    {
+        names_.append(name);
+        const QString geometry =
+            QString("%1/100x%2/100+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+        return testing_support::runXTool(display_, "xrandr", { "--setmonitor", name, geometry, "none" })
+            .has_value();
+    }
+    bool remove(const QString& name)
+    {
+        names_.removeAll(name);
+        return testing_support::runXTool(display_, "xrandr", { "--delmonitor", name }).has_value();
+    }
+
+private:
+    const QString display_;
+    QStringList names_;
+};
+
+TEST_F(ScreenCapturerX11Test, MonitorsAreScreens)
+{
+    ScopedMonitors monitors(xvfb()->displayName());
+    ASSERT_TRUE(monitors.add("TELVO-LEFT", QRect(0, 0, 512, 768)));
+    ASSERT_TRUE(monitors.add("TELVO-RIGHT", QRect(512, 0, 512, 768)));
+    client()->fillRootRect(QRect(0, 0, 1024, 768), 0x000000);
+    client()->fillRootRect(QRect(600, 100, 50, 50), 0xffffff);
+
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+
+    ScreenCapturer::ScreenList list;
+    ASSERT_TRUE(capturer->screenList(&list));
+    QStringList titles;
+    for (const ScreenCapturer::Screen& screen : list.screens)
+        titles.append(screen.title);
+    // Xvfb's own monitor of its single output comes after the ones set by hand.
+    EXPECT_EQ(titles, QStringList({ "TELVO-LEFT", "TELVO-RIGHT", "screen" }));
+    ASSERT_EQ(list.screens.size(), 3);
+    EXPECT_EQ(capturer->screenCount(), 3);
+    EXPECT_EQ(list.screens[1].position, QPoint(512, 0));
+    EXPECT_EQ(list.screens[1].resolution, QSize(512, 768));
+    EXPECT_EQ(list.screens[1].dpi, QPoint(96, 96));
+    EXPECT_TRUE(list.resolutions.isEmpty());
+
+    const ScreenCapturer::Screen right = list.screens[1];
+    ASSERT_TRUE(capturer->selectScreen(right.id));
+    EXPECT_EQ(capturer->currentScreen(), right.id);
+    EXPECT_EQ(capturer->currentScreenRect(), QRect(512, 0, 512, 768));
+    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 1024, 768));
+
+    ScreenCapturer::Error error;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->topLeft(), QPoint(512, 0));
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 512, 768) });
+    EXPECT_EQ(framePixels(*frame), client()->rootPixels(QRect(512, 0, 512, 768)));
+
+    client()->warpPointer(QPoint(600, 10));
+    EXPECT_EQ(capturer->cursorPosition(), QPoint(88, 10));
+
+    // A change on the right monitor comes in frame coordinates, the last invalid region in root ones.
+    capturer->captureFrame(&error);
+    client()->fillRootRect(QRect(530, 40, 4, 4), 0x00ff00);
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(16, 32, 16, 16) });
+    EXPECT_EQ(rectsOf(capturer->lastInvalidRegion()), QList<QRect> { QRect(528, 32, 16, 16) });
+
+    // An unknown id keeps the selection.
+    EXPECT_FALSE(capturer->selectScreen(12345678));
+    EXPECT_EQ(capturer->currentScreen(), right.id);
+
+    // Unplugged: no frames until it is back under the same name, which is read whole.
+    base::ScopedLogCapture log;
+    ASSERT_TRUE(monitors.remove("TELVO-RIGHT"));
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+    ASSERT_TRUE(monitors.add("TELVO-RIGHT", QRect(512, 0, 512, 768)));
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 512, 768) });
+    const std::string lines = log.take();
+    EXPECT_NE(lines.find("lost"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Unable to create frame"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("rect updated"), std::string::npos) << lines;
+}
+
+TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+
+    const base::MouseCursor* cursor = capturer->captureCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_GT(cursor->width(), 0);
+    EXPECT_EQ(cursor->image().size(), cursor->width() * cursor->height() * 4);
+    EXPECT_LE(cursor->hotspot().x(), cursor->width());
+    EXPECT_EQ(cursor->dpi(), QPoint(96, 96));
+    const QByteArray first_image = cursor->image();
+
+    EXPECT_FALSE(capturer->captureCursor());
+    capturer->resetCursorCache();
+    cursor = capturer->captureCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->image(), first_image);
+
+    // Another client changes the root's cursor: the notify takes effect in a capture.
+    cursor = nullptr;
+    Display* display = client()->display();
+    const Cursor watch = XCreateFontCursor(display, XC_watch);
+    XDefineCursor(display, client()->root(), watch);
+    XSync(display, False);
+    ScreenCapturer::Error error;
+    for (int attempt = 0; attempt < 200 && !cursor; ++attempt)
+    {
+        capturer->captureFrame(&error);
+        cursor = capturer->captureCursor();
+        if (!cursor)
+            QThread::msleep(10);
+    }
+    XUndefineCursor(display, client()->root());
+    XFreeCursor(display, watch);
+    XSync(display, False);
+    ASSERT_TRUE(cursor);
+    EXPECT_NE(cursor->image(), first_image);
+}
+
+TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)
+{
+    auto xvfb = testing_support::startXvfb({ "-extension", "XFIXES" });
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    EXPECT_FALSE(capturer->captureCursor());
+    capturer->resetCursorCache();
+    EXPECT_FALSE(capturer->captureCursor());
+
+    ScreenCapturer::Error error;
+    ASSERT_TRUE(capturer->captureFrame(&error));
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 1024, 768) });
+}
+
+TEST(ScreenCapturerX11NoRandrTest, SingleSyntheticScreen)
+{
+    auto xvfb = testing_support::startXvfb({ "-extension", "RANDR" });
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    EXPECT_EQ(capturer->screenCount(), 0);
+    ScreenCapturer::ScreenList list;
+    ASSERT_TRUE(capturer->screenList(&list));
+    ASSERT_EQ(list.screens.size(), 1);
+    EXPECT_EQ(list.screens[0].id, 0);
+    EXPECT_EQ(list.screens[0].title, "Desktop");
+    EXPECT_EQ(list.screens[0].resolution, QSize(1024, 768));
+    EXPECT_TRUE(list.screens[0].is_primary);
+    EXPECT_TRUE(capturer->selectScreen(987));
+    EXPECT_EQ(capturer->currentScreen(), 0);
+    EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 1024, 768));
+}
+
+TEST(ScreenCapturerX11NoDisplayTest, CreateFails)
+{
+    testing_support::ScopedDisplayVariable display(":4999");
+    base::ScopedLogCapture log;
+    EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
+    EXPECT_EQ(log.takeCount("Unable to initialize X11 screen capturer"), 1);
+}
+
+// Reads that fail when told to, as a root that shrinks under a read would.
+class FailingPixelBuffer : public XServerPixelBuffer
+{
+public:
+    bool captureRect(const QRect& rect, base::Frame* frame) override
+    {
+        return fail_ ? false : XServerPixelBuffer::captureRect(rect, frame);
+    }
+    void setFail(bool fail) { fail_ = fail; }
+
+private:
+    bool fail_ = false;
+};
+
+TEST_F(ScreenCapturerX11Test, FailuresCountAndLoseNoDamage)
+{
+    auto owned_buffer = std::make_unique<FailingPixelBuffer>();
+    FailingPixelBuffer* buffer = owned_buffer.get();
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(std::move(owned_buffer), nullptr));
+    ASSERT_TRUE(capturer);
+
+    ScreenCapturer::Error error;
+    ASSERT_TRUE(capturer->captureFrame(&error));
+    ASSERT_TRUE(capturer->captureFrame(&error));
+
+    // The damage of this change is taken from the server by the failing capture.
+    client()->fillRootRect(QRect(200, 200, 10, 10), 0xabcdef);
+    buffer->setFail(true);
+    QList<ScreenCapturer::Error> errors;
+    for (int i = 0; i < 11; ++i)
+    {
+        EXPECT_FALSE(capturer->captureFrame(&error));
+        errors.append(error);
+    }
+    EXPECT_EQ(errors.count(ScreenCapturer::TEMPORARY), 9);
+    EXPECT_EQ(errors.mid(9),
+              QList<ScreenCapturer::Error>({ ScreenCapturer::PERMANENT, ScreenCapturer::PERMANENT }));
+
+    buffer->setFail(false);
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(error, ScreenCapturer::SUCCEEDED);
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 1024, 768) });
+    EXPECT_EQ(framePixels(*frame), client()->rootPixels(QRect(0, 0, 1024, 768)));
+
+    // A success starts the count again.
+    client()->fillRootRect(QRect(200, 200, 10, 10), 0x123456);
+    buffer->setFail(true);
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+}
+
+// Xvfb cannot grow past its start size, and shrinking the root takes its output's monitor away.
+TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
+{
+    auto xvfb = testing_support::startXvfb();
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
+    testing_support::ScopedDisplayVariable display(xvfb->displayName());
+    testing_support::XTestClient client(xvfb->displayName());
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    ASSERT_TRUE(capturer->captureFrame(&error));
+
+    testing_support::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(capturer->screenCount(), 0);
+
+    ScopedMonitors monitors(xvfb->displayName());
+    ASSERT_TRUE(monitors.add("TELVO-SMALL", QRect(0, 0, 800, 600)));
+    ScreenCapturer::ScreenList list;
+    capturer->screenList(&list);
+    ASSERT_EQ(list.screens.size(), 1);
+    ASSERT_TRUE(capturer->selectScreen(list.screens[0].id));
+    client.fillRootRect(QRect(10, 10, 100, 100), 0x804020);
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(QRect(0, 0, 800, 600)));
+}
+
+} // namespace
+} // namespace host

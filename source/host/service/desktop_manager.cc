@@ -1,0 +1,392 @@
+#include "host/service/desktop_manager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "base/application/core_application.h"
+#include "base/ipc/ipc_channel.h"
+#include "base/ipc/ipc_server.h"
+#include "base/linux/session_util.h"
+#include "base/logging/logging.h"
+#include "base/process/service_controller.h"
+#include "base/strings/serialization.h"
+#include "base/threading/worker.h"
+#include "host/service/desktop_agent_launcher.h"
+#include "host/sessions/desktop_client.h"
+#include "host/sessions/desktop_session_channels.h"
+#include "host/system/peer_executable.h"
+#include "proto/desktop_internal.h"
+
+namespace host {
+
+namespace {
+
+constexpr char kLogLevelVariable[] = "TELVO_LOG_LEVEL";
+constexpr char kAgentType[] = "desktop";
+
+int activeConsoleSession()
+{
+    const uint32_t session = base::activeConsoleSessionId();
+    return session == base::kInvalidSessionId ? -1 : static_cast<int>(session);
+}
+
+DesktopManager::TimePoint now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+} // namespace
+
+DesktopManager::DesktopManager(const QString& channel_name, QObject* parent)
+    : QObject(parent), channel_name_(channel_name), launcher_(new DesktopAgentLauncher(this))
+{
+    LOG(INFO) << "Ctor";
+    connect(launcher_, &DesktopAgentLauncher::sig_finished, this, &DesktopManager::onLaunchFinished);
+    if (base::CoreApplication* application = base::CoreApplication::instance())
+        connect(application, &base::CoreApplication::sig_sessionEvent, this,
+                &DesktopManager::onUserSessionEvent);
+    if (base::Worker* worker = base::Worker::current_worker_)
+        connect(worker, &base::Worker::sig_tick, this, &DesktopManager::onTimer);
+}
+
+DesktopManager::~DesktopManager()
+{
+    LOG(INFO) << "Dtor";
+    if (control_channel_)
+        control_channel_->deleteLater();
+    if (ipc_server_)
+        ipc_server_->deleteLater();
+}
+
+void DesktopManager::start()
+{
+    CHECK(!ipc_server_);
+    ipc_server_ = new base::IpcServer(this);
+    connect(ipc_server_, &base::IpcServer::sig_newConnection, this, &DesktopManager::onIpcNewConnection);
+    connect(ipc_server_, &base::IpcServer::sig_errorOccurred, this, &DesktopManager::onIpcErrorOccurred);
+    if (!ipc_server_->start(channel_name_, base::IpcServer::AccessMode::SYSTEM_ONLY))
+    {
+        LOG(ERROR) << "Failed to start the desktop agent IPC server";
+        return;
+    }
+    attach(FROM_HERE, activeConsoleSession());
+}
+
+void DesktopManager::attach(const base::Location& from, int session_id)
+{
+    if (state_ != State::DETTACHED)
+    {
+        LOG(INFO) << "Agent is already attached (session_id" << session_id_ << "from" << from << ")";
+        return;
+    }
+
+    state_ = State::ATTACHING;
+    restart_time_ = TimePoint::max();
+    session_id_ = session_id;
+    console_session_ = session_id == activeConsoleSession();
+    LOG(INFO) << "Spawn desktop agent for session" << session_id << "from" << from;
+
+    const TimePoint time = last_tick_ == TimePoint() ? now() : last_tick_;
+    attach_deadline_ = time + kAttachTimeout;
+
+    const QByteArray name = QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (const int count = stale_agents_.terminate(name, kAgentType, time); count > 0)
+        LOG(INFO) << "Killed" << count << "stale desktop agent process(es)";
+
+    if (!startProcess())
+    {
+        dettach(FROM_HERE);
+        restartAfterDelay();
+    }
+}
+
+bool DesktopManager::startProcess()
+{
+    if (session_id_ == -1)
+    {
+        LOG(ERROR) << "An attempt was detected to start a process in a INVALID session (session_id:"
+                   << session_id_ << ")";
+        return false;
+    }
+
+    QString session;
+    uint32_t uid = 0;
+    if (!base::SessionUtil::activeSession(&session, &uid))
+    {
+        LOG(ERROR) << "No active session on seat0";
+        return false;
+    }
+
+    const base::SessionUtil::SessionClass session_class = base::SessionUtil::sessionClass(session);
+    if (session_class != base::SessionUtil::SessionClass::USER &&
+        session_class != base::SessionUtil::SessionClass::GREETER)
+    {
+        LOG(INFO) << "Active session is neither a user nor a greeter session; the agent is not started";
+        return false;
+    }
+    if (base::SessionUtil::isSessionClosing(session))
+    {
+        LOG(INFO) << "Active session" << session << "is closing; deferring agent start";
+        return false;
+    }
+
+    const QString log_level = qEnvironmentVariable(kLogLevelVariable);
+
+    if (base::SessionUtil::sessionType(session) == base::SessionUtil::SessionType::X11)
+    {
+        QString display;
+        QString xauthority;
+        if (!base::SessionUtil::readX11Env(uid, session, &display, &xauthority))
+        {
+            LOG(INFO) << "X11 session environment not ready yet; deferring agent start";
+            return false;
+        }
+    }
+    else if (session_class == base::SessionUtil::SessionClass::USER)
+    {
+        const QString user_name = base::SessionUtil::userNameByUid(uid);
+        if (user_name.isEmpty())
+            return false;
+        if (!base::SessionUtil::isGraphicalEnvReady(user_name))
+        {
+            LOG(INFO) << "User graphical environment not ready yet; deferring agent start";
+            return false;
+        }
+    }
+
+    // The outcome comes later: the service's thread does not wait for systemd-run.
+    launcher_->launch(DesktopAgentLauncher::arguments(QCoreApplication::applicationFilePath(), log_level));
+    return true;
+}
+
+void DesktopManager::onLaunchFinished(bool success)
+{
+    if (success)
+    {
+        LOG(INFO) << "Process has been launched successfully";
+        return;
+    }
+    // An agent that has connected already needs no relaunch, whatever its launcher said.
+    if (state_ != State::ATTACHING)
+        return;
+    dettach(FROM_HERE);
+    restartAfterDelay();
+}
+
+void DesktopManager::dettach(const base::Location& from)
+{
+    if (state_ == State::DETTACHED)
+    {
+        LOG(INFO) << "Agent already dettached (from" << from << ")";
+        return;
+    }
+
+    LOG(INFO) << "Dettach desktop agent from session" << session_id_ << "from" << from;
+    if (control_channel_)
+    {
+        control_channel_->disconnect(this);
+        control_channel_->deleteLater();
+        control_channel_ = nullptr;
+    }
+    console_session_ = true;
+    state_ = State::DETTACHED;
+    restart_time_ = TimePoint::max();
+    attach_deadline_ = TimePoint::max();
+    session_id_ = -1;
+}
+
+void DesktopManager::restartAfterDelay()
+{
+    restart_time_ = (last_tick_ == TimePoint() ? now() : last_tick_) + kRestartDelay;
+}
+
+void DesktopManager::addClient(const QString& channel_name)
+{
+    if (channel_name.isEmpty())
+    {
+        LOG(ERROR) << "Empty IPC channel name";
+        return;
+    }
+    LOG(INFO) << "Send command to start IPC connection" << channel_name;
+
+    proto::desktop::ServiceToAgent message;
+    message.mutable_control()->set_command_name("start_client");
+    message.mutable_control()->set_utf8_string(channel_name.toStdString());
+    sendMessage(base::serialize(message));
+}
+
+void DesktopManager::onClientStarted()
+{
+    ++client_count_;
+    LOG(INFO) << "Client started (client count:" << client_count_ << "state:" << state_ << ")";
+    if (state_ != State::ATTACHED)
+        return;
+
+    DesktopClient* client = qobject_cast<DesktopClient*>(sender());
+    CHECK(client);
+    addClient(client->attach());
+}
+
+void DesktopManager::onClientFinished()
+{
+    client_count_ = std::max(client_count_ - 1, 0);
+    LOG(INFO) << "Desktop client finished (client count:" << client_count_ << ")";
+}
+
+void DesktopManager::onClientChannelChanged()
+{
+    proto::desktop::ServiceToAgent message;
+    message.mutable_control()->set_command_name("channel_changed");
+    sendMessage(base::serialize(message));
+}
+
+void DesktopManager::onClientSwitchSession(int session_id)
+{
+    if (client_count_ == 0 || session_id == session_id_)
+    {
+        LOG(WARNING) << "Unable to switch session (client count:" << client_count_
+                     << "session id:" << session_id << ")";
+        return;
+    }
+    dettach(FROM_HERE);
+    attach(FROM_HERE, session_id);
+}
+
+void DesktopManager::onUserPause(bool enable)
+{
+    sendCommand("pause", enable);
+}
+
+void DesktopManager::onUserLockMouse(bool enable)
+{
+    sendCommand("lock_mouse", enable);
+}
+
+void DesktopManager::onUserLockKeyboard(bool enable)
+{
+    sendCommand("lock_keyboard", enable);
+}
+
+void DesktopManager::sendCommand(const char* name, bool value)
+{
+    proto::desktop::ServiceToAgent message;
+    message.mutable_control()->set_command_name(name);
+    message.mutable_control()->set_boolean(value);
+    sendMessage(base::serialize(message));
+}
+
+void DesktopManager::onUserSessionEvent(quint32 /* event_type */, quint32 session_id)
+{
+    if (static_cast<int>(session_id) == session_id_)
+        return;
+    LOG(INFO) << "Active console session changed to" << static_cast<int>(session_id) << "- reattaching";
+    dettach(FROM_HERE);
+    attach(FROM_HERE, activeConsoleSession());
+}
+
+void DesktopManager::onTimer(TimePoint time)
+{
+    last_tick_ = time;
+    stale_agents_.onTimer(time);
+
+    if (time >= attach_deadline_)
+    {
+        attach_deadline_ = TimePoint::max();
+        LOG(INFO) << "Attach timeout. Restarting after" << std::chrono::milliseconds(kRestartDelay).count()
+                  << "ms";
+        restart_time_ = time + kRestartDelay;
+        return;
+    }
+
+    if (time >= restart_time_)
+    {
+        restart_time_ = TimePoint::max();
+        LOG(INFO) << "Restarting...";
+        const int session_id = activeConsoleSession();
+        dettach(FROM_HERE);
+        attach(FROM_HERE, session_id);
+    }
+}
+
+void DesktopManager::onIpcNewConnection()
+{
+    CHECK(ipc_server_);
+    if (!ipc_server_->hasPendingConnections())
+    {
+        LOG(ERROR) << "No pending IPC connections";
+        return;
+    }
+
+    while (base::IpcChannel* channel = ipc_server_->nextPendingConnection())
+    {
+        const PeerExecutable peer = PeerExecutable::of(channel->peerProcessId());
+        if (!peer.isOwn() || channel->peerUserId() != 0)
+        {
+            LOG(ERROR) << "Rejecting IPC client with unexpected executable (pid:" << peer.pid
+                       << "path:" << peer.peer_path << "expected:" << peer.own_path
+                       << "uid:" << channel->peerUserId() << ")";
+            channel->deleteLater();
+            continue;
+        }
+        // An agent that was told to end can still reach the socket before it goes.
+        if (stale_agents_.isEnding(peer.pid))
+        {
+            LOG(ERROR) << "Rejecting IPC client that is being ended (pid:" << peer.pid << ")";
+            channel->deleteLater();
+            continue;
+        }
+
+        if (control_channel_)
+        {
+            LOG(INFO) << "Superseding the previously connected desktop agent";
+            control_channel_->disconnect(this);
+            control_channel_->deleteLater();
+            control_channel_ = nullptr;
+        }
+
+        channel->setParent(this);
+        control_channel_ = channel;
+        LOG(INFO) << "Control IPC channel is connected:" << channel_name_ << "(client_count:" << client_count_
+                  << ")";
+        connect(channel, &base::IpcChannel::sig_disconnected, this, &DesktopManager::onIpcDisconnected);
+
+        // An agent that arrives after its deadline is still welcome: the restart that the deadline
+        // scheduled would end it at once.
+        attach_deadline_ = TimePoint::max();
+        restart_time_ = TimePoint::max();
+        channel->setPaused(false);
+        state_ = State::ATTACHED;
+        emit sig_attached();
+    }
+}
+
+void DesktopManager::onIpcErrorOccurred()
+{
+    dettach(FROM_HERE);
+    restartAfterDelay();
+}
+
+void DesktopManager::onIpcDisconnected()
+{
+    if (console_session_)
+    {
+        dettach(FROM_HERE);
+        restartAfterDelay();
+        return;
+    }
+    dettach(FROM_HERE);
+    attach(FROM_HERE, activeConsoleSession());
+}
+
+void DesktopManager::sendMessage(const QByteArray& data)
+{
+    if (!control_channel_)
+    {
+        LOG(WARNING) << "IPC channel is not connected";
+        return;
+    }
+    control_channel_->send(desktop_channel::kServiceMessageId, data, true, false);
+}
+
+} // namespace host

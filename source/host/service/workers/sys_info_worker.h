@@ -1,0 +1,48 @@
+#ifndef HOST_SERVICE_WORKERS_SYS_INFO_WORKER_H
+#define HOST_SERVICE_WORKERS_SYS_INFO_WORKER_H
+
+#include <QByteArray>
+
+#include <cstdint>
+
+#include "base/threading/worker.h"
+#include "host/service/workers/system_info_collector.h"
+
+namespace host {
+
+// Answers the system-information requests of consoles and of the local system-information window,
+// one at a time on its own thread, in the order in which they arrive from all consumers.
+//
+// A consumer takes an id from createConsumerId() once, sends its serialized requests to onQuery()
+// over a queued connection and keeps the sig_systemInfo() emissions that carry its id.
+class SysInfoWorker final : public base::Worker
+{
+    Q_OBJECT
+
+public:
+    SysInfoWorker();
+    // Collects from the system below |files| (a fixture tree in tests).
+    explicit SysInfoWorker(base::SystemFiles files);
+    ~SysInfoWorker() final;
+
+    // 1, 2, 3, ... from any thread; never reused within the process.
+    static uint32_t createConsumerId();
+
+public slots:
+    // A request that does not parse gets no reply at all.
+    void onQuery(uint32_t consumer_id, const QByteArray& request);
+
+signals:
+    void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply);
+
+protected:
+    void onStart() final;
+    void onStop() final;
+
+private:
+    const SystemInfoCollector collector_;
+};
+
+} // namespace host
+
+#endif // HOST_SERVICE_WORKERS_SYS_INFO_WORKER_H

@@ -1,0 +1,216 @@
+#include "host/service/workers/task_mgr_worker.h"
+
+#include <QDBusConnection>
+
+#include "base/logging/log_escaped.h"
+#include "base/logging/logging.h"
+#include "base/process/service_controller.h"
+#include "base/strings/serialization.h"
+#include "base/system_info/login_sessions.h"
+#include "base/system_info/system_services.h"
+#include "proto/task_manager.h"
+
+namespace host {
+
+namespace {
+
+namespace tm = proto::task_manager;
+
+} // namespace
+
+TaskMgrWorker::TaskMgrWorker() : base::Worker(base::Thread::ASIO, std::chrono::milliseconds(0))
+{
+    LOG(INFO) << "Ctor";
+}
+
+TaskMgrWorker::~TaskMgrWorker()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void TaskMgrWorker::onPrepare()
+{
+    process_monitor_ = ProcessMonitor::create();
+}
+
+void TaskMgrWorker::onStart() {}
+
+void TaskMgrWorker::onStop()
+{
+    LOG(INFO) << "Task manager worker stopped";
+    process_monitor_.reset();
+}
+
+void TaskMgrWorker::query(QObject* caller, const QByteArray& bytes, std::function<void(QByteArray)> callback)
+{
+    request(
+        caller,
+        [this, bytes]() -> QByteArray {
+            tm::ClientToHost message;
+            if (!message.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
+            {
+                LOG(ERROR) << "Unable to parse task manager request";
+                return QByteArray();
+            }
+            return readMessage(message);
+        },
+        std::move(callback));
+}
+
+QByteArray TaskMgrWorker::readMessage(const tm::ClientToHost& message)
+{
+    if (message.has_process_list_request())
+        return processList(message.process_list_request().flags());
+    if (message.has_end_process_request())
+    {
+        if (process_monitor_)
+            process_monitor_->endProcess(static_cast<uint32_t>(message.end_process_request().pid()));
+        return QByteArray();
+    }
+    if (message.has_service_list_request())
+        return serviceList();
+    if (message.has_service_request())
+        return serviceCommand(message.service_request());
+    if (message.has_user_list_request())
+        return userList();
+    if (message.has_user_request())
+    {
+        userCommand(message.user_request());
+        return QByteArray();
+    }
+    LOG(ERROR) << "Unhandled task manager request";
+    return QByteArray();
+}
+
+QByteArray TaskMgrWorker::processList(uint32_t flags)
+{
+    if (!process_monitor_)
+    {
+        LOG(ERROR) << "Process monitor is not available on this platform";
+        return QByteArray();
+    }
+    tm::HostToClient message;
+    tm::ProcessList* list = message.mutable_process_list();
+    list->set_cpu_usage(process_monitor_->calcCpuUsage());
+    list->set_memory_usage(process_monitor_->calcMemoryUsage());
+    const bool reset = flags & tm::ProcessListRequest::RESET_CACHE;
+    for (const auto& [pid, entry] : process_monitor_->processes(reset))
+    {
+        tm::Process* process = list->add_process();
+        process->set_process_id(pid);
+        if (entry.process_name_changed)
+            process->set_process_name(entry.process_name.toStdString());
+        if (entry.user_name_changed)
+            process->set_user_name(entry.user_name.toStdString());
+        if (entry.file_path_changed)
+            process->set_file_path(entry.file_path.toStdString());
+        process->set_session_id(entry.session_id);
+        process->set_cpu_usage(entry.cpu_usage);
+        process->set_mem_working_set(entry.mem_working_set);
+        process->set_mem_peak_working_set(entry.mem_peak_working_set);
+        process->set_mem_working_set_delta(entry.mem_working_set_delta);
+        process->set_mem_private_working_set(entry.mem_private_working_set);
+        process->set_thread_count(entry.thread_count);
+    }
+    return base::serialize(message);
+}
+
+QByteArray TaskMgrWorker::serviceList()
+{
+    proto::system_info::Services services;
+    base::SystemServices::fill(QDBusConnection::systemBus(), &services);
+
+    tm::HostToClient message;
+    tm::ServiceList* list = message.mutable_service_list();
+    for (const auto& unit : services.service())
+    {
+        tm::Service* service = list->add_service();
+        service->set_name(unit.name());
+        service->set_display_name(unit.display_name());
+        service->set_description(unit.description());
+        const int status = unit.status();
+        service->set_status(status >= 1 && status <= 7 ? static_cast<tm::Service::Status>(status)
+                                                       : tm::Service::STATUS_UNKNOWN);
+        const int startup_type = unit.startup_type();
+        service->set_startup_type(startup_type >= 0 && startup_type <= 5
+                                      ? static_cast<tm::Service::StartupType>(startup_type)
+                                      : tm::Service::STARTUP_TYPE_UNKNOWN);
+    }
+    return base::serialize(message);
+}
+
+QByteArray TaskMgrWorker::userList()
+{
+    tm::HostToClient message;
+    tm::UserList* list = message.mutable_user_list();
+    for (const base::LoginSessions::Session& session :
+         base::LoginSessions::list(QDBusConnection::systemBus()))
+    {
+        tm::User* user = list->add_user();
+        user->set_user_name(session.user_name.toStdString());
+        user->set_session_id(session.id);
+        user->set_session_name(session.session_name.toStdString());
+        user->set_client_name(session.client_name.toStdString());
+        const int state = static_cast<int>(session.state);
+        user->set_connect_state(state >= 1 && state <= 10 ? static_cast<tm::User::ConnectState>(state)
+                                                          : tm::User::CONNECT_STATE_UNKNOWN);
+    }
+    return base::serialize(message);
+}
+
+QByteArray TaskMgrWorker::serviceCommand(const tm::ServiceRequest& request)
+{
+    if (request.name().empty())
+    {
+        LOG(ERROR) << "Service name not specified";
+        return QByteArray();
+    }
+    const tm::ServiceRequest::Command command = request.command();
+    if (command != tm::ServiceRequest::COMMAND_START && command != tm::ServiceRequest::COMMAND_STOP)
+    {
+        LOG(ERROR) << "Unknown command for service request:" << command;
+        return QByteArray();
+    }
+    // The controller refuses names outside systemd's unit-name grammar before any program runs.
+    const QString name = QString::fromStdString(request.name());
+    std::unique_ptr<base::ServiceController> controller = base::ServiceController::open(name);
+    if (!controller)
+    {
+        LOG(ERROR) << "Unable to open service:" << base::LogEscaped(name);
+        return QByteArray();
+    }
+    if (command == tm::ServiceRequest::COMMAND_START ? !controller->start() : !controller->stop())
+    {
+        LOG(ERROR) << (command == tm::ServiceRequest::COMMAND_START ? "Unable to start service:"
+                                                                    : "Unable to stop service:")
+                   << base::LogEscaped(name);
+        return QByteArray();
+    }
+    controller.reset();
+    return serviceList();
+}
+
+void TaskMgrWorker::userCommand(const tm::UserRequest& request)
+{
+    if (request.session_id() == base::kInvalidSessionId)
+    {
+        LOG(ERROR) << "Invalid session id";
+        return;
+    }
+    switch (request.command())
+    {
+        case tm::UserRequest::COMMAND_DISCONNECT:
+            LOG(ERROR) << "Disconnecting a session is not supported on this platform";
+            return;
+        case tm::UserRequest::COMMAND_LOGOFF:
+        {
+            QString error;
+            if (!base::LoginSessions::terminate(QDBusConnection::systemBus(), request.session_id(), &error))
+                LOG(ERROR) << "TerminateSession failed:" << error;
+            return;
+        }
+        default: LOG(ERROR) << "Unknown command for user request:" << request.command(); return;
+    }
+}
+
+} // namespace host

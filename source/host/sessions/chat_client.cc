@@ -1,0 +1,81 @@
+#include "host/sessions/chat_client.h"
+
+#include "base/logging/logging.h"
+#include "base/strings/serialization.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint8_t kChatChannel = 0;
+
+} // namespace
+
+ChatClient::ChatClient(base::TcpChannel* tcp_channel, QObject* parent) : Client(tcp_channel, parent) {}
+
+ChatClient::~ChatClient() = default;
+
+QString ChatClient::name() const
+{
+    const QString display_name = displayName();
+    return display_name.isEmpty() ? computerName() : display_name;
+}
+
+void ChatClient::onStart()
+{
+    emit sig_started();
+}
+
+void ChatClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
+{
+    if (channel_id != kChatChannel)
+    {
+        LOG(WARNING) << log_ << "Chat message on channel" << channel_id << "dropped";
+        return;
+    }
+
+    incoming_.Clear();
+    if (!incoming_.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    {
+        LOG(ERROR) << log_ << "Unable to parse chat message";
+        return;
+    }
+
+    // The sender is the one who logged in on this connection.
+    const std::string sender = name().toStdString();
+    if (incoming_.has_chat_message())
+    {
+        incoming_.clear_chat_status();
+        incoming_.mutable_chat_message()->set_source(sender);
+    }
+    else if (incoming_.has_chat_status())
+    {
+        if (incoming_.chat_status().code() != proto::chat::Status::CODE_TYPING)
+        {
+            LOG(WARNING) << log_ << "Chat status from the console refused:" << incoming_.chat_status().code();
+            return;
+        }
+        incoming_.mutable_chat_status()->set_source(sender);
+    }
+    else
+    {
+        LOG(WARNING) << log_ << "Empty chat message";
+        return;
+    }
+
+    emit sig_messageReceived(incoming_);
+}
+
+void ChatClient::onSendChat(const proto::chat::Chat& chat)
+{
+    send(kChatChannel, base::serialize(chat), true);
+}
+
+void ChatClient::onSendStatus(proto::chat::Status_Code code)
+{
+    proto::chat::Chat chat;
+    chat.mutable_chat_status()->set_code(code);
+    onSendChat(chat);
+}
+
+} // namespace host

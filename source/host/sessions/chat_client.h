@@ -1,0 +1,40 @@
+#ifndef HOST_SESSIONS_CHAT_CLIENT_H
+#define HOST_SESSIONS_CHAT_CLIENT_H
+
+#include "host/service/client.h"
+#include "proto/chat.h"
+
+namespace host {
+
+// A console's text chat. What the console sends is passed on under the name the console logged in
+// with, whatever sender it wrote; the notices about who joins, leaves or is absent are the
+// service's own and are not taken from a console.
+class ChatClient final : public Client
+{
+    Q_OBJECT
+
+public:
+    ChatClient(base::TcpChannel* tcp_channel, QObject* parent);
+    ~ChatClient() final;
+
+    // The display name, or the computer name when the console gave none.
+    QString name() const;
+
+public slots:
+    void onSendChat(const proto::chat::Chat& chat);
+    void onSendStatus(proto::chat::Status_Code code);
+
+signals:
+    void sig_messageReceived(const proto::chat::Chat& chat);
+
+protected:
+    void onStart() final;
+    void onMessage(uint8_t channel_id, const QByteArray& buffer) final;
+
+private:
+    proto::chat::Chat incoming_;
+};
+
+} // namespace host
+
+#endif // HOST_SESSIONS_CHAT_CLIENT_H

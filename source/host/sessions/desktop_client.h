@@ -1,0 +1,108 @@
+#ifndef HOST_SESSIONS_DESKTOP_CLIENT_H
+#define HOST_SESSIONS_DESKTOP_CLIENT_H
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+#include "base/crypto/secure_string.h"
+#include "host/service/client.h"
+#include "proto/desktop_control.h"
+#include "proto/desktop_internal.h"
+#include "proto/desktop_power.h"
+
+namespace base {
+class IpcChannel;
+class IpcServer;
+} // namespace base
+
+namespace host {
+
+class TaskMgrWorker;
+class ToolsWorker;
+
+// A console's desktop session in the service. The desktop agent of the active graphical session
+// connects to an IPC channel of the session's own; the session relays the console's messages to
+// the agent and the agent's to the console, gates the clipboard by the console's configuration,
+// answers task-manager and tools requests through their workers, and tells the agent how congested
+// the console's connection is.
+class DesktopClient final : public Client
+{
+    Q_OBJECT
+
+public:
+    // Without an agent for this long, the session ends.
+    static constexpr std::chrono::seconds kStartTimeout { 15 };
+
+    DesktopClient(base::TcpChannel* tcp_channel, QObject* parent);
+    ~DesktopClient() final;
+
+    // Starts the session's own IPC server for a desktop agent; its channel name, empty on failure.
+    QString attach();
+    // Drops the link to the desktop agent; a new one must come within the start time-out.
+    void dettach();
+
+    // No session list is offered.
+    void sendSessionList();
+    // A console asks to move to session |session_id|: only a session that the host offered to this
+    // console may be chosen, so a console cannot pick any session of the machine. Emits
+    // sig_switchSession when allowed.
+    bool switchSession(uint32_t session_id);
+
+    // What the congestion of the console's connection means for the agent: |excess| bytes wait to
+    // be sent, |bandwidth| bytes per second drain them (0 while unknown).
+    static proto::desktop::Overflow_State overflowState(int64_t excess, int64_t bandwidth);
+
+public slots:
+    void onUserMessage(quint8 channel_id, const QByteArray& buffer);
+    void onRequestCredentials(quint32 screen_type, quint32 reason);
+
+signals:
+    void sig_switchSession(int session_id);
+    void sig_userMessage(quint8 channel_id, const QByteArray& buffer);
+    void sig_credentials(const base::SecureString& username, const base::SecureString& password);
+    void sig_ready();
+
+protected:
+    void onStart() final;
+    void onMessage(uint8_t channel_id, const QByteArray& buffer) final;
+    void onBandwidthChanged(int64_t bandwidth) final;
+    void onTimer(TimePoint now) final;
+
+private slots:
+    void onIpcNewConnection();
+    void onIpcErrorOccurred();
+    void onIpcMessageReceived(quint32 channel_id, const QByteArray& buffer, bool reliable);
+    void onIpcDisconnected();
+
+private:
+    void readControlMessage(const QByteArray& buffer);
+    void readFeedback(const proto::control::Feedback& feedback);
+    void readPowerMessage(const QByteArray& buffer);
+    void sendToAgent(uint8_t channel_id, const QByteArray& buffer);
+    void sendIpcSessionMessage(uint8_t channel_id, const QByteArray& buffer);
+    void sendIpcServiceMessage(const QByteArray& buffer);
+    void sendToolList();
+    void sendTemporaryVideoError();
+    void checkOverflow();
+    bool isClipboardAllowed() const;
+    int agentSession() const;
+    std::function<void(QByteArray)> replyOn(uint8_t channel_id);
+
+    TimePoint start_deadline_;
+    QPointer<base::IpcServer> ipc_server_;
+    QPointer<base::IpcChannel> ipc_channel_;
+    const bool overflow_detection_;
+    proto::desktop::Overflow_State last_overflow_state_ = proto::desktop::Overflow::STATE_NONE;
+    std::optional<proto::control::Capabilities> capabilities_;
+    std::optional<proto::control::Config> config_;
+    bool force_reliable_ = false;
+    QPointer<TaskMgrWorker> task_mgr_worker_;
+    QPointer<ToolsWorker> tools_worker_;
+    QList<uint32_t> offered_sessions_;
+};
+
+} // namespace host
+
+#endif // HOST_SESSIONS_DESKTOP_CLIENT_H

@@ -1,0 +1,403 @@
+#include "host/sessions/desktop_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "base/ipc/ipc_test_support.h"
+#include "base/logging/log_capture_test_support.h"
+#include "base/net/tcp_channel_test_support.h"
+#include "base/strings/serialization.h"
+#include "base/threading/threading_test_support.h"
+#include "base/threading/tick_test_support.h"
+#include "host/service/console_test_support.h"
+#include "proto/desktop_control.pb.h"
+#include "proto/desktop_internal.pb.h"
+#include "proto/desktop_power.pb.h"
+#include "proto/desktop_video.pb.h"
+#include "testing/child_process.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kSession = 1u << 16;
+
+// The lines of |log| that contain |text|.
+int linesWith(const std::string& log, std::string_view text)
+{
+    int count = 0;
+    for (size_t position = log.find(text); position != std::string::npos;
+         position = log.find(text, position + 1))
+        ++count;
+    return count;
+}
+
+template <typename Condition> bool waitFor(Condition condition)
+{
+    for (int i = 0; i < 600 && !condition(); ++i)
+        base::runFor(50ms);
+    return condition();
+}
+
+QByteArray capabilitiesMessage()
+{
+    proto::control::ClientToHost message;
+    proto::control::Capabilities_Flag* flag = message.mutable_capabilities()->add_flag();
+    flag->set_name("vp8");
+    flag->set_value(true);
+    return base::serialize(message);
+}
+
+QByteArray configMessage(bool clipboard)
+{
+    proto::control::ClientToHost message;
+    message.mutable_config()->set_clipboard(clipboard);
+    message.mutable_config()->set_audio(true);
+    return base::serialize(message);
+}
+
+bool isTemporaryVideoError(const testing_support::ScriptedConsole::Message& message)
+{
+    proto::video::HostToClient video;
+    return message.channel_id == 3 &&
+           video.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())) &&
+           video.packet().error_code() == proto::video::ERROR_CODE_TEMPORARY;
+}
+
+// The messages of |recorder| for session channel |channel|.
+QList<QByteArray> sessionMessages(const base::ChannelRecorder& recorder, uint8_t channel)
+{
+    QList<QByteArray> found;
+    for (const base::ChannelRecorder::Message& message : recorder.messages)
+    {
+        if (message.channel_id == (kSession | channel))
+            found.append(message.data);
+    }
+    return found;
+}
+
+QList<proto::desktop::ServiceToAgentClient> serviceMessages(const base::ChannelRecorder& recorder)
+{
+    QList<proto::desktop::ServiceToAgentClient> found;
+    for (const base::ChannelRecorder::Message& message : recorder.messages)
+    {
+        proto::desktop::ServiceToAgentClient parsed;
+        if (message.channel_id == 0 &&
+            parsed.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())))
+            found.append(parsed);
+    }
+    return found;
+}
+
+// A desktop session in the service, a console logged in over loopback on one side and the agent's
+// end of the session channel on the other, all on one asio thread with synthetic ticks.
+struct Session
+{
+    Session()
+    {
+        login = logins.login(proto::peer::SESSION_TYPE_DESKTOP);
+        if (!login.channel)
+            return;
+        client = std::make_unique<DesktopClient>(login.channel, nullptr);
+        QObject::connect(client.get(), &DesktopClient::sig_userMessage, client.get(),
+                         [this](quint8 channel, const QByteArray& data) {
+                             user_messages.append({ channel, data });
+                         });
+        QObject::connect(client.get(), &DesktopClient::sig_finished, client.get(), [this]() { ++finished; });
+        client->start(QString(), 0);
+    }
+
+    // An agent of this process (so of the service's own executable) on the session's channel.
+    std::unique_ptr<base::RecordingClient> connectAgent(const QString& name)
+    {
+        auto agent = std::make_unique<base::RecordingClient>();
+        agent->channel.connectTo(name);
+        return agent;
+    }
+
+    base::IpcTestDirectory directory;
+    base::TestTicker ticker;
+    ConsoleLogins logins;
+    ConsoleLogins::Login login;
+    std::unique_ptr<DesktopClient> client;
+    QList<std::pair<quint8, QByteArray>> user_messages;
+    int finished = 0;
+};
+
+class DesktopClientTest : public testing::Test
+{
+protected:
+    base::TestThread thread_;
+};
+
+TEST_F(DesktopClientTest, RoutesEveryChannelBothWaysAndGatesTheClipboard)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.directory.isValid());
+        ASSERT_TRUE(session.login.channel);
+        testing_support::ScriptedConsole& console = *session.login.console;
+
+        // While no agent is there, the console hears once per tick that video is on its way.
+        session.ticker.advance(1s);
+        ASSERT_TRUE(console.waitMessages(1, 30s));
+        EXPECT_TRUE(isTemporaryVideoError(console.takeMessages().first()));
+
+        const QString name = session.client->attach();
+        ASSERT_FALSE(name.isEmpty());
+        std::unique_ptr<base::RecordingClient> agent = session.connectAgent(name);
+        ASSERT_TRUE(waitFor([&] { return agent->recorder.connected == 1; }));
+
+        base::ScopedLogCapture log;
+        // Clipboard before any configuration: nowhere.
+        console.send(6, "early clipboard");
+        console.send(9, "user message");
+        for (const uint8_t channel : { 0, 2, 3, 4, 5, 7, 13, 200 })
+            console.send(channel, QByteArray("to agent ") + QByteArray::number(channel));
+        console.send(1, configMessage(true));
+        console.send(6, "clipboard");
+        console.send(10, "clipboard file");
+        console.send(11, "task manager");
+        console.send(12, "tools");
+        console.send(1, "\xff\xff");
+        proto::power::ClientToHost power;
+        power.mutable_power_control()->set_action(proto::power::Control::ACTION_LOCK);
+        console.send(8, base::serialize(power));
+        power.mutable_power_control()->set_action(proto::power::Control::ACTION_REBOOT_SAFE_MODE);
+        console.send(8, base::serialize(power));
+        console.send(8, "\xff");
+
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(agent->recorder, 8).size() == 1; }));
+        for (const uint8_t channel : { 0, 2, 3, 4, 5, 7, 13, 200 })
+        {
+            SCOPED_TRACE(channel);
+            ASSERT_EQ(sessionMessages(agent->recorder, channel),
+                      QList<QByteArray>({ "to agent " + QByteArray::number(channel) }));
+        }
+        for (const base::ChannelRecorder::Message& message : agent->recorder.messages)
+            EXPECT_TRUE(message.reliable);
+        // The configuration goes on as the console sent it; the lock goes to the agent's session.
+        EXPECT_EQ(sessionMessages(agent->recorder, 1), QList<QByteArray>({ configMessage(true) }));
+        proto::power::ClientToHost forwarded;
+        ASSERT_TRUE(
+            forwarded.ParseFromArray(sessionMessages(agent->recorder, 8).first().constData(),
+                                     static_cast<int>(sessionMessages(agent->recorder, 8).first().size())));
+        EXPECT_EQ(forwarded.power_control().action(), proto::power::Control::ACTION_LOCK);
+        for (const uint8_t channel : { 6, 9, 10, 11, 12 })
+            EXPECT_TRUE(sessionMessages(agent->recorder, channel).isEmpty()) << int(channel);
+
+        using UserMessages = QList<std::pair<quint8, QByteArray>>;
+        EXPECT_EQ(session.user_messages,
+                  UserMessages({ { 9, "user message" }, { 6, "clipboard" }, { 10, "clipboard file" } }));
+        const std::string routed = log.take();
+        EXPECT_EQ(linesWith(routed, "Unable to parse service message"), 1);
+        EXPECT_EQ(linesWith(routed, "Unable to parse power message"), 1);
+        EXPECT_EQ(linesWith(routed, "Task manager worker is not available"), 1);
+        EXPECT_EQ(linesWith(routed, "Tools worker is not available"), 1);
+
+        // The agent's session messages reach the console on their channel; service ids and the
+        // connection's own channel do not.
+        console.takeMessages();
+        agent->channel.send(kSession | 3, "video", false, false);
+        agent->channel.send(0, "service", true, false);
+        agent->channel.send(kSession | 254, "peer control", true, false);
+        agent->channel.send(kSession | 0x1FF, "too far", true, false);
+        agent->channel.send(kSession | 4, "cursor", false, false);
+        ASSERT_TRUE(console.waitMessages(2, 30s));
+        base::runFor(200ms);
+        const QList<testing_support::ScriptedConsole::Message> received = console.takeMessages();
+        ASSERT_EQ(received.size(), 2);
+        EXPECT_EQ(received[0].channel_id, 3);
+        EXPECT_EQ(received[0].data, "video");
+        EXPECT_EQ(received[1].channel_id, 4);
+        EXPECT_EQ(log.takeCount("Agent message for an invalid channel:"), 2);
+
+        // The tray's clipboard reaches the console only while the configuration allows it.
+        session.client->onUserMessage(6, "tray clipboard");
+        console.send(1, configMessage(false));
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(agent->recorder, 1).size() == 2; }));
+        session.client->onUserMessage(6, "tray clipboard refused");
+        session.client->onUserMessage(10, "tray file refused");
+        session.client->onUserMessage(9, "tray user message");
+        ASSERT_TRUE(console.waitMessages(2, 30s));
+        base::runFor(200ms);
+        const QList<testing_support::ScriptedConsole::Message> from_tray = console.takeMessages();
+        ASSERT_EQ(from_tray.size(), 2);
+        EXPECT_EQ(from_tray[0].data, "tray clipboard");
+        EXPECT_EQ(from_tray[1].data, "tray user message");
+        EXPECT_EQ(session.finished, 0);
+    });
+}
+
+TEST_F(DesktopClientTest, NewAgentGetsCapabilitiesThenConfigurationAndTheOverflowEveryTick)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        testing_support::ScriptedConsole& console = *session.login.console;
+
+        // Said before any agent exists: kept for the agent that comes.
+        console.send(1, capabilitiesMessage());
+        console.send(1, configMessage(true));
+        base::runFor(300ms);
+
+        std::unique_ptr<base::RecordingClient> first = session.connectAgent(session.client->attach());
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(first->recorder, 1).size() == 2; }));
+        session.ticker.advance(1s);
+        ASSERT_TRUE(waitFor([&] { return serviceMessages(first->recorder).size() == 1; }));
+        EXPECT_EQ(serviceMessages(first->recorder).first().overflow().state(),
+                  proto::desktop::Overflow::STATE_NONE);
+
+        // The agent goes: the console hears that video is on its way again, and the next agent is
+        // told everything without the console repeating it.
+        base::ScopedLogCapture log;
+        first.reset();
+        std::string seen;
+        ASSERT_TRUE(waitFor([&] { return linesWith(seen += log.take(), "IPC channel disconnected") == 1; }));
+        console.takeMessages();
+        session.ticker.advance(1s);
+        ASSERT_TRUE(console.waitMessages(1, 30s));
+        EXPECT_TRUE(isTemporaryVideoError(console.messages().first()));
+
+        std::unique_ptr<base::RecordingClient> second = session.connectAgent(session.client->attach());
+        ASSERT_TRUE(waitFor([&] { return second->recorder.messages.size() >= 2; }));
+        proto::control::ClientToHost replayed_capabilities;
+        proto::control::ClientToHost replayed_config;
+        const QList<QByteArray> control = sessionMessages(second->recorder, 1);
+        ASSERT_EQ(control.size(), 2);
+        ASSERT_TRUE(replayed_capabilities.ParseFromArray(control[0].constData(),
+                                                         static_cast<int>(control[0].size())));
+        ASSERT_TRUE(
+            replayed_config.ParseFromArray(control[1].constData(), static_cast<int>(control[1].size())));
+        EXPECT_EQ(replayed_capabilities.capabilities().flag(0).name(), "vp8");
+        EXPECT_TRUE(replayed_config.config().clipboard());
+        EXPECT_TRUE(replayed_config.config().audio());
+        EXPECT_EQ(session.finished, 0);
+    });
+}
+
+TEST_F(DesktopClientTest, StrangerOnTheSessionChannelIsDroppedAndTheSessionWaitsOn)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        const QString name = session.client->attach();
+        ASSERT_FALSE(name.isEmpty());
+
+        base::ScopedLogCapture log;
+        // Another program of root's on the session's socket.
+        QProcess stranger;
+        stranger.start(QString::fromStdString(testing_support::childProgramPath("ipc_child")),
+                       { "echo-client", session.directory.namePrefix(), name });
+        std::string seen;
+        ASSERT_TRUE(waitFor(
+            [&] { return linesWith(seen += log.take(), "IPC client has unexpected executable") == 1; }));
+        EXPECT_EQ(session.finished, 0);
+
+        std::unique_ptr<base::RecordingClient> agent = session.connectAgent(name);
+        ASSERT_TRUE(waitFor([&] { return agent->recorder.connected == 1; }));
+        session.login.console->send(2, "screen");
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(agent->recorder, 2).size() == 1; }));
+        stranger.kill();
+        stranger.waitForFinished(30000);
+    });
+}
+
+TEST_F(DesktopClientTest, SessionWithoutAgentEndsAfterItsStartTimeout)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        base::ScopedLogCapture log;
+        session.ticker.advance(14s);
+        EXPECT_EQ(session.finished, 0);
+        session.ticker.advance(2s);
+        EXPECT_EQ(session.finished, 1);
+        EXPECT_EQ(log.takeCount("Timeout when desktop client starting"), 1);
+    });
+}
+
+TEST_F(DesktopClientTest, ControlRequestsThatChangeNothing)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        int switches = 0;
+        std::optional<std::pair<QString, QString>> credentials;
+        QObject::connect(session.client.get(), &DesktopClient::sig_switchSession, session.client.get(),
+                         [&](int) { ++switches; });
+        QObject::connect(session.client.get(), &DesktopClient::sig_credentials, session.client.get(),
+                         [&](const base::SecureString& user, const base::SecureString& password) {
+                             credentials.emplace(user.value(), password.value());
+                         });
+
+        base::ScopedLogCapture log;
+        for (const uint32_t id : { 0u, 0xFFFFFFFFu, 0x80000000u, 7u })
+        {
+            proto::control::ClientToHost message;
+            message.mutable_switch_session()->set_session_id(id);
+            session.login.console->send(1, base::serialize(message));
+        }
+        proto::control::ClientToHost feedback;
+        feedback.mutable_feedback()->set_command_name("reliable");
+        feedback.mutable_feedback()->set_unsigned_integer(1);
+        session.login.console->send(1, base::serialize(feedback));
+        feedback.mutable_feedback()->set_command_name("faster");
+        session.login.console->send(1, base::serialize(feedback));
+        feedback.mutable_feedback()->set_command_name("reliable");
+        feedback.mutable_feedback()->set_boolean(true);
+        session.login.console->send(1, base::serialize(feedback));
+        proto::control::ClientToHost login;
+        login.mutable_credentials()->set_username("bob");
+        login.mutable_credentials()->set_password("secret");
+        session.login.console->send(1, base::serialize(login));
+
+        ASSERT_TRUE(waitFor([&] { return credentials.has_value(); }));
+        EXPECT_EQ(credentials->first, "bob");
+        EXPECT_EQ(credentials->second, "secret");
+        // Three ids out of range; the one in range was never offered.
+        const std::string lines = log.take();
+        EXPECT_EQ(linesWith(lines, "Invalid session id:"), 3);
+        EXPECT_EQ(linesWith(lines, "Switch to a session that was not offered refused: 7"), 1);
+        EXPECT_EQ(switches, 0);
+        EXPECT_EQ(linesWith(lines, "Feedback 'reliable' expects boolean value"), 1);
+        EXPECT_EQ(linesWith(lines, "Unknown feedback command: \"faster\""), 1);
+        EXPECT_EQ(linesWith(lines, "Force reliable changed: false -> true"), 1);
+    });
+}
+
+TEST(DesktopClientOverflowTest, StateFromTheQueueAndItsDrainTime)
+{
+    struct Case
+    {
+        int64_t excess;
+        int64_t bandwidth;
+        proto::desktop::Overflow_State state;
+    };
+    using proto::desktop::Overflow;
+    const Case cases[] = {
+        { 0, 0, Overflow::STATE_NONE },
+        { 524288, 0, Overflow::STATE_NONE },
+        { 524289, 0, Overflow::STATE_WARNING },
+        { 1048576, 0, Overflow::STATE_WARNING },
+        { 1048577, 0, Overflow::STATE_CRITICAL },
+        { 300, 1000, Overflow::STATE_NONE },
+        { 301, 1000, Overflow::STATE_WARNING },
+        { 1000, 1000, Overflow::STATE_WARNING },
+        { 1001, 1000, Overflow::STATE_CRITICAL },
+        // The drain time only ever raises the state the bytes give.
+        { 600000, 100000000, Overflow::STATE_WARNING },
+        { 1048577, 100000000, Overflow::STATE_CRITICAL },
+        { int64_t(1) << 62, 1, Overflow::STATE_CRITICAL },
+    };
+    for (const Case& test_case : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test_case.excess << " bytes at " << test_case.bandwidth);
+        EXPECT_EQ(DesktopClient::overflowState(test_case.excess, test_case.bandwidth), test_case.state);
+    }
+}
+
+} // namespace
+} // namespace host

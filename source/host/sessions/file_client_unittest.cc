@@ -1,0 +1,365 @@
+#include "host/sessions/file_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/crypto/random.h"
+#include "base/ipc/ipc_test_support.h"
+#include "base/logging/log_capture_test_support.h"
+#include "base/net/tcp_channel_test_support.h"
+#include "base/threading/threading_test_support.h"
+#include "base/threading/tick_test_support.h"
+#include "host/service/agent_process_launcher.h"
+#include "host/service/console_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "host/sessions/file_transfer_console_test_support.h"
+#include "proto/file_transfer.pb.h"
+#include "proto/peer.pb.h"
+#include "testing/child_process.h"
+#include "testing/child_processes.h"
+#include "testing/core_application.h"
+#include "testing/login_sandbox.h"
+#include "testing/service_sandbox.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+namespace ft = proto::file_transfer;
+
+// Nobody is logged on at seat0: the session still starts, and the service itself answers each
+// request with ERROR_CODE_NO_LOGGED_ON_USER and its id; a message that does not parse ends it.
+TEST(FileClientTest, WithoutUserEveryRequestGetsNoLoggedOnUser)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        testing_support::LoginSandbox login;
+        ASSERT_TRUE(login.ready()) << login.error();
+        login.setActiveSession(QString(), 0);
+
+        base::TestTicker ticker;
+        ConsoleLogins logins;
+        ConsoleLogins::Login console = logins.login(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+        ASSERT_TRUE(console.channel);
+        FileClient client(console.channel, 1, nullptr);
+        client.start(QString(), 0);
+
+        for (int64_t id : { 7, 8 })
+        {
+            proto::file_transfer::Request request;
+            request.set_request_id(id);
+            request.mutable_file_list_request()->set_path("/");
+            console.console->send(0, QByteArray::fromStdString(request.SerializeAsString()));
+        }
+        ASSERT_TRUE(console.console->waitMessages(2, 30s));
+        for (int i = 0; i < 2; ++i)
+        {
+            proto::file_transfer::Reply reply;
+            const QByteArray& data = console.console->messages()[i].data;
+            ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            EXPECT_EQ(reply.error_code(), proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER);
+            EXPECT_EQ(reply.request_id(), 7 + i);
+        }
+        EXPECT_FALSE(client.isFinished());
+
+        console.console->send(0, QByteArray("\xff\xff\xff", 3));
+        // The service worker deletes a finished client, which closes the console's connection.
+        for (int i = 0; i < 600 && !client.isFinished(); ++i)
+            base::runFor(50ms);
+        EXPECT_TRUE(client.isFinished());
+    });
+}
+
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// While the session waits for its agent, whoever else connects to the session's channel is dropped
+// and the session goes on: a process that runs another executable, and one that runs the agent's
+// executable as a child of the service but is not the agent this session started. The agent then
+// connects and serves as the logged-on user.
+TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        // Before the sandbox, so that its binds are gone when the directory is removed.
+        QTemporaryDir gate_dir;
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        testing_support::LoginSandbox login;
+        ASSERT_TRUE(login.ready()) << login.error();
+        ASSERT_TRUE(QDir().mkpath("/run/telvo"));
+        login.addSession("c7", { { "UID", QString::number(login.uid()) },
+                                 { "USER", login.userName() },
+                                 { "TYPE", "x11" },
+                                 { "CLASS", "user" },
+                                 { "STATE", "active" },
+                                 { "SEAT", "seat0" } });
+        login.setActiveSession("c7", login.uid());
+        QTemporaryDir files;
+        ASSERT_TRUE(files.isValid());
+        ASSERT_EQ(chown(QFile::encodeName(files.path()).constData(), login.uid(), login.uid()), 0);
+
+        // The agent's executable is held behind a gate: while the gate is bound over it, the
+        // launched child waits and cannot connect; once the gate is gone it starts the real agent
+        // under the same name.
+        ASSERT_TRUE(gate_dir.isValid());
+        ASSERT_EQ(chmod(QFile::encodeName(gate_dir.path()).constData(), 0755), 0);
+        const QString agent_path = gate_dir.filePath("telvo_host");
+        const QString gate = gate_dir.filePath("closed");
+        ASSERT_TRUE(writeWhole(agent_path, QByteArray()) && writeWhole(gate, QByteArray()));
+        ASSERT_TRUE(writeWhole(gate_dir.filePath("gate.sh"),
+                               QString("#!/bin/sh\nwhile [ -e %1 ]; do sleep 0.02; done\nexec %2 \"$@\"\n")
+                                   .arg(gate, agent_path)
+                                   .toUtf8()));
+        ASSERT_EQ(chmod(QFile::encodeName(gate_dir.filePath("gate.sh")).constData(), 0755), 0);
+        ASSERT_TRUE(sandbox.bind(QString::fromStdString(testing_support::hostExecutablePath()), agent_path))
+            << sandbox.error();
+        ASSERT_TRUE(sandbox.bind(gate_dir.filePath("gate.sh"), agent_path)) << sandbox.error();
+
+        AgentProcessLauncher::setExecutableForTesting(agent_path);
+        const auto reset = qScopeGuard([] { AgentProcessLauncher::setExecutableForTesting(QString()); });
+        base::ScopedLogCapture log(base::LOG_ERROR);
+        ConsoleLogins logins;
+        ConsoleLogins::Login console = logins.login(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+        ASSERT_TRUE(console.channel);
+        FileClient client(console.channel, 1, nullptr);
+        // A service with a strict umask still gives the agent a user's usual one.
+        const mode_t service_umask = umask(077);
+        client.start(QString(), 0);
+        umask(service_umask);
+        // Never left waiting, whatever fails below.
+        const auto open_gate = qScopeGuard([&] { QFile::remove(gate); });
+        // The launched child runs the gate (a shell) before anything else happens.
+        const QString shell = QFileInfo("/bin/sh").canonicalFilePath();
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                const std::vector<pid_t> children = testing_support::childProcesses(std::string());
+                return children.size() == 1 &&
+                       QFileInfo(QString("/proc/%1/exe").arg(children.front())).canonicalFilePath() == shell;
+            },
+            base::kIpcTestTimeout));
+
+        const QStringList sockets = QDir("/run/telvo").entryList(QDir::System | QDir::NoDotAndDotDot);
+        ASSERT_EQ(sockets.size(), 1) << sockets.join(' ').toStdString();
+        const QString channel_name = sockets.first();
+
+        base::RecordingClient other_program;
+        other_program.channel.connectTo(channel_name);
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] { return other_program.recorder.disconnected + other_program.recorder.errors > 0; },
+            base::kIpcTestTimeout));
+        EXPECT_EQ(log.takeCount("IPC client has unexpected executable"), 1);
+
+        // The gate goes; the launched child still waits for it to open.
+        ASSERT_TRUE(sandbox.unbind(agent_path)) << sandbox.error();
+        QProcess other_agent;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TELVO_IPC_CHANNEL_ID", channel_name);
+        // A root process would log into the system's log directory.
+        environment.insert("TELVO_LOG_TO_FILE", "0");
+        other_agent.setProcessEnvironment(environment);
+        other_agent.start(agent_path, { "--agent", "file" });
+        ASSERT_TRUE(other_agent.waitForStarted());
+        ASSERT_TRUE(test::processEventsUntil([&] { return other_agent.state() == QProcess::NotRunning; },
+                                             base::kIpcTestTimeout));
+        EXPECT_EQ(log.takeCount("IPC client is not the agent of this session"), 1);
+        EXPECT_FALSE(client.isFinished());
+
+        ASSERT_TRUE(QFile::remove(gate));
+        FileTransferConsole files_console(console.console.get());
+        // Until the agent is there the service answers for it.
+        std::optional<proto::file_transfer::Reply> reply;
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] {
+                reply = files_console.request(
+                    [&](auto* r) { r->mutable_file_list_request()->set_path(files.path().toStdString()); });
+                return !reply || reply->error_code() != proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER;
+            },
+            base::kIpcTestTimeout));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
+
+        // The file belongs to the logged-on user, with the mode a user's new file has: the launched
+        // agent wrote it.
+        const QString path = files.filePath("from-agent");
+        ASSERT_EQ(files_console.upload(path, "agent"), proto::file_transfer::ERROR_CODE_SUCCESS);
+        struct stat info;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, login.uid());
+        EXPECT_EQ(info.st_mode & 07777, 0644u);
+        EXPECT_FALSE(client.isFinished());
+    });
+}
+
+struct Entry
+{
+    uid_t owner = 0;
+    mode_t mode = 0;
+};
+
+std::optional<Entry> entryAt(const QString& path)
+{
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return Entry { info.st_uid, info.st_mode & 07777 };
+}
+
+bool listed(const ft::Reply& reply, const std::string& name, uint64_t size)
+{
+    for (const auto& item : reply.file_list().item())
+    {
+        if (item.name() == name && item.size() == size)
+            return true;
+    }
+    return false;
+}
+
+// The real service with a console over loopback: while nobody is logged on it answers for itself;
+// once a test account (useradd) is the active user at seat0 and its tray (a stand-in) is connected,
+// the service starts the file agent as that account, and a console lists, creates, renames, removes,
+// uploads and downloads files of several packets. The files the agent makes are the account's, with
+// the modes a user's new files have, although the service runs with a strict umask.
+TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService(077)) << host.error();
+        ServiceChild& service = host.service();
+        const uid_t uid = host.uid();
+        const QString home = host.home();
+
+        {
+            // Nobody at seat0: the service itself answers, with the request's id.
+            testing_support::ScriptedConsole console;
+            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER))
+                << service.log().toStdString();
+            ASSERT_TRUE(service.waitForLog("File client is started (has user: false"));
+            FileTransferConsole files(&console);
+            std::optional<ft::Reply> reply =
+                files.request([](ft::Request* r) { r->mutable_drive_list_request(); });
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_NO_LOGGED_ON_USER);
+        }
+
+        ASSERT_TRUE(host.logOn()) << host.error();
+
+        const QByteArray given = base::Random::byteArray(3 * 262144 + 777);
+        ASSERT_TRUE(writeWhole(home + "/given.bin", given));
+        ASSERT_EQ(chown(QFile::encodeName(home + "/given.bin").constData(), uid, uid), 0);
+        ASSERT_TRUE(writeWhole(home + "/root-only", "secret"));
+        ASSERT_EQ(chmod(QFile::encodeName(home + "/root-only").constData(), 0600), 0);
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(service.waitForLog("File client is started (has user: true"))
+            << service.log().toStdString();
+        FileTransferConsole files(&console);
+
+        std::optional<ft::Reply> reply =
+            files.request([](ft::Request* r) { r->mutable_drive_list_request(); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_TRUE(std::any_of(reply->drive_list().item().begin(), reply->drive_list().item().end(),
+                                [&](const auto& item) {
+                                    return item.type() == ft::DriveList::Item::TYPE_HOME_FOLDER &&
+                                           item.path() == home.toStdString();
+                                }));
+
+        reply = files.request(
+            [&](ft::Request* r) { r->mutable_file_list_request()->set_path(home.toStdString()); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_TRUE(listed(*reply, "given.bin", static_cast<uint64_t>(given.size())));
+
+        const QString dir = home + "/dir";
+        auto create = [&] {
+            reply = files.request(
+                [&](ft::Request* r) { r->mutable_create_directory_request()->set_path(dir.toStdString()); });
+            return reply ? reply->error_code() : ft::ERROR_CODE_UNKNOWN;
+        };
+        EXPECT_EQ(create(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(create(), ft::ERROR_CODE_PATH_ALREADY_EXISTS);
+        std::optional<Entry> entry = entryAt(dir);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->owner, uid);
+        EXPECT_EQ(entry->mode, 0755u);
+
+        // Upload: six packets, the last a short one.
+        const QByteArray uploaded = base::Random::byteArray(5 * 262144 + 123);
+        ASSERT_EQ(files.upload(dir + "/up.bin", uploaded), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(sha256(readWhole(dir + "/up.bin")), sha256(uploaded));
+        entry = entryAt(dir + "/up.bin");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->owner, uid);
+        EXPECT_EQ(entry->mode, 0644u);
+
+        reply = files.request([&](ft::Request* r) {
+            r->mutable_rename_request()->set_old_name((dir + "/up.bin").toStdString());
+            r->mutable_rename_request()->set_new_name((dir + "/moved.bin").toStdString());
+        });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_FALSE(entryAt(dir + "/up.bin"));
+
+        // Download: both the file the upload made and one the user had, packet by packet.
+        int packets = 0;
+        std::optional<QByteArray> downloaded = files.download(dir + "/moved.bin", &packets);
+        ASSERT_TRUE(downloaded);
+        EXPECT_EQ(sha256(*downloaded), sha256(uploaded));
+        EXPECT_EQ(packets, 6);
+        downloaded = files.download(home + "/given.bin", &packets);
+        ASSERT_TRUE(downloaded);
+        EXPECT_EQ(sha256(*downloaded), sha256(given));
+        EXPECT_EQ(packets, 4);
+        // The agent has the user's rights, not the service's.
+        reply = files.request([&](ft::Request* r) {
+            r->mutable_download_request()->set_path((home + "/root-only").toStdString());
+        });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_FILE_OPEN_ERROR);
+
+        for (const QString& path : { dir + "/moved.bin", dir })
+        {
+            reply = files.request(
+                [&](ft::Request* r) { r->mutable_remove_request()->set_path(path.toStdString()); });
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS) << path.toStdString();
+        }
+        EXPECT_FALSE(entryAt(dir));
+
+        console.close();
+    });
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/codec/vpx_decoder_test_support.h"
+#include "base/desktop/frame_aligned.h"
+#include "host/sessions/desktop_session_service_test_support.h"
+#include "proto/desktop_control.pb.h"
+#include "proto/desktop_cursor.pb.h"
+#include "proto/desktop_screen.pb.h"
+#include "proto/desktop_video.pb.h"
+#include "testing/x11_test_support.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QSize kScreen = X11DesktopSessionServiceTest::kScreenSize;
+
+proto::control::ClientToHost capabilities(bool vp8, bool vp9)
+{
+    proto::control::ClientToHost message;
+    for (const auto& [name, value] : { std::pair { "vp8", vp8 }, std::pair { "vp9", vp9 } })
+    {
+        proto::control::Capabilities_Flag* flag = message.mutable_capabilities()->add_flag();
+        flag->set_name(name);
+        flag->set_value(value);
+    }
+    return message;
+}
+
+proto::control::ClientToHost config()
+{
+    proto::control::ClientToHost message;
+    message.mutable_config()->set_cursor_shape(true);
+    message.mutable_config()->set_cursor_position(true);
+    return message;
+}
+
+// The video packets with a picture that a console received.
+std::vector<proto::video::Packet> framesOf(ConsoleProgram& console)
+{
+    std::vector<proto::video::Packet> frames;
+    for (const proto::video::HostToClient& message : receivedOn<proto::video::HostToClient>(console, 3))
+    {
+        if (!message.packet().data().empty())
+            frames.push_back(message.packet());
+    }
+    return frames;
+}
+
+// Decodes a console's stream as the console would: a new decoder for every change of codec.
+class ConsoleDecoder
+{
+public:
+    // False when libvpx refuses a packet.
+    bool decode(const std::vector<proto::video::Packet>& frames)
+    {
+        for (; next_ < frames.size(); ++next_)
+        {
+            const proto::video::Packet& packet = frames[next_];
+            if (!decoder_ || packet.encoding() != encoding_)
+            {
+                encoding_ = packet.encoding();
+                decoder_ = std::make_unique<base::VpxDecoderForTest>(encoding_ == proto::video::ENCODING_VP9);
+            }
+            if (!decoder_->decode(packet.data()))
+                return false;
+        }
+        return true;
+    }
+
+    double psnr(const base::Frame& picture) const { return decoder_ ? decoder_->psnr(picture) : 0; }
+
+private:
+    size_t next_ = 0;
+    proto::video::Encoding encoding_ = proto::video::ENCODING_UNKNOWN;
+    std::unique_ptr<base::VpxDecoderForTest> decoder_;
+};
+
+// The desktop agent of an X11 session on Xvfb, started by the real service for a scripted console.
+class ScreenVideoServiceTest : public X11DesktopSessionServiceTest
+{
+protected:
+    // What the X server shows now, as a frame.
+    std::unique_ptr<base::FrameAligned> rootPicture()
+    {
+        auto frame = base::FrameAligned::create(kScreen, 32);
+        const std::vector<uint32_t> pixels = client_->rootPixels(QRect(QPoint(0, 0), kScreen));
+        for (int y = 0; y < kScreen.height(); ++y)
+        {
+            auto* row = reinterpret_cast<uint32_t*>(frame->frameDataAtPos(0, y));
+            for (int x = 0; x < kScreen.width(); ++x)
+                row[x] = 0xff000000 | pixels[static_cast<size_t>(y * kScreen.width() + x)];
+        }
+        return frame;
+    }
+
+    void paintPattern(int shift)
+    {
+        client_->fillRootRect(QRect(QPoint(0, 0), kScreen), 0x202020);
+        client_->fillRootRect(QRect(100 + shift, 80, 300, 200), 0xd02020);
+        client_->fillRootRect(QRect(520, 300 + shift, 240, 160), 0x20c040);
+        for (int i = 0; i < 12; ++i)
+            client_->fillRootRect(QRect(40 + i * 70, 600, 30, 8 + i * 10), 0xf0f0f0);
+    }
+
+    // The console's stream decodes to |picture| within the deadline.
+    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture)
+    {
+        return waitUntil([&] { return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35; },
+                         60s);
+    }
+};
+
+// What another X client draws reaches the console as video that libvpx decodes to the screen, with
+// the screen list and the cursor shape; a change on the screen follows.
+TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+    ConsoleProgram console(port_, "desktop", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+    console.write("send 1 " + hexOf(capabilities(true, true)));
+    console.write("send 1 " + hexOf(config()));
+
+    ConsoleDecoder decoder;
+    const std::unique_ptr<base::FrameAligned> first = rootPicture();
+    ASSERT_TRUE(waitForPicture(console, &decoder, *first)) << agentLog().toStdString();
+    EXPECT_TRUE(agentLog().contains("Capture mode: X11")) << agentLog().toStdString();
+
+    const std::vector<proto::video::Packet> frames = framesOf(console);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames.front().flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME);
+    EXPECT_EQ(frames.front().format().screen_size().width(), kScreen.width());
+    EXPECT_EQ(frames.front().format().screen_size().height(), kScreen.height());
+    EXPECT_EQ(frames.front().format().capturer_type(), proto::video::SCREEN_CAPTURER_TYPE_LINUX_X11);
+
+    const QList<proto::screen::HostToClient> screens = receivedOn<proto::screen::HostToClient>(console, 2);
+    ASSERT_FALSE(screens.isEmpty());
+    ASSERT_EQ(screens.first().screen_list().screen_size(), 1);
+    EXPECT_EQ(screens.first().screen_list().screen(0).resolution().width(), kScreen.width());
+    EXPECT_TRUE(waitUntil([&] {
+        for (const proto::cursor::HostToClient& message : receivedOn<proto::cursor::HostToClient>(console, 4))
+        {
+            if (message.has_shape())
+                return true;
+        }
+        return false;
+    })) << console.output().left(2000).toStdString();
+
+    paintPattern(40);
+    const std::unique_ptr<base::FrameAligned> moved = rootPicture();
+    ASSERT_TRUE(waitForPicture(console, &decoder, *moved)) << agentLog().toStdString();
+
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+// A console that decodes only VP9 joins one that takes both: from then on both get VP9 only, and
+// the second never sees a VP8 packet.
+TEST_F(ScreenVideoServiceTest, EveryConsoleGetsOnlyACodecItAnnounced)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+    ConsoleProgram both(port_, "desktop", kPassword);
+    ASSERT_TRUE(both.waitForLine("authenticated")) << both.output().toStdString();
+    both.write("send 1 " + hexOf(capabilities(true, true)));
+    both.write("send 1 " + hexOf(config()));
+    ASSERT_TRUE(waitUntil([&] { return !framesOf(both).empty(); })) << agentLog().toStdString();
+
+    ConsoleProgram vp9_only(port_, "desktop", kPassword);
+    ASSERT_TRUE(vp9_only.waitForLine("authenticated")) << vp9_only.output().toStdString();
+    vp9_only.write("send 1 " + hexOf(capabilities(false, true)));
+    vp9_only.write("send 1 " + hexOf(config()));
+
+    // Both follow a change of the screen in VP9.
+    paintPattern(40);
+    const std::unique_ptr<base::FrameAligned> moved = rootPicture();
+    ConsoleDecoder first_decoder;
+    ConsoleDecoder second_decoder;
+    ASSERT_TRUE(waitForPicture(vp9_only, &second_decoder, *moved)) << agentLog().toStdString();
+    ASSERT_TRUE(waitForPicture(both, &first_decoder, *moved)) << agentLog().toStdString();
+    EXPECT_EQ(framesOf(both).back().encoding(), proto::video::ENCODING_VP9);
+    for (const proto::video::Packet& packet : framesOf(vp9_only))
+        ASSERT_EQ(packet.encoding(), proto::video::ENCODING_VP9);
+
+    vp9_only.write("close");
+    both.write("close");
+    ASSERT_TRUE(vp9_only.waitForEnd());
+    ASSERT_TRUE(both.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+} // namespace
+} // namespace host

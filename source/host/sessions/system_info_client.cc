@@ -1,0 +1,57 @@
+#include "host/sessions/system_info_client.h"
+
+#include "base/application/core_application.h"
+#include "base/logging/logging.h"
+#include "host/service/workers/sys_info_worker.h"
+
+namespace host {
+
+namespace {
+
+SysInfoWorker* applicationWorker()
+{
+    base::CoreApplication* application = base::CoreApplication::instance();
+    SysInfoWorker* worker = application ? application->findWorker<SysInfoWorker>() : nullptr;
+    CHECK(worker) << "sys_info_worker";
+    return worker;
+}
+
+} // namespace
+
+SystemInfoClient::SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent)
+    : SystemInfoClient(tcp_channel, applicationWorker(), parent)
+{
+}
+
+SystemInfoClient::SystemInfoClient(base::TcpChannel* tcp_channel, SysInfoWorker* worker, QObject* parent)
+    : Client(tcp_channel, parent), consumer_id_(SysInfoWorker::createConsumerId())
+{
+    LOG(INFO) << "Ctor";
+    CHECK(worker) << "sys_info_worker";
+    connect(this, &SystemInfoClient::sig_query, worker, &SysInfoWorker::onQuery, Qt::QueuedConnection);
+    connect(worker, &SysInfoWorker::sig_systemInfo, this, &SystemInfoClient::onSystemInfo,
+            Qt::QueuedConnection);
+}
+
+SystemInfoClient::~SystemInfoClient()
+{
+    LOG(INFO) << "Dtor";
+}
+
+void SystemInfoClient::onStart()
+{
+    emit sig_started();
+}
+
+void SystemInfoClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffer)
+{
+    emit sig_query(consumer_id_, buffer);
+}
+
+void SystemInfoClient::onSystemInfo(uint32_t consumer_id, const QByteArray& buffer)
+{
+    if (consumer_id == consumer_id_)
+        send(0, buffer, true);
+}
+
+} // namespace host

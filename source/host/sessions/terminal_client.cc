@@ -1,0 +1,351 @@
+#include "host/sessions/terminal_client.h"
+
+#include <QTimer>
+
+#include <openssl/crypto.h>
+#include <security/pam_appl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/ipc/ipc_channel.h"
+#include "base/logging/logging.h"
+#include "base/strings/serialization.h"
+#include "host/service/agent_process_launcher.h"
+
+namespace host {
+
+namespace {
+
+struct ConversationData
+{
+    const char* user_name;
+    const char* password;
+};
+
+// Only a hidden prompt is one for the password; a visible one asks for the account name, and
+// answering it with the password would echo the password or leave it in a log.
+int pamConversation(int count, const pam_message** messages, pam_response** responses, void* appdata)
+{
+    if (count <= 0 || !appdata)
+        return PAM_CONV_ERR;
+    const ConversationData* data = static_cast<const ConversationData*>(appdata);
+
+    pam_response* replies =
+        static_cast<pam_response*>(calloc(static_cast<size_t>(count), sizeof(pam_response)));
+    if (!replies)
+        return PAM_BUF_ERR;
+
+    for (int i = 0; i < count; ++i)
+    {
+        const char* answer = nullptr;
+        if (messages[i]->msg_style == PAM_PROMPT_ECHO_OFF)
+            answer = data->password;
+        else if (messages[i]->msg_style == PAM_PROMPT_ECHO_ON)
+            answer = data->user_name;
+        else
+            continue;
+
+        replies[i].resp = strdup(answer);
+        if (!replies[i].resp)
+        {
+            for (int j = 0; j < i; ++j)
+            {
+                if (replies[j].resp)
+                {
+                    OPENSSL_cleanse(replies[j].resp, strlen(replies[j].resp));
+                    free(replies[j].resp);
+                }
+            }
+            free(replies);
+            return PAM_BUF_ERR;
+        }
+    }
+
+    *responses = replies;
+    return PAM_SUCCESS;
+}
+
+// libpam would sleep inside pam_authenticate and block every session of the worker thread; the
+// client waits after a failure on its own instead.
+void noPamDelay(int /* status */, unsigned int /* delay_us */, void* /* appdata */) {}
+
+bool pamAuthenticate(const QByteArray& user_name, const base::SecureByteArray& password)
+{
+    // constData() of a non-empty array ends with a NUL; an empty one is "".
+    const ConversationData data = { user_name.constData(), password.isEmpty() ? "" : password.constData() };
+    const pam_conv conversation = { pamConversation, const_cast<ConversationData*>(&data) };
+
+    pam_handle_t* handle = nullptr;
+    int result = pam_start(TerminalClient::kPamServiceName, user_name.constData(), &conversation, &handle);
+    if (result != PAM_SUCCESS)
+    {
+        LOG(ERROR) << "pam_start failed:" << pam_strerror(handle, result);
+        return false;
+    }
+
+    pam_set_item(handle, PAM_FAIL_DELAY, reinterpret_cast<const void*>(&noPamDelay));
+
+    result = pam_authenticate(handle, 0);
+    if (result == PAM_SUCCESS)
+        result = pam_acct_mgmt(handle, 0);
+    if (result != PAM_SUCCESS)
+    {
+        LOG(WARNING) << "PAM authentication failed:" << pam_strerror(handle, result);
+        pam_end(handle, result);
+        return false;
+    }
+
+    pam_end(handle, PAM_SUCCESS);
+    return true;
+}
+
+} // namespace
+
+TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent) : Client(tcp_channel, parent)
+{
+    LOG(INFO) << log_ << "Ctor";
+}
+
+TerminalClient::~TerminalClient()
+{
+    LOG(INFO) << log_ << "Dtor";
+    pending_.clear();
+    if (ipc_channel_)
+        ipc_channel_->deleteLater();
+}
+
+void TerminalClient::onStart()
+{
+    emit sig_started();
+}
+
+void TerminalClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffer)
+{
+    if (isFinished())
+        return;
+    if (launched_)
+        onConsoleMessageAfterLaunch(buffer);
+    else
+        onConsoleMessageBeforeLaunch(buffer);
+}
+
+void TerminalClient::onTimer(TimePoint now)
+{
+    Client::onTimer(now);
+    if (launcher_)
+        launcher_->reapExited();
+
+    if (agent_deadline_ != TimePoint() && now >= agent_deadline_)
+    {
+        LOG(ERROR) << log_ << "Timeout at the start of the agent process";
+        onError(FROM_HERE);
+    }
+}
+
+// static
+TerminalClient::Credentials TerminalClient::takeCredentials(proto::terminal::ClientToHost* message)
+{
+    Credentials credentials;
+    std::string* password = message->mutable_credentials()->mutable_password();
+    credentials.user_name = QString::fromStdString(message->credentials().user_name());
+    credentials.password =
+        base::SecureByteArray(QByteArray(password->data(), static_cast<qsizetype>(password->size())));
+    OPENSSL_cleanse(password->data(), password->size());
+    message->clear_credentials();
+    return credentials;
+}
+
+void TerminalClient::onConsoleMessageBeforeLaunch(const QByteArray& buffer)
+{
+    proto::terminal::ClientToHost message;
+    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    {
+        LOG(ERROR) << log_ << "Unable to parse message";
+        return;
+    }
+    // What comes before the credentials has no terminal to go to yet.
+    if (!message.has_credentials())
+        return;
+
+    Credentials credentials = takeCredentials(&message);
+    if (failure_delay_running_)
+    {
+        if (failed_attempts_ + static_cast<int>(held_credentials_.size()) < kMaxFailedAttempts)
+            held_credentials_.push_back(std::move(credentials));
+        return;
+    }
+    tryCredentials(credentials);
+}
+
+void TerminalClient::onConsoleMessageAfterLaunch(const QByteArray& buffer)
+{
+    // The agent never sees a password: credentials sent again are taken out before the message goes on.
+    QByteArray forwarded = buffer;
+    proto::terminal::ClientToHost message;
+    if (message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())) &&
+        message.has_credentials())
+    {
+        takeCredentials(&message);
+        if (message.ByteSizeLong() == 0)
+            return;
+        forwarded = base::serialize(message);
+    }
+
+    if (ipc_channel_)
+        sendToAgent(forwarded);
+    else
+        pending_.append(forwarded);
+}
+
+void TerminalClient::tryCredentials(const Credentials& credentials)
+{
+    if (launchAgent(credentials.user_name, credentials.password))
+    {
+        launched_ = true;
+        held_credentials_.clear();
+        LOG(INFO) << log_ << "Wait for starting agent process";
+        agent_deadline_ = std::chrono::steady_clock::now() + kAgentConnectTimeout;
+        return;
+    }
+
+    ++failed_attempts_;
+    LOG(WARNING) << log_ << "Authentication failed (attempt" << failed_attempts_ << "of" << kMaxFailedAttempts
+                 << ")";
+    failure_delay_running_ = true;
+    QTimer::singleShot(kFailedAttemptDelay, this, &TerminalClient::onFailedAttemptDelayEnded);
+}
+
+void TerminalClient::onFailedAttemptDelayEnded()
+{
+    failure_delay_running_ = false;
+    if (isFinished())
+        return;
+
+    sendResult(proto::terminal::Result::CODE_ACCESS_DENIED);
+    if (failed_attempts_ >= kMaxFailedAttempts)
+    {
+        LOG(WARNING) << log_ << "Maximum authentication attempts reached, closing session";
+        held_credentials_.clear();
+        onError(FROM_HERE);
+        return;
+    }
+
+    if (!held_credentials_.empty())
+    {
+        const Credentials credentials = std::move(held_credentials_.front());
+        held_credentials_.pop_front();
+        tryCredentials(credentials);
+    }
+}
+
+bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByteArray& password)
+{
+    if (user_name.isEmpty())
+    {
+        LOG(ERROR) << log_ << "Empty user name";
+        return false;
+    }
+    if (!pamAuthenticate(user_name.toUtf8(), password))
+        return false;
+
+    launcher_ = new AgentProcessLauncher("terminal", log_, this);
+    connect(launcher_, &AgentProcessLauncher::sig_newConnection, this, &TerminalClient::onIpcNewConnection);
+    connect(launcher_, &AgentProcessLauncher::sig_errorOccurred, this, &TerminalClient::onIpcErrorOccurred);
+    LOG(INFO) << log_ << "Starting IPC server for terminal session";
+    if (!launcher_->startIpcServer())
+    {
+        LOG(ERROR) << log_ << "Unable to start IPC server";
+        dropLauncher();
+        return false;
+    }
+    LOG(INFO) << log_ << "Starting terminal agent process for user:" << user_name;
+    if (!launcher_->launchAgentAsUser(user_name))
+    {
+        LOG(ERROR) << log_ << "Unable to launch agent process";
+        dropLauncher();
+        return false;
+    }
+    return true;
+}
+
+// Only after a failed start: there is no child to collect.
+void TerminalClient::dropLauncher()
+{
+    launcher_->closeIpcServer();
+    launcher_->deleteLater();
+    launcher_ = nullptr;
+}
+
+void TerminalClient::onIpcNewConnection()
+{
+    LOG(INFO) << log_ << "IPC channel for terminal session is connected";
+
+    if (!launcher_ || !launcher_->hasIpcServer())
+    {
+        LOG(ERROR) << log_ << "No IPC server instance!";
+        onError(FROM_HERE);
+        return;
+    }
+
+    // A stranger is dropped, and the session keeps waiting for its agent until the deadline.
+    ipc_channel_ = launcher_->takeAgentChannel(this);
+    if (!ipc_channel_)
+        return;
+
+    connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalClient::onIpcDisconnected);
+    connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this,
+            &TerminalClient::onIpcMessageReceived);
+    agent_deadline_ = TimePoint();
+    ipc_channel_->setPaused(false);
+
+    sendResult(proto::terminal::Result::CODE_SUCCESS);
+    for (const QByteArray& message : std::as_const(pending_))
+        sendToAgent(message);
+    pending_.clear();
+
+    LOG(INFO) << log_ << "Terminal agent is connected";
+}
+
+void TerminalClient::onIpcMessageReceived(uint32_t /* id */, const QByteArray& data, bool /* reliable */)
+{
+    send(0, data, true);
+}
+
+void TerminalClient::onIpcDisconnected()
+{
+    onError(FROM_HERE);
+}
+
+void TerminalClient::onIpcErrorOccurred()
+{
+    onError(FROM_HERE);
+}
+
+void TerminalClient::sendToAgent(const QByteArray& message)
+{
+    ipc_channel_->send(0, message, true, false);
+}
+
+void TerminalClient::sendResult(proto::terminal::Result_Code code)
+{
+    proto::terminal::HostToClient message;
+    message.mutable_result()->set_code(code);
+    send(0, base::serialize(message), true);
+}
+
+void TerminalClient::onError(const base::Location& location)
+{
+    if (isFinished())
+        return;
+
+    LOG(ERROR) << log_ << "Error occurred (" << location << ")";
+    agent_deadline_ = TimePoint();
+    if (launcher_)
+        launcher_->closeIpcServer();
+    if (ipc_channel_)
+        ipc_channel_->disconnect(this);
+    finish();
+}
+
+} // namespace host

@@ -1,0 +1,289 @@
+#include "host/sessions/terminal_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+
+#include "base/codec/zstd_stream_decoder_test_support.h"
+#include "base/strings/serialization.h"
+#include "base/threading/threading_test_support.h"
+#include "host/service/agent_process_launcher.h"
+#include "host/service/console_test_support.h"
+#include "proto/peer.pb.h"
+#include "proto/terminal.pb.h"
+#include "testing/child_process.h"
+#include "testing/child_processes.h"
+#include "testing/core_application.h"
+#include "testing/service_sandbox.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = proto::terminal::Result::Code;
+
+constexpr char kPassword[] = "c0rrect h0rse";
+constexpr auto kTimeout = 60s;
+
+bool run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    process.write(input);
+    process.closeWriteChannel();
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QByteArray credentials(const QString& user_name, const QByteArray& password)
+{
+    proto::terminal::ClientToHost message;
+    message.mutable_credentials()->set_user_name(user_name.toStdString());
+    message.mutable_credentials()->set_password(password.toStdString());
+    return base::serialize(message);
+}
+
+QByteArray input(const QByteArray& data, std::optional<std::pair<uint32_t, uint32_t>> size = std::nullopt)
+{
+    proto::terminal::ClientToHost message;
+    if (!data.isEmpty())
+        message.mutable_data()->set_data(data.toStdString());
+    if (size)
+    {
+        message.mutable_resize()->set_columns(size->first);
+        message.mutable_resize()->set_rows(size->second);
+    }
+    return base::serialize(message);
+}
+
+// The console's side of one terminal session: results, and the shell's output decompressed as
+// one stream.
+class TerminalConsole
+{
+public:
+    explicit TerminalConsole(testing_support::ScriptedConsole* console) : console_(console) {}
+
+    void send(const QByteArray& message) { console_->send(0, message); }
+
+    // The next result, with the time it took to come.
+    std::optional<Code> waitResult()
+    {
+        std::optional<Code> code;
+        test::processEventsUntil(
+            [&]() {
+                read();
+                if (results_.isEmpty())
+                    return false;
+                code = results_.takeFirst();
+                return true;
+            },
+            kTimeout);
+        return code;
+    }
+
+    bool waitOutput(const QByteArray& text)
+    {
+        return test::processEventsUntil(
+            [&]() {
+                read();
+                return output_.contains(text);
+            },
+            kTimeout);
+    }
+
+    const QByteArray& output() const { return output_; }
+    bool decodeFailed() const { return decode_failed_; }
+
+private:
+    void read()
+    {
+        for (const auto& message : console_->takeMessages())
+        {
+            proto::terminal::HostToClient parsed;
+            ASSERT_TRUE(
+                parsed.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())));
+            if (parsed.has_result())
+                results_.append(parsed.result().code());
+            if (parsed.has_data())
+            {
+                // Every piece decompresses whole on arrival.
+                const std::optional<std::string> text = decoder_.feed(parsed.data().data());
+                if (!text)
+                    decode_failed_ = true;
+                else
+                    output_ += QByteArray::fromStdString(*text);
+            }
+        }
+    }
+
+    testing_support::ScriptedConsole* console_;
+    base::ZstdStreamDecoder decoder_;
+    QList<Code> results_;
+    QByteArray output_;
+    bool decode_failed_ = false;
+};
+
+// A test account with a password, the repo's PAM service and the service's socket directory, all
+// inside a sandbox whose /etc and /run are the test's. The account is removed at the end.
+class TerminalClientTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox_.ready()) << "service sandbox (needs root): " << sandbox_.error();
+        ASSERT_TRUE(home_root_.isValid());
+        ASSERT_EQ(chmod(home_root_.path().toLocal8Bit().constData(), 0755), 0);
+        home_ = home_root_.filePath("home");
+        user_name_ = QString("telvo_term%1").arg(getpid());
+
+        ASSERT_TRUE(QDir().mkpath("/etc/pam.d"));
+        QFile::remove("/etc/pam.d/telvo-terminal");
+        ASSERT_TRUE(QFile::copy(TELVO_PAM_SERVICE_FILE, "/etc/pam.d/telvo-terminal"))
+            << "PAM service file " << TELVO_PAM_SERVICE_FILE;
+        ASSERT_TRUE(run("useradd", { "-m", "-d", home_, "-s", "/bin/sh", user_name_ })) << "useradd";
+        user_added_ = true;
+        ASSERT_TRUE(run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8())) << "chpasswd";
+        // An independent check of the account and the service file.
+        ASSERT_TRUE(
+            run("pamtester", { "telvo-terminal", user_name_, "authenticate" }, QByteArray(kPassword) + "\n"))
+            << "pamtester";
+        ASSERT_TRUE(QDir().mkpath("/run/telvo"));
+
+        // Only the agent's own log settings reach it, not the rest of the test's environment.
+        qputenv("TELVO_LOG_TO_FILE", "0");
+        qputenv("TELVO_TERMINAL_TEST_SECRET", "leaked");
+        AgentProcessLauncher::setExecutableForTesting(
+            QString::fromStdString(testing_support::hostExecutablePath()));
+    }
+
+    void TearDown() override
+    {
+        AgentProcessLauncher::setExecutableForTesting(QString());
+        qunsetenv("TELVO_TERMINAL_TEST_SECRET");
+        if (user_added_)
+        {
+            EXPECT_TRUE(run("userdel", { "-f", user_name_ }));
+        }
+    }
+
+    testing_support::ServiceSandbox sandbox_;
+    QTemporaryDir home_root_;
+    QString home_;
+    QString user_name_;
+    bool user_added_ = false;
+    // After the sandbox: the thread is made in the sandbox's namespace.
+    std::unique_ptr<base::TestThread> thread_ = std::make_unique<base::TestThread>();
+};
+
+TEST_F(TerminalClientTest, LogsInRunsTheAccountsShellAndFollowsResizes)
+{
+    thread_->call([this] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(login.channel);
+        auto client = std::make_unique<TerminalClient>(login.channel, nullptr);
+        bool finished = false;
+        QObject::connect(client.get(), &Client::sig_finished, [&]() { finished = true; });
+        client->start(QString(), 0);
+        TerminalConsole console(login.console.get());
+
+        // What comes before the credentials has no terminal yet and is dropped.
+        console.send(input("echo dropped-$((3*3))\n", std::pair(10u, 10u)));
+        const auto before = std::chrono::steady_clock::now();
+        console.send(credentials(QString(), kPassword));
+        EXPECT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
+        // A failed attempt is answered only after a delay.
+        EXPECT_GE(std::chrono::steady_clock::now() - before, TerminalClient::kFailedAttemptDelay - 100ms);
+        console.send(credentials(user_name_, "wrong"));
+        EXPECT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
+
+        // Input right behind the credentials waits for the agent and reaches it after the success.
+        console.send(credentials(user_name_, kPassword));
+        console.send(input("stty size; echo \"zero=$0 home=$HOME user=$USER\" first-$((6*7))\n",
+                           std::pair(100u, 30u)));
+        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        ASSERT_TRUE(console.waitOutput("first-42")) << console.output().toStdString();
+        const std::string output = console.output().toStdString();
+        EXPECT_NE(output.find("30 100"), std::string::npos) << output;
+        EXPECT_NE(output.find(("zero=-sh home=" + home_ + " user=" + user_name_).toStdString()),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("dropped-9"), std::string::npos) << output;
+
+        // Sizes are clamped to 1..2000; a column count of 2^31 counts as negative.
+        console.send(input("", std::pair(5000u, 3000u)));
+        console.send(input("stty size; echo second-$((7*7))\n"));
+        ASSERT_TRUE(console.waitOutput("second-49"));
+        EXPECT_TRUE(console.output().contains("2000 2000")) << console.output().toStdString();
+        console.send(input("stty size; echo third-$((8*8))\n", std::pair(0x80000000u, 0u)));
+        ASSERT_TRUE(console.waitOutput("third-64"));
+        EXPECT_TRUE(console.output().contains("1 1")) << console.output().toStdString();
+        console.send(input("", std::pair(132u, 43u)));
+
+        // The agent's environment holds nothing of the service's but what it needs.
+        console.send(credentials(user_name_, kPassword));
+        console.send(input("stty size; echo \"secret=${TELVO_TERMINAL_TEST_SECRET-unset}\" "
+                           "fourth-$((9*9))\n"));
+        ASSERT_TRUE(console.waitOutput("fourth-81"));
+        EXPECT_TRUE(console.output().contains("43 132")) << console.output().toStdString();
+        EXPECT_TRUE(console.output().contains("secret=unset")) << console.output().toStdString();
+
+        // Ending the shell ends the agent, and with its channel the session; the agent is collected,
+        // no zombie stays.
+        console.send(input("exit\n"));
+        ASSERT_TRUE(test::processEventsUntil([&]() { return finished; }, kTimeout));
+        EXPECT_FALSE(console.decodeFailed());
+        client.reset();
+        EXPECT_TRUE(
+            test::waitUntil([] { return testing_support::childProcesses("telvo_host").empty(); }, kTimeout));
+    });
+}
+
+TEST_F(TerminalClientTest, FiveFailedAttemptsEndTheSession)
+{
+    thread_->call([this] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(login.channel);
+        auto client = std::make_unique<TerminalClient>(login.channel, nullptr);
+        bool finished = false;
+        QObject::connect(client.get(), &Client::sig_finished, [&]() { finished = true; });
+        client->start(QString(), 0);
+        TerminalConsole console(login.console.get());
+
+        // Attempts sent at once are still answered one delay apart.
+        const auto before = std::chrono::steady_clock::now();
+        for (const QString& name : { user_name_, user_name_, QString("telvo_no_such_user"), user_name_ })
+            console.send(credentials(name, "wrong"));
+        for (int attempt = 1; attempt <= 4; ++attempt)
+        {
+            SCOPED_TRACE(attempt);
+            ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
+            EXPECT_FALSE(finished);
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - before, 4 * TerminalClient::kFailedAttemptDelay - 400ms);
+
+        console.send(credentials(user_name_, QByteArray(kPassword) + "x"));
+        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
+        ASSERT_TRUE(test::processEventsUntil([&]() { return finished; }, kTimeout));
+
+        // A correct password after the end changes nothing.
+        console.send(credentials(user_name_, kPassword));
+        client.reset();
+        EXPECT_TRUE(login.console->waitClosed(kTimeout));
+    });
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,35 @@
+#ifndef HOST_SYSTEM_PEER_EXECUTABLE_H
+#define HOST_SYSTEM_PEER_EXECUTABLE_H
+
+#include <QString>
+
+#include <cstdint>
+
+namespace base {
+class IpcChannel;
+} // namespace base
+
+namespace host {
+
+// Whether the process at the other end of a local link runs this process's own executable: the
+// service and its agents are one program, so any other program is a stranger, whatever it sends.
+// Paths are compared with symbolic links resolved.
+struct PeerExecutable
+{
+    // |own_path| empty: the executable of the calling process.
+    static PeerExecutable of(uint32_t pid, const QString& own_path = QString());
+
+    bool isOwn() const { return !peer_path.isEmpty() && peer_path == own_path; }
+
+    uint32_t pid = 0;
+    QString peer_path; // Empty when it cannot be read.
+    QString own_path;
+};
+
+// Whether the server at the other end of a client |channel| is the service: root, running this
+// process's own executable (or |service_path| when one is given). Logs why when it is not.
+bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path = QString());
+
+} // namespace host
+
+#endif // HOST_SYSTEM_PEER_EXECUTABLE_H
