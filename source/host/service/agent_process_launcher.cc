@@ -1,5 +1,6 @@
 #include "host/service/agent_process_launcher.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
@@ -123,6 +124,16 @@ std::vector<std::string> agentEnvironment(const Account& account, const std::str
     }
     if (chdir(account.home.c_str()) != 0 && chdir("/") != 0)
         _exit(kExitFailure);
+    // The service's standard streams are its log: the user's process must not write into it, nor
+    // read what the service is given.
+    const int null_device = open("/dev/null", O_RDWR);
+    if (null_device < 0)
+        _exit(kExitFailure);
+    for (int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO })
+    {
+        if (dup2(null_device, stream) < 0)
+            _exit(kExitFailure);
+    }
     // Sockets, the database and the service's other files stay with the service.
     if (close_range(STDERR_FILENO + 1, ~0U, 0) != 0)
         _exit(kExitFailure);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "base/ipc/ipc_channel.h"
 #include "base/logging/logging.h"
 #include "base/process/process_util.h"
@@ -53,6 +55,18 @@ bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service
     {
         LOG(ERROR) << "IPC server is not the service (pid:" << peer.pid << "uid:" << channel.peerUserId()
                    << "path:" << peer.peer_path << "expected:" << peer.own_path << ")";
+        return false;
+    }
+    return true;
+}
+
+bool isParentServiceAtOtherEnd(const base::IpcChannel& channel)
+{
+    const uint32_t parent = static_cast<uint32_t>(getppid());
+    if (channel.peerUserId() != 0 || channel.peerProcessId() != parent)
+    {
+        LOG(ERROR) << "IPC server is not the service that started this process (pid:"
+                   << channel.peerProcessId() << "uid:" << channel.peerUserId() << "parent:" << parent << ")";
         return false;
     }
     return true;

@@ -30,6 +30,11 @@ struct PeerExecutable
 // process's own executable (or |service_path| when one is given). Logs why when it is not.
 bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path = QString());
 
+// Whether the server at the other end of a client |channel| is the service that started this
+// process: root, and this process's parent. A session agent is forked by the service itself, so
+// its parent is a stronger mark than any executable. Logs why when it is not.
+bool isParentServiceAtOtherEnd(const base::IpcChannel& channel);
+
 } // namespace host
 
 #endif // HOST_SYSTEM_PEER_EXECUTABLE_H
