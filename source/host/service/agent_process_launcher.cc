@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "base/ipc/ipc_server.h"
 #include "base/logging/logging.h"
 #include "base/process/process_util.h"
+#include "host/system/peer_executable.h"
 
 extern char** environ;
 
@@ -295,15 +295,11 @@ void AgentProcessLauncher::reapExited()
 bool AgentProcessLauncher::isOwnAgent(const base::IpcChannel* channel) const
 {
     const base::ProcessUtil::ProcessId pid = channel->peerProcessId();
-    const QString own_path = QFileInfo(agentExecutable()).canonicalFilePath();
-    const QString raw_peer_path = base::ProcessUtil::filePath(pid);
-    const QString peer_path =
-        raw_peer_path.isEmpty() ? QString() : QFileInfo(raw_peer_path).canonicalFilePath();
-
-    if (peer_path.isEmpty() || peer_path != own_path)
+    const PeerExecutable peer = PeerExecutable::of(pid, agentExecutable());
+    if (!peer.isOwn())
     {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer_path
-                   << "expected:" << own_path << ")";
+        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer.peer_path
+                   << "expected:" << peer.own_path << ")";
         return false;
     }
     if (base::ProcessUtil::parentProcessId(pid) != base::ProcessUtil::currentProcessId())
