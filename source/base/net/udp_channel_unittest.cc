@@ -11,6 +11,7 @@
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging/log_capture_test_support.h"
+#include "base/net/raw_udp_peer_test_support.h"
 #include "base/threading/threading_test_support.h"
 
 namespace base {
@@ -73,67 +74,6 @@ struct ChannelRecord
     QList<Message> messages;
 };
 
-// A console end that speaks ENet directly, so a test can put any bytes in a packet.
-class RawPeer
-{
-public:
-    RawPeer(unsigned short port, const char* source = "127.0.0.1")
-    {
-        ENetAddress local;
-        enet_address_set_host_ip(&local, source);
-        local.port = 0;
-        host_ = enet_host_create(&local, 1, 255, 0, 0);
-        ENetAddress remote;
-        enet_address_set_host_ip(&remote, "127.0.0.1");
-        remote.port = port;
-        peer_ = enet_host_connect(host_, &remote, 255, 0);
-    }
-    ~RawPeer() { enet_host_destroy(host_); }
-
-    // Serves ENet once; false once the connection is gone.
-    void service()
-    {
-        ENetEvent event;
-        while (enet_host_service(host_, &event, 0) > 0)
-        {
-            if (event.type == ENET_EVENT_TYPE_CONNECT)
-                connected_ = true;
-            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
-                enet_packet_destroy(event.packet);
-            else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
-                connected_ = false;
-        }
-    }
-    bool connected() const { return connected_; }
-
-    void sendRaw(quint8 channel_id, const QByteArray& bytes)
-    {
-        enet_peer_send(peer_, channel_id,
-                       enet_packet_create(bytes.constData(), static_cast<size_t>(bytes.size()),
-                                          ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(host_);
-    }
-
-    // A packet as the console would seal it, with the reserved field given.
-    static QByteArray seal(DatagramEncryptor* encryptor, uint64_t counter, const QByteArray& message,
-                           uint16_t reserved = 0)
-    {
-        QByteArray packet(UdpChannel::kPacketOverhead + message.size(), 0);
-        for (int i = 0; i < 8; ++i)
-            packet[i] = static_cast<char>(counter >> (8 * i));
-        packet[8] = static_cast<char>(reserved & 0xFF);
-        packet[9] = static_cast<char>(reserved >> 8);
-        encryptor->encrypt(counter, message.constData(), message.size(), packet.constData(), 10,
-                           packet.data() + 10);
-        return packet;
-    }
-
-private:
-    ENetHost* host_ = nullptr;
-    ENetPeer* peer_ = nullptr;
-    bool connected_ = false;
-};
-
 // A channel bound on a system-chosen port, as the host side of a test.
 struct BoundHost
 {
@@ -156,7 +96,7 @@ struct BoundHost
     unsigned short port = 0;
 };
 
-bool serveUntil(RawPeer& peer, const std::function<bool()>& condition)
+bool serveUntil(RawUdpPeer& peer, const std::function<bool()>& condition)
 {
     return runUntil([&] {
         peer.service();
@@ -270,24 +210,24 @@ TEST_F(UdpChannelTest, RefusesReplayedForgedAndMalformedPackets)
         BoundHost bound(true, true);
         ChannelRecord& record = bound.record;
 
-        RawPeer console(bound.port);
+        RawUdpPeer console(bound.port);
         ASSERT_TRUE(serveUntil(console, [&] { return record.ready == 1 && console.connected(); }));
 
         auto encryptor = bound.consoleEncryptor();
-        QByteArray forged = RawPeer::seal(encryptor.get(), 2, "genuine");
+        QByteArray forged = RawUdpPeer::seal(encryptor.get(), 2, "genuine");
         forged[forged.size() - 1] = static_cast<char>(forged[forged.size() - 1] ^ 1);
 
-        const QByteArray zero_counter = RawPeer::seal(encryptor.get(), 0, "zero");
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 1, "first"));
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 1, "first again"));
+        const QByteArray zero_counter = RawUdpPeer::seal(encryptor.get(), 0, "zero");
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 1, "first"));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 1, "first again"));
         console.sendRaw(1, zero_counter);
         console.sendRaw(1, forged);
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 2, "genuine"));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 2, "genuine"));
         console.sendRaw(1, QByteArray(25, 0));
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 3, QByteArray()));
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 4, "reserved", 1));
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 4, "reserved"));
-        console.sendRaw(1, RawPeer::seal(encryptor.get(), 5, "last"));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 3, QByteArray()));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 4, "reserved", 1));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 4, "reserved"));
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 5, "last"));
 
         ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == 4; }));
         runFor(std::chrono::milliseconds(100));
@@ -319,7 +259,7 @@ TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
 
         // Someone who reached the port first but holds no key.
         {
-            RawPeer intruder(port);
+            RawUdpPeer intruder(port);
             ASSERT_TRUE(serveUntil(intruder, [&] { return host.isConnected(); }));
             intruder.sendRaw(1, QByteArray(64, 'x'));
             ASSERT_TRUE(runUntil([&] { return !host.isConnected(); }));
@@ -329,7 +269,7 @@ TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
         // With the console's address announced, a peer from elsewhere never gets the slot.
         host.setAllowedPeerAddress("127.0.0.2");
         {
-            RawPeer stranger(port, "127.0.0.1");
+            RawUdpPeer stranger(port, "127.0.0.1");
             ASSERT_TRUE(serveUntil(stranger, [&] {
                 return log.takeCount("Refused peer from unexpected address: \"127.0.0.1\"") == 1;
             }));
@@ -337,10 +277,10 @@ TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
         }
 
         {
-            RawPeer genuine(port, "127.0.0.2");
+            RawUdpPeer genuine(port, "127.0.0.2");
             ASSERT_TRUE(serveUntil(genuine, [&] { return host.isConnected(); }));
             auto encryptor = bound.consoleEncryptor();
-            genuine.sendRaw(3, RawPeer::seal(encryptor.get(), 1, "hello"));
+            genuine.sendRaw(3, RawUdpPeer::seal(encryptor.get(), 1, "hello"));
             ASSERT_TRUE(serveUntil(genuine, [&] { return record.messages.size() == 1; }));
             EXPECT_EQ(record.messages.front(), Message(3, "hello"));
         }
@@ -357,13 +297,13 @@ TEST_F(UdpChannelTest, PausedChannelQueuesInOrderWithinItsBound)
         const unsigned short port = bound.port;
         const Keys& keys = bound.keys;
 
-        RawPeer console(port);
+        RawUdpPeer console(port);
         ASSERT_TRUE(serveUntil(console, [&] { return host.isConnected(); }));
         auto encryptor = bound.consoleEncryptor();
 
         // Before a decryptor exists nothing is kept.
         for (uint64_t counter = 1; counter <= 20; ++counter)
-            console.sendRaw(1, RawPeer::seal(encryptor.get(), counter, QByteArray(60000, 'f')));
+            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, QByteArray(60000, 'f')));
         runFor(std::chrono::milliseconds(300));
         console.service();
         EXPECT_EQ(host.pausedPackets(), 0u);
@@ -372,7 +312,7 @@ TEST_F(UdpChannelTest, PausedChannelQueuesInOrderWithinItsBound)
         // A flood while paused: the queue stops at its byte bound.
         const QByteArray big(1024 * 1024, 'b');
         for (uint64_t counter = 100; counter < 130; ++counter)
-            console.sendRaw(1, RawPeer::seal(encryptor.get(), counter, big));
+            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, big));
         ASSERT_TRUE(serveUntil(console, [&] {
             return host.pausedBytes() + static_cast<int64_t>(big.size()) > UdpChannel::kMaxPausedBytes;
         }));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_packetizer.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 16;
 
-// Creates a new, unique file beside |target| for an overwriting upload, with the target's
-// permission bits when it has one.
+// Creates a new, unique file beside |target| for an overwriting upload, readable again for a copy
+// into the target; |mode| goes through the umask like any new file's.
 int createTemporaryBeside(const QByteArray& target, mode_t mode, QByteArray* temporary_path)
 {
     const qsizetype slash = target.lastIndexOf('/');
@@ -32,12 +33,9 @@ int createTemporaryBeside(const QByteArray& target, mode_t mode, QByteArray* tem
     {
         const QByteArray candidate = directory + '.' + name + ".upload-" +
                                      QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-        const int fd =
-            ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0)
         {
-            // The umask must not narrow a mode the replaced file had.
-            ::fchmod(fd, mode);
             *temporary_path = candidate;
             return fd;
         }
@@ -45,6 +43,50 @@ int createTemporaryBeside(const QByteArray& target, mode_t mode, QByteArray* tem
             return -1;
     }
     return -1;
+}
+
+// Gives the replacement |fd| the owner, group and permission bits of the file it replaces. False
+// when the owner cannot be given (only root may give a file away): the target is then written in
+// place.
+bool takeOverIdentity(int fd, const struct stat& replaced)
+{
+    struct stat own;
+    if (::fstat(fd, &own) != 0)
+        return false;
+    if ((own.st_uid != replaced.st_uid || own.st_gid != replaced.st_gid) &&
+        ::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+    {
+        return false;
+    }
+    // After the owner: a change of owner clears the set-id bits. The umask must not narrow them.
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0;
+}
+
+// Copies all of |source| over the start of |target| and cuts |target| to that size.
+bool copyWhole(int source, int target)
+{
+    struct stat info;
+    if (::fstat(source, &info) != 0)
+        return false;
+    const off_t size = info.st_size;
+    // The space is taken before the first byte of the old content is overwritten, so a full disk
+    // leaves the target as it was.
+    const int reserved = size > 0 ? ::posix_fallocate(target, 0, size) : 0;
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+        return false;
+
+    off_t in = 0;
+    off_t out = 0;
+    while (in < size)
+    {
+        const ssize_t copied =
+            ::copy_file_range(source, &in, target, &out, static_cast<size_t>(size - in), 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied <= 0)
+            return false;
+    }
+    return ::ftruncate(target, size) == 0;
 }
 
 } // namespace
@@ -81,27 +123,55 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
         return std::unique_ptr<FileDepacketizer>(new FileDepacketizer(fd, target, QByteArray()));
     }
 
-    // An existing target is replaced where it really lives, so an upload through a symbolic link
-    // still updates the file the link points to.
+    // An existing target is replaced where it really lives, so an upload through the user's own
+    // symbolic link still updates the file the link points to. A link that somebody else put there
+    // (in a shared directory) is not followed: it would lead the console's bytes into any file of
+    // the user's.
     QByteArray final_path = target;
-    mode_t mode = 0666;
-    struct stat info;
-    if (::stat(target.constData(), &info) == 0)
+    std::optional<struct stat> replaced;
+    struct stat entry;
+    if (::lstat(target.constData(), &entry) == 0)
     {
-        if (!S_ISREG(info.st_mode))
+        if (S_ISLNK(entry.st_mode))
+        {
+            if (entry.st_uid != ::geteuid())
+            {
+                LOG(WARNING) << "Refused to follow a link of another user:" << path;
+                return nullptr;
+            }
+            struct stat info;
+            if (::stat(target.constData(), &info) == 0)
+            {
+                char resolved[PATH_MAX];
+                if (!S_ISREG(info.st_mode) || !::realpath(target.constData(), resolved))
+                    return nullptr;
+                final_path = resolved;
+                replaced = info;
+            }
+        }
+        else if (!S_ISREG(entry.st_mode))
+        {
             return nullptr;
-        char resolved[PATH_MAX];
-        if (!::realpath(target.constData(), resolved))
-            return nullptr;
-        final_path = resolved;
-        mode = info.st_mode & 07777;
+        }
+        else
+        {
+            replaced = entry;
+        }
     }
 
     QByteArray temporary_path;
-    const int fd = createTemporaryBeside(final_path, mode, &temporary_path);
+    const int fd =
+        createTemporaryBeside(final_path, replaced ? (replaced->st_mode & 07777) : 0666, &temporary_path);
     if (fd < 0)
         return nullptr;
-    return std::unique_ptr<FileDepacketizer>(new FileDepacketizer(fd, temporary_path, final_path));
+    std::unique_ptr<FileDepacketizer> depacketizer(new FileDepacketizer(fd, temporary_path, final_path));
+    if (replaced && !takeOverIdentity(fd, *replaced))
+    {
+        depacketizer->replaced_device_ = replaced->st_dev;
+        depacketizer->replaced_inode_ = replaced->st_ino;
+        depacketizer->in_place_ = true;
+    }
+    return depacketizer;
 }
 
 bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packet)
@@ -192,11 +262,17 @@ bool FileDepacketizer::complete()
     fd_ = -1;
 
     // A full disk may only show at close; the target is replaced only by a file known to be whole.
-    if (::close(fd) != 0)
+    const bool copied = !in_place_ || copyIntoReplaced(fd);
+    if (::close(fd) != 0 || !copied)
     {
         LOG(ERROR) << "Unable to write file";
         removeWrittenFile();
         return false;
+    }
+    if (in_place_)
+    {
+        removeWrittenFile();
+        return true;
     }
     if (!target_path_.isEmpty() && ::rename(write_path_.constData(), target_path_.constData()) != 0)
     {
@@ -205,6 +281,19 @@ bool FileDepacketizer::complete()
         return false;
     }
     return true;
+}
+
+bool FileDepacketizer::copyIntoReplaced(int written) const
+{
+    // The file the upload was started for, not whatever took its name since.
+    const int target = ::open(target_path_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (target < 0)
+        return false;
+    struct stat info;
+    const bool same =
+        ::fstat(target, &info) == 0 && info.st_dev == replaced_device_ && info.st_ino == replaced_inode_;
+    const bool copied = same && copyWhole(written, target);
+    return ::close(target) == 0 && copied;
 }
 
 void FileDepacketizer::discard()

@@ -15,7 +15,9 @@ namespace common {
 
 // Writes the packets of one upload into a file that only appears complete: an overwriting upload
 // goes to a temporary file beside the target and replaces it when the last byte has arrived, a new
-// file is claimed atomically at the start. Whatever is not completed is deleted again.
+// file is claimed atomically at the start. Whatever is not completed is deleted again. A replaced
+// file keeps its owner, group and mode; when the replacement cannot be given them (the target
+// belongs to somebody else), the whole upload is copied into the target at completion instead.
 class FileDepacketizer final
 {
 public:
@@ -31,6 +33,8 @@ public:
 private:
     FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path);
     bool complete();
+    // Writes the completed upload into the replaced file itself.
+    bool copyIntoReplaced(int written) const;
     void discard();
     // Unlinks the written file, but only while its name still leads to it: whatever someone else
     // put under the name since stays.
@@ -43,6 +47,10 @@ private:
     QByteArray target_path_;
     dev_t written_device_ = 0;
     ino_t written_inode_ = 0;
+    // The file to write in place, when the upload cannot replace it.
+    bool in_place_ = false;
+    dev_t replaced_device_ = 0;
+    ino_t replaced_inode_ = 0;
     int64_t file_size_ = 0;
     int64_t left_size_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "base/logging/logging.h"
 #include "base/power/power_save_blocker.h"
 #include "common/file_transfer/file_request_handler.h"
+#include "host/system/peer_executable.h"
 
 namespace host {
 
@@ -36,6 +37,14 @@ void FileAgent::start(const QString& channel_id)
 
 void FileAgent::onIpcConnected()
 {
+    // Whoever else serves a socket of this name gets neither the user's files nor a shell.
+    if (!isParentServiceAtOtherEnd(*ipc_channel_))
+    {
+        ipc_channel_->disconnect(this);
+        ipc_channel_->disconnectFrom();
+        QCoreApplication::exit(1);
+        return;
+    }
     ipc_channel_->setPaused(false);
 }
 

@@ -31,6 +31,18 @@ QByteArray serialized(const google::protobuf::MessageLite& message)
     return QByteArray::fromStdString(message.SerializeAsString());
 }
 
+// Runs |program| with |arguments| where an agent finds the channel |name|.
+void startWithChannel(QProcess* process, const QString& name, const QString& program,
+                      const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TELVO_IPC_CHANNEL_ID", name);
+    environment.insert("TELVO_LOG_TO_FILE", "0");
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, arguments);
+}
+
 // The real agent process on the service's side of a channel: garbage gets no reply and does not end
 // it, requests are answered in order, and when the service closes the channel in the middle of an
 // upload the agent ends and the partial file is gone.
@@ -50,11 +62,8 @@ TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
         ASSERT_TRUE(server.start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
 
         QProcess agent;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TELVO_IPC_CHANNEL_ID", name);
-        agent.setProcessEnvironment(environment);
-        agent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        agent.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--agent", "file" });
+        startWithChannel(&agent, name, QString::fromStdString(testing_support::hostExecutablePath()),
+                         { "--agent", "file" });
         ASSERT_TRUE(agent.waitForStarted());
 
         ASSERT_TRUE(waitFor([&] { return !server.channels.empty(); }));
@@ -88,6 +97,44 @@ TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
         ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
         EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
         EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    });
+}
+
+// A session agent serves only the root process that started it: started by another process (here a
+// shell between it and the server), it ends with code 1 without answering, whoever serves the name.
+TEST(SessionAgentTest, RefusesAServerThatDidNotStartIt)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+
+        for (const char* type : { "file", "terminal" })
+        {
+            SCOPED_TRACE(type);
+            base::RecordingServer server(true);
+            const QString name = base::IpcServer::createUniqueId();
+            ASSERT_TRUE(server.start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
+
+            QProcess shell;
+            // Not "exec": the shell stays the agent's parent.
+            startWithChannel(&shell, name, "/bin/sh",
+                             { "-c", "\"$0\" --agent \"$1\"; exit $?",
+                               QString::fromStdString(testing_support::hostExecutablePath()), type });
+            ASSERT_TRUE(shell.waitForStarted());
+
+            ASSERT_TRUE(waitFor([&] { return !server.channels.empty(); }));
+            proto::file_transfer::Request request;
+            request.set_request_id(1);
+            request.mutable_file_list_request()->set_path("/");
+            server.channels.front()->send(0, serialized(request), true, false);
+
+            ASSERT_TRUE(waitFor([&] { return shell.state() == QProcess::NotRunning; }));
+            EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(shell.exitCode(), 1);
+            EXPECT_TRUE(server.recorders.front()->messages.empty());
+        }
     });
 }
 

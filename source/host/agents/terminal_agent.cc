@@ -9,6 +9,7 @@
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
 #include "host/agents/terminal_process.h"
+#include "host/system/peer_executable.h"
 #include "proto/terminal.pb.h"
 
 namespace host {
@@ -53,6 +54,14 @@ void TerminalAgent::start(const QString& channel_id)
 
 void TerminalAgent::onIpcConnected()
 {
+    // Whoever else serves a socket of this name gets neither the user's files nor a shell.
+    if (!isParentServiceAtOtherEnd(*ipc_channel_))
+    {
+        ipc_channel_->disconnect(this);
+        ipc_channel_->disconnectFrom();
+        quit(1);
+        return;
+    }
     terminal_process_ = TerminalProcess::create(this);
     connect(terminal_process_, &TerminalProcess::sig_output, this, &TerminalAgent::onPtyOutput);
     connect(terminal_process_, &TerminalProcess::sig_finished, this, &TerminalAgent::onPtyFinished);

@@ -14,10 +14,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/logging/logging.h"
 #include "base/system_error.h"
 #include "base/threading/asio_event_dispatcher.h"
+
+extern char** environ;
 
 namespace host {
 
@@ -43,6 +47,26 @@ std::string loginArgumentZero(const std::string& shell)
 {
     const size_t slash = shell.rfind('/');
     return "-" + (slash == std::string::npos ? shell : shell.substr(slash + 1));
+}
+
+// The shell gets the agent's environment without what belongs to this program: the channel's
+// name, the log settings and the event dispatcher's switch mean nothing to the user's programs.
+std::vector<std::string> shellEnvironment(const std::string& shell)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; entry && *entry; ++entry)
+    {
+        const std::string_view variable(*entry);
+        if (variable.starts_with("TELVO_") || variable.starts_with("QT_EVENT_DISPATCHER_") ||
+            variable.starts_with("SHELL=") || variable.starts_with("TERM="))
+        {
+            continue;
+        }
+        environment.emplace_back(variable);
+    }
+    environment.push_back("SHELL=" + shell);
+    environment.push_back(std::string("TERM=") + kTerminalType);
+    return environment;
 }
 
 bool isAborted(const std::error_code& error)
@@ -98,6 +122,11 @@ bool TerminalProcessUnix::start(int columns, int rows)
     // Everything the child needs is prepared here: between fork and exec only plain calls are safe.
     const std::string shell = loginShell();
     const std::string argument_zero = loginArgumentZero(shell);
+    const std::vector<std::string> environment = shellEnvironment(shell);
+    std::vector<char*> envp;
+    for (const std::string& variable : environment)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
 
     winsize size {};
     size.ws_row = static_cast<unsigned short>(rows);
@@ -115,10 +144,10 @@ bool TerminalProcessUnix::start(int columns, int rows)
     {
         // The shell must not hold the agent's channel to the service or any other descriptor.
         close_range(3, ~0U, 0);
-        setenv("SHELL", shell.c_str(), 1);
-        setenv("TERM", kTerminalType, 1);
-        execl(shell.c_str(), argument_zero.c_str(), static_cast<char*>(nullptr));
-        execl(kLastResortShell, "-sh", static_cast<char*>(nullptr));
+        const char* const shell_argv[] = { argument_zero.c_str(), nullptr };
+        execve(shell.c_str(), const_cast<char* const*>(shell_argv), envp.data());
+        const char* const last_resort_argv[] = { "-sh", nullptr };
+        execve(kLastResortShell, const_cast<char* const*>(last_resort_argv), envp.data());
         _exit(127);
     }
 

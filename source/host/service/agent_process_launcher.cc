@@ -1,5 +1,6 @@
 #include "host/service/agent_process_launcher.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +21,7 @@
 #include "base/ipc/ipc_server.h"
 #include "base/logging/logging.h"
 #include "base/process/process_util.h"
+#include "host/system/peer_executable.h"
 
 extern char** environ;
 
@@ -123,6 +124,16 @@ std::vector<std::string> agentEnvironment(const Account& account, const std::str
     }
     if (chdir(account.home.c_str()) != 0 && chdir("/") != 0)
         _exit(kExitFailure);
+    // The service's standard streams are its log: the user's process must not write into it, nor
+    // read what the service is given.
+    const int null_device = open("/dev/null", O_RDWR);
+    if (null_device < 0)
+        _exit(kExitFailure);
+    for (int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO })
+    {
+        if (dup2(null_device, stream) < 0)
+            _exit(kExitFailure);
+    }
     // Sockets, the database and the service's other files stay with the service.
     if (close_range(STDERR_FILENO + 1, ~0U, 0) != 0)
         _exit(kExitFailure);
@@ -284,15 +295,11 @@ void AgentProcessLauncher::reapExited()
 bool AgentProcessLauncher::isOwnAgent(const base::IpcChannel* channel) const
 {
     const base::ProcessUtil::ProcessId pid = channel->peerProcessId();
-    const QString own_path = QFileInfo(agentExecutable()).canonicalFilePath();
-    const QString raw_peer_path = base::ProcessUtil::filePath(pid);
-    const QString peer_path =
-        raw_peer_path.isEmpty() ? QString() : QFileInfo(raw_peer_path).canonicalFilePath();
-
-    if (peer_path.isEmpty() || peer_path != own_path)
+    const PeerExecutable peer = PeerExecutable::of(pid, agentExecutable());
+    if (!peer.isOwn())
     {
-        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer_path
-                   << "expected:" << own_path << ")";
+        LOG(ERROR) << log_ << "IPC client has unexpected executable (pid:" << pid << "path:" << peer.peer_path
+                   << "expected:" << peer.own_path << ")";
         return false;
     }
     if (base::ProcessUtil::parentProcessId(pid) != base::ProcessUtil::currentProcessId())

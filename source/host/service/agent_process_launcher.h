@@ -17,8 +17,9 @@ class IpcServer;
 namespace host {
 
 // Brings up the agent of one session: a per-session IPC server, and "telvo_host --agent <type>" as a
-// child of the service switched to a user, with nothing of the service's own but the standard
-// streams (an explicit small environment, the user's groups, the usual umask, no other descriptor).
+// child of the service switched to a user, with nothing of the service's own (an explicit small
+// environment, the user's groups, the usual umask, the standard streams on /dev/null, no other
+// descriptor).
 // Only that child may take the channel; whoever else connects is dropped. The child is collected
 // once it ends: on reapExited() and, at the latest, after the launcher is gone.
 class AgentProcessLauncher final : public QObject

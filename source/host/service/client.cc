@@ -1,5 +1,6 @@
 #include "host/service/client.h"
 
+#include <QHostAddress>
 #include <QTimer>
 
 #include "base/enum_name.h"
@@ -284,6 +285,14 @@ void Client::addAndStart(UdpAttempt* attempt)
     connect(attempt, &UdpAttempt::sig_message, this, [this](const QByteArray& buffer) {
         tcp_channel_->send(proto::peer::CHANNEL_ID_CONTROL, buffer);
     });
+    // A console on a direct connection comes from the address it connected from (a relayed one's
+    // is the relay's). The UDP channel is IPv4 only, so a console on IPv6 keeps every attempt open.
+    if (tcp_channel_->type() == base::TcpChannel::Type::DIRECT)
+    {
+        const QHostAddress console(address());
+        if (console.protocol() == QAbstractSocket::IPv4Protocol)
+            attempt->setConsoleAddress(console.toString());
+    }
     attempts_.emplace_back(attempt);
     attempt->start();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/logging/log_capture_test_support.h"
+#include "base/net/raw_udp_peer_test_support.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
@@ -171,7 +172,10 @@ TEST_F(ClientUdpTest, DesktopConsoleMovesToUdpOnceBothPathsAreMeasured)
     });
 }
 
-TEST_F(ClientUdpTest, FileTransferStaysOnTcpWhenUdpFailsOrTheConsoleNeverSwitches)
+// A peer from another address that reaches the direct attempt's port first, with no key, does not
+// take the place of the console that connected over TCP from 127.0.0.1. Without a TCP estimate the
+// file transfer's path then waits, and a console that never switches keeps TCP.
+TEST_F(ClientUdpTest, FileTransferPathIsTheConsolesOnlyAndStaysOnTcpUntilItSwitches)
 {
     thread_.call([] {
         base::ScopedLogCapture log;
@@ -190,11 +194,27 @@ TEST_F(ClientUdpTest, FileTransferStaysOnTcpWhenUdpFailsOrTheConsoleNeverSwitche
             control.append(takeControl(*login.console));
             return !control.isEmpty();
         }));
+        ASSERT_TRUE(control.front().has_direct_udp_request());
+        base::RawUdpPeer stranger(static_cast<unsigned short>(control.front().direct_udp_request().port()),
+                                  "127.0.0.2");
+        std::string lines;
+        ASSERT_TRUE(serveUntil([&] {
+            stranger.service();
+            lines += log.take();
+            return lines.find("Refused peer from unexpected address") != std::string::npos ||
+                   lines.find("Peer connected") != std::string::npos;
+        }));
+        EXPECT_NE(lines.find("Refused peer from unexpected address: \"127.0.0.2\""), std::string::npos)
+            << lines;
+
         auto end = std::make_unique<UdpConsoleEnd>();
         ASSERT_TRUE(answerDirectRequest(*login.console, *end, control));
 
         // Without a TCP estimate (no probing for file transfer) the path waits in PROBED.
-        ASSERT_TRUE(serveUntil([&] { return client.udpState() == Client::UdpState::PROBED; }));
+        ASSERT_TRUE(serveUntil([&] {
+            stranger.service();
+            return client.udpState() == Client::UdpState::PROBED;
+        }));
         client.send(2, "still over TCP", true);
         ASSERT_TRUE(login.console->waitMessages(1, 30s));
 

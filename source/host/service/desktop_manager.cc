@@ -24,6 +24,8 @@ namespace {
 
 constexpr char kLogLevelVariable[] = "TELVO_LOG_LEVEL";
 constexpr char kAgentType[] = "desktop";
+// Beside the agent's socket: the desktop agents that this service has seen connect.
+constexpr char kAgentRecordName[] = "desktop-agents";
 
 int activeConsoleSession()
 {
@@ -39,7 +41,10 @@ DesktopManager::TimePoint now()
 } // namespace
 
 DesktopManager::DesktopManager(const QString& channel_name, QObject* parent)
-    : QObject(parent), channel_name_(channel_name), launcher_(new DesktopAgentLauncher(this))
+    : QObject(parent),
+      channel_name_(channel_name),
+      launcher_(new DesktopAgentLauncher(this)),
+      stale_agents_(QFile::encodeName(base::IpcChannel::channelPath(kAgentRecordName)))
 {
     LOG(INFO) << "Ctor";
     connect(launcher_, &DesktopAgentLauncher::sig_finished, this, &DesktopManager::onLaunchFinished);
@@ -345,6 +350,8 @@ void DesktopManager::onIpcNewConnection()
             control_channel_ = nullptr;
         }
 
+        // Known as this service's from now on: a later start of the service ends it as stale.
+        stale_agents_.recordAgent(peer.pid);
         channel->setParent(this);
         control_channel_ = channel;
         LOG(INFO) << "Control IPC channel is connected:" << channel_name_ << "(client_count:" << client_count_

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -253,6 +254,13 @@ TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
         first->channel.connectTo("org.telvo.host.desktop-agent");
         ASSERT_TRUE(waitLogged("Control IPC channel is connected"));
         EXPECT_EQ(attached, 1);
+        // Recorded beside the socket as this service's agent, which a later start ends as stale.
+        QFile record(directory.namePrefix() + "desktop-agents");
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(record.readAll().startsWith(QByteArray::number(getpid()) + ' '));
+        EXPECT_EQ(record.permissions() &
+                      (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup),
+                  QFileDevice::Permissions());
         ticker.advance(2s);
         EXPECT_FALSE(logged("Restarting..."));
         EXPECT_EQ(manager.state(), DesktopManager::State::ATTACHED);
@@ -314,6 +322,74 @@ TEST(StaleAgentReaperTest, CommandLineMatchesOnlyTheExactOptionPair)
     {
         SCOPED_TRACE(test_case.arguments.join(' ').toStdString());
         EXPECT_EQ(StaleAgentReaper::isAgentCommandLine(test_case.arguments, "desktop"), test_case.matches);
+    }
+}
+
+// Two services on one machine, each in its own mount namespace with its own /run, and an agent of
+// a third installation: each service's sweep ends only the agent it recorded, however alike the
+// others look (same name, root's, "--agent desktop").
+TEST(StaleAgentReaperTest, EachServiceEndsOnlyTheAgentsItRecorded)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    // The kernel names a process after the link it was started through.
+    const QString program = directory.filePath("tvh_stale");
+    ASSERT_TRUE(QFile::link("/bin/sh", program));
+
+    QProcess agents[3];
+    for (QProcess& agent : agents)
+    {
+        agent.start(program, { "-c", "while :; do sleep 0.2; done", "--agent", "desktop" });
+        ASSERT_TRUE(agent.waitForStarted());
+    }
+    QProcess& first_agent = agents[0];
+    QProcess& second_agent = agents[1];
+    QProcess& foreign_agent = agents[2];
+
+    struct Service
+    {
+        base::TestThread thread;
+        std::unique_ptr<testing_support::ServiceSandbox> sandbox;
+        std::unique_ptr<StaleAgentReaper> reaper;
+    };
+    Service services[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        Service& service = services[i];
+        const auto pid = static_cast<uint32_t>(agents[i].processId());
+        service.thread.call([&] {
+            service.sandbox = std::make_unique<testing_support::ServiceSandbox>();
+            ASSERT_TRUE(service.sandbox->ready()) << service.sandbox->error();
+            ASSERT_TRUE(QDir().mkpath("/run/telvo"));
+            service.reaper = std::make_unique<StaleAgentReaper>("/run/telvo/desktop-agents");
+            service.reaper->recordAgent(pid);
+        });
+    }
+    auto sweep = [](Service& service) {
+        return service.thread.call(
+            [&] { return service.reaper->terminate("tvh_stale", "desktop", StaleAgentReaper::TimePoint()); });
+    };
+
+    EXPECT_EQ(sweep(services[0]), 1);
+    EXPECT_TRUE(first_agent.waitForFinished(10000));
+    EXPECT_FALSE(second_agent.waitForFinished(500));
+    EXPECT_EQ(sweep(services[1]), 1);
+    EXPECT_TRUE(second_agent.waitForFinished(10000));
+    // Ended once: a later sweep of either finds nothing of its own.
+    EXPECT_EQ(sweep(services[0]), 0);
+    EXPECT_FALSE(foreign_agent.waitForFinished(500));
+
+    for (Service& service : services)
+    {
+        service.thread.call([&] {
+            service.reaper.reset();
+            service.sandbox.reset();
+        });
+    }
+    for (QProcess& agent : agents)
+    {
+        agent.kill();
+        agent.waitForFinished();
     }
 }
 

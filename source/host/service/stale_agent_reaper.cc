@@ -1,14 +1,18 @@
 #include "host/service/stale_agent_reaper.h"
 
-#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 // glibc 2.36 declares these without C linkage for C++.
 extern "C" {
 #include <sys/pidfd.h>
 }
+
+#include <optional>
 
 #include "base/linux/process_files.h"
 #include "base/logging/logging.h"
@@ -33,7 +37,31 @@ bool isRootProcess(const QByteArray& status)
     return false;
 }
 
+// The start time of |pid| in clock ticks since boot (field 22 of its stat); empty when it is gone.
+QByteArray startTimeOf(pid_t pid)
+{
+    const QByteArray stat = base::ProcessFiles::read(pid, "/stat");
+    // The name in parentheses may hold anything, spaces and parentheses too: count from its end.
+    const qsizetype name_end = stat.lastIndexOf(')');
+    if (name_end < 0)
+        return QByteArray();
+    const QList<QByteArray> fields = stat.mid(name_end + 1).simplified().split(' ');
+    // The fields after the name start with the third.
+    constexpr qsizetype kStartTimeIndex = 22 - 3;
+    return fields.size() > kStartTimeIndex ? fields[kStartTimeIndex] : QByteArray();
+}
+
+std::optional<ino_t> pidNamespaceOf(const QByteArray& process)
+{
+    struct stat info;
+    if (::stat(("/proc/" + process + "/ns/pid").constData(), &info) != 0)
+        return std::nullopt;
+    return info.st_ino;
+}
+
 } // namespace
+
+StaleAgentReaper::StaleAgentReaper(const QByteArray& record_path) : record_path_(record_path) {}
 
 StaleAgentReaper::~StaleAgentReaper()
 {
@@ -53,19 +81,40 @@ bool StaleAgentReaper::isAgentCommandLine(const QList<QByteArray>& arguments, co
     return false;
 }
 
+void StaleAgentReaper::recordAgent(uint32_t pid)
+{
+    const QByteArray start_time = startTimeOf(static_cast<pid_t>(pid));
+    if (start_time.isEmpty())
+        return;
+    QList<Record> records;
+    // Those that have gone (or whose pid another process has taken) are dropped on the way.
+    for (const Record& record : readRecords())
+    {
+        if (record.pid != static_cast<pid_t>(pid) && startTimeOf(record.pid) == record.start_time)
+            records.append(record);
+    }
+    records.append({ static_cast<pid_t>(pid), start_time });
+    writeRecords(records);
+}
+
 int StaleAgentReaper::terminate(const QByteArray& name, const QByteArray& type, TimePoint now)
 {
     const QByteArray process_name = name.left(kMaxProcessNameLength);
     const pid_t own_pid = getpid();
+    const std::optional<ino_t> own_namespace = pidNamespaceOf("self");
     int count = 0;
+    QList<Record> still_ending;
 
-    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries)
+    for (const Record& record : readRecords())
     {
-        bool is_number = false;
-        const pid_t pid = entry.toInt(&is_number, 10);
-        if (!is_number || pid <= 0 || pid == own_pid || isEnding(static_cast<uint32_t>(pid)))
+        const pid_t pid = record.pid;
+        if (pid <= 0 || pid == own_pid)
             continue;
+        if (isEnding(static_cast<uint32_t>(pid)))
+        {
+            still_ending.append(record);
+            continue;
+        }
 
         // Taken first: whatever is read below then either belongs to this process or, when it has
         // already gone, the signal reaches nobody.
@@ -74,6 +123,8 @@ int StaleAgentReaper::terminate(const QByteArray& name, const QByteArray& type, 
             continue;
 
         const bool matches =
+            startTimeOf(pid) == record.start_time && own_namespace &&
+            pidNamespaceOf(QByteArray::number(pid)) == own_namespace &&
             base::ProcessFiles::read(pid, "/comm").trimmed() == process_name &&
             isRootProcess(base::ProcessFiles::read(pid, "/status")) &&
             isAgentCommandLine(base::ProcessFiles::splitAtNul(base::ProcessFiles::read(pid, "/cmdline")),
@@ -97,9 +148,41 @@ int StaleAgentReaper::terminate(const QByteArray& name, const QByteArray& type, 
             continue;
         }
         ending_.append({ pidfd, pid, now + kGracePeriod });
+        // Kept until it has gone: a restart of the service in between still finds it.
+        still_ending.append(record);
         ++count;
     }
+    writeRecords(still_ending);
     return count;
+}
+
+QList<StaleAgentReaper::Record> StaleAgentReaper::readRecords() const
+{
+    QList<Record> records;
+    for (const QByteArray& line : base::ProcessFiles::readFile(record_path_).split('\n'))
+    {
+        const QList<QByteArray> fields = line.split(' ');
+        bool ok = false;
+        const pid_t pid = fields.size() == 2 ? fields[0].toInt(&ok, 10) : 0;
+        if (ok && pid > 0 && !fields[1].isEmpty())
+            records.append({ pid, fields[1] });
+    }
+    return records;
+}
+
+void StaleAgentReaper::writeRecords(const QList<Record>& records) const
+{
+    QByteArray content;
+    for (const Record& record : records)
+        content += QByteArray::number(record.pid) + ' ' + record.start_time + '\n';
+    // Only root may write it: a record names processes that the service will end.
+    QSaveFile file(QFile::decodeName(record_path_));
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(content) != content.size() || !file.commit())
+    {
+        LOG(ERROR) << "Unable to write the record of desktop agents:" << file.errorString();
+    }
 }
 
 void StaleAgentReaper::onTimer(TimePoint now)

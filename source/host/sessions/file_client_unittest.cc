@@ -361,5 +361,84 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
     });
 }
 
+// Overwriting uploads from a console, as the logged-on user's agent makes them: a new file gets the
+// mode the user's umask gives, a replaced file keeps its owner and mode (root's file that the user
+// may write included), and in a directory that every user may write to, a link that somebody else
+// planted is not followed while the user's own link is.
+TEST(FileTransferServiceTest, OverwritingUploadsKeepOwnersAndModesAndFollowOnlyTheUsersLinks)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        // A directory every user may write to, like /tmp; it outlives the agent.
+        QTemporaryDir shared;
+        ASSERT_TRUE(shared.isValid());
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService(077)) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        const uid_t uid = host.uid();
+        const QString home = host.home();
+        ASSERT_EQ(chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+
+        auto place = [](const QString& path, uid_t owner, mode_t mode) {
+            return writeWhole(path, "before") &&
+                   chown(QFile::encodeName(path).constData(), owner, owner) == 0 &&
+                   chmod(QFile::encodeName(path).constData(), mode) == 0;
+        };
+        auto link = [](const QString& target, const QString& path, uid_t owner) {
+            return symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0 &&
+                   lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+        };
+        ASSERT_TRUE(place(home + "/own", uid, 0600));
+        ASSERT_TRUE(place(home + "/roots", 0, 0666));
+        ASSERT_TRUE(place(home + "/planted-target", uid, 0600));
+        ASSERT_TRUE(link(home + "/planted-target", shared.filePath("planted"), 0));
+        ASSERT_TRUE(place(home + "/linked-target", uid, 0640));
+        ASSERT_TRUE(link(home + "/linked-target", shared.filePath("linked"), uid));
+
+        const struct
+        {
+            const char* what;
+            QString upload_path;
+            ft::ErrorCode code;
+            QString checked_path;
+            QByteArray content;
+            uid_t owner;
+            mode_t mode;
+        } cases[] = {
+            { "new file", home + "/new", ft::ERROR_CODE_SUCCESS, home + "/new", "after", uid, 0644 },
+            { "user's file", home + "/own", ft::ERROR_CODE_SUCCESS, home + "/own", "after", uid, 0600 },
+            { "root's file", home + "/roots", ft::ERROR_CODE_SUCCESS, home + "/roots", "after", 0, 0666 },
+            { "planted link", shared.filePath("planted"), ft::ERROR_CODE_FILE_CREATE_ERROR,
+              home + "/planted-target", "before", uid, 0600 },
+            { "user's link", shared.filePath("linked"), ft::ERROR_CODE_SUCCESS, home + "/linked-target",
+              "after", uid, 0640 },
+        };
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(host.service().waitForLog("File client is started (has user: true"))
+            << host.service().log().toStdString();
+        FileTransferConsole files(&console);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(files.upload(c.upload_path, "after", true), c.code);
+            EXPECT_EQ(readWhole(c.checked_path), c.content);
+            const std::optional<Entry> entry = entryAt(c.checked_path);
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->owner, c.owner);
+            EXPECT_EQ(entry->mode, c.mode);
+        }
+        // The links themselves stay, and no temporary file is left anywhere.
+        EXPECT_EQ(QDir(shared.path())
+                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({ "linked", "planted" }));
+        EXPECT_TRUE(QDir(home).entryList({ ".*upload-*" }, QDir::Files | QDir::Hidden).isEmpty());
+        console.close();
+    });
+}
+
 } // namespace
 } // namespace host

@@ -238,6 +238,15 @@ TEST_F(TerminalClientTest, LogsInRunsTheAccountsShellAndFollowsResizes)
         ASSERT_TRUE(console.waitOutput("fourth-81"));
         EXPECT_TRUE(console.output().contains("43 132")) << console.output().toStdString();
         EXPECT_TRUE(console.output().contains("secret=unset")) << console.output().toStdString();
+        // Nothing of this program's reaches the shell, and the agent writes nowhere of the service's.
+        console.send(
+            input("echo \"ours=$(env | grep -E '^(TELVO_|QT_EVENT_DISPATCHER)' | tr '\\n' ' ')end\"; "
+                  "echo \"streams=$(readlink /proc/$PPID/fd/0 /proc/$PPID/fd/1 /proc/$PPID/fd/2 | "
+                  "tr '\\n' ' ')end\" fifth-$((5*5))\n"));
+        ASSERT_TRUE(console.waitOutput("fifth-25"));
+        EXPECT_TRUE(console.output().contains("\r\nours=end")) << console.output().toStdString();
+        EXPECT_TRUE(console.output().contains("\r\nstreams=/dev/null /dev/null /dev/null end"))
+            << console.output().toStdString();
 
         // Ending the shell ends the agent, and with its channel the session; the agent is collected,
         // no zombie stays.

@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
+
 #include "base/ipc/ipc_channel.h"
 #include "base/logging/logging.h"
-#include "base/process/process_util.h"
 
 namespace host {
 
@@ -15,6 +20,22 @@ namespace {
 QString canonical(const QString& path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QByteArray& path)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity { info.st_dev, info.st_ino };
 }
 
 // The first argument of |pid|'s command line as a canonical path; empty when there is none.
@@ -37,8 +58,23 @@ PeerExecutable PeerExecutable::of(uint32_t pid, const QString& own_path)
     PeerExecutable result;
     result.pid = pid;
     result.own_path = canonical(own_path.isEmpty() ? QCoreApplication::applicationFilePath() : own_path);
-    result.peer_path = pid == 0 ? QString() : canonical(base::ProcessUtil::filePath(pid));
+    result.peer_path = executableOf(pid);
     return result;
+}
+
+// static
+QString PeerExecutable::executableOf(uint32_t pid)
+{
+    if (pid == 0)
+        return QString();
+    const QByteArray link = QString("/proc/%1/exe").arg(pid).toLocal8Bit();
+    const std::optional<FileIdentity> before = identityOf(link);
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), buffer, sizeof(buffer));
+    const std::optional<FileIdentity> after = identityOf(link);
+    if (!before || !after || *before != *after || length < 1 || static_cast<size_t>(length) >= sizeof(buffer))
+        return QString();
+    return canonical(QFile::decodeName(QByteArray(buffer, static_cast<qsizetype>(length))));
 }
 
 bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path)
@@ -53,6 +89,18 @@ bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service
     {
         LOG(ERROR) << "IPC server is not the service (pid:" << peer.pid << "uid:" << channel.peerUserId()
                    << "path:" << peer.peer_path << "expected:" << peer.own_path << ")";
+        return false;
+    }
+    return true;
+}
+
+bool isParentServiceAtOtherEnd(const base::IpcChannel& channel)
+{
+    const uint32_t parent = static_cast<uint32_t>(getppid());
+    if (channel.peerUserId() != 0 || channel.peerProcessId() != parent)
+    {
+        LOG(ERROR) << "IPC server is not the service that started this process (pid:"
+                   << channel.peerProcessId() << "uid:" << channel.peerUserId() << "parent:" << parent << ")";
         return false;
     }
     return true;

@@ -10,9 +10,8 @@ namespace host {
 
 // Decides whether the process at the other end of a tray connection is the service's own tray
 // program run by the user of seat0's active session. The user id comes from the socket's peer
-// credentials, which the peer cannot forge, and is the main test; the executable is read from
-// /proc, and the identity of /proc/<pid>/exe must stay the same across the read, so that a process
-// id taken over by another program in between is caught.
+// credentials, which the peer cannot forge, and is the main test; the executable is then checked
+// as every peer's is (PeerExecutable).
 class TrayProcessCheck
 {
 public:
@@ -30,9 +29,6 @@ public:
     // The executable found by the last check (empty when it could not be read).
     const QString& actualExecutable() const { return actual_; }
     const QString& expectedExecutable() const { return expected_; }
-
-    // The canonical path of |pid|'s executable; empty when it cannot be read or changed while read.
-    static QString stableExecutable(uint32_t pid);
 
 private:
     const QString expected_;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "host/system/peer_executable.h"
 #include "host/tray/tray_process_check.h"
 #include "testing/child_process.h"
 
@@ -24,7 +25,7 @@ TEST(TrayProcessCheckTest, UserFirstThenTheRunningExecutable)
 {
     const uint32_t pid = static_cast<uint32_t>(getpid());
     const uint32_t uid = getuid();
-    const QString self = TrayProcessCheck::stableExecutable(pid);
+    const QString self = PeerExecutable::executableOf(pid);
     ASSERT_FALSE(self.isEmpty());
     EXPECT_EQ(self, QFileInfo("/proc/self/exe").canonicalFilePath());
 

@@ -75,6 +75,8 @@ base::UdpChannel* UdpAttempt::createChannel()
     connect(channel_, &base::UdpChannel::sig_ready, this, &UdpAttempt::onChannelReady);
     connect(channel_, &base::UdpChannel::sig_errorOccurred, this, &UdpAttempt::fail);
     connect(channel_, &base::UdpChannel::sig_messageReceived, this, &UdpAttempt::onChannelMessage);
+    if (!console_address_.isEmpty())
+        channel_->setAllowedPeerAddress(console_address_);
     return channel_;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <chrono>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     // Hands the channel over with every connection to this attempt cut; the caller re-parents it
     // before the attempt goes.
     QPointer<base::UdpChannel> takeChannel();
+
+    // The address the console is known to come from (that of its direct TCP connection): the
+    // channel then takes a peer from there only, so nobody else can take the console's place
+    // before it arrives. Before start(); a STUN reply's endpoint replaces it.
+    void setConsoleAddress(const QString& address) { console_address_ = address; }
 
     virtual void start() = 0;
     virtual void onReply(const proto::peer::UdpReply& reply) = 0;
@@ -93,6 +99,7 @@ private:
     base::KeyPair key_pair_;
     QByteArray iv_;
     QPointer<base::UdpChannel> channel_;
+    QString console_address_;
     bool connected_ = false;
     bool channel_ready_ = false;
     bool crypto_ready_ = false;

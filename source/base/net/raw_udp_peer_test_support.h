@@ -1,0 +1,43 @@
+#ifndef BASE_NET_RAW_UDP_PEER_TEST_SUPPORT_H
+#define BASE_NET_RAW_UDP_PEER_TEST_SUPPORT_H
+
+#include <QByteArray>
+
+#include <enet/enet.h>
+
+#include <cstdint>
+
+namespace base {
+
+class DatagramEncryptor;
+
+// A console end that speaks ENet directly from the loopback address |source| to |port| on
+// 127.0.0.1, so a test can put any bytes in a packet, or be somebody who holds no key at all.
+class RawUdpPeer
+{
+public:
+    explicit RawUdpPeer(unsigned short port, const char* source = "127.0.0.1");
+    ~RawUdpPeer();
+
+    RawUdpPeer(const RawUdpPeer&) = delete;
+    RawUdpPeer& operator=(const RawUdpPeer&) = delete;
+
+    // Serves ENet once, without waiting.
+    void service();
+    bool connected() const { return connected_; }
+
+    void sendRaw(quint8 channel_id, const QByteArray& bytes);
+
+    // A packet as the console would seal it, with the reserved field given.
+    static QByteArray seal(DatagramEncryptor* encryptor, uint64_t counter, const QByteArray& message,
+                           uint16_t reserved = 0);
+
+private:
+    ENetHost* host_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    bool connected_ = false;
+};
+
+} // namespace base
+
+#endif // BASE_NET_RAW_UDP_PEER_TEST_SUPPORT_H
