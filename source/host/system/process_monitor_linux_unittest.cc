@@ -209,7 +209,7 @@ TEST(ProcessMonitorLinuxTest, ThisMachinesProcessesAndEndingOne)
     constexpr uid_t kNobody = 65534;
     EXPECT_EQ(monitor.endProcess(static_cast<uint32_t>(child), kNobody, kNobody),
               ProcessMonitor::EndResult::NOT_PERMITTED);
-    EXPECT_EQ(kill(child, 0), 0);
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
     EXPECT_EQ(monitor.endProcess(static_cast<uint32_t>(getpid()), 0, 0),
               ProcessMonitor::EndResult::SYSTEM_PROCESS);
     ASSERT_EQ(monitor.endProcess(static_cast<uint32_t>(child), 0, 0), ProcessMonitor::EndResult::ENDED);

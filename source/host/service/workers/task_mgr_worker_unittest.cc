@@ -288,12 +288,13 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
     tm::ClientToHost end;
     end.mutable_end_process_request()->set_pid(static_cast<uint64_t>(child));
     EXPECT_TRUE(ask(end).isEmpty());
-    EXPECT_EQ(kill(child, 0), 0);
+    // Not reaped, not ended: a killed child would be waiting here.
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
     const QString root_sleep = QString("%1 (sleep, user root)").arg(child);
     // Nobody at the computer: nothing is ended either.
     login_.setActiveSession("", 0);
     EXPECT_TRUE(ask(end).isEmpty());
-    EXPECT_EQ(kill(child, 0), 0);
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
     login_.setActiveSession("c7", login_.uid());
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
