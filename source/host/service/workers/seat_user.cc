@@ -1,5 +1,6 @@
 #include "host/service/workers/seat_user.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -17,6 +18,23 @@ namespace host {
 
 namespace {
 
+// Where the unified hierarchy is mounted: /sys/fs/cgroup, or /sys/fs/cgroup/unified beside the
+// controllers of a hybrid set-up.
+QByteArray unifiedHierarchy()
+{
+    QFile mounts("/proc/self/mounts");
+    if (mounts.open(QIODevice::ReadOnly))
+    {
+        for (const QByteArray& line : mounts.readAll().split('\n'))
+        {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 2 && fields[2] == "cgroup2" && fields[1].startsWith('/'))
+                return fields[1];
+        }
+    }
+    return "/sys/fs/cgroup";
+}
+
 // The cgroup.procs file of the session's scope, as a process of the user shows it; empty when no
 // process of the user runs in the session.
 QByteArray sessionScopeProcs(uid_t uid, const QString& session_id)
@@ -29,7 +47,7 @@ QByteArray sessionScopeProcs(uid_t uid, const QString& session_id)
         {
             if (line.startsWith("0::/") && line.endsWith(scope) && !line.contains("/.."))
             {
-                procs = "/sys/fs/cgroup" + line.mid(3) + "/cgroup.procs";
+                procs = unifiedHierarchy() + line.mid(3) + "/cgroup.procs";
                 return false;
             }
         }

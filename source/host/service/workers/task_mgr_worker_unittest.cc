@@ -122,11 +122,12 @@ protected:
         ASSERT_TRUE(QDir(dir).mkpath("system"));
         QFile wrapper(stand_in_dir_.filePath("systemctl-wrapper"));
         ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
-        wrapper.write(
-            QString("#!/bin/bash\numask 0\nexport TELVO_STAND_IN_DIR=%1\n"
-                    "[ \"$1\" = show ] || echo \"$(id -u) $*\" >> %1/users\nexec %1/systemctl \"$@\"\n")
-                .arg(dir)
-                .toUtf8());
+        wrapper.write(QString("#!/bin/bash\numask 0\nexport TELVO_STAND_IN_DIR=%1\n"
+                              "[ \"$1\" = show ] || { echo \"$(id -u) $*\" >> %1/users; grep ^0:: "
+                              "/proc/self/cgroup >> %1/cgroups; }\n"
+                              "exec %1/systemctl \"$@\"\n")
+                          .arg(dir)
+                          .toUtf8());
         wrapper.close();
         ASSERT_TRUE(
             wrapper.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
@@ -337,6 +338,11 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
 
 TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
 {
+    // A process of the user in the session's scope, where the commands go too.
+    testing_support::UserProcess desktop(login_.uid(), "/bin/sh", { "-c", "echo up; exec sleep 60" }, {});
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_TRUE(login_.moveToCgroup(desktop.pid(), "session-c7.scope")) << login_.error();
+
     QFile unit(stand_in_dir_.filePath("system/nginx.service"));
     ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
     unit.close();
@@ -367,6 +373,10 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
     // As the desktop's user, so that the system's policy decides for that user.
     const QString uid = QString::number(login_.uid());
     EXPECT_EQ(systemctlUsers(), QStringList({ uid + " stop nginx.service", uid + " start nginx.service" }));
+    const QStringList cgroups = lines(stand_in_dir_.filePath("cgroups"));
+    EXPECT_EQ(cgroups.size(), 2);
+    for (const QString& cgroup : cgroups)
+        EXPECT_TRUE(cgroup.endsWith("/session-c7.scope")) << cgroup.toStdString();
     const QString user = login_.userName();
     EXPECT_EQ(consoleActions(),
               QStringList({ actionLine("stop service", "nginx.service", "done as " + user),
