@@ -498,22 +498,20 @@ TEST(DesktopTaskManagerServiceTest, ConsoleEndsOnlyTheProcessesOfTheUserAtTheCom
             if (log.open(QIODevice::ReadOnly))
                 actions += QString::fromUtf8(log.readAll()).split('\n').filter("[console action]");
         }
-        ASSERT_EQ(actions.size(), 2) << actions.join('\n').toStdString();
         const QString user = QString("telvo_user%1").arg(getpid());
-        EXPECT_TRUE(
-            actions[0].contains(QString(" WARNING [console action] user: \"alice\" address: \"127.0.0.1\" "
-                                        "action: \"end process\" target: \"%1 (sleep, user root)\" "
-                                        "outcome: \"refused: not a process of %2\"")
-                                    .arg(root_sleep)
-                                    .arg(user)))
-            << actions[0].toStdString();
-        EXPECT_TRUE(
-            actions[1].contains(QString(" INFO [console action] user: \"alice\" address: \"127.0.0.1\" "
-                                        "action: \"end process\" target: \"%1 (sleep, user %2)\" "
-                                        "outcome: \"ended as %2\"")
-                                    .arg(user_pid)
-                                    .arg(user)))
-            << actions[1].toStdString();
+        const QString asked =
+            " [console action] user: \"alice\" address: \"127.0.0.1\" action: \"end process\" ";
+        const QStringList expected = {
+            " WARNING" + asked +
+                QString("target: \"%1 (sleep, user root)\" outcome: \"refused: not a process of %2\"")
+                    .arg(root_sleep)
+                    .arg(user),
+            " INFO" + asked +
+                QString("target: \"%1 (sleep, user %2)\" outcome: \"ended as %2\"").arg(user_pid).arg(user),
+        };
+        ASSERT_EQ(actions.size(), expected.size()) << actions.join('\n').toStdString();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(actions[i].trimmed().endsWith(expected[i])) << actions[i].toStdString();
     });
 }
 
