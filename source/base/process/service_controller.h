@@ -33,6 +33,9 @@ public:
     virtual bool isRunning() const = 0;
     virtual bool start() = 0;
     virtual bool stop() = 0;
+    // The program and its arguments that start ("start") or stop ("stop") the service, for a
+    // caller that runs them with a user's rights instead of its own.
+    virtual QStringList commandLine(const QString& verb) const = 0;
 };
 
 // The number of the active console session: the virtual terminal of seat0's active session.

@@ -566,4 +566,9 @@ bool ServiceControllerSystemd::stop()
     return runSystemctl({ "stop", unit_name_ });
 }
 
+QStringList ServiceControllerSystemd::commandLine(const QString& verb) const
+{
+    return { currentPaths().systemctl, verb, unit_name_ };
+}
+
 } // namespace base

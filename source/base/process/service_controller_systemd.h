@@ -46,6 +46,7 @@ public:
     bool isRunning() const final;
     bool start() final;
     bool stop() final;
+    QStringList commandLine(const QString& verb) const final;
 
 private:
     explicit ServiceControllerSystemd(const QString& unit_name);

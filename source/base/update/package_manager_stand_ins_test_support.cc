@@ -2,11 +2,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "testing/child_process.h"
 
 namespace base::update_test {
+
+QByteArray debPackage(const QString& name, const QString& version)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir(dir.path()).mkpath("root/DEBIAN"))
+        return QByteArray();
+    QFile control(dir.filePath("root/DEBIAN/control"));
+    if (!control.open(QIODevice::WriteOnly))
+        return QByteArray();
+    control.write(QString("Package: %1\nVersion: %2\nArchitecture: all\nMaintainer: Test <test@example.org>\n"
+                          "Description: test package\n")
+                      .arg(name, version)
+                      .toUtf8());
+    control.close();
+    // The system's tools, whatever PATH the stand-ins left.
+    QProcess build;
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    build.setProcessEnvironment(environment);
+    build.start("/usr/bin/dpkg-deb", { "--root-owner-group", "-Zgzip", "--build", dir.filePath("root"),
+                                       dir.filePath("package.deb") });
+    if (!build.waitForFinished() || build.exitStatus() != QProcess::NormalExit || build.exitCode() != 0)
+        return QByteArray();
+    QFile package(dir.filePath("package.deb"));
+    return package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray();
+}
 
 PackageManagerStandIns::PackageManagerStandIns()
 {
@@ -15,7 +43,7 @@ PackageManagerStandIns::PackageManagerStandIns()
         error_ = "no temporary directory for the stand-ins";
         return;
     }
-    for (const char* tool : { "basename", "cat", "env", "setsid", "sleep" })
+    for (const char* tool : { "basename", "cat", "env", "setsid", "sleep", "dpkg-deb", "tar", "rm" })
     {
         const QString path = QStandardPaths::findExecutable(tool);
         if (path.isEmpty() || !link(path, tool))
@@ -58,6 +86,16 @@ bool PackageManagerStandIns::add(const QString& name)
 bool PackageManagerStandIns::remove(const QString& name)
 {
     return QFile::remove(programPath(name));
+}
+
+bool PackageManagerStandIns::addRpm(const QByteArray& output)
+{
+    QFile file(programPath("rpm"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("#!/bin/sh\ncat <<'EOF'\n" + output + "\nEOF\n");
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 bool PackageManagerStandIns::fail(const QString& name, const QString& verb, int exit_code)

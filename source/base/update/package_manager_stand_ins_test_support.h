@@ -10,10 +10,14 @@
 
 namespace base::update_test {
 
+// A real Debian package of |name| and |version| with nothing but its control file, as the update
+// server would offer it; empty when dpkg-deb fails.
+QByteArray debPackage(const QString& name, const QString& version);
+
 // apt-get and systemd-run replaced by the recording stand-ins of testing/stand_ins: while the
-// object lives, PATH is their directory alone (with the few tools the stand-ins use), so that a
-// program missing there is missing for the code under test. systemd-run --wait runs the command to
-// its end and passes its exit code on.
+// object lives, PATH is their directory alone (with the few tools the stand-ins and dpkg-deb use),
+// so that a program missing there is missing for the code under test. systemd-run --wait runs the
+// command to its end and passes its exit code on.
 class PackageManagerStandIns
 {
 public:
@@ -30,6 +34,8 @@ public:
     // Puts a recording stand-in under |name| (dnf, say) on the path.
     bool add(const QString& name);
     bool remove(const QString& name);
+    // Puts an "rpm" on the path that prints |output| for every query.
+    bool addRpm(const QByteArray& output);
 
     // Makes every later "<name> <verb> ..." call exit with |exit_code|; 0 takes that back.
     bool fail(const QString& name, const QString& verb, int exit_code);

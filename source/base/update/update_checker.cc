@@ -132,7 +132,7 @@ void UpdateChecker::check()
         return;
     }
 
-    const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(rules, kCurrentVersion);
+    const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(rules, channel_, kCurrentVersion);
     if (!target)
     {
         emit sig_checkFailed();

@@ -152,14 +152,23 @@ TEST_F(UpdateCheckerTest, RefusesDocumentsThatAreNotAuthentic)
         { "rules signed by another key",
           [](update_test::TestUpdateServer& server) {
               const crypto_test::SigningKey other;
-              const QByteArray rules = R"({"format":1,"updates":[{"source":"3.0.36","target":"3.0.37"}]})";
+              const QByteArray rules =
+                  R"({"format":1,"channel":"stable","updates":[{"source":"3.0.36","target":"3.0.37"}]})";
               server.publishSigned("stable.json", rules, other.signatureFile(rules));
           },
           "File is not signed with a key we know: \"http" },
+        { "rules signed for another channel",
+          [](update_test::TestUpdateServer& server) {
+              server.publishSigned(
+                  "stable.json",
+                  R"({"format":1,"channel":"beta","updates":[{"source":"3.0.36","target":"3.0.37"}]})");
+          },
+          "Rules of channel \"beta\" refused for channel \"stable\"" },
         { "rules changed after signing",
           [](update_test::TestUpdateServer& server) {
-              server.http().putFile("updates/stable.json",
-                                    R"({"format":1,"updates":[{"source":"3.0.36","target":"3.0.99"}]})");
+              server.http().putFile(
+                  "updates/stable.json",
+                  R"({"format":1,"channel":"stable","updates":[{"source":"3.0.36","target":"3.0.99"}]})");
           },
           "File is not signed with a key we know:" },
         { "signature of the manifest served for the rules",
@@ -202,7 +211,8 @@ TEST_F(UpdateCheckerTest, RefusesDocumentsThatAreNotAuthentic)
           "Signature without a version" },
         { "rules over 1 MiB",
           [](update_test::TestUpdateServer& server) {
-              QByteArray big = R"({"format":1,"updates":[{"source":"3.0.36","target":"3.0.37"}],"pad":")";
+              QByteArray big =
+                  R"({"format":1,"channel":"stable","updates":[{"source":"3.0.36","target":"3.0.37"}],"pad":")";
               big.append(QByteArray(2 * 1024 * 1024, 'x')).append("\"}");
               server.publishSigned("stable.json", big);
           },

@@ -57,12 +57,19 @@ bool isLowerHexDigest(const QString& text)
 } // namespace
 
 // static
-std::optional<QVersionNumber> UpdateInfo::targetVersion(const QByteArray& rules,
+std::optional<QVersionNumber> UpdateInfo::targetVersion(const QByteArray& rules, const QString& channel,
                                                         const QVersionNumber& current)
 {
     const QJsonObject root = rootObject(rules);
     if (root.isEmpty())
         return std::nullopt;
+
+    const QString named = root.value("channel").toString();
+    if (named != channel)
+    {
+        LOG(ERROR) << "Rules of channel" << named << "refused for channel" << channel;
+        return std::nullopt;
+    }
 
     const QJsonArray updates = root.value("updates").toArray();
     for (const QJsonValue& value : updates)

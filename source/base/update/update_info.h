@@ -21,10 +21,11 @@ struct UpdateInfo
     QString sha256;
     QString format;
 
-    // The version that the channel rules name for |current|. Absent when the document is unusable;
-    // a version without segments when no rule applies to |current|. The rule's target is returned
-    // as written: whether it is an update at all is UpdateVersion::isNewer()'s question.
-    static std::optional<QVersionNumber> targetVersion(const QByteArray& rules,
+    // The version that the rules of |channel| name for |current|. Absent when the document is
+    // unusable or names another channel than |channel| (a signed document of one channel served for
+    // another); a version without segments when no rule applies to |current|. The rule's target is
+    // returned as written: whether it is an update at all is UpdateVersion::isNewer()'s question.
+    static std::optional<QVersionNumber> targetVersion(const QByteArray& rules, const QString& channel,
                                                        const QVersionNumber& current);
 
     // The package of |component| for |os| and |arch| in a version manifest, preferring |format|

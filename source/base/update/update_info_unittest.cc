@@ -66,39 +66,49 @@ TEST(UpdateInfoTest, RulesNameTheTargetOfTheRunningVersion)
         { "format as text", R"({"format": "1"})", std::nullopt, "Unsupported schema format: 0" },
         { "format 2", R"({"format": 2})", std::nullopt, "Unsupported schema format: 2" },
         { "format not whole", R"({"format": 1.5})", std::nullopt, "Unsupported schema format: 0" },
-        { "no updates", R"({"format": 1})", QVersionNumber(), "No rule for version \"3.0.36\"" },
-        { "updates not an array", R"({"format": 1, "updates": {"source": "3.0.36", "target": "4"}})",
+        { "rules of another channel",
+          R"({"format": 1, "channel": "beta", "updates": [{"source": "3.0.36", "target": "3.1"}]})",
+          std::nullopt, "Rules of channel \"beta\" refused for channel \"stable\"" },
+        { "rules naming no channel", R"({"format": 1, "updates": [{"source": "3.0.36", "target": "3.1"}]})",
+          std::nullopt, "Rules of channel \"\" refused for channel \"stable\"" },
+        { "no updates", R"({"format": 1, "channel": "stable"})", QVersionNumber(),
+          "No rule for version \"3.0.36\"" },
+        { "updates not an array",
+          R"({"format": 1, "channel": "stable", "updates": {"source": "3.0.36", "target": "4"}})",
           QVersionNumber(), "No rule for version" },
         { "source with a zero segment",
-          R"({"format": 1, "updates": [{"source": "3.0.36.0", "target": "3.0.37"}]})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36.0", "target": "3.0.37"}]})",
           QVersionNumber(3, 0, 37), "" },
         { "source with a build segment",
-          R"({"format": 1, "updates": [{"source": "3.0.36.8370", "target": "3.0.37"}]})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36.8370", "target": "3.0.37"}]})",
           QVersionNumber(3, 0, 37), "" },
-        { "source of another release", R"({"format": 1, "updates": [{"source": "3.0", "target": "3.0.37"}]})",
+        { "source of another release",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0", "target": "3.0.37"}]})",
           QVersionNumber(), "No rule for version" },
         { "later rule applies",
-          R"({"format": 1, "updates": [{"source": "3.0.35", "target": "9"}, {"source": "3.0.36", "target": "3.1"}]})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.35", "target": "9"}, {"source": "3.0.36", "target": "3.1"}]})",
           QVersionNumber(3, 1), "" },
         { "first rule decides even when broken",
-          R"({"format": 1, "updates": [{"source": "3.0.36", "target": "@next"}, {"source": "3.0.36", "target": "3.1"}],
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "@next"}, {"source": "3.0.36", "target": "3.1"}],
              "targets": {"stable": "3.1"}})",
           std::nullopt, "Unknown label: \"next\"" },
         { "label",
-          R"({"format": 1, "updates": [{"source": "3.0.36", "target": "@stable"}], "targets": {"stable": "3.1.2"}})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "@stable"}], "targets": {"stable": "3.1.2"}})",
           QVersionNumber(3, 1, 2), "" },
         { "label of a number",
-          R"({"format": 1, "updates": [{"source": "3.0.36", "target": "@stable"}], "targets": {"stable": 3}})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "@stable"}], "targets": {"stable": 3}})",
           std::nullopt, "Unknown label: \"stable\"" },
-        { "target without a digit", R"({"format": 1, "updates": [{"source": "3.0.36", "target": "latest"}]})",
+        { "target without a digit",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "latest"}]})",
           std::nullopt, "Invalid target version: \"latest\"" },
-        { "missing target", R"({"format": 1, "updates": [{"source": "3.0.36"}]})", std::nullopt,
-          "Invalid target version: \"\"" },
+        { "missing target", R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36"}]})",
+          std::nullopt, "Invalid target version: \"\"" },
         { "target with a suffix",
-          R"({"format": 1, "updates": [{"source": "3.0.36", "target": "3.1.2-beta"}]})",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "3.1.2-beta"}]})",
           QVersionNumber(3, 1, 2), "" },
         // Returned as written; UpdateVersion::isNewer() then says that it is no update.
-        { "older target", R"({"format": 1, "updates": [{"source": "3.0.36", "target": "3.0.30"}]})",
+        { "older target",
+          R"({"format": 1, "channel": "stable", "updates": [{"source": "3.0.36", "target": "3.0.30"}]})",
           QVersionNumber(3, 0, 30), "" },
     };
 
@@ -106,7 +116,7 @@ TEST(UpdateInfoTest, RulesNameTheTargetOfTheRunningVersion)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(c.rules, kRunning);
+        const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(c.rules, "stable", kRunning);
         EXPECT_EQ(target, c.target);
         const std::string lines = log.take();
         if (*c.log)
@@ -287,14 +297,14 @@ TEST(UpdateInfoTest, TravelsThroughQueuedSignals)
 TEST(UpdateInfoTest, SignedDocumentsLeadToOnePackage)
 {
     const crypto_test::SigningKey key;
-    const QByteArray rules = R"({"format": 1,
+    const QByteArray rules = R"({"format": 1, "channel": "stable",
         "updates": [{"source": "3.0.35", "target": "3.0.36"}, {"source": "3.0.36", "target": "@stable"}],
         "targets": {"stable": "3.0.37.8400"}})";
     const QByteArray manifest_document =
         toJson(manifest({ entry("telvo-host.deb", "deb") })).replace("\"3.0.37\"", "\"3.0.37.8400\"");
 
     ASSERT_TRUE(Signature::verify(key.publicKey(), rules, Signature::untagged(key.signatureFile(rules))));
-    const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(rules, kRunning);
+    const std::optional<QVersionNumber> target = UpdateInfo::targetVersion(rules, "stable", kRunning);
     ASSERT_TRUE(target.has_value());
     EXPECT_TRUE(UpdateVersion::isNewer(*target, kRunning));
 

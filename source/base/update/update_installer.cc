@@ -11,6 +11,7 @@
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
 #include "base/process/process_util.h"
+#include "base/update/update_version.h"
 
 namespace base {
 
@@ -123,7 +124,64 @@ UpdateInstaller::InstallResult UpdateInstaller::install()
     }
     file.close();
 
+    // A signed manifest vouches for these bytes, not for what they install: the package's own
+    // name and version must be the product's and the manifest's too.
+    if (!isProductPackage())
+        return INSTALL_DAMAGED;
+
     return startInstaller() ? INSTALL_STARTED : INSTALL_FAILED;
+}
+
+bool UpdateInstaller::isProductPackage() const
+{
+    QStringList command;
+    if (update_info_.format == "deb")
+        command = { "dpkg-deb", "--field", file_path_, "Package", "Version" };
+    else if (update_info_.format == "rpm")
+        command = {
+            "rpm",     "--query", "--package", "--queryformat", "Package: %{NAME}\nVersion: %{VERSION}\n",
+            file_path_
+        };
+    const QString program = command.isEmpty() ? QString() : findProgram(command.first());
+    if (program.isEmpty())
+    {
+        LOG(ERROR) << "No program to read a package of format" << update_info_.format;
+        return false;
+    }
+
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, command.mid(1));
+    if (!process.waitForFinished(kStartTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+    {
+        LOG(ERROR) << "Unable to read the package's control data:"
+                   << LogEscaped(QString::fromLocal8Bit(process.readAllStandardError().left(1024)).trimmed());
+        return false;
+    }
+    QString name;
+    QString version;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+    {
+        if (line.startsWith("Package: "))
+            name = line.mid(9).trimmed();
+        else if (line.startsWith("Version: "))
+            version = line.mid(9).trimmed();
+    }
+    if (name != kPackageName)
+    {
+        LOG(ERROR) << "The package is" << LogEscaped(name) << "and not" << kPackageName;
+        return false;
+    }
+    // The package's own revision ("-1") is not part of the product's version.
+    if (UpdateVersion::fromString(version).normalized() != update_info_.version.normalized() ||
+        update_info_.version.isNull())
+    {
+        LOG(ERROR) << "The package has version" << LogEscaped(version) << "and not"
+                   << update_info_.version.toString();
+        return false;
+    }
+    return true;
 }
 
 bool UpdateInstaller::startInstaller()

@@ -12,8 +12,9 @@
 namespace base {
 
 // Owns one update package from its creation to the start of its installation: makes the empty
-// file the download fills, checks it against the manifest's digest and hands it to the package
-// manager in a transient systemd unit, which outlives the service restart that the package causes.
+// file the download fills, checks it against the manifest's digest and its own control data
+// against the product's name and the manifest's version, and hands it to the package manager in a
+// transient systemd unit, which outlives the service restart that the package causes.
 // A package that was not handed over is removed with the installer.
 //
 // Order of use: isSupported(), construct, createPackageFile(), download into the path, install().
@@ -31,8 +32,10 @@ public:
     enum InstallResult
     {
         INSTALL_STARTED = 0,
-        INSTALL_DAMAGED = 1, // The package could not be read or its digest differs.
-        INSTALL_FAILED = 2   // No package, or the package manager did not start.
+        // The package could not be read, its digest differs, or it is not the product's package of
+        // the manifest's version.
+        INSTALL_DAMAGED = 1,
+        INSTALL_FAILED = 2 // No package, or the package manager did not start.
     };
 
     UpdateInstaller(Mode mode, QObject* parent = nullptr,
@@ -40,6 +43,9 @@ public:
     ~UpdateInstaller() final;
 
     Mode mode() const { return mode_; }
+
+    // The name of the product's package, for both formats.
+    static constexpr char kPackageName[] = "telvo-host";
 
     // Whether a package of |format| ("deb", "rpm") can be installed on this computer.
     static bool isSupported(const QString& format);
@@ -60,6 +66,7 @@ signals:
 
 private:
     void cleanup();
+    bool isProductPackage() const;
     bool startInstaller();
     void onProcessFinished(int exit_code, QProcess::ExitStatus exit_status);
 

@@ -153,7 +153,9 @@ TEST_F(UpdateInstallerTest, RefusesAPackageDirectoryThatIsNotRootsOwn)
 
 TEST_F(UpdateInstallerTest, HandsAVerifiedPackageToAptInATransientUnitAndWatchesItsEnd)
 {
-    const QByteArray content = "a verified package";
+    // The package's own revision is not part of the version.
+    const QByteArray content = update_test::debPackage("telvo-host", "3.0.37-1");
+    ASSERT_FALSE(content.isEmpty());
     const struct
     {
         const char* name;
@@ -223,6 +225,54 @@ TEST_F(UpdateInstallerTest, RefusesADamagedPackage)
     }
 }
 
+// The manifest's digest matches, but what the package would install is not the product of that
+// version: nothing reaches the package manager, and the package goes.
+TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotTheProductOfTheManifestsVersion)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* format;
+        QByteArray rpm_output;
+        const char* log;
+    } cases[] = {
+        { "another package", update_test::debPackage("openssh-server", "3.0.37"), "deb", "",
+          "The package is openssh-server and not telvo-host" },
+        { "an older version", update_test::debPackage("telvo-host", "3.0.36"), "deb", "",
+          "The package has version 3.0.36 and not \"3.0.37\"" },
+        { "a version with an epoch", update_test::debPackage("telvo-host", "1:3.0.37"), "deb", "",
+          "The package has version 1:3.0.37 and not \"3.0.37\"" },
+        { "not a Debian package", "#!/bin/sh\nrm -rf /\n", "deb", "",
+          "Unable to read the package's control data:" },
+        { "another rpm", "rpm", "rpm", "Package: telvo-hostile\nVersion: 3.0.37",
+          "The package is telvo-hostile and not telvo-host" },
+        { "rpm without the reader", "rpm", "rpm", "", "No program to read a package of format \"rpm\"" },
+    };
+    ASSERT_TRUE(stand_ins_.add("dnf"));
+    for (const auto& test_case : cases)
+    {
+        SCOPED_TRACE(test_case.name);
+        ASSERT_FALSE(test_case.content.isEmpty());
+        stand_ins_.remove("rpm");
+        if (!test_case.rpm_output.isEmpty())
+        {
+            ASSERT_TRUE(stand_ins_.addRpm(test_case.rpm_output));
+        }
+        ScopedLogCapture log;
+        QString package;
+        {
+            UpdateInstaller installer(UpdateInstaller::SERVICE, nullptr, packageRoot());
+            package = installer.createPackageFile(packageInfo(test_case.content, test_case.format));
+            ASSERT_TRUE(writeFile(package, test_case.content));
+            EXPECT_EQ(installer.install(), UpdateInstaller::INSTALL_DAMAGED);
+        }
+        EXPECT_FALSE(QFileInfo::exists(package));
+        EXPECT_THAT(log.take(), HasSubstr(test_case.log));
+        EXPECT_EQ(takeCalls(), "");
+    }
+}
+
 TEST_F(UpdateInstallerTest, ChoosesThePackageManagerOfTheFormat)
 {
     EXPECT_TRUE(UpdateInstaller::isSupported("deb"));
@@ -235,6 +285,7 @@ TEST_F(UpdateInstallerTest, ChoosesThePackageManagerOfTheFormat)
     EXPECT_FALSE(UpdateInstaller::isSupported("deb"));
 
     const QByteArray content = "rpm";
+    ASSERT_TRUE(stand_ins_.addRpm("Package: telvo-host\nVersion: 3.0.37"));
     UpdateInstaller installer(UpdateInstaller::SERVICE, nullptr, packageRoot());
     const QString package = installer.createPackageFile(packageInfo(content, "rpm"));
     ASSERT_TRUE(package.endsWith(".rpm"));
@@ -252,7 +303,7 @@ TEST_F(UpdateInstallerTest, ChoosesThePackageManagerOfTheFormat)
 TEST_F(UpdateInstallerTest, WithoutSystemdRunStartsThePackageManagerDirectly)
 {
     ASSERT_TRUE(stand_ins_.remove("systemd-run"));
-    const QByteArray content = "direct";
+    const QByteArray content = update_test::debPackage("telvo-host", "3.0.37");
     UpdateInstaller installer(UpdateInstaller::SERVICE, nullptr, packageRoot());
     const QString package = installer.createPackageFile(packageInfo(content));
     ASSERT_TRUE(writeFile(package, content));

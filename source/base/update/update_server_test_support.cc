@@ -35,6 +35,7 @@ bool TestUpdateServer::publishRules(const QString& channel, const QVersionNumber
                                     const QVersionNumber& to)
 {
     const QJsonObject rules { { "format", 1 },
+                              { "channel", channel },
                               { "updates", QJsonArray { QJsonObject { { "source", from.toString() },
                                                                       { "target", to.toString() } } } } };
     return publishSigned(channel + ".json", QJsonDocument(rules).toJson());

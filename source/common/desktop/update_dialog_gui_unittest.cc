@@ -127,7 +127,8 @@ TEST_F(UpdateDialogTest, ServerTextIsShownAsPlainTextAndTheAddressEscaped)
 TEST_F(UpdateDialogTest, ConfirmedUpdateIsDownloadedVerifiedAndInstalled)
 {
     ASSERT_TRUE(server_.publishRules("stable", base::kCurrentVersion, kNext));
-    ASSERT_FALSE(server_.publishRelease(kNext, "package bytes").isEmpty());
+    ASSERT_FALSE(
+        server_.publishRelease(kNext, base::update_test::debPackage("telvo-host", "3.0.37")).isEmpty());
 
     auto dialog = open();
     ASSERT_TRUE(waitChecked(dialog.get()));

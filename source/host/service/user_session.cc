@@ -527,13 +527,14 @@ void UserSession::onIpcMessageReceived(uint32_t channel_id, const QByteArray& bu
 {
     if ((channel_id >> 16) == proto::user::CHANNEL_ID_NETWORK)
     {
-        const uint8_t net_channel_id = static_cast<uint8_t>(channel_id & 0xFF);
+        // The lower half is one session channel number: with any higher bit set it names none.
+        const uint32_t net_channel_id = channel_id & 0xFFFF;
         if (net_channel_id != kClipboardChannel && net_channel_id != kClipboardFileChannel)
         {
             LOG(ERROR) << "Network message from UI on a channel it may not use:" << net_channel_id;
             return;
         }
-        emit sig_userMessage(net_channel_id, buffer);
+        emit sig_userMessage(static_cast<uint8_t>(net_channel_id), buffer);
         return;
     }
 

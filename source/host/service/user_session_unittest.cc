@@ -369,6 +369,9 @@ TEST_F(UserSessionTest, TrayMessagesAreDispatchedByKindAndMalformedOnesChangeNot
           "Network message from UI on a channel it may not use: 5", "" },
         { "user channel is not the tray's", kNetwork | 9, "user",
           "Network message from UI on a channel it may not use: 9", "" },
+        // Only the low byte would read as the clipboard's channel.
+        { "lower half above one byte", kNetwork | 0x106, "clip",
+          "Network message from UI on a channel it may not use: 262", "" },
     };
 
     for (const Case& c : cases)

@@ -143,7 +143,7 @@ void DesktopClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
                 LOG(ERROR) << log_ << "Task manager worker is not available";
                 break;
             }
-            task_mgr_worker_->query(this, buffer, replyOn(channel::kTaskManager));
+            task_mgr_worker_->query(this, { userName(), address() }, buffer, replyOn(channel::kTaskManager));
             break;
 
         case channel::kTools:
@@ -152,7 +152,8 @@ void DesktopClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
                 LOG(ERROR) << log_ << "Tools worker is not available";
                 break;
             }
-            tools_worker_->query(this, agentSession(), buffer, replyOn(channel::kTools));
+            tools_worker_->query(this, { userName(), address() }, agentSession(), buffer,
+                                 replyOn(channel::kTools));
             break;
 
         default: sendToAgent(channel_id, buffer); break;

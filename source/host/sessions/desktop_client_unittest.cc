@@ -2,20 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/ipc/ipc_test_support.h"
 #include "base/logging/log_capture_test_support.h"
+#include "base/logging/security_log_message.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
 #include "host/service/console_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "host/sessions/desktop_session_channels.h"
 #include "proto/desktop_control.pb.h"
 #include "proto/desktop_internal.pb.h"
 #include "proto/desktop_power.pb.h"
 #include "proto/desktop_video.pb.h"
+#include "proto/peer.pb.h"
+#include "proto/task_manager.pb.h"
 #include "testing/child_process.h"
+#include "testing/core_application.h"
+#include "testing/user_process.h"
 
 namespace host {
 namespace {
@@ -397,6 +411,108 @@ TEST(DesktopClientOverflowTest, StateFromTheQueueAndItsDrainTime)
         SCOPED_TRACE(testing::Message() << test_case.excess << " bytes at " << test_case.bandwidth);
         EXPECT_EQ(DesktopClient::overflowState(test_case.excess, test_case.bandwidth), test_case.state);
     }
+}
+
+// The whole service with a user at seat0: a console's task manager ends what that user could end,
+// and nothing of root's, and each attempt is in the security log.
+TEST(DesktopTaskManagerServiceTest, ConsoleEndsOnlyTheProcessesOfTheUserAtTheComputer)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        ServiceChild& service = host.service();
+
+        const pid_t root_sleep = fork();
+        ASSERT_GE(root_sleep, 0);
+        if (root_sleep == 0)
+        {
+            execl("/bin/sleep", "sleep", "300", nullptr);
+            _exit(127);
+        }
+        const auto reap = qScopeGuard([&] {
+            kill(root_sleep, SIGKILL);
+            waitpid(root_sleep, nullptr, 0);
+        });
+        testing_support::UserProcess user_sleep(host.uid(), "/bin/sh", { "-c", "echo up; exec sleep 300" },
+                                                {});
+        ASSERT_TRUE(user_sleep.ready());
+        const qint64 user_pid = user_sleep.pid();
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_DESKTOP)) << service.log().toStdString();
+        const auto send = [&](const proto::task_manager::ClientToHost& message) {
+            console.send(desktop_channel::kTaskManager, base::serialize(message));
+        };
+        // Both processes in the service's table, with their images: the list shows them as sleep.
+        const auto listed = [&] {
+            proto::task_manager::ClientToHost list;
+            list.mutable_process_list_request()->set_flags(
+                proto::task_manager::ProcessListRequest::RESET_CACHE);
+            console.takeMessages();
+            send(list);
+            if (!console.waitMessages(1, 30s))
+                return false;
+            proto::task_manager::HostToClient reply;
+            const QByteArray& data = console.messages().first().data;
+            if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())))
+                return false;
+            int sleeping = 0;
+            for (const auto& process : reply.process_list().process())
+            {
+                if ((process.process_id() == static_cast<uint64_t>(root_sleep) ||
+                     process.process_id() == static_cast<uint64_t>(user_pid)) &&
+                    process.process_name() == "sleep")
+                    ++sleeping;
+            }
+            return sleeping == 2;
+        };
+        bool both_listed = false;
+        for (int attempt = 0; attempt < 50 && !both_listed; ++attempt)
+            both_listed = listed();
+        ASSERT_TRUE(both_listed) << service.log().toStdString();
+
+        int actions_logged = 0;
+        for (const qint64 pid : { static_cast<qint64>(root_sleep), user_pid })
+        {
+            proto::task_manager::ClientToHost end;
+            end.mutable_end_process_request()->set_pid(static_cast<uint64_t>(pid));
+            send(end);
+            // The console writes while this thread serves its events.
+            ++actions_logged;
+            ASSERT_TRUE(test::processEventsUntil(
+                [&] { return service.logCount("Console action") >= actions_logged; }, 60s))
+                << service.log().toStdString();
+        }
+        ASSERT_TRUE(user_sleep.waitForEnd()) << service.log().toStdString();
+        // Not reaped, not ended: a killed child would be waiting here.
+        EXPECT_EQ(waitpid(root_sleep, nullptr, WNOHANG), 0) << "root's process was ended";
+
+        QStringList actions;
+        for (const QFileInfo& file : QDir(base::securityLogDirectory()).entryInfoList(QDir::Files))
+        {
+            QFile log(file.filePath());
+            if (log.open(QIODevice::ReadOnly))
+                actions += QString::fromUtf8(log.readAll()).split('\n').filter("[console action]");
+        }
+        const QString user = QString("telvo_user%1").arg(getpid());
+        const QString asked =
+            " [console action] user: \"alice\" address: \"127.0.0.1\" action: \"end process\" ";
+        const QStringList expected = {
+            " WARNING" + asked +
+                QString("target: \"%1 (sleep, user root)\" outcome: \"refused: not a process of %2\"")
+                    .arg(root_sleep)
+                    .arg(user),
+            " INFO" + asked +
+                QString("target: \"%1 (sleep, user %2)\" outcome: \"ended as %2\"").arg(user_pid).arg(user),
+        };
+        ASSERT_EQ(actions.size(), expected.size()) << actions.join('\n').toStdString();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(actions[i].trimmed().endsWith(expected[i])) << actions[i].toStdString();
+    });
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,8 +50,25 @@ public:
     virtual int32_t calcCpuUsage() = 0;
     // Memory in use, percent of the total.
     virtual int32_t calcMemoryUsage() = 0;
-    // SIGKILL for the listed process |pid|, only while it is still the process that was listed.
-    virtual bool endProcess(uint32_t pid) = 0;
+    enum class EndResult
+    {
+        ENDED,
+        NOT_LISTED,
+        // Process 1, the monitor's own process, or an id that is no process's.
+        SYSTEM_PROCESS,
+        // Gone or replaced by another process of the same id since it was listed.
+        REPLACED,
+        // The kernel refused the signal to the user it was sent as.
+        NOT_PERMITTED,
+        FAILED
+    };
+
+    // SIGKILL for the listed process |pid|, only while it is still the process that was listed,
+    // sent with the ids |uid| and |gid| (and no supplementary group), so that the kernel allows
+    // exactly what it allows that user.
+    virtual EndResult endProcess(uint32_t pid, uid_t uid, gid_t gid) = 0;
+    // The entry of |pid| in the table of the last scan; null when it is not listed.
+    virtual const ProcessEntry* find(uint32_t pid) const = 0;
 };
 
 } // namespace host

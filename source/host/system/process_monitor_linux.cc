@@ -1,8 +1,10 @@
 #include "host/system/process_monitor_linux.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +59,28 @@ int sendKill(int pidfd, uint32_t pid)
         return static_cast<int>(syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0));
 #endif
     return kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+// 0 when the signal went out from a child with the ids |uid| and |gid|, the child's errno otherwise.
+int sendKillAs(int pidfd, uint32_t pid, uid_t uid, gid_t gid)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return errno;
+    if (child == 0)
+    {
+        // Only async-signal-safe calls in the child of a threaded process.
+        if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0)
+            _exit(EPERM);
+        _exit(sendKill(pidfd, pid) == 0 ? 0 : errno);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+    {
+        if (errno != EINTR)
+            return errno;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : ECHILD;
 }
 
 } // namespace
@@ -234,19 +258,19 @@ int32_t ProcessMonitorLinux::calcMemoryUsage()
     return static_cast<int32_t>((total - available) * 100 / total);
 }
 
-bool ProcessMonitorLinux::endProcess(uint32_t pid)
+ProcessMonitor::EndResult ProcessMonitorLinux::endProcess(uint32_t pid, uid_t uid, gid_t gid)
 {
     const auto it = table_.find(pid);
     if (it == table_.end())
     {
         LOG(ERROR) << "Process not found in table";
-        return false;
+        return EndResult::NOT_LISTED;
     }
     // Above INT32_MAX the id would turn negative and name a process group, or every process.
-    if (pid <= 1 || pid > static_cast<uint32_t>(INT32_MAX))
+    if (pid <= 1 || pid > static_cast<uint32_t>(INT32_MAX) || pid == static_cast<uint32_t>(getpid()))
     {
         LOG(ERROR) << "Unable to end system process";
-        return false;
+        return EndResult::SYSTEM_PROCESS;
     }
     // Held across the identity check, so the signal reaches the process that was checked.
     const int pidfd = openProcess(pid);
@@ -257,18 +281,28 @@ bool ProcessMonitorLinux::endProcess(uint32_t pid)
         if (pidfd >= 0)
             close(pidfd);
         LOG(ERROR) << "Process identity mismatch (possible PID reuse); not terminating";
-        return false;
+        return EndResult::REPLACED;
     }
-    const int result = sendKill(pidfd, pid);
-    const int error = errno;
+    const int error = sendKillAs(pidfd, pid, uid, gid);
     if (pidfd >= 0)
         close(pidfd);
-    if (result != 0)
+    if (error == EPERM)
+    {
+        LOG(ERROR) << "Not permitted to end process" << pid << "as uid" << uid;
+        return EndResult::NOT_PERMITTED;
+    }
+    if (error != 0)
     {
         LOG(ERROR) << "kill failed:" << base::SystemError(error).toString();
-        return false;
+        return EndResult::FAILED;
     }
-    return true;
+    return EndResult::ENDED;
+}
+
+const ProcessMonitor::ProcessEntry* ProcessMonitorLinux::find(uint32_t pid) const
+{
+    const auto it = table_.find(pid);
+    return it == table_.end() ? nullptr : &it->second;
 }
 
 } // namespace host

@@ -16,7 +16,8 @@ public:
     const ProcessTable& processes(bool reset) final;
     int32_t calcCpuUsage() final;
     int32_t calcMemoryUsage() final;
-    bool endProcess(uint32_t pid) final;
+    EndResult endProcess(uint32_t pid, uid_t uid, gid_t gid) final;
+    const ProcessEntry* find(uint32_t pid) const final;
 
 private:
     struct ProcessRaw

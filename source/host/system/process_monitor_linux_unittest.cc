@@ -170,7 +170,7 @@ TEST(ProcessMonitorLinuxTest, EndsOnlyTheProcessThatWasListed)
     for (const auto& c : cases)
     {
         test::StderrCapture log;
-        EXPECT_FALSE(monitor.endProcess(c.pid)) << c.pid;
+        EXPECT_NE(monitor.endProcess(c.pid, 0, 0), ProcessMonitor::EndResult::ENDED) << c.pid;
         EXPECT_TRUE(log.text().contains(c.error)) << c.pid << ": " << log.text().toStdString();
     }
 }
@@ -205,7 +205,14 @@ TEST(ProcessMonitorLinuxTest, ThisMachinesProcessesAndEndingOne)
     EXPECT_EQ(table.at(static_cast<uint32_t>(getpid())).user_name, "root");
     EXPECT_GE(monitor.calcMemoryUsage(), 1);
 
-    ASSERT_TRUE(monitor.endProcess(static_cast<uint32_t>(child)));
+    // Sent as another user, the kernel refuses the signal to root's process, which lives on.
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(monitor.endProcess(static_cast<uint32_t>(child), kNobody, kNobody),
+              ProcessMonitor::EndResult::NOT_PERMITTED);
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+    EXPECT_EQ(monitor.endProcess(static_cast<uint32_t>(getpid()), 0, 0),
+              ProcessMonitor::EndResult::SYSTEM_PROCESS);
+    ASSERT_EQ(monitor.endProcess(static_cast<uint32_t>(child), 0, 0), ProcessMonitor::EndResult::ENDED);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);

@@ -117,10 +117,19 @@ void UserIpcWorker::onIpcErrorOccurred()
 
 void UserIpcWorker::onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool /* reliable */)
 {
-    if ((channel_id >> 16) == proto::user::CHANNEL_ID_NETWORK)
-        onNetworkMessage(static_cast<uint8_t>(channel_id & 0xFFFF), buffer);
-    else
+    if ((channel_id >> 16) != proto::user::CHANNEL_ID_NETWORK)
+    {
         onServiceMessage(buffer);
+        return;
+    }
+    // The lower half is one session channel number: with any higher bit set it names none.
+    const uint32_t channel = channel_id & 0xFFFF;
+    if (channel > 0xFF)
+    {
+        LOG(ERROR) << "Network message on a channel that does not exist:" << channel;
+        return;
+    }
+    onNetworkMessage(static_cast<uint8_t>(channel), buffer);
 }
 
 void UserIpcWorker::onNetworkMessage(uint8_t channel, const QByteArray& buffer)

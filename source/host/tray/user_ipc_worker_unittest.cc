@@ -320,6 +320,8 @@ TEST_F(UserIpcWorkerTest, ConsoleMessagesOfTheClipboardAndRecording)
     sendFromService(kNetwork | 6, base::serialize(clipboard));
     sendFromService(kNetwork | 6, QByteArray("\xff\xff\xff", 3)); // Does not parse.
     sendFromService(kNetwork | 6, QByteArray());                  // No event.
+    // Only the low byte would read as the clipboard's channel.
+    sendFromService(kNetwork | 0x106, base::serialize(clipboard));
     proto::user::ClientToHost recording;
     recording.mutable_video_recording()->set_state(proto::user::VideoRecording::STATE_STARTED);
     sendFromService(kNetwork | 9, base::serialize(recording));

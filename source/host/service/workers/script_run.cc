@@ -20,7 +20,9 @@ constexpr qint64 kMaxOutput = 4 * 1024 * 1024;
 
 } // namespace
 
-ScriptRun::ScriptRun(const QString& text, const Viewer& viewer) : text_(text), viewer_(viewer)
+ScriptRun::ScriptRun(const QString& text, const Viewer& viewer, const SeatUser& user,
+                     const ConsoleIdentity& console)
+    : text_(text), viewer_(viewer), user_(user), console_(console)
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
@@ -42,19 +44,27 @@ ScriptRun::~ScriptRun()
 
 bool ScriptRun::start()
 {
-    const QString systemd_run = QStandardPaths::findExecutable("systemd-run");
-    // The unit's standard streams are systemd-run's: the output comes back on them.
-    process_.setProgram(systemd_run);
-    process_.setArguments({ "--quiet", "--collect", "--wait", "--pipe",
-                            "--setenv=SESSION_USER=" + viewer_.user_name,
-                            "--setenv=SESSION_HOME=" + viewer_.home, "--", "/bin/bash", "-c", text_ });
+    const QString pkexec = QStandardPaths::findExecutable("pkexec");
+    if (pkexec.isEmpty())
+    {
+        LOG(ERROR) << "pkexec is not installed; no script runs";
+        logConsoleAction(console_, "run script", viewer_.title, "failed: pkexec is not installed", true);
+        return false;
+    }
+    // pkexec takes the process that started it as the one asking: a shell of the user's inside the
+    // session, which stays its parent ("; exit" keeps the shell from replacing itself). pkexec passes
+    // no environment on, so the script learns the user from its arguments.
+    const QString script = "SESSION_USER=$1\nSESSION_HOME=$2\nexport SESSION_USER SESSION_HOME\n" + text_;
+    user_.prepare(&process_, "/bin/sh",
+                  { "-c", "\"$1\" /bin/bash -c \"$2\" bash \"$3\" \"$4\"; exit $?", "sh", pkexec, script,
+                    viewer_.user_name, viewer_.home });
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
-    process_.setChildProcessModifier([] { setpgid(0, 0); });
     process_.start();
     if (!process_.waitForStarted())
     {
-        LOG(ERROR) << "Unable to start" << systemd_run << ":" << process_.errorString();
+        LOG(ERROR) << "Unable to start" << process_.program() << ":" << process_.errorString();
+        logConsoleAction(console_, "run script", viewer_.title, "failed: not started", true);
         return false;
     }
     deadline_.start(kTimeoutMs);
@@ -91,6 +101,15 @@ void ScriptRun::onFinished()
     QByteArray output = process_.read(kMaxOutput);
     if (process_.exitStatus() != QProcess::NormalExit)
         output += "\n[the script was ended]\n";
+    // pkexec's own codes: 126 the policy said no or the dialog was dismissed, 127 no authentication.
+    const int code = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    QString outcome = code == 0
+                          ? "done through pkexec for " + user_.name
+                          : QString("exit code %1 (run through pkexec for %2)").arg(code).arg(user_.name);
+    if (code == 126 || code == 127)
+        outcome =
+            QString("refused by the system's policy for %1 (pkexec exit code %2)").arg(user_.name).arg(code);
+    logConsoleAction(console_, "run script", viewer_.title, outcome, code == 126 || code == 127);
     const QString file = writeOutput(output + "\n");
     if (!file.isEmpty())
     {

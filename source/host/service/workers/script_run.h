@@ -10,11 +10,16 @@
 
 #include <cstdint>
 
+#include "host/service/workers/console_action_log.h"
+#include "host/service/workers/seat_user.h"
+
 namespace host {
 
-// One maintenance script: it runs as root without a terminal, in a transient system unit whose
-// output comes back here; when it ends, the output goes to a file of the session user's and is
-// shown read-only in a terminal that runs as that user. The session never gets a root terminal.
+// One maintenance script: it runs without a terminal through pkexec, started as the user at the
+// computer inside that user's session, so the system's policy decides and its agent asks the user
+// for a password where the policy wants one; never as root without that. Its output comes back
+// here; when it ends, the output goes to a file of the session user's and is shown read-only in a
+// terminal that runs as that user. The session never gets a root terminal.
 class ScriptRun final : public QObject
 {
     Q_OBJECT
@@ -33,7 +38,9 @@ public:
         QMap<QString, QString> display;
     };
 
-    ScriptRun(const QString& text, const Viewer& viewer);
+    // |console| asked for the run; its outcome goes to the security log.
+    ScriptRun(const QString& text, const Viewer& viewer, const SeatUser& user,
+              const ConsoleIdentity& console);
     ~ScriptRun() final;
 
     // False when the unit could not be started.
@@ -55,6 +62,8 @@ private:
 
     const QString text_;
     const Viewer viewer_;
+    const SeatUser user_;
+    const ConsoleIdentity console_;
     QProcess process_;
     QTimer deadline_;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "host/service/workers/task_mgr_worker.h"
 
 #include <QDBusConnection>
+#include <QProcess>
 
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
@@ -8,6 +9,7 @@
 #include "base/strings/serialization.h"
 #include "base/system_info/login_sessions.h"
 #include "base/system_info/system_services.h"
+#include "host/service/workers/seat_user.h"
 #include "proto/task_manager.h"
 
 namespace host {
@@ -15,6 +17,32 @@ namespace host {
 namespace {
 
 namespace tm = proto::task_manager;
+
+// A service command may wait for the user to answer the system's password prompt at the desktop.
+constexpr int kCommandTimeoutMs = 120000;
+
+constexpr char kNoSeatUser[] = "refused: nobody is logged on at the computer";
+
+// Empty on success, else what went wrong.
+QString runAsSeatUser(const SeatUser& user, const QStringList& command)
+{
+    QProcess process;
+    user.prepare(&process, command.first(), command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted())
+        return "not started: " + process.errorString();
+    if (!process.waitForFinished(kCommandTimeoutMs))
+    {
+        process.kill();
+        process.waitForFinished();
+        return "did not finish in time";
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString();
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).simplified();
+    return QString("exit code %1: %2").arg(process.exitCode()).arg(error.left(200));
+}
 
 } // namespace
 
@@ -41,41 +69,42 @@ void TaskMgrWorker::onStop()
     process_monitor_.reset();
 }
 
-void TaskMgrWorker::query(QObject* caller, const QByteArray& bytes, std::function<void(QByteArray)> callback)
+void TaskMgrWorker::query(QObject* caller, const ConsoleIdentity& console, const QByteArray& bytes,
+                          std::function<void(QByteArray)> callback)
 {
     request(
         caller,
-        [this, bytes]() -> QByteArray {
+        [this, console, bytes]() -> QByteArray {
             tm::ClientToHost message;
             if (!message.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
             {
                 LOG(ERROR) << "Unable to parse task manager request";
                 return QByteArray();
             }
-            return readMessage(message);
+            return readMessage(console, message);
         },
         std::move(callback));
 }
 
-QByteArray TaskMgrWorker::readMessage(const tm::ClientToHost& message)
+QByteArray TaskMgrWorker::readMessage(const ConsoleIdentity& console, const tm::ClientToHost& message)
 {
     if (message.has_process_list_request())
         return processList(message.process_list_request().flags());
     if (message.has_end_process_request())
     {
         if (process_monitor_)
-            process_monitor_->endProcess(static_cast<uint32_t>(message.end_process_request().pid()));
+            endProcess(console, static_cast<uint32_t>(message.end_process_request().pid()));
         return QByteArray();
     }
     if (message.has_service_list_request())
         return serviceList();
     if (message.has_service_request())
-        return serviceCommand(message.service_request());
+        return serviceCommand(console, message.service_request());
     if (message.has_user_list_request())
         return userList();
     if (message.has_user_request())
     {
-        userCommand(message.user_request());
+        userCommand(console, message.user_request());
         return QByteArray();
     }
     LOG(ERROR) << "Unhandled task manager request";
@@ -158,7 +187,35 @@ QByteArray TaskMgrWorker::userList()
     return base::serialize(message);
 }
 
-QByteArray TaskMgrWorker::serviceCommand(const tm::ServiceRequest& request)
+void TaskMgrWorker::endProcess(const ConsoleIdentity& console, uint32_t pid)
+{
+    const ProcessMonitor::ProcessEntry* entry = process_monitor_->find(pid);
+    const QString target =
+        entry ? QString("%1 (%2, user %3)").arg(pid).arg(entry->process_name, entry->user_name)
+              : QString::number(pid);
+    const std::optional<SeatUser> user = SeatUser::active();
+    if (!user)
+    {
+        LOG(ERROR) << "No user at the computer; process" << pid << "is not ended";
+        logConsoleAction(console, "end process", target, kNoSeatUser, true);
+        return;
+    }
+    using EndResult = ProcessMonitor::EndResult;
+    const EndResult result = process_monitor_->endProcess(pid, user->uid, user->gid);
+    QString outcome;
+    switch (result)
+    {
+        case EndResult::ENDED: outcome = "ended as " + user->name; break;
+        case EndResult::NOT_LISTED: outcome = "refused: not in the process list"; break;
+        case EndResult::SYSTEM_PROCESS: outcome = "refused: a system process"; break;
+        case EndResult::REPLACED: outcome = "refused: the listed process is gone"; break;
+        case EndResult::NOT_PERMITTED: outcome = "refused: not a process of " + user->name; break;
+        case EndResult::FAILED: outcome = "failed"; break;
+    }
+    logConsoleAction(console, "end process", target, outcome, result != EndResult::ENDED);
+}
+
+QByteArray TaskMgrWorker::serviceCommand(const ConsoleIdentity& console, const tm::ServiceRequest& request)
 {
     if (request.name().empty())
     {
@@ -179,18 +236,27 @@ QByteArray TaskMgrWorker::serviceCommand(const tm::ServiceRequest& request)
         LOG(ERROR) << "Unable to open service:" << base::LogEscaped(name);
         return QByteArray();
     }
-    if (command == tm::ServiceRequest::COMMAND_START ? !controller->start() : !controller->stop())
+    const bool start = command == tm::ServiceRequest::COMMAND_START;
+    const QStringList command_line = controller->commandLine(start ? "start" : "stop");
+    controller.reset();
+    const QString action = start ? "start service" : "stop service";
+    const QString unit = command_line.value(2);
+    // systemctl asks the system manager with the user's credentials: polkit decides, and its agent
+    // in the user's session asks the user when the policy wants a password.
+    const std::optional<SeatUser> user = SeatUser::active();
+    const QString error = user ? runAsSeatUser(*user, command_line) : QString(kNoSeatUser);
+    logConsoleAction(console, action, unit, error.isEmpty() ? "done as " + user->name : error,
+                     !error.isEmpty());
+    if (!error.isEmpty())
     {
-        LOG(ERROR) << (command == tm::ServiceRequest::COMMAND_START ? "Unable to start service:"
-                                                                    : "Unable to stop service:")
-                   << base::LogEscaped(name);
+        LOG(ERROR) << (start ? "Unable to start service:" : "Unable to stop service:")
+                   << base::LogEscaped(name) << "(" << error << ")";
         return QByteArray();
     }
-    controller.reset();
     return serviceList();
 }
 
-void TaskMgrWorker::userCommand(const tm::UserRequest& request)
+void TaskMgrWorker::userCommand(const ConsoleIdentity& console, const tm::UserRequest& request)
 {
     if (request.session_id() == base::kInvalidSessionId)
     {
@@ -204,9 +270,34 @@ void TaskMgrWorker::userCommand(const tm::UserRequest& request)
             return;
         case tm::UserRequest::COMMAND_LOGOFF:
         {
+            const QString target = QString::number(request.session_id());
+            // The user at the computer may end the sessions of its own; logind lets their owner do
+            // that without asking. Another user's session stays.
+            const std::optional<SeatUser> user = SeatUser::active();
+            if (!user)
+            {
+                logConsoleAction(console, "log off", target, kNoSeatUser, true);
+                return;
+            }
+            QString owner;
+            for (const base::LoginSessions::Session& session :
+                 base::LoginSessions::list(QDBusConnection::systemBus()))
+            {
+                if (session.id == request.session_id())
+                    owner = session.user_name;
+            }
+            if (owner != user->name)
+            {
+                LOG(ERROR) << "Session" << request.session_id() << "is not a session of" << user->name;
+                logConsoleAction(console, "log off", target, "refused: not a session of " + user->name, true);
+                return;
+            }
             QString error;
-            if (!base::LoginSessions::terminate(QDBusConnection::systemBus(), request.session_id(), &error))
+            const bool done =
+                base::LoginSessions::terminate(QDBusConnection::systemBus(), request.session_id(), &error);
+            if (!done)
                 LOG(ERROR) << "TerminateSession failed:" << error;
+            logConsoleAction(console, "log off", target, done ? "done" : "failed: " + error, !done);
             return;
         }
         default: LOG(ERROR) << "Unknown command for user request:" << request.command(); return;

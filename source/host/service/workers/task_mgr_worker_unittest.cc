@@ -18,13 +18,16 @@
 #include <map>
 #include <string>
 
+#include "base/logging/security_log_message.h"
 #include "base/process/service_controller_systemd.h"
 #include "base/strings/serialization.h"
 #include "host/service/workers/worker_query_test_support.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
+#include "testing/login_sandbox.h"
 #include "testing/logind_mock.h"
 #include "testing/stderr_capture.h"
+#include "testing/user_process.h"
 
 namespace host {
 namespace {
@@ -60,7 +63,9 @@ GLib.MainLoop().run()
 )";
 
 // One private system bus for the suite, with logind and systemd's manager on it: the process's
-// system bus connection, once made, keeps its address. systemctl is the recording stand-in.
+// system bus connection, once made, keeps its address. systemctl is the recording stand-in, reached
+// through a wrapper that also notes who runs it. seat0's active session "c7" belongs to the login
+// sandbox's user, whose rights the console's actions get.
 class TaskMgrWorkerTest : public testing::Test
 {
 protected:
@@ -97,16 +102,41 @@ protected:
     {
         ASSERT_TRUE(logind_->ready()) << logind_->error();
         ASSERT_TRUE(manager_ready_) << "systemd manager stand-in (python3-dbus, python3-gi) did not start";
+        ASSERT_TRUE(login_.ready()) << login_.error();
         ASSERT_TRUE(stand_in_dir_.isValid());
+        ASSERT_TRUE(security_log_dir_.isValid());
+        base::setSecurityLogDirectoryForTesting(security_log_dir_.path());
+        login_.addSession("c7", { { "UID", QString::number(login_.uid()) },
+                                  { "USER", login_.userName() },
+                                  { "TYPE", "x11" },
+                                  { "CLASS", "user" },
+                                  { "STATE", "active" },
+                                  { "SEAT", "seat0" } });
+        login_.setActiveSession("c7", login_.uid());
+
         const QString stand_in =
             QString::fromStdString(testing_support::testingSourcePath("stand_ins/recording_stand_in.sh"));
         ASSERT_TRUE(QFileInfo(stand_in).isExecutable()) << "stand-in missing: " << stand_in.toStdString();
+        const QString dir = stand_in_dir_.path();
         ASSERT_TRUE(QFile::link(stand_in, stand_in_dir_.filePath("systemctl")));
-        ASSERT_TRUE(QDir(stand_in_dir_.path()).mkpath("system"));
-        qputenv("TELVO_STAND_IN_DIR", stand_in_dir_.path().toUtf8());
+        ASSERT_TRUE(QDir(dir).mkpath("system"));
+        QFile wrapper(stand_in_dir_.filePath("systemctl-wrapper"));
+        ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write(QString("#!/bin/bash\numask 0\nexport TELVO_STAND_IN_DIR=%1\n"
+                              "[ \"$1\" = show ] || { echo \"$(id -u) $*\" >> %1/users; grep ^0:: "
+                              "/proc/self/cgroup >> %1/cgroups; }\n"
+                              "exec %1/systemctl \"$@\"\n")
+                          .arg(dir)
+                          .toUtf8());
+        wrapper.close();
+        ASSERT_TRUE(
+            wrapper.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        // The user's systemctl writes its records here too.
+        for (const QString& path : { dir, dir + "/system" })
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0777), 0);
         base::ServiceControllerSystemd::Paths paths;
         paths.unit_directory = stand_in_dir_.filePath("system");
-        paths.systemctl = stand_in_dir_.filePath("systemctl");
+        paths.systemctl = wrapper.fileName();
         base::ServiceControllerSystemd::setPathsForTesting(paths);
         logind_->takeCalls();
         auto worker = std::make_unique<TaskMgrWorker>();
@@ -118,6 +148,7 @@ protected:
     {
         caller_.reset();
         base::ServiceControllerSystemd::setPathsForTesting(base::ServiceControllerSystemd::Paths());
+        base::setSecurityLogDirectoryForTesting(QString());
     }
 
     // The answer to |bytes|, as the desktop session client gets it.
@@ -126,7 +157,7 @@ protected:
         TaskMgrWorker* worker = worker_;
         const std::optional<QByteArray> answer =
             caller_->ask([worker, bytes](QObject* caller, WorkerQueryCaller::Callback callback) {
-                worker->query(caller, bytes, std::move(callback));
+                worker->query(caller, { "alice", "192.0.2.1" }, bytes, std::move(callback));
             });
         EXPECT_TRUE(answer.has_value()) << "no callback";
         return answer.value_or(QByteArray());
@@ -142,18 +173,49 @@ protected:
         return reply;
     }
 
-    QStringList systemctlCalls()
+    QStringList lines(const QString& path) const
     {
-        QFile file(stand_in_dir_.filePath("calls"));
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QStringList systemctlCalls() const { return lines(stand_in_dir_.filePath("calls")); }
+    // Who ran systemctl for anything but a look-up: "<uid> <arguments>".
+    QStringList systemctlUsers() const { return lines(stand_in_dir_.filePath("users")); }
+
+    // The console actions in the security log, without their time and type.
+    QStringList consoleActions() const
+    {
+        QStringList found;
+        for (const QFileInfo& file : QDir(security_log_dir_.path()).entryInfoList(QDir::Files))
+        {
+            for (const QString& line : lines(file.filePath()))
+            {
+                const qsizetype start = line.indexOf("[console action]");
+                if (start >= 0)
+                    found.append(line.mid(start).trimmed());
+            }
+        }
+        return found;
+    }
+    // The line of the security log for |action| on |target| with |outcome|, as the console "alice"
+    // at 192.0.2.1 asked for it.
+    static QString actionLine(const QString& action, const QString& target, const QString& outcome)
+    {
+        return QString(
+                   "[console action] user: \"alice\" address: \"192.0.2.1\" action: \"%1\" target: \"%2\" "
+                   "outcome: \"%3\"")
+            .arg(action, target, outcome);
     }
 
     static testing_support::LogindMock* logind_;
     static QProcess* manager_;
     static bool manager_ready_;
+    // Made before the worker's thread, which shares its view of the login world.
+    testing_support::LoginSandbox login_;
     QTemporaryDir stand_in_dir_;
+    QTemporaryDir security_log_dir_;
     TaskMgrWorker* worker_ = nullptr;
     std::unique_ptr<WorkerQueryCaller> caller_;
 };
@@ -223,24 +285,64 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
     ASSERT_TRUE(sleeper);
     EXPECT_EQ(sleeper->user_name(), "root");
 
-    // The pid with bits above 32 set: only the low 32 bits count. No answer, also on success.
+    // Root's process is not the desktop user's: refused, and it lives on.
     tm::ClientToHost end;
-    end.mutable_end_process_request()->set_pid((uint64_t { 1 } << 32) + static_cast<uint64_t>(child));
+    end.mutable_end_process_request()->set_pid(static_cast<uint64_t>(child));
     EXPECT_TRUE(ask(end).isEmpty());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // Not reaped, not ended: a killed child would be waiting here.
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+    const QString root_sleep = QString("%1 (sleep, user root)").arg(child);
+    // Nobody at the computer: nothing is ended either.
+    login_.setActiveSession("", 0);
+    EXPECT_TRUE(ask(end).isEmpty());
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+    login_.setActiveSession("c7", login_.uid());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    // The desktop user's own process ends. The pid with bits above 32 set: only the low 32 bits
+    // count. No answer, also on success.
+    testing_support::UserProcess own(login_.uid(), "/bin/sh", { "-c", "echo up; exec sleep 60" }, {});
+    ASSERT_TRUE(own.ready());
+    const qint64 own_pid = own.pid();
+    bool listed = false;
+    for (int attempt = 0; attempt < 100 && !listed; ++attempt)
+    {
+        request.mutable_process_list_request()->set_flags(tm::ProcessListRequest::RESET_CACHE);
+        const tm::HostToClient reply = answer(request);
+        const tm::Process* process = findProcess(reply.process_list(), static_cast<uint64_t>(own_pid));
+        listed = process && process->process_name() == "sleep";
+    }
+    ASSERT_TRUE(listed);
+    end.mutable_end_process_request()->set_pid((uint64_t { 1 } << 32) + static_cast<uint64_t>(own_pid));
+    EXPECT_TRUE(ask(end).isEmpty());
+    EXPECT_TRUE(own.waitForEnd());
 
     // Gone from the table after the next list; ending it again is refused by the table.
     answer(again);
     test::StderrCapture log;
-    end.mutable_end_process_request()->set_pid(static_cast<uint64_t>(child));
+    end.mutable_end_process_request()->set_pid(static_cast<uint64_t>(own_pid));
     EXPECT_TRUE(ask(end).isEmpty());
     EXPECT_TRUE(log.contains("Process not found in table")) << log.text().toStdString();
+
+    const QString user = login_.userName();
+    EXPECT_EQ(
+        consoleActions(),
+        QStringList(
+            { actionLine("end process", root_sleep, "refused: not a process of " + user),
+              actionLine("end process", root_sleep, "refused: nobody is logged on at the computer"),
+              actionLine("end process", QString("%1 (sleep, user %2)").arg(own_pid).arg(user),
+                         "ended as " + user),
+              actionLine("end process", QString::number(own_pid), "refused: not in the process list") }));
 }
 
 TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
 {
+    // A process of the user in the session's scope, where the commands go too.
+    testing_support::UserProcess desktop(login_.uid(), "/bin/sh", { "-c", "echo up; exec sleep 60" }, {});
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_TRUE(login_.moveToCgroup(desktop.pid(), "session-c7.scope")) << login_.error();
+
     QFile unit(stand_in_dir_.filePath("system/nginx.service"));
     ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
     unit.close();
@@ -268,6 +370,28 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
     }
     EXPECT_EQ(systemctlCalls().filter(QRegularExpression("\\|(start|stop)\\|")).join(' ').toStdString(),
               "systemctl|stop|nginx.service systemctl|start|nginx.service");
+    // As the desktop's user, so that the system's policy decides for that user.
+    const QString uid = QString::number(login_.uid());
+    EXPECT_EQ(systemctlUsers(), QStringList({ uid + " stop nginx.service", uid + " start nginx.service" }));
+    const QStringList cgroups = lines(stand_in_dir_.filePath("cgroups"));
+    EXPECT_EQ(cgroups.size(), 2);
+    for (const QString& cgroup : cgroups)
+        EXPECT_TRUE(cgroup.endsWith("/session-c7.scope")) << cgroup.toStdString();
+    const QString user = login_.userName();
+    EXPECT_EQ(consoleActions(),
+              QStringList({ actionLine("stop service", "nginx.service", "done as " + user),
+                            actionLine("start service", "nginx.service", "done as " + user) }));
+
+    // Nobody at the computer: no command runs.
+    login_.setActiveSession("", 0);
+    tm::ClientToHost start;
+    start.mutable_service_request()->set_name("nginx");
+    start.mutable_service_request()->set_command(tm::ServiceRequest::COMMAND_START);
+    EXPECT_TRUE(ask(start).isEmpty());
+    EXPECT_EQ(systemctlUsers().size(), 2);
+    EXPECT_EQ(consoleActions().value(2),
+              actionLine("start service", "nginx.service", "refused: nobody is logged on at the computer"));
+    login_.setActiveSession("c7", login_.uid());
 
     const struct
     {
@@ -314,27 +438,36 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
 
 TEST_F(TaskMgrWorkerTest, LoginSessionsAreListedAndLoggedOff)
 {
-    ASSERT_TRUE(logind_->control("AddSession", { "7", "seat0", 1000u, "alice", true }));
+    const std::string name = login_.userName().toStdString();
+    ASSERT_TRUE(logind_->control("AddSession", { "7", "seat0", login_.uid(), login_.userName(), true }));
     ASSERT_TRUE(logind_->control("AddSession", { "c2", "seat0", 1001u, "bob", false }));
+    ASSERT_TRUE(logind_->control("AddSession", { "9", "seat0", 1001u, "bob", false }));
     tm::ClientToHost list;
     list.mutable_user_list_request();
     const tm::HostToClient users = answer(list);
-    ASSERT_EQ(users.user_list().user_size(), 2);
-    std::map<std::string, tm::User> by_name;
+    ASSERT_EQ(users.user_list().user_size(), 3);
+    std::map<uint32_t, tm::User> by_id;
     for (const tm::User& user : users.user_list().user())
-        by_name[user.user_name()] = user;
-    EXPECT_EQ(by_name["alice"].session_id(), 7u);
-    EXPECT_EQ(by_name["alice"].connect_state(), tm::User::CONNECT_STATE_ACTIVE);
-    EXPECT_EQ(by_name["alice"].client_name(), "");
-    EXPECT_EQ(by_name["bob"].session_id(), 0u);
-    EXPECT_EQ(by_name["bob"].connect_state(), tm::User::CONNECT_STATE_CONNECTED);
+        by_id[user.session_id()] = user;
+    EXPECT_EQ(by_id[7].user_name(), name);
+    EXPECT_EQ(by_id[7].connect_state(), tm::User::CONNECT_STATE_ACTIVE);
+    EXPECT_EQ(by_id[7].client_name(), "");
+    EXPECT_EQ(by_id[0].user_name(), "bob");
+    EXPECT_EQ(by_id[0].connect_state(), tm::User::CONNECT_STATE_CONNECTED);
 
+    // The desktop user's own session is logged off; another user's stays.
     tm::ClientToHost logoff;
     logoff.mutable_user_request()->set_session_id(7);
     logoff.mutable_user_request()->set_command(tm::UserRequest::COMMAND_LOGOFF);
     EXPECT_TRUE(ask(logoff).isEmpty());
+    tm::ClientToHost other = logoff;
+    other.mutable_user_request()->set_session_id(9);
+    EXPECT_TRUE(ask(other).isEmpty());
     EXPECT_EQ(logind_->takeCalls().filter("TerminateSession").join('|').toStdString(),
               "TerminateSession \"7\"");
+    EXPECT_EQ(consoleActions(),
+              QStringList({ actionLine("log off", "7", "done"),
+                            actionLine("log off", "9", "refused: not a session of " + login_.userName()) }));
 
     const struct
     {

@@ -67,19 +67,19 @@ void ToolsWorker::onStop()
     script_runs_.clear();
 }
 
-void ToolsWorker::query(QObject* caller, int session_id, const QByteArray& bytes,
-                        std::function<void(QByteArray)> callback)
+void ToolsWorker::query(QObject* caller, const ConsoleIdentity& console, int session_id,
+                        const QByteArray& bytes, std::function<void(QByteArray)> callback)
 {
     request(
         caller,
-        [this, session_id, bytes]() -> QByteArray {
+        [this, console, session_id, bytes]() -> QByteArray {
             proto::tools::ClientToHost message;
             if (!message.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
             {
                 LOG(ERROR) << "Unable to parse tools request";
                 return QByteArray();
             }
-            return readMessage(session_id, message);
+            return readMessage(console, session_id, message);
         },
         std::move(callback));
 }
@@ -90,7 +90,8 @@ void ToolsWorker::requestToolList(QObject* caller, int session_id, std::function
         caller, [this, session_id]() { return toolList(session_id); }, std::move(callback));
 }
 
-QByteArray ToolsWorker::readMessage(int session_id, const proto::tools::ClientToHost& message)
+QByteArray ToolsWorker::readMessage(const ConsoleIdentity& console, int session_id,
+                                    const proto::tools::ClientToHost& message)
 {
     if (message.has_tool_list_request())
     {
@@ -110,7 +111,7 @@ QByteArray ToolsWorker::readMessage(int session_id, const proto::tools::ClientTo
     }
     if (message.has_execute_script())
     {
-        executeScript(session_id, message.execute_script().script_id());
+        executeScript(console, session_id, message.execute_script().script_id());
         return QByteArray();
     }
     LOG(WARNING) << "Unhandled tools message";
@@ -173,7 +174,7 @@ void ToolsWorker::executeTool(int session_id, int tool_id)
         LOG(ERROR) << "Unable to start tool" << tool.name << "in session" << session_id;
 }
 
-void ToolsWorker::executeScript(int session_id, int script_id)
+void ToolsWorker::executeScript(const ConsoleIdentity& console, int session_id, int script_id)
 {
     const std::span<const Script> scripts = scriptTable();
     if (!scripts_supported_ || script_id < 0 || script_id >= static_cast<int>(scripts.size()))
@@ -192,9 +193,11 @@ void ToolsWorker::executeScript(int session_id, int script_id)
     if (!hasInteractiveUser(session_id))
     {
         LOG(ERROR) << "No interactive user in session" << session_id;
+        logConsoleAction(console, "run script", script.title, "refused: nobody is logged on at the computer",
+                         true);
         return;
     }
-    if (!launchScript(session_id, script))
+    if (!launchScript(console, session_id, script))
         LOG(ERROR) << "Unable to start script" << script.title << "in session" << session_id;
 }
 

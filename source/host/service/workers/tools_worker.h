@@ -11,6 +11,7 @@
 #include <span>
 
 #include "base/threading/worker.h"
+#include "host/service/workers/console_action_log.h"
 #include "proto/desktop_tools.pb.h"
 
 namespace host {
@@ -50,15 +51,17 @@ public:
 
     // From another worker's thread; |callback| gets the serialized answer there later, only while
     // |caller| lives. An empty answer means that nothing is to be sent.
-    void query(QObject* caller, int session_id, const QByteArray& request,
+    // |console| is who asks.
+    void query(QObject* caller, const ConsoleIdentity& console, int session_id, const QByteArray& request,
                std::function<void(QByteArray)> callback);
     // Not throttled: the session itself asks when the console's configuration arrives.
     void requestToolList(QObject* caller, int session_id, std::function<void(QByteArray)> callback);
 
-    QByteArray readMessage(int session_id, const proto::tools::ClientToHost& message);
+    QByteArray readMessage(const ConsoleIdentity& console, int session_id,
+                           const proto::tools::ClientToHost& message);
     QByteArray toolList(int session_id);
     void executeTool(int session_id, int tool_id);
-    void executeScript(int session_id, int script_id);
+    void executeScript(const ConsoleIdentity& console, int session_id, int script_id);
 
     static std::span<const Script> scriptTable();
     static QString scriptText(const Script& script);
@@ -80,7 +83,7 @@ private:
     bool hasInteractiveUser(int session_id) const;
     bool scriptsSupported() const;
     bool launchTool(int session_id, const Tool& tool) const;
-    bool launchScript(int session_id, const Script& script);
+    bool launchScript(const ConsoleIdentity& console, int session_id, const Script& script);
 
     const QStringList data_dirs_;
     QList<Tool> tools_;

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
-#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,8 +18,8 @@
 
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
-#include "base/system_error.h"
 #include "host/service/workers/script_run.h"
+#include "host/service/workers/seat_user.h"
 #include "host/service/workers/tools_worker.h"
 
 namespace host {
@@ -284,21 +283,6 @@ QString scriptTerminal(QStringList* arguments)
     return QString();
 }
 
-QString homeDirectory(uint32_t uid)
-{
-    passwd entry {};
-    passwd* result = nullptr;
-    std::vector<char> buffer(16384);
-    const int error = getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &result);
-    if (error != 0 || !result)
-    {
-        LOG(ERROR) << "getpwuid failed for uid" << uid
-                   << base::SystemError(error ? error : ENOENT).toString();
-        return QString();
-    }
-    return QString::fromLocal8Bit(result->pw_dir);
-}
-
 QString runtimeDirectory(uint32_t uid)
 {
     return QStringLiteral("/run/user/%1").arg(uid);
@@ -420,17 +404,18 @@ bool ToolsWorker::launchTool(int /* session_id */, const Tool& tool) const
     return true;
 }
 
-bool ToolsWorker::launchScript(int /* session_id */, const Script& script)
+bool ToolsWorker::launchScript(const ConsoleIdentity& console, int /* session_id */, const Script& script)
 {
-    QString session;
-    uint32_t uid = 0;
-    if (!base::SessionUtil::activeSession(&session, &uid))
+    const std::optional<SeatUser> user = SeatUser::active();
+    if (!user)
     {
         LOG(ERROR) << "No active session on seat0";
         return false;
     }
-    const QString user_name = base::SessionUtil::userNameByUid(uid);
-    const QString home = homeDirectory(uid);
+    const QString session = user->session_id;
+    const uint32_t uid = user->uid;
+    const QString user_name = user->name;
+    const QString home = user->home;
     if (user_name.isEmpty() || home.isEmpty())
         return false;
 
@@ -471,7 +456,7 @@ bool ToolsWorker::launchScript(int /* session_id */, const Script& script)
 
     LOG(INFO) << "Starting script" << script.title << "in session" << session << "(user:" << user_name
               << "terminal:" << viewer.terminal << ")";
-    auto run = std::make_unique<ScriptRun>(text, viewer);
+    auto run = std::make_unique<ScriptRun>(text, viewer, *user, console);
     if (!run->start())
         return false;
     // Finished runs are dropped at the next launch.

@@ -20,6 +20,7 @@
 #include <map>
 
 #include "base/logging/logging.h"
+#include "base/logging/security_log_message.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/service/workers/worker_query_test_support.h"
@@ -257,6 +258,8 @@ protected:
         test::ensureCoreApplication();
         ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
         ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(security_log_dir_.isValid());
+        base::setSecurityLogDirectoryForTesting(security_log_dir_.path());
         ASSERT_EQ(chmod(dir_.path().toLocal8Bit().constData(), 0755), 0);
         bin_ = dir_.filePath("bin");
         records_ = dir_.filePath("records");
@@ -277,6 +280,23 @@ protected:
     {
         caller_.reset();
         qputenv("PATH", old_path_);
+        base::setSecurityLogDirectoryForTesting(QString());
+    }
+
+    // The security log's lines, from the type on.
+    QStringList securityLog() const
+    {
+        QStringList found;
+        for (const QFileInfo& file : QDir(security_log_dir_.path()).entryInfoList(QDir::Files))
+        {
+            QFile log(file.filePath());
+            if (log.open(QIODevice::ReadOnly))
+            {
+                for (const QString& line : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts))
+                    found.append(line.section(' ', 1).trimmed());
+            }
+        }
+        return found;
     }
 
     void session(const QString& id, std::map<QString, QString> fields)
@@ -305,7 +325,7 @@ protected:
         const QByteArray bytes = base::serialize(message);
         const std::optional<QByteArray> answer =
             caller_->ask([worker, bytes](QObject* caller, WorkerQueryCaller::Callback callback) {
-                worker->query(caller, 7, bytes, std::move(callback));
+                worker->query(caller, { "alice", "192.0.2.1" }, 7, bytes, std::move(callback));
             });
         EXPECT_TRUE(answer.has_value()) << "no callback";
         return answer.value_or(QByteArray());
@@ -361,6 +381,7 @@ protected:
     VerboseLog verbose_log_;
     testing_support::LoginSandbox sandbox_;
     QTemporaryDir dir_;
+    QTemporaryDir security_log_dir_;
     QString bin_;
     QString records_;
     QByteArray old_path_;
@@ -486,19 +507,14 @@ bool waitForFile(const QString& path, std::chrono::milliseconds timeout = 30s)
     return test::waitUntil([&] { return QFileInfo::exists(path); }, timeout);
 }
 
-TEST_F(ToolsWorkerTest, ScriptsRunAsRootWithoutATerminalAndTheUserSeesTheOutputReadOnly)
+TEST_F(ToolsWorkerTest, ScriptsRunThroughPkexecAsTheSeatUserAndTheUserSeesTheOutputReadOnly)
 {
     // The real runuser switches to the sandbox's user for the viewer.
     QFile::remove(bin_ + "/runuser");
     const QByteArray records = records_.toUtf8();
-    writeProgram(bin_ + "/systemd-run", "printf '%s\\n' \"$@\" > " + records +
-                                            "/systemd-run\n"
-                                            "while [ \"$1\" != -- ]; do\n"
-                                            "  case \"$1\" in --setenv=*) export \"${1#--setenv=}\" ;; esac\n"
-                                            "  shift\n"
-                                            "done\n"
-                                            "shift\n"
-                                            "exec \"$@\"\n");
+    // pkexec as the system's policy would have it allowed: who started it, with what, then the run.
+    writeProgram(bin_ + "/pkexec",
+                 "{ id -u; printf '%s\\n' \"$@\"; } > " + records + "/pkexec\nexec \"$@\"\n");
     writeProgram(bin_ + "/systemctl", "exit 3\n");
     // The viewer: who it runs as, what it was given and what the file holds, as the user sees it.
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nid -u > " + records + "/xterm.uid\nenv | sort > " +
@@ -529,12 +545,17 @@ TEST_F(ToolsWorkerTest, ScriptsRunAsRootWithoutATerminalAndTheUserSeesTheOutputR
     EXPECT_TRUE(environment.filter("TELVO_").isEmpty()) << environment.join(' ').toStdString();
     EXPECT_FALSE(QFileInfo::exists(records_ + "/gnome-terminal"));
 
-    const QString script = ToolsWorker::scriptText(ToolsWorker::scriptTable()[2]);
-    EXPECT_EQ(recorded("systemd-run"),
-              QStringList({ "--quiet", "--collect", "--wait", "--pipe",
-                            "--setenv=SESSION_USER=" + sandbox_.userName(),
-                            "--setenv=SESSION_HOME=/nonexistent", "--", "/bin/bash", "-c" }) +
-                  script.split(QChar(10)));
+    EXPECT_EQ(securityLog(),
+              QStringList({ "INFO [console action] user: \"alice\" address: \"192.0.2.1\" action: "
+                            "\"run script\" target: \"Flush DNS Cache\" outcome: \"done through "
+                            "pkexec for " +
+                            sandbox_.userName() + "\"" }));
+    // Started by the user, never by root; the script learns the user from its arguments.
+    const QString script = "SESSION_USER=$1\nSESSION_HOME=$2\nexport SESSION_USER SESSION_HOME\n" +
+                           ToolsWorker::scriptText(ToolsWorker::scriptTable()[2]);
+    EXPECT_EQ(recorded("pkexec"), QStringList({ QString::number(sandbox_.uid()), "/bin/bash", "-c" }) +
+                                      script.split(QChar(10)) +
+                                      QStringList({ "bash", sandbox_.userName(), "/nonexistent" }));
 
     // Without an X display or a Wayland socket nothing runs.
     wayland.close();
@@ -544,7 +565,7 @@ TEST_F(ToolsWorkerTest, ScriptsRunAsRootWithoutATerminalAndTheUserSeesTheOutputR
     EXPECT_TRUE(log.contains("No display found for session \"8\"") ||
                 log.contains("No display found for session"))
         << log.text().toStdString();
-    EXPECT_TRUE(recorded("systemd-run").isEmpty());
+    EXPECT_TRUE(recorded("pkexec").isEmpty());
 }
 
 // The user's part of the disk clean-up, run as the user, and only in a home that is the user's.

@@ -103,7 +103,7 @@ protected:
         settings.setAutoUpdateEnabled(enable);
     }
 
-    bool publishUpdate(const QByteArray& package = "the package of 3.0.37")
+    bool publishUpdate(const QByteArray& package = base::update_test::debPackage("telvo-host", "3.0.37"))
     {
         return server_.publishRules("stable", base::kCurrentVersion, kNext) &&
                !server_.publishRelease(kNext, package).isEmpty();
@@ -182,7 +182,7 @@ TEST_F(UpdateWorkerTest, ScheduleStartsChecksWhenDue)
 
 TEST_F(UpdateWorkerTest, InstallsAVerifiedUpdateAndRecordsThePackageManagersOutcome)
 {
-    const QByteArray package = "the package of 3.0.37";
+    const QByteArray package = base::update_test::debPackage("telvo-host", "3.0.37");
     ASSERT_TRUE(publishUpdate(package));
     const struct
     {
@@ -254,6 +254,13 @@ TEST_F(UpdateWorkerTest, FailuresAreRecordedAndRetriedAfterAnHour)
         { "package not the one of the manifest",
           [](base::update_test::TestUpdateServer& server) {
               server.http().putFile("files/telvo-host_3.0.37_amd64.deb", "another package");
+          },
+          { "install_started", "damaged_package" },
+          false },
+        // Signed and matching its digest, but another product's package.
+        { "package of another product",
+          [](base::update_test::TestUpdateServer& server) {
+              server.publishRelease(kNext, base::update_test::debPackage("openssh-server", "3.0.37"));
           },
           { "install_started", "damaged_package" },
           false },
