@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 # A test that fails is run again, up to three times in all: several tests start real servers and
 # processes whose timing a fully loaded machine can upset. Every failed run stays in the output.
 build_dir=${TELVO_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVO_BUILD_TESTS=ON \
+    -DTELVO_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
