@@ -106,20 +106,22 @@ bool DesktopManager::startProcess()
 {
     if (session_id_ == -1)
         return refuseStart(
-            "No active console session (a machine without a graphical login); waiting for one");
+            QString("An attempt was detected to start a process in a INVALID session (session_id: %1)")
+                .arg(session_id_),
+            true);
 
     QString session;
     uint32_t uid = 0;
     if (!base::SessionUtil::activeSession(&session, &uid))
-        return refuseStart("No active session on seat0");
+        return refuseStart("No active session on seat0", true);
 
     const base::SessionUtil::SessionClass session_class = base::SessionUtil::sessionClass(session);
     if (session_class != base::SessionUtil::SessionClass::USER &&
         session_class != base::SessionUtil::SessionClass::GREETER)
-        return refuseStart(
-            "Active session is neither a user nor a greeter session; the agent is not started");
+        return refuseStart("Active session is neither a user nor a greeter session; the agent is not started",
+                           false);
     if (base::SessionUtil::isSessionClosing(session))
-        return refuseStart(QString("Active session %1 is closing; deferring agent start").arg(session));
+        return refuseStart(QString("Active session %1 is closing; deferring agent start").arg(session), false);
 
     const QString log_level = qEnvironmentVariable(kLogLevelVariable);
 
@@ -128,15 +130,15 @@ bool DesktopManager::startProcess()
         QString display;
         QString xauthority;
         if (!base::SessionUtil::readX11Env(uid, session, &display, &xauthority))
-            return refuseStart("X11 session environment not ready yet; deferring agent start");
+            return refuseStart("X11 session environment not ready yet; deferring agent start", false);
     }
     else if (session_class == base::SessionUtil::SessionClass::USER)
     {
         const QString user_name = base::SessionUtil::userNameByUid(uid);
         if (user_name.isEmpty())
-            return refuseStart(QString("No user name for uid %1; the agent is not started").arg(uid));
+            return refuseStart(QString("No user name for uid %1; the agent is not started").arg(uid), false);
         if (!base::SessionUtil::isGraphicalEnvReady(user_name))
-            return refuseStart("User graphical environment not ready yet; deferring agent start");
+            return refuseStart("User graphical environment not ready yet; deferring agent start", false);
     }
 
     waiting_reason_.clear();
@@ -145,11 +147,16 @@ bool DesktopManager::startProcess()
     return true;
 }
 
-bool DesktopManager::refuseStart(const QString& reason)
+bool DesktopManager::refuseStart(const QString& reason, bool error)
 {
     // Tried again every second: a reason is logged once, and again only after another one.
     if (reason != waiting_reason_)
-        LOG(INFO) << reason;
+    {
+        if (error)
+            LOG(ERROR).noquote() << reason;
+        else
+            LOG(INFO).noquote() << reason;
+    }
     waiting_reason_ = reason;
     return false;
 }

@@ -78,8 +78,9 @@ private slots:
 
 private:
     bool startProcess();
-    // Logs |reason| unless it is the one of the previous attempt; returns false.
-    bool refuseStart(const QString& reason);
+    // Logs |reason| (as an error or for information) unless it is the one of the previous attempt;
+    // returns false.
+    bool refuseStart(const QString& reason, bool error);
     // The last attempt did not start an agent: the next ones log only what changes.
     bool waiting() const { return !waiting_reason_.isEmpty(); }
     void sendMessage(const QByteArray& data);

@@ -182,9 +182,9 @@ TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunchedAndTheW
     ServiceChild service(environment(), executable_);
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
     // No active session means no session number either, which is where the launch stops.
-    ASSERT_TRUE(service.waitForLog("No active console session")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("An attempt was detected to start a process in a INVALID session")) << service.log().toStdString();
     // Tried again every second, said once: a headless machine's log does not fill up.
-    EXPECT_FALSE(service.waitForLogCount("No active console session", 2, 3500ms))
+    EXPECT_FALSE(service.waitForLogCount("An attempt was detected to start a process in a INVALID session", 2, 3500ms))
         << service.log().toStdString();
     EXPECT_EQ(service.logCount("Spawn desktop agent"), 1) << service.log().toStdString();
     EXPECT_TRUE(calls().isEmpty());
