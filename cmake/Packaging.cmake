@@ -16,7 +16,21 @@ configure_file("${telvo_packaging_dir}/polkit/org.telvo.host.policy.in"
 configure_file("${telvo_packaging_dir}/autostart/telvo-host-tray.desktop.in"
                "${telvo_packaging_out}/telvo-host-tray.desktop" @ONLY)
 
+configure_file("${telvo_packaging_dir}/debian/changelog.in" "${telvo_packaging_out}/changelog.Debian" @ONLY)
+
+# Debian's documentation and manual pages are compressed, without a time stamp in the header.
+function(telvo_gzip input output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${input}")
+  execute_process(COMMAND gzip -9nc INPUT_FILE "${input}" OUTPUT_FILE "${output}" COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+telvo_gzip("${telvo_packaging_out}/changelog.Debian" "${telvo_packaging_out}/changelog.Debian.gz")
+configure_file("${telvo_packaging_dir}/man/telvo_host.1.in" "${telvo_packaging_out}/telvo_host.1" @ONLY)
+telvo_gzip("${telvo_packaging_out}/telvo_host.1" "${telvo_packaging_out}/telvo_host.1.gz")
+
 install(TARGETS telvo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${telvo_packaging_out}/telvo_host.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${telvo_packaging_dir}/debian/copyright" "${telvo_packaging_out}/changelog.Debian.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/telvo-host")
 install(FILES "${telvo_packaging_out}/telvo-host-service.service" DESTINATION /lib/systemd/system)
 install(FILES "${telvo_packaging_out}/org.telvo.host.policy" DESTINATION "${CMAKE_INSTALL_DATADIR}/polkit-1/actions")
 install(FILES "${telvo_packaging_out}/telvo-host-tray.desktop" DESTINATION /etc/xdg/autostart)
@@ -27,18 +41,31 @@ file(WRITE "${telvo_packaging_out}/conffiles" "/etc/pam.d/telvo-terminal\n/etc/x
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "telvo-host")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Telvo Host: accepts remote desktop connections to this computer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "accepts remote desktop connections to this computer")
+# CPack puts the summary first and then these paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Telvo Host lets the consoles of Telvo users in to this computer over the
+network: they see and control the desktop, transfer files, open a terminal,
+chat with the user at the computer and read its system information.
+.
+The package holds the host service (a systemd unit, enabled on installation),
+the tray interface that starts in every graphical session, and the agents that
+the service starts for each session. Logins are checked against the host's own
+users with SRP; terminal logins also pass the system's PAM policy.")
 set(CPACK_PACKAGE_VENDOR "Telvo")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${TELVO_PACKAGE_PREFIX}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers <host@telvo.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# pkexec starts the privileged copies; without it the tray can still do everything else.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
-# The tray's X11 platform plugin comes in a package of its own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# pkexec starts the privileged copies; without it the tray can still do everything else. The
+# libraries after it are opened at run time: the login and journal queries (libsystemd), audio
+# (PulseAudio), GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
+# The tray's X11 platform plugin comes in a package of its own; the maintainer scripts use
+# deb-systemd-helper and deb-systemd-invoke.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, init-system-helpers (>= 1.52)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${telvo_packaging_dir}/debian/postinst" "${telvo_packaging_dir}/debian/prerm"
     "${telvo_packaging_dir}/debian/postrm" "${telvo_packaging_out}/conffiles")

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the host needs.
+# Installs the Debian packages the host needs, on a minimal Debian 12 as well.
+#
+#   scripts/install-deps.sh         everything: building, running, the tests, the benchmarks, the
+#                                   sanitizer and fuzzer builds and the Debian package
+#   scripts/install-deps.sh --run   only what building telvo_host and running it need
+#
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
-packages=(
-  # toolchain
-  build-essential cmake ninja-build pkg-config git clang-format
+run_packages=(
+  # toolchain; minbase has no certificate store for git and the update checks' TLS
+  build-essential cmake ninja-build pkg-config git ca-certificates
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxkbcommon-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
@@ -24,11 +29,18 @@ packages=(
   libpipewire-0.3-dev libspa-0.2-dev libpulse-dev libdrm-dev libegl-dev libgbm-dev
   # systemd, D-Bus, PAM
   libsystemd-dev libdbus-1-dev libpam0g-dev
+  # what the service runs: systemd-run and systemctl, runuser and setpriv, the system bus, and
+  # pkexec for the tray's privileged copies
+  systemd util-linux dbus pkexec
+)
+
+test_packages=(
+  clang-format
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   # the tray interface's tests: a window manager, an XEmbed tray and screenshots
   openbox tint2 imagemagick
-  python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps systemd util-linux
+  python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps
   passwd pamtester
   # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT
   natpmpc miniupnpc nftables
@@ -43,8 +55,9 @@ packages=(
   ffmpeg
   # the baseline of the file-transfer benchmark: scp to a private sshd
   openssh-server openssh-client
-  # the update tests' web servers, their certificates and the package checks
-  python3 openssl dpkg-dev
+  # the update tests' web servers, their certificates and the package checks; CPack's DEB
+  # generator runs file(1), and the package tests run lintian
+  python3 openssl dpkg-dev file lintian
   # Wayland compositors for the capture tests, with independent clients to compare against
   sway swaybg grim wayland-utils kwin-wayland
   # GNOME's compositor headless with its screen-cast and remote-desktop services over PipeWire
@@ -52,6 +65,15 @@ packages=(
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
 )
+
+case "${1:-}" in
+  --run) packages=("${run_packages[@]}") ;;
+  '') packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--run]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,10 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --run
 
+# A new build directory leaves out the tests and benchmarks, whose packages --run does not install;
+# one that scripts/test.sh configured keeps them.
 build_dir=${TELVO_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  configure+=(-DTELVO_BUILD_TESTS=OFF -DTELVO_BUILD_BENCHMARKS=OFF)
+fi
+cmake -S . -B "$build_dir" -G Ninja "${configure[@]}"
 cmake --build "$build_dir" --target telvo_host
 host="$build_dir/source/host/telvo_host"
 if [ $# -eq 0 ]; then

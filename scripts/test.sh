@@ -8,10 +8,19 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
+# Tests run the build's programs as other users, who must reach the tree: a clone in root's home
+# (mode 0700) fails them all.
+if [ "$(id -u)" -eq 0 ] && ! setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$PWD"; then
+  echo "test.sh: other users cannot enter $PWD; the tests run programs of the build as other users:" \
+    "clone the project into a directory they can reach (under /srv or /opt, say)" >&2
+  exit 1
+fi
+
 # A test that fails is run again, up to three times in all: several tests start real servers and
 # processes whose timing a fully loaded machine can upset. Every failed run stays in the output.
 build_dir=${TELVO_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVO_BUILD_TESTS=ON \
+    -DTELVO_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 

@@ -9,10 +9,14 @@
 
 #include <sys/stat.h>
 
+#include <iostream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/version_constants.h"
+#include "common/desktop/update_dialog.h"
+#include "host/tray/ui/host_window.h"
 #include "testing/child_process.h"
 
 namespace host {
@@ -95,6 +99,31 @@ protected:
         return all;
     }
 
+    // The next release: the same files under a higher version, with a changed PAM file. Empty when
+    // it could not be built (the test has failed then).
+    std::string nextRelease() const
+    {
+        const QString tree = root_.filePath("next");
+        EXPECT_EQ(run("dpkg-deb", { "--raw-extract", package(), tree.toStdString() }).exit_code, 0);
+        QByteArray control = readFile(tree + "/DEBIAN/control");
+        control.replace(QByteArray("Version: ") + base::kCurrentVersion.toString().toUtf8(),
+                        "Version: 3.0.99");
+        QFile control_file(tree + "/DEBIAN/control");
+        EXPECT_TRUE(control_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        control_file.write(control);
+        control_file.close();
+        QFile pam_next(tree + "/etc/pam.d/telvo-terminal");
+        EXPECT_TRUE(pam_next.open(QIODevice::Append));
+        pam_next.write("# changed in 3.0.99\n");
+        pam_next.close();
+        QFile::remove(tree + "/DEBIAN/md5sums");
+        const std::string next = root_.filePath("next.deb").toStdString();
+        const ChildResult build =
+            run("dpkg-deb", { "--root-owner-group", "--build", tree.toStdString(), next });
+        EXPECT_EQ(build.exit_code, 0) << describe(build);
+        return build.exit_code == 0 ? next : std::string();
+    }
+
     static QString controlField(const std::string& package, const std::string& field)
     {
         return QString::fromStdString(run("dpkg-deb", { "--field", package, field }).standard_output)
@@ -106,6 +135,8 @@ protected:
     static std::string* build_error_;
     QTemporaryDir root_;
 };
+
+constexpr char kWantedLink[] = "/etc/systemd/system/multi-user.target.wants/telvo-host-service.service";
 
 QTemporaryDir* DebianPackageTest::output_ = nullptr;
 QString* DebianPackageTest::package_ = nullptr;
@@ -129,8 +160,18 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
         { "./etc/pam.d/telvo-terminal", "-rw-r--r-- root/root" },
         { "./usr/share/polkit-1/actions/org.telvo.host.policy", "-rw-r--r-- root/root" },
         { "./etc/xdg/autostart/telvo-host-tray.desktop", "-rw-r--r-- root/root" },
+        { "./usr/share/man/man1/telvo_host.1.gz", "-rw-r--r-- root/root" },
+        { "./usr/share/doc/telvo-host/copyright", "-rw-r--r-- root/root" },
+        { "./usr/share/doc/telvo-host/changelog.Debian.gz", "-rw-r--r-- root/root" },
     };
     EXPECT_EQ(files, expected);
+
+    EXPECT_THAT(controlField(package(), "Maintainer").toStdString(),
+                testing::MatchesRegex(".+ <[^@ ]+@[^@ ]+>"));
+    // A summary and at least one paragraph below it.
+    EXPECT_GT(controlField(package(), "Description").split('\n').size(), 3);
+    for (const char* library : { "libpulse0", "libpipewire-0.3-0" })
+        EXPECT_THAT(controlField(package(), "Recommends").toStdString(), HasSubstr(library));
 
     EXPECT_EQ(controlField(package(), "Package"), "telvo-host");
     EXPECT_EQ(controlField(package(), "Version"), base::kCurrentVersion.toString());
@@ -186,41 +227,60 @@ TEST_F(DebianPackageTest, ItsFilesNameTheInstalledProgram)
         QString::fromUtf8(readFile(root + "/etc/xdg/autostart/telvo-host-tray.desktop"));
     EXPECT_THAT(autostart.toStdString(), HasSubstr("\nExec=/usr/bin/telvo_host --hidden\n"));
 
-    // Each action admits the program with one first argument; nothing else is admitted.
+    // pkexec's rule: the first action whose program is the command's and whose first argument, when
+    // it names one, is the command's first argument; none leaves pkexec's default action.
+    struct Action
+    {
+        QString id;
+        QString path;
+        QString argv1;
+    };
+    QList<Action> actions;
     QXmlStreamReader policy(readFile(root + "/usr/share/polkit-1/actions/org.telvo.host.policy"));
-    QSet<QString> first_arguments;
-    int actions = 0;
-    QString path;
-    QString argv1;
     while (!policy.atEnd())
     {
         policy.readNext();
         if (policy.isStartElement() && policy.name() == u"action")
-        {
-            ++actions;
-            path.clear();
-            argv1.clear();
-        }
-        else if (policy.isStartElement() && policy.name() == u"annotate")
+            actions.append({ policy.attributes().value("id").toString(), {}, {} });
+        else if (policy.isStartElement() && policy.name() == u"annotate" && !actions.isEmpty())
         {
             const QString key = policy.attributes().value("key").toString();
             const QString value = policy.readElementText();
             if (key == "org.freedesktop.policykit.exec.path")
-                path = value;
+                actions.last().path = value;
             if (key == "org.freedesktop.policykit.exec.argv1")
-                argv1 = value;
-        }
-        else if (policy.isEndElement() && policy.name() == u"action")
-        {
-            EXPECT_EQ(path, "/usr/bin/telvo_host");
-            EXPECT_FALSE(argv1.isEmpty());
-            first_arguments.insert(argv1);
+                actions.last().argv1 = value;
         }
     }
     ASSERT_FALSE(policy.hasError()) << policy.errorString().toStdString();
-    EXPECT_EQ(actions, first_arguments.size());
-    EXPECT_EQ(first_arguments, QSet<QString>({ "--config", "--security-log", "--sys-info", "--channel=stable",
-                                               "--channel=beta", "--channel=alpha" }));
+    const auto pkexecAction = [&](const QStringList& arguments) {
+        for (const Action& action : actions)
+        {
+            if (action.path == "/usr/bin/telvo_host" &&
+                (action.argv1.isEmpty() || (!arguments.isEmpty() && arguments.first() == action.argv1)))
+                return action.id;
+        }
+        return QString("org.freedesktop.policykit.exec");
+    };
+
+    // The commands the tray and the update dialog run through pkexec.
+    const struct
+    {
+        QStringList arguments;
+        const char* action;
+    } kCommands[] = {
+        { HostWindow::privilegedCopyArguments("--config", ":0", "de"), "org.telvo.host.config" },
+        { HostWindow::privilegedCopyArguments("--security-log", ":1", "fr"), "org.telvo.host.security-log" },
+        { HostWindow::privilegedCopyArguments("--sys-info", ":0", QString()), "org.telvo.host.sys-info" },
+        { common::UpdateDialog::privilegedArguments("stable", "de"), "org.telvo.host.update" },
+        { common::UpdateDialog::privilegedArguments("beta", QString()), "org.telvo.host.update" },
+        // Nothing else is admitted without an administrator's password.
+        { { "--service" }, "org.freedesktop.policykit.exec" },
+        { {}, "org.freedesktop.policykit.exec" },
+    };
+    for (const auto& command : kCommands)
+        EXPECT_EQ(pkexecAction(command.arguments), command.action)
+            << command.arguments.join(' ').toStdString();
 }
 
 TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)
@@ -244,13 +304,29 @@ TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)
     EXPECT_EQ(version.exit_code, 0) << describe(version);
     EXPECT_THAT(version.standard_output, testing::StartsWith(base::kCurrentVersion.toString().toStdString()));
 
+    // Enabled although no service manager runs there, as in an image being built.
+    EXPECT_TRUE(QFileInfo(root + kWantedLink).isSymLink());
+
+    // What the service made while it ran: its users, its settings, its logs.
+    for (const char* path : { "/etc/telvo/secure/host.db3", "/etc/xdg/telvo/host.ini",
+                              "/var/log/telvo/host/a.log", "/var/cache/telvo/updates/telvo_update_1/x.deb" })
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root + path).absolutePath())) << path;
+        QFile file(root + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+    }
+    const ChildResult remove = run("dpkg", dpkgInRoot(root, { "--remove", "telvo-host" }));
+    ASSERT_EQ(remove.exit_code, 0) << describe(remove);
+    EXPECT_TRUE(QFileInfo::exists(root + "/etc/telvo/secure/host.db3"));
+
     const ChildResult purge = run("dpkg", dpkgInRoot(root, { "--purge", "telvo-host" }));
     ASSERT_EQ(purge.exit_code, 0) << describe(purge);
     for (const char* path :
          { "/usr/bin/telvo_host", "/lib/systemd/system/telvo-host-service.service",
-           "/etc/pam.d/telvo-terminal", "/etc/xdg/autostart/telvo-host-tray.desktop", "/var/cache/telvo" })
+           "/etc/pam.d/telvo-terminal", "/etc/xdg/autostart/telvo-host-tray.desktop", "/var/cache/telvo",
+           "/etc/telvo", "/etc/xdg/telvo", "/var/log/telvo", kWantedLink })
     {
-        EXPECT_FALSE(QFileInfo::exists(root + path)) << path;
+        EXPECT_FALSE(QFileInfo::exists(root + path) || QFileInfo(root + path).isSymLink()) << path;
     }
 }
 
@@ -258,23 +334,8 @@ TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)
 // edited configuration file: the options it passes keep the administrator's version.
 TEST_F(DebianPackageTest, AnUnattendedUpdateKeepsAnEditedConfigurationFile)
 {
-    // The next release: the same files under a higher version, with a changed PAM file.
-    const QString tree = root_.filePath("next");
-    ASSERT_EQ(run("dpkg-deb", { "--raw-extract", package(), tree.toStdString() }).exit_code, 0);
-    QByteArray control = readFile(tree + "/DEBIAN/control");
-    control.replace(QByteArray("Version: ") + base::kCurrentVersion.toString().toUtf8(), "Version: 3.0.99");
-    QFile control_file(tree + "/DEBIAN/control");
-    ASSERT_TRUE(control_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    control_file.write(control);
-    control_file.close();
-    QFile pam_next(tree + "/etc/pam.d/telvo-terminal");
-    ASSERT_TRUE(pam_next.open(QIODevice::Append));
-    pam_next.write("# changed in 3.0.99\n");
-    pam_next.close();
-    QFile::remove(tree + "/DEBIAN/md5sums");
-    const std::string next = root_.filePath("next.deb").toStdString();
-    const ChildResult build = run("dpkg-deb", { "--root-owner-group", "--build", tree.toStdString(), next });
-    ASSERT_EQ(build.exit_code, 0) << describe(build);
+    const std::string next = nextRelease();
+    ASSERT_FALSE(next.empty());
 
     const struct
     {
@@ -319,6 +380,44 @@ TEST_F(DebianPackageTest, AnUnattendedUpdateKeepsAnEditedConfigurationFile)
             EXPECT_THAT(readFile(root + "/var/lib/dpkg/status").toStdString(), HasSubstr("Version: 3.0.99"));
         }
     }
+}
+
+// The service stays as the operator left it: enabled, it stays enabled; disabled, an upgrade does
+// not enable it again.
+TEST_F(DebianPackageTest, AnUpgradeKeepsTheOperatorsChoiceOfEnabling)
+{
+    const std::string next = nextRelease();
+    ASSERT_FALSE(next.empty());
+    for (const bool disable : { false, true })
+    {
+        SCOPED_TRACE(disable ? "disabled" : "enabled");
+        const QString root = root_.filePath(QString("root-%1").arg(disable));
+        ASSERT_EQ(run("dpkg", dpkgInRoot(root, { "--install", package() })).exit_code, 0);
+        ASSERT_TRUE(QFileInfo(root + kWantedLink).isSymLink());
+        if (disable)
+        {
+            const ChildResult systemctl =
+                run("systemctl", { "--root=" + root.toStdString(), "disable", "telvo-host-service.service" });
+            ASSERT_EQ(systemctl.exit_code, 0) << describe(systemctl);
+            ASSERT_FALSE(QFileInfo(root + kWantedLink).isSymLink());
+        }
+
+        const ChildResult upgrade =
+            run("dpkg", dpkgInRoot(root, { "--force-confdef", "--force-confold", "--install", next }));
+        ASSERT_EQ(upgrade.exit_code, 0) << describe(upgrade);
+        EXPECT_THAT(readFile(root + "/var/lib/dpkg/status").toStdString(), HasSubstr("Version: 3.0.99"));
+        EXPECT_EQ(QFileInfo(root + kWantedLink).isSymLink(), !disable);
+    }
+}
+
+// lintian, Debian's package checker, finds no error; its warnings are known and explained.
+TEST_F(DebianPackageTest, LintianFindsNoError)
+{
+    const ChildResult lintian = run("lintian", { "--allow-root", "--tag-display-limit", "0", package() });
+    ASSERT_NE(lintian.exit_code, 127) << "lintian (scripts/install-deps.sh installs it)";
+    for (const QString& line : QString::fromStdString(lintian.standard_output).split('\n'))
+        EXPECT_FALSE(line.startsWith("E: ")) << line.toStdString();
+    std::cout << lintian.standard_output;
 }
 
 } // namespace

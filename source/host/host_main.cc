@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "base/application/core_application.h"
 #include "base/logging/logging.h"
@@ -12,6 +14,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/version_constants.h"
 #include "host/agents/agent_main.h"
+#include "host/host_command_line.h"
 #include "host/host_utils.h"
 #include "host/service/service.h"
 #include "host/service/service_commands.h"
@@ -20,6 +23,7 @@
 #include "host/service/workers/task_mgr_worker.h"
 #include "host/service/workers/tools_worker.h"
 #include "host/service/workers/update_worker.h"
+#include "host/tray/tray_display.h"
 #include "host/tray/tray_main.h"
 
 namespace host {
@@ -102,20 +106,72 @@ int runRole(const RoleChoice& choice, int& argc, char* argv[])
         case Role::STOP: return runServiceCommand(argc, argv, &stopService);
         case Role::AGENT: return runAgent(argc, argv, choice.agent_type);
         case Role::SYS_INFO: return runSystemInfo(argc, argv);
-        case Role::VERSION: printf("%s\n", base::fullVersionString().toUtf8().constData()); return 0;
+        case Role::VERSION: break; // Answered before logging starts.
         case Role::TRAY: return runTray(argc, argv);
     }
     return 1;
+}
+
+// Help, mistakes on the command line, the version and a tray without a display are answered
+// before logging starts: they write no log file, on any machine.
+std::optional<int> answerWithoutLogging(const HostCommandLine& command_line, const RoleChoice& choice,
+                                        int argc, char* argv[])
+{
+    switch (command_line.verdict())
+    {
+        case HostCommandLine::Verdict::HELP:
+            fputs(HostCommandLine::usage().toLocal8Bit().constData(), stdout);
+            return 0;
+
+        case HostCommandLine::Verdict::UNKNOWN_OPTION:
+            fprintf(stderr, "telvo_host: %s\n\n%s", command_line.error().toLocal8Bit().constData(),
+                    HostCommandLine::usage().toLocal8Bit().constData());
+            return 2;
+
+        case HostCommandLine::Verdict::RUN: break;
+    }
+
+    if (choice.role == Role::VERSION)
+    {
+        printf("%s\n", base::fullVersionString().toUtf8().constData());
+        return 0;
+    }
+
+    // Started with "--hidden" (by the session's autostart) the tray waits for its display instead.
+    const bool hidden =
+        std::any_of(argv, argv + argc, [](const char* arg) { return strcmp(arg, "--hidden") == 0; });
+    if (choice.role == Role::TRAY && !hidden &&
+        !displayOpens(command_line.display().toLocal8Bit().constData()))
+    {
+        const QByteArray display =
+            command_line.display().isEmpty() ? qgetenv("DISPLAY") : command_line.display().toLocal8Bit();
+        if (display.isEmpty())
+            fputs("telvo_host: the tray interface needs an X display and DISPLAY is not set "
+                  "(telvo_host --help lists the other roles)\n",
+                  stderr);
+        else
+            fprintf(stderr,
+                    "telvo_host: the tray interface needs an X display and \"%s\" does not open "
+                    "(telvo_host --help lists the other roles)\n",
+                    display.constData());
+        return 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int hostMain(int argc, char* argv[])
 {
+    const RoleChoice choice = chooseRole(argc, argv);
+    if (const std::optional<int> answer =
+            answerWithoutLogging(HostCommandLine(argc, argv), choice, argc, argv))
+        return *answer;
+
     const bool logging_started = base::initLogging(base::LoggingSettings());
     base::registerMetaTypes();
 
-    const int exit_code = runRole(chooseRole(argc, argv), argc, argv);
+    const int exit_code = runRole(choice, argc, argv);
 
     if (logging_started)
         base::shutdownLogging();

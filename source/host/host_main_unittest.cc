@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -6,6 +7,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "testing/child_process.h"
@@ -36,6 +38,74 @@ TEST(HostMainTest, VersionPrintsFullVersion)
         ASSERT_TRUE(result.exited);
         EXPECT_EQ(result.exit_code, 0);
         EXPECT_EQ(result.standard_output, "3.0.36.8370\n");
+    }
+}
+
+// Over ssh or on a server, as a user: no display, no log file, an answer and the right exit code.
+TEST(HostMainTest, AnswersWithoutDisplayAndWithoutLogFiles)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        int exit_code;
+        const char* standard_output; // Contained.
+        const char* standard_error;  // Contained.
+    } kCases[] = {
+        { { "--help" }, 0, "\n  --agent TYPE ", "" },
+        { { "--hidden", "-h" }, 0, "\n  --export FILE ", "" },
+        { { "--version" }, 0, "3.0.36.8370\n", "" },
+        { { "--bogus" }, 2, "", "telvo_host: Unknown option 'bogus'.\n\nUsage: telvo_host" },
+        { { "--service", "--servce" }, 2, "", "Unknown option 'servce'" },
+        { { "--import" }, 2, "", "Missing value after '--import'" },
+        { {}, 1, "", "the tray interface needs an X display" },
+        { { "--config", "-display", ":97" }, 1, "", "X display and \":97\" does not open" },
+    };
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const std::string state = home.filePath("state").toStdString();
+    for (const auto& test_case : kCases)
+    {
+        std::vector<std::string> args = { "--reuid=65534", "--regid=65534", "--clear-groups",
+                                          testing_support::hostExecutablePath() };
+        args.insert(args.end(), test_case.args.begin(), test_case.args.end());
+        SCOPED_TRACE(args.back());
+        testing_support::ChildOptions options;
+        options.set = { { "HOME", home.path().toStdString() }, { "XDG_STATE_HOME", state } };
+        options.unset = { "DISPLAY", "WAYLAND_DISPLAY", "TELVO_LOG_TO_FILE", "TELVO_LOG_TO_STDOUT" };
+        const testing_support::ChildResult result =
+            testing_support::runChild("/usr/bin/setpriv", args, options);
+
+        ASSERT_TRUE(result.exited) << result.term_signal << result.standard_error;
+        EXPECT_EQ(result.exit_code, test_case.exit_code) << result.standard_error;
+        EXPECT_NE(result.standard_output.find(test_case.standard_output), std::string::npos)
+            << result.standard_output;
+        EXPECT_NE(result.standard_error.find(test_case.standard_error), std::string::npos)
+            << result.standard_error;
+        if (test_case.exit_code == 1)
+        {
+            EXPECT_EQ(std::count(result.standard_error.begin(), result.standard_error.end(), '\n'), 1)
+                << result.standard_error;
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(state) + "/telvo"));
+    }
+}
+
+// Every role and every option has its line in the help.
+TEST(HostMainTest, HelpNamesEveryRoleAndOption)
+{
+    const testing_support::ChildResult result = runHost({ "--help" }, {}, { "DISPLAY" });
+    ASSERT_EQ(result.exit_code, 0);
+    for (const char* option :
+         { "--service", "--install", "--remove", "--start", "--stop", "--agent TYPE", "--sys-info",
+           "--version", "-h, --help", "--hidden", "--config", "--security-log", "--export FILE",
+           "--import FILE", "--silent", "--update", "--channel NAME", "--locale CODE", "--display DISPLAY" })
+    {
+        EXPECT_NE(result.standard_output.find("\n  " + std::string(option) + " "), std::string::npos)
+            << option;
     }
 }
 

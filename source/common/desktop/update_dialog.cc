@@ -398,6 +398,12 @@ void UpdateDialog::startInstall()
     downloader_->start();
 }
 
+// static
+QStringList UpdateDialog::privilegedArguments(const QString& channel, const QString& locale)
+{
+    return { kUpdateRoleArgument, "--channel=" + channel, "--locale=" + locale };
+}
+
 void UpdateDialog::startPrivilegedInstance()
 {
     QPointer<ElevateUtil> elevate = ElevateUtil::create(this);
@@ -413,8 +419,8 @@ void UpdateDialog::startPrivilegedInstance()
     // The copy's role does the check and the installation itself and ends with 0 only when the
     // package manager was started; any other copy of the program would say nothing about it.
     const base::GuiApplication* application = base::GuiApplication::instance();
-    const QStringList arguments = { kUpdateRoleArgument, "--channel=" + update_channel_,
-                                    "--locale=" + (application ? application->currentLocale() : QString()) };
+    const QStringList arguments =
+        privilegedArguments(update_channel_, application ? application->currentLocale() : QString());
     QPointer<UpdateDialog> self(this);
     if (elevate_->runElevated(arguments, winId(), [self](int exit_code) {
             if (self)

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
 
     // The arguments of the privileged copy that installs: the role first.
     static constexpr char kUpdateRoleArgument[] = "--update";
+    // What follows the executable in the pkexec command of that copy.
+    static QStringList privilegedArguments(const QString& channel, const QString& locale);
 
     UpdateDialog(const QString& update_server, const QByteArray& update_public_key,
                  const QString& update_channel, const QString& package_name, Action action,

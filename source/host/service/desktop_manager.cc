@@ -90,7 +90,8 @@ void DesktopManager::attach(const base::Location& from, int session_id)
     restart_time_ = TimePoint::max();
     session_id_ = session_id;
     console_session_ = session_id == activeConsoleSession();
-    LOG(INFO) << "Spawn desktop agent for session" << session_id << "from" << from;
+    if (!waiting())
+        LOG(INFO) << "Spawn desktop agent for session" << session_id << "from" << from;
 
     const TimePoint time = last_tick_ == TimePoint() ? now() : last_tick_;
     attach_deadline_ = time + kAttachTimeout;
@@ -109,32 +110,23 @@ void DesktopManager::attach(const base::Location& from, int session_id)
 bool DesktopManager::startProcess()
 {
     if (session_id_ == -1)
-    {
-        LOG(ERROR) << "An attempt was detected to start a process in a INVALID session (session_id:"
-                   << session_id_ << ")";
-        return false;
-    }
+        return refuseStart(
+            QString("An attempt was detected to start a process in a INVALID session (session_id: %1)")
+                .arg(session_id_),
+            true);
 
     QString session;
     uint32_t uid = 0;
     if (!base::SessionUtil::activeSession(&session, &uid))
-    {
-        LOG(ERROR) << "No active session on seat0";
-        return false;
-    }
+        return refuseStart("No active session on seat0", true);
 
     const base::SessionUtil::SessionClass session_class = base::SessionUtil::sessionClass(session);
     if (session_class != base::SessionUtil::SessionClass::USER &&
         session_class != base::SessionUtil::SessionClass::GREETER)
-    {
-        LOG(INFO) << "Active session is neither a user nor a greeter session; the agent is not started";
-        return false;
-    }
+        return refuseStart("Active session is neither a user nor a greeter session; the agent is not started",
+                           false);
     if (base::SessionUtil::isSessionClosing(session))
-    {
-        LOG(INFO) << "Active session" << session << "is closing; deferring agent start";
-        return false;
-    }
+        return refuseStart(QString("Active session %1 is closing; deferring agent start").arg(session), false);
 
     const QString log_level = qEnvironmentVariable(kLogLevelVariable);
 
@@ -143,26 +135,35 @@ bool DesktopManager::startProcess()
         QString display;
         QString xauthority;
         if (!base::SessionUtil::readX11Env(uid, session, &display, &xauthority))
-        {
-            LOG(INFO) << "X11 session environment not ready yet; deferring agent start";
-            return false;
-        }
+            return refuseStart("X11 session environment not ready yet; deferring agent start", false);
     }
     else if (session_class == base::SessionUtil::SessionClass::USER)
     {
         const QString user_name = base::SessionUtil::userNameByUid(uid);
         if (user_name.isEmpty())
-            return false;
+            return refuseStart(QString("No user name for uid %1; the agent is not started").arg(uid), false);
         if (!base::SessionUtil::isGraphicalEnvReady(user_name))
-        {
-            LOG(INFO) << "User graphical environment not ready yet; deferring agent start";
-            return false;
-        }
+            return refuseStart("User graphical environment not ready yet; deferring agent start", false);
     }
 
+    waiting_reason_.clear();
     // The outcome comes later: the service's thread does not wait for systemd-run.
     launcher_->launch(DesktopAgentLauncher::arguments(QCoreApplication::applicationFilePath(), log_level));
     return true;
+}
+
+bool DesktopManager::refuseStart(const QString& reason, bool error)
+{
+    // Tried again every second: a reason is logged once, and again only after another one.
+    if (reason != waiting_reason_)
+    {
+        if (error)
+            LOG(ERROR).noquote() << reason;
+        else
+            LOG(INFO).noquote() << reason;
+    }
+    waiting_reason_ = reason;
+    return false;
 }
 
 void DesktopManager::onLaunchFinished(bool success)
@@ -183,11 +184,13 @@ void DesktopManager::dettach(const base::Location& from)
 {
     if (state_ == State::DETTACHED)
     {
-        LOG(INFO) << "Agent already dettached (from" << from << ")";
+        if (!waiting())
+            LOG(INFO) << "Agent already dettached (from" << from << ")";
         return;
     }
 
-    LOG(INFO) << "Dettach desktop agent from session" << session_id_ << "from" << from;
+    if (!waiting())
+        LOG(INFO) << "Dettach desktop agent from session" << session_id_ << "from" << from;
     if (control_channel_)
     {
         control_channel_->disconnect(this);
@@ -307,7 +310,8 @@ void DesktopManager::onTimer(TimePoint time)
     if (time >= restart_time_)
     {
         restart_time_ = TimePoint::max();
-        LOG(INFO) << "Restarting...";
+        if (!waiting())
+            LOG(INFO) << "Restarting...";
         const int session_id = activeConsoleSession();
         dettach(FROM_HERE);
         attach(FROM_HERE, session_id);

@@ -78,6 +78,11 @@ private slots:
 
 private:
     bool startProcess();
+    // Logs |reason| (as an error or for information) unless it is the one of the previous attempt;
+    // returns false.
+    bool refuseStart(const QString& reason, bool error);
+    // The last attempt did not start an agent: the next ones log only what changes.
+    bool waiting() const { return !waiting_reason_.isEmpty(); }
     void sendMessage(const QByteArray& data);
     void sendCommand(const char* name, bool value);
     void restartAfterDelay();
@@ -85,6 +90,7 @@ private:
     const QString channel_name_;
     State state_ = State::DETTACHED;
     int session_id_ = -1;
+    QString waiting_reason_;
     bool console_session_ = true;
     QPointer<base::IpcServer> ipc_server_;
     QPointer<base::IpcChannel> control_channel_;

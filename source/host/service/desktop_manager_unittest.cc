@@ -177,15 +177,23 @@ TEST_F(DesktopSessionServiceTest, FailedLaunchesAreRetriedEverySecondWhileConsol
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 }
 
-TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunched)
+TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunchedAndTheWaitIsLoggedOnce)
 {
     login_.setActiveSession(QString(), 0);
     ServiceChild service(environment(), executable_);
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
     // No active session means no session number either, which is where the launch stops.
-    ASSERT_TRUE(service.waitForLogCount("An attempt was detected to start a process in a INVALID session", 3))
+    ASSERT_TRUE(service.waitForLog("An attempt was detected to start a process in a INVALID session")) << service.log().toStdString();
+    // Tried again every second, said once: a headless machine's log does not fill up.
+    EXPECT_FALSE(service.waitForLogCount("An attempt was detected to start a process in a INVALID session", 2, 3500ms))
         << service.log().toStdString();
+    EXPECT_EQ(service.logCount("Spawn desktop agent"), 1) << service.log().toStdString();
     EXPECT_TRUE(calls().isEmpty());
+
+    // The session that comes later is taken at the next attempt.
+    login_.setActiveSession("c7", login_.uid());
+    ASSERT_TRUE(service.waitForLog("Control IPC channel is connected")) << service.log().toStdString();
+    EXPECT_EQ(calls().size(), 1);
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 }
 

@@ -84,6 +84,16 @@ bool ServiceChild::stop()
     return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+std::optional<int> ServiceChild::waitForExit(std::chrono::milliseconds timeout)
+{
+    const bool finished = process_.state() == QProcess::NotRunning ||
+                          process_.waitForFinished(static_cast<int>(timeout.count()));
+    output_.read();
+    if (!finished || process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
+}
+
 const QString& ServiceChild::log()
 {
     output_.read();

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "testing/process_output.h"
 
@@ -36,6 +37,8 @@ public:
     int logCount(const QString& text) { return static_cast<int>(log().count(text)); }
     // Ends it with SIGTERM; true for a clean exit.
     bool stop();
+    // The exit code once it has ended by itself; none when it runs on or crashed.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     const QString& log();
 
 private:

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <openssl/crypto.h>
+#include <pwd.h>
 #include <security/pam_appl.h>
 
 #include <cstdlib>
@@ -244,6 +245,19 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
     if (user_name.isEmpty())
     {
         LOG(ERROR) << log_ << "Empty user name";
+        return false;
+    }
+    // A network login to root, or to an account without a password, is never right, whatever the
+    // site's PAM policy would allow (Debian's pam_unix takes empty passwords with "nullok").
+    if (password.isEmpty())
+    {
+        LOG(WARNING) << log_ << "Empty password refused";
+        return false;
+    }
+    const passwd* account = getpwnam(user_name.toUtf8().constData());
+    if (account && account->pw_uid == 0)
+    {
+        LOG(WARNING) << log_ << "Terminal logins as an account of uid 0 are refused:" << user_name;
         return false;
     }
     if (!pamAuthenticate(user_name.toUtf8(), password))

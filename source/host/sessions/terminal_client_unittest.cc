@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "base/codec/zstd_stream_decoder_test_support.h"
@@ -291,6 +292,67 @@ TEST_F(TerminalClientTest, FiveFailedAttemptsEndTheSession)
         console.send(credentials(user_name_, kPassword));
         client.reset();
         EXPECT_TRUE(login.console->waitClosed(kTimeout));
+    });
+}
+
+// Each attempt is one that PAM's own modules alone would take, or one that only the site's policy
+// refuses; a correct login still works afterwards.
+TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
+{
+    ASSERT_TRUE(run("chpasswd", {}, QByteArray("root:") + kPassword + "\n"));
+    ASSERT_TRUE(run("pamtester", { "telvo-terminal", "root", "authenticate" }, QByteArray(kPassword) + "\n"));
+    QFile common_auth("/etc/pam.d/common-auth");
+    ASSERT_TRUE(common_auth.open(QIODevice::ReadOnly));
+    const QByteArray site_auth = common_auth.readAll();
+    common_auth.close();
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    };
+
+    thread_->call([&] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(login.channel);
+        auto client = std::make_unique<TerminalClient>(login.channel, nullptr);
+        client->start(QString(), 0);
+        TerminalConsole console(login.console.get());
+
+        const struct
+        {
+            const char* name;
+            std::function<bool()> arrange;
+            QString user_name;
+            QByteArray password;
+            std::function<bool()> restore;
+        } kCases[] = {
+            { "root with its password", [] { return true; }, "root", kPassword, [] { return true; } },
+            { "an account without a password",
+              [&] {
+                  return run("passwd", { "-d", user_name_ });
+              },
+              user_name_, QByteArray(),
+              [&] { return run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8()); } },
+            { "the site's authentication refuses",
+              [&] { return write("/etc/pam.d/common-auth", "auth requisite pam_deny.so\n"); }, user_name_,
+              kPassword, [&] { return write("/etc/pam.d/common-auth", site_auth); } },
+            { "logins are closed (/etc/nologin)", [&] { return write("/etc/nologin", "maintenance\n"); },
+              user_name_, kPassword, [] { return QFile::remove("/etc/nologin"); } },
+        };
+        for (const auto& test_case : kCases)
+        {
+            SCOPED_TRACE(test_case.name);
+            ASSERT_TRUE(test_case.arrange());
+            console.send(credentials(test_case.user_name, test_case.password));
+            EXPECT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
+            ASSERT_TRUE(test_case.restore());
+        }
+
+        console.send(credentials(user_name_, kPassword));
+        console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
+        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        ASSERT_TRUE(console.waitOutput("ok-25")) << console.output().toStdString();
+        console.send(input("exit\n"));
     });
 }
 

@@ -39,6 +39,15 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 } // namespace
 
+bool displayOpens(const char* name)
+{
+    Display* display = XOpenDisplay(name && *name ? name : nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 bool waitForValidInputDesktop()
 {
     int attempts = kDisplayWaitAttempts;

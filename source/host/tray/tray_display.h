@@ -9,6 +9,9 @@ namespace host {
 // opened in time.
 bool waitForValidInputDesktop();
 
+// Whether the X display |name| (DISPLAY's when empty) opens now.
+bool displayOpens(const char* name);
+
 // The X I/O error handler of the tray: the session has ended or switched; never returns.
 int onX11IoError(Display* display);
 // Makes onX11IoError the handler of every way the tray can lose its X connection.

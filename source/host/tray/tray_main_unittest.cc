@@ -231,22 +231,19 @@ TEST_F(TrayTest, DisplayWithoutSettingsManagerStartsAfterItsProbes)
     EXPECT_TRUE(tray.waitForLog("Hide window to tray")) << tray.log();
 }
 
-TEST_F(TrayTest, OptionsTheParserRefusesEndWithOne)
+TEST_F(TrayTest, OptionsNoRoleKnowsEndWithTwoBeforeTheTrayStarts)
 {
     ASSERT_TRUE(startX()) << xvfb_.error();
-    // Letter case and a value after "=" make these no role: the tray's parser refuses them.
-    for (const QString& argument : { QString("--SERVICE"), QString("--service=1"), QString("--bogus") })
+    // Letter case and a value after "=" make these no role; "--agent" without a type is none either.
+    for (const QString& argument :
+         { QString("--SERVICE"), QString("--service=1"), QString("--bogus"), QString("--agent") })
     {
         SCOPED_TRACE(argument.toStdString());
         TrayProcess tray(environment(xvfb_.displayName()), { argument });
-        EXPECT_EQ(tray.waitForExit(), 1) << tray.log();
-        EXPECT_EQ(tray.log().find("Application not running yet"), std::string::npos) << tray.log();
+        EXPECT_EQ(tray.waitForExit(), 2) << tray.log();
+        EXPECT_NE(tray.log().find("Usage: telvo_host"), std::string::npos) << tray.log();
+        EXPECT_EQ(tray.log().find("QPA platform:"), std::string::npos) << tray.log();
     }
-
-    // "--agent" without a type is no agent either.
-    TrayProcess tray(environment(xvfb_.displayName()), { "--agent" });
-    EXPECT_EQ(tray.waitForExit(), 1) << tray.log();
-    EXPECT_NE(tray.log().find("QPA platform:"), std::string::npos) << tray.log();
 }
 
 TEST_F(TrayTest, SystemLocaleFindsItsTerritoryCatalogue)

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include <cstdio>
+
 #include "base/enum_name.h"
 #include "base/logging/logging.h"
 #include "base/logging/security_log_message.h"
@@ -159,7 +161,17 @@ void ServiceWorker::onStart()
     user_session_->start();
     desktop_manager_->start();
 
-    tcp_server_->start(Database::instance().tcpPort(), QString());
+    const uint16_t port = Database::instance().tcpPort();
+    if (!tcp_server_->start(port, QString()))
+    {
+        // A service that does not listen is of no use: ending lets systemd start it again later.
+        const QString line = QString("TCP port %1 cannot be listened on; the service ends").arg(port);
+        LOG(ERROR) << line;
+        fprintf(stderr, "telvo_host: %s\n", line.toLocal8Bit().constData());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        return;
+    }
 
     if (Database::instance().isRouterEnabled())
         connectToRouter(FROM_HERE);

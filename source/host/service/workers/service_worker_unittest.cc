@@ -138,6 +138,22 @@ TEST_F(ServiceWorkerTest, ConsolesOpenEverySessionKindAndTheSecurityLogFollows)
     }
 }
 
+// A service that cannot listen ends, so that systemd's restart can help, and says why.
+TEST_F(ServiceWorkerTest, APortInUseEndsTheServiceWithOneClearLine)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, port_));
+    ServiceChild service;
+    const std::optional<int> exit_code = service.waitForExit();
+    ASSERT_TRUE(exit_code) << service.log().toStdString();
+    EXPECT_EQ(*exit_code, 1);
+    EXPECT_TRUE(service.log().contains(
+        QString("\ntelvo_host: TCP port %1 cannot be listened on; the service ends\n").arg(port_)))
+        << service.log().toStdString();
+    EXPECT_FALSE(service.log().contains("Host server is started successfully"))
+        << service.log().toStdString();
+}
+
 TEST_F(ServiceWorkerTest, OlderConsoleAndWrongPasswordAreTurnedAway)
 {
     ServiceChild service;

@@ -698,16 +698,27 @@ void HostWindow::onAfterThemeChanged()
     });
 }
 
+// static
+QStringList HostWindow::privilegedCopyArguments(const QString& option, const QString& display,
+                                                const QString& locale)
+{
+    // pkexec hands the copy no environment of the user's: it is told the display.
+    QStringList arguments = { option, "-display", display };
+    // The copy runs as root with root's settings: it is told the user's language.
+    if (!locale.isEmpty())
+        arguments += { "--locale", locale };
+    return arguments;
+}
+
 bool HostWindow::runPrivilegedCopy(const QString& option, QAction* action, std::function<void()> on_end)
 {
     if (base::ProcessUtil::isPrivileged() || !elevate_util_)
         return false;
 
-    // pkexec hands the copy no environment of the user's: it is told the display.
-    QStringList arguments = { option, "-display", qEnvironmentVariable("DISPLAY") };
-    // The copy runs as root with root's settings: it is told the user's language.
-    if (base::GuiApplication* application = base::GuiApplication::instance())
-        arguments += { "--locale", application->resolveLocale(UserSettings().locale()) };
+    base::GuiApplication* application = base::GuiApplication::instance();
+    const QStringList arguments = privilegedCopyArguments(
+        option, qEnvironmentVariable("DISPLAY"),
+        application ? application->resolveLocale(UserSettings().locale()) : QString());
 
     QPointer<QAction> guarded_action = action;
     const bool started =

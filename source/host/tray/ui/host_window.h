@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,6 +42,11 @@ public:
 
     // The address opened by the online-help command.
     static const char kHelpUrl[];
+
+    // What follows the executable in a privileged copy's pkexec command: |option| ("--config",
+    // "--security-log" or "--sys-info") first, as the polkit policy matches it.
+    static QStringList privilegedCopyArguments(const QString& option, const QString& display,
+                                               const QString& locale);
 
 public slots:
     void connectToService();
