@@ -1,6 +1,7 @@
 #include "host/sessions/desktop_client.h"
 
 #include "base/application/core_application.h"
+#include "base/back_pressure.h"
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_server.h"
@@ -23,7 +24,7 @@ constexpr char kNoOverflowDetectionVariable[] = "TELVO_NO_OVERFLOW_DETECTION";
 
 // Bytes waiting towards the console above which the agent is told to slow down.
 constexpr int64_t kWarningExcess = 512 * 1024;
-constexpr int64_t kCriticalExcess = 1024 * 1024;
+constexpr int64_t kCriticalExcess = base::BackPressure::kBound;
 // Milliseconds the queue needs to drain at the current bandwidth.
 constexpr int64_t kWarningDrainTime = 300;
 constexpr int64_t kCriticalDrainTime = 1000;
