@@ -37,6 +37,7 @@ public:
     // Ends it with SIGTERM; true for a clean exit.
     bool stop();
     const QString& log();
+    qint64 processId() const { return process_.processId(); }
 
 private:
     QProcess process_;
