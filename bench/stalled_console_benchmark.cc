@@ -77,7 +77,12 @@ void measure(benchmark::State& state, const char* name, uint32_t session_type, c
     for (auto _ : state)
     {
         testing_support::ScriptedConsole console;
-        if (!g_host->logIn(&console, session_type) || !traffic(&console))
+        if (!g_host->logIn(&console, session_type))
+        {
+            state.SkipWithError("the console did not log in");
+            return;
+        }
+        if (!traffic(&console))
         {
             state.SkipWithError("the session did not start");
             return;
@@ -128,13 +133,23 @@ bool startDownload(testing_support::ScriptedConsole* console)
     request.set_request_id(1);
     request.mutable_download_request()->set_path(g_download_path.toStdString());
     console->send(0, base::serialize(request));
-    if (!console->waitMessages(1, 30s))
-        return false;
+    // The service's own messages on other channels may come first.
+    QByteArray data;
+    while (data.isEmpty())
+    {
+        if (!console->waitMessages(1, 30s))
+            return false;
+        for (const auto& message : console->takeMessages())
+        {
+            if (message.channel_id == 0 && data.isEmpty())
+                data = message.data;
+        }
+    }
     proto::file_transfer::Reply reply;
-    const QByteArray& data = console->takeMessages().front().data;
     if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())) ||
         reply.error_code() != proto::file_transfer::ERROR_CODE_SUCCESS)
     {
+        fprintf(stderr, "download refused: error code %d\n", static_cast<int>(reply.error_code()));
         return false;
     }
     request.Clear();

@@ -50,9 +50,11 @@ DesktopClient::DesktopClient(base::TcpChannel* tcp_channel, QObject* parent)
       start_deadline_(std::chrono::steady_clock::now() + kStartTimeout),
       overflow_detection_(!qEnvironmentVariableIsSet(kNoOverflowDetectionVariable)),
       task_mgr_worker_(findWorker<TaskMgrWorker>()),
-      tools_worker_(findWorker<ToolsWorker>())
+      tools_worker_(findWorker<ToolsWorker>()),
+      from_tray_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); })
 {
     LOG(INFO) << log_ << "Ctor";
+    connect(this, &Client::sig_bytesWritten, this, [this]() { from_tray_.onWritten(); });
     if (overflow_detection_)
         LOG(INFO) << log_ << "Overflow detection enabled";
 }
@@ -267,6 +269,7 @@ void DesktopClient::onUserMessage(quint8 channel_id, const QByteArray& buffer)
     if ((channel_id == channel::kClipboard || channel_id == channel::kClipboardFile) && !isClipboardAllowed())
         return;
     send(channel_id, buffer, true);
+    from_tray_.onQueued();
 }
 
 void DesktopClient::onRequestCredentials(quint32 screen_type, quint32 reason)
