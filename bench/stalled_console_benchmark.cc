@@ -5,7 +5,9 @@
 // it comes. Reported per case: the service's peak RSS growth over its RSS before the traffic
 // (rss_growth_MiB, the goal is below 32 MiB for the stalled consoles), what the console got
 // (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
-// service runs in the tests' sandboxes with a test account.
+// service runs in the tests' sandboxes with a test account. With TELVO_STALL_SERVE_SECONDS set, the
+// service first serves that long for a console driven by hand (console "alice", its password that
+// of the tests' service; the terminal account's password is kAccountPassword).
 
 #include <benchmark/benchmark.h>
 
@@ -216,6 +218,14 @@ int main(int argc, char** argv)
         return 1;
     }
     g_host = &host;
+
+    // For driving the service by hand (the repo's console, say) before the measurements.
+    if (const int serve = qEnvironmentVariableIntValue("TELVO_STALL_SERVE_SECONDS"); serve > 0)
+    {
+        fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, download %s\n", host.port(),
+                host.service().processId(), qPrintable(host.userName()), qPrintable(g_download_path));
+        test::processEventsUntil([] { return false; }, std::chrono::seconds(serve));
+    }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
