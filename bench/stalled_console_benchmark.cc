@@ -1,10 +1,10 @@
 // The running service's memory while a console reads nothing, for the sessions whose traffic the
-// host makes: a terminal printing "head -c 3000000000 /dev/urandom", and a file download of 4000
-// packet requests sent at once. Each runs for TELVO_STALL_SECONDS (default 60) against a fresh
-// login, twice: with a console that reads nothing, and as the baseline with one that reads all as
-// it comes. Reported per case: the service's peak RSS growth over its RSS before the traffic
-// (rss_growth_MiB, the goal is below 32 MiB for the stalled consoles), what the console got
-// (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
+// host makes: a terminal printing "head -c 3000000000 /dev/urandom", a file download of 4000
+// packet requests sent at once, and 4000 system-information requests sent at once. Each runs for
+// TELVO_STALL_SECONDS (default 60) against a fresh login, twice: with a console that reads nothing, and as
+// the baseline with one that reads all as it comes. Reported per case: the service's peak RSS growth over its
+// RSS before the traffic (rss_growth_MiB, the goal is below 32 MiB for the stalled consoles), what the
+// console got (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
 // service runs in the tests' sandboxes with a test account. With TELVO_STALL_SERVE_SECONDS set, the
 // service first serves that long for a console driven by hand (console "alice", its password that
 // of the tests' service; the terminal account's password is kAccountPassword).
@@ -28,6 +28,8 @@
 #include "host/service/service_with_user_test_support.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
+#include "proto/system_info.pb.h"
+#include "proto/system_info_constants.h"
 #include "proto/terminal.pb.h"
 #include "testing/core_application.h"
 
@@ -164,6 +166,17 @@ bool startDownload(testing_support::ScriptedConsole* console)
     return true;
 }
 
+// 4000 requests for the installed packages (some 120 KB each) at once.
+bool startSystemInfo(testing_support::ScriptedConsole* console)
+{
+    proto::system_info::SystemInfoRequest request;
+    request.set_category(proto::system_info::kSystemInfo_Applications);
+    const QByteArray serialized = base::serialize(request);
+    for (int i = 0; i < kPacketRequests; ++i)
+        console->send(0, serialized);
+    return true;
+}
+
 BENCHMARK_CAPTURE(measure, TerminalOutputStalled, "TerminalOutputStalled", proto::peer::SESSION_TYPE_TERMINAL,
                   startTerminalOutput, Reading::NOTHING)
     ->Iterations(1)
@@ -181,6 +194,16 @@ BENCHMARK_CAPTURE(measure, FileDownloadStalled, "FileDownloadStalled",
     ->UseRealTime();
 BENCHMARK_CAPTURE(measure, FileDownloadReading, "FileDownloadReading",
                   proto::peer::SESSION_TYPE_FILE_TRANSFER, startDownload, Reading::EVERYTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, SystemInfoStalled, "SystemInfoStalled", proto::peer::SESSION_TYPE_SYSTEM_INFO,
+                  startSystemInfo, Reading::NOTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, SystemInfoReading, "SystemInfoReading", proto::peer::SESSION_TYPE_SYSTEM_INFO,
+                  startSystemInfo, Reading::EVERYTHING)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

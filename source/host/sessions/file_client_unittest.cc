@@ -273,13 +273,7 @@ TEST(FileClientTest, PipelinedDownloadWaitsForAConsoleThatDoesNotRead)
             request.set_request_id(100 + i);
             console.console->send(0, QByteArray::fromStdString(request.SerializeAsString()));
         }
-        int64_t most = 0;
-        test::processEventsUntil(
-            [&] {
-                most = std::max(most, client.pendingBytes());
-                return false;
-            },
-            5s);
+        const int64_t most = mostQueuedFor(client, 5s);
         // The bound, and the packet that passed it.
         EXPECT_LE(most, base::BackPressure::kBound + kPacket + 1024);
         // The console's stall did reach the service (the kernel's buffers are far smaller).

@@ -105,19 +105,6 @@ public:
             kTimeout);
     }
 
-    // Serves events for |duration| and reports the most the host had queued towards the console.
-    int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration)
-    {
-        int64_t most = 0;
-        test::processEventsUntil(
-            [&]() {
-                most = std::max(most, client.pendingBytes());
-                return false;
-            },
-            duration);
-        return most;
-    }
-
     const QByteArray& output() const { return output_; }
     bool decodeFailed() const { return decode_failed_; }
 
@@ -359,7 +346,7 @@ TEST_F(TerminalClientTest, OutputWaitsForAConsoleThatDoesNotRead)
 
         scripted.setPaused(true);
         console.send(input(("cat " + path + "; echo end-$((5*5))\n").toUtf8()));
-        const int64_t most = console.mostQueuedFor(*shell->client, 5s);
+        const int64_t most = mostQueuedFor(*shell->client, 5s);
         // The bound, and what came with the message that passed it.
         EXPECT_LE(most, base::BackPressure::kBound + 64 * 1024);
         // The console's stall did reach the service (the kernel's buffers are far smaller).
