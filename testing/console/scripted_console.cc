@@ -99,6 +99,17 @@ void ScriptedConsole::send(uint8_t channel_id, const QByteArray& data)
         channel_->send(channel_id, data);
 }
 
+void ScriptedConsole::setPaused(bool paused)
+{
+    if (channel_)
+        channel_->setPaused(paused);
+}
+
+int64_t ScriptedConsole::pendingBytes() const
+{
+    return channel_ ? channel_->pendingBytes() : 0;
+}
+
 void ScriptedConsole::close()
 {
     if (channel_)

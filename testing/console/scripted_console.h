@@ -61,6 +61,11 @@ public:
     QList<Message> takeMessages() { return std::exchange(messages_, {}); }
 
     void send(uint8_t channel_id, const QByteArray& data);
+    // A paused console reads nothing: what the host sends waits in the kernel's buffers and then in
+    // the host.
+    void setPaused(bool paused);
+    // What the console has queued and not yet written.
+    int64_t pendingBytes() const;
     void close();
 
     // Serve the thread's events until the state is reached, at most |timeout|.

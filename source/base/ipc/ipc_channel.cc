@@ -149,6 +149,11 @@ void IpcChannel::send(uint32_t channel_id, QByteArray data, bool reliable, bool 
         doWrite();
 }
 
+int64_t IpcChannel::pendingBytes() const
+{
+    return io_state_->write_queue.bytes();
+}
+
 void IpcChannel::setPaused(bool paused)
 {
     if (!connected_ || paused == paused_)
@@ -374,8 +379,11 @@ void IpcChannel::onWritten()
     }
     io_state_->outgoing_headers.clear();
     io_state_->outgoing_buffers.clear();
-    if (!io_state_->write_queue.isEmpty())
+    const SharedPointer<IoState> io_state = io_state_;
+    if (!io_state->write_queue.isEmpty())
         doWrite();
+    if (io_state->alive && connected_)
+        emit sig_bytesWritten();
 }
 
 void IpcChannel::doRead()

@@ -60,8 +60,13 @@ public:
     // receiver's buffer once handled.
     void send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe);
 
-    // A channel delivers nothing until its owner resumes it after it is connected.
+    // A channel delivers nothing until its owner resumes it after it is connected. A paused
+    // channel also stops reading its socket, so a peer that keeps writing is held back by the kernel.
     void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
+    // The payload bytes queued and not yet written; sig_bytesWritten tells when it shrinks.
+    int64_t pendingBytes() const;
 
     bool isConnected() const { return connected_; }
     const QString& channelName() const { return channel_name_; }
@@ -75,6 +80,8 @@ signals:
     void sig_connected();
     void sig_disconnected();
     void sig_errorOccurred();
+    // Some of the queue has been written; the slot may send, pause or destroy the channel.
+    void sig_bytesWritten();
     // |buffer| is the channel's own read buffer: valid during the call only.
     void sig_messageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 

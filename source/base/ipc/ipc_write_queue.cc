@@ -7,6 +7,7 @@ namespace base {
 bool IpcWriteQueue::push(Task task)
 {
     const bool was_empty = tasks_.isEmpty();
+    bytes_ += task.data.size();
     tasks_.append(std::move(task));
     return was_empty;
 }
@@ -14,6 +15,7 @@ bool IpcWriteQueue::push(Task task)
 QByteArray IpcWriteQueue::popFront()
 {
     Task task = tasks_.takeFirst();
+    bytes_ -= task.data.size();
     if (task.wipe)
         memZero(&task.data);
     return std::move(task.data);

@@ -33,6 +33,8 @@ public:
 
     bool isEmpty() const { return tasks_.isEmpty(); }
     qsizetype size() const { return tasks_.size(); }
+    // The payload bytes of every task not yet written.
+    int64_t bytes() const { return bytes_; }
     const Task& at(qsizetype index) const { return tasks_.at(index); }
     const Task& front() const { return tasks_.front(); }
 
@@ -45,6 +47,7 @@ public:
 
 private:
     QList<Task> tasks_;
+    int64_t bytes_ = 0;
 };
 
 } // namespace base

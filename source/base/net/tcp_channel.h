@@ -105,6 +105,8 @@ signals:
     void sig_authenticated();
     void sig_errorOccurred(base::TcpChannel::ErrorCode error_code);
     void sig_messageReceived(quint8 channel_id, const QByteArray& buffer);
+    // Some of the queue has been written, so pendingBytes() shrank; the slot may send or pause.
+    void sig_bytesWritten();
 
 protected:
     // The outcome of a successful handshake; the legacy framing never takes the user id.

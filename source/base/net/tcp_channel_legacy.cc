@@ -309,6 +309,8 @@ void TcpChannelLegacy::doWrite()
 
                           if (!write_queue_.isEmpty())
                               doWrite();
+                          if (io_state->alive)
+                              emit sig_bytesWritten();
                       });
 }
 

@@ -323,6 +323,7 @@ void TcpChannelNG::doWrite()
 
             if (!queue.isEmpty())
                 doWrite();
+            emit sig_bytesWritten();
         });
 }
 

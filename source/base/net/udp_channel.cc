@@ -1,6 +1,7 @@
 #include "base/net/udp_channel.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimerEvent>
 
@@ -400,6 +401,16 @@ void UdpChannel::start()
 }
 
 void UdpChannel::processEvents()
+{
+    // Sent packets are freed as the peer acknowledges them, inside the service call.
+    const int64_t pending_before = pending_bytes_;
+    const QPointer<UdpChannel> self(this);
+    serviceHost();
+    if (self && host_ && pending_bytes_ < pending_before)
+        emit sig_bytesWritten();
+}
+
+void UdpChannel::serviceHost()
 {
     while (host_)
     {

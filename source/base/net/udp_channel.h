@@ -90,6 +90,8 @@ signals:
     void sig_ready();
     void sig_errorOccurred();
     void sig_messageReceived(unsigned char channel_id, const QByteArray& buffer);
+    // The peer acknowledged some of what was sent, so pendingBytes() shrank.
+    void sig_bytesWritten();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -117,6 +119,7 @@ private:
     HostPtr createHost(const ENetAddress* address);
     void start();
     void processEvents();
+    void serviceHost();
     void onPeerConnected(ENetPeer* peer);
     void onMessageReceived(unsigned char channel_id, PacketPtr packet);
     void onAuthenticationFailed();

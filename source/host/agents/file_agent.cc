@@ -13,7 +13,9 @@ namespace host {
 FileAgent::FileAgent(QObject* parent)
     : QObject(parent),
       request_handler_(new common::FileRequestHandler(this)),
-      power_save_blocker_(new base::PowerSaveBlocker(this))
+      power_save_blocker_(new base::PowerSaveBlocker(this)),
+      reply_pressure_([this]() { return ipc_channel_->pendingBytes(); },
+                      [this](bool hold) { ipc_channel_->setPaused(hold); })
 {
     LOG(INFO) << "Ctor";
 }
@@ -32,6 +34,8 @@ void FileAgent::start(const QString& channel_id)
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &FileAgent::onIpcDisconnected);
     connect(ipc_channel_, &base::IpcChannel::sig_errorOccurred, this, &FileAgent::onIpcErrorOccurred);
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &FileAgent::onIpcMessageReceived);
+    connect(ipc_channel_, &base::IpcChannel::sig_bytesWritten, this,
+            [this]() { reply_pressure_.onWritten(); });
     ipc_channel_->connectTo(channel_id);
 }
 
@@ -83,6 +87,7 @@ void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray
         reply_.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(output.data()));
 
     ipc_channel_->send(0, output, true, false);
+    reply_pressure_.onQueued();
 }
 
 } // namespace host

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "base/back_pressure.h"
+
 #include "proto/file_transfer.pb.h"
 
 namespace base {
@@ -49,6 +51,9 @@ private:
     std::array<QByteArray, 8> buffers_;
     size_t buffer_index_ = 0;
     proto::file_transfer::Reply reply_;
+    // Requests wait in the channel while the service has not taken enough of the replies, so a
+    // console that asks and never reads costs no more than the bound.
+    base::BackPressure reply_pressure_;
 };
 
 } // namespace host

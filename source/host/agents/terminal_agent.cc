@@ -65,6 +65,7 @@ void TerminalAgent::onIpcConnected()
     terminal_process_ = TerminalProcess::create(this);
     connect(terminal_process_, &TerminalProcess::sig_output, this, &TerminalAgent::onPtyOutput);
     connect(terminal_process_, &TerminalProcess::sig_finished, this, &TerminalAgent::onPtyFinished);
+    watchPressure();
     // The shell starts with the first message, which may carry the console's window size.
     ipc_channel_->setPaused(false);
 }
@@ -120,6 +121,7 @@ void TerminalAgent::onIpcMessageReceived(uint32_t /* id */, const QByteArray& bu
     {
         const std::string& data = message.data().data();
         terminal_process_->writeInput(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+        input_pressure_->onQueued();
     }
 }
 
@@ -141,12 +143,25 @@ void TerminalAgent::onPtyOutput(const QByteArray& data)
     proto::terminal::HostToClient message;
     message.mutable_data()->set_data(compressed);
     ipc_channel_->send(0, base::serialize(message), true, false);
+    output_pressure_->onQueued();
 }
 
 void TerminalAgent::onPtyFinished()
 {
     LOG(INFO) << "Terminal process finished";
     quit(0);
+}
+
+void TerminalAgent::watchPressure()
+{
+    output_pressure_.emplace([this]() { return ipc_channel_->pendingBytes(); },
+                             [this](bool hold) { terminal_process_->setOutputPaused(hold); });
+    input_pressure_.emplace([this]() { return terminal_process_->pendingInputBytes(); },
+                            [this](bool hold) { ipc_channel_->setPaused(hold); });
+    connect(ipc_channel_, &base::IpcChannel::sig_bytesWritten, this,
+            [this]() { output_pressure_->onWritten(); });
+    connect(terminal_process_, &TerminalProcess::sig_inputWritten, this,
+            [this]() { input_pressure_->onWritten(); });
 }
 
 void TerminalAgent::quit(int exit_code)

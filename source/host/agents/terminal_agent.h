@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include "base/back_pressure.h"
 
 namespace base {
 class IpcChannel;
@@ -39,12 +42,17 @@ private slots:
 
 private:
     void quit(int exit_code);
+    void watchPressure();
 
     base::IpcChannel* ipc_channel_ = nullptr;
     TerminalProcess* terminal_process_ = nullptr;
     bool started_ = false;
     bool quitting_ = false;
     std::unique_ptr<base::ZstdStreamCompressor> compressor_;
+    // The shell's output waits in the pty while the service has not taken enough of it, and the
+    // service's input waits in the channel while the shell has not taken enough of it.
+    std::optional<base::BackPressure> output_pressure_;
+    std::optional<base::BackPressure> input_pressure_;
 };
 
 } // namespace host

@@ -162,7 +162,8 @@ bool TerminalProcessUnix::start(int columns, int rows)
         return false;
     }
 
-    doRead();
+    if (!output_paused_)
+        doRead();
     return true;
 }
 
@@ -172,6 +173,7 @@ void TerminalProcessUnix::writeInput(const QByteArray& data)
         return;
 
     const bool idle = io_state_->write_queue.empty();
+    io_state_->write_bytes += data.size();
     io_state_->write_queue.push_back(data);
     if (idle)
         doWrite();
@@ -188,12 +190,21 @@ void TerminalProcessUnix::resize(int columns, int rows)
     ioctl(master_.native_handle(), TIOCSWINSZ, &size);
 }
 
+void TerminalProcessUnix::setOutputPaused(bool paused)
+{
+    output_paused_ = paused;
+    if (!paused && !reading_ && master_.is_open())
+        doRead();
+}
+
 void TerminalProcessUnix::doRead()
 {
+    reading_ = true;
     master_.async_read_some(asio::buffer(io_state_->read_buffer),
                             [state = io_state_, this](const std::error_code& error, size_t bytes) {
                                 if (!state->alive)
                                     return;
+                                reading_ = false;
                                 if (error)
                                 {
                                     if (!isAborted(error))
@@ -202,8 +213,8 @@ void TerminalProcessUnix::doRead()
                                 }
                                 emit sig_output(
                                     QByteArray(state->read_buffer.data(), static_cast<qsizetype>(bytes)));
-                                // The slot may have destroyed us.
-                                if (state->alive)
+                                // The slot may have destroyed or paused us, or resumed us and read on.
+                                if (state->alive && !output_paused_ && !reading_)
                                     doRead();
                             });
 }
@@ -218,12 +229,17 @@ void TerminalProcessUnix::doWrite()
                           if (error)
                           {
                               if (!isAborted(error))
+                              {
                                   state->write_queue.clear();
+                                  state->write_bytes = 0;
+                              }
                               return;
                           }
+                          state->write_bytes -= state->write_queue.front().size();
                           state->write_queue.pop_front();
                           if (!state->write_queue.empty())
                               doWrite();
+                          emit sig_inputWritten();
                       });
 }
 

@@ -24,6 +24,8 @@ public:
     bool start(int columns, int rows) final;
     void writeInput(const QByteArray& data) final;
     void resize(int columns, int rows) final;
+    int64_t pendingInputBytes() const final { return io_state_->write_bytes; }
+    void setOutputPaused(bool paused) final;
 
 private:
     static constexpr size_t kReadBufferSize = 4096;
@@ -34,6 +36,7 @@ private:
         bool alive = true;
         std::array<char, kReadBufferSize> read_buffer;
         std::deque<QByteArray> write_queue;
+        int64_t write_bytes = 0;
     };
 
     void doRead();
@@ -42,6 +45,8 @@ private:
     base::SharedPointer<IoState> io_state_;
     asio::posix::stream_descriptor master_;
     pid_t pid_ = -1;
+    bool output_paused_ = false;
+    bool reading_ = false;
 };
 
 } // namespace host

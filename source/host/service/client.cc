@@ -45,8 +45,12 @@ Client::Client(base::TcpChannel* tcp_channel, QObject* parent)
     tcp_channel_->setParent(this);
     connect(tcp_channel_, &base::TcpChannel::sig_errorOccurred, this, &Client::onTcpErrorOccurred);
     connect(tcp_channel_, &base::TcpChannel::sig_messageReceived, this, &Client::onTcpMessageReceived);
+    connect(tcp_channel_, &base::TcpChannel::sig_bytesWritten, this, &Client::sig_bytesWritten);
     // The session's messages wait in the channel until the subclass can take them.
-    connect(this, &Client::sig_started, this, [this]() { tcp_channel_->setPaused(false); });
+    connect(this, &Client::sig_started, this, [this]() {
+        started_ = true;
+        tcp_channel_->setPaused(console_held_);
+    });
 
     if (base::Worker* worker = base::Worker::current_worker_)
         connect(worker, &base::Worker::sig_tick, this, &Client::onTimer);
@@ -156,6 +160,15 @@ int64_t Client::excessPendingBytes() const
     const int64_t in_flight =
         udp_probe_.estimate / 1000 * base_round_trip_ + udp_probe_.estimate % 1000 * base_round_trip_ / 1000;
     return std::max<int64_t>(0, pending - in_flight);
+}
+
+void Client::holdConsole(bool hold)
+{
+    console_held_ = hold;
+    if (started_)
+        tcp_channel_->setPaused(hold);
+    if (udp_channel_)
+        udp_channel_->setPaused(hold);
 }
 
 int64_t Client::bandwidth() const
@@ -366,8 +379,9 @@ void Client::selectAttempt(UdpAttempt* attempt, int64_t bandwidth)
     clearAttempts();
     connect(udp_channel_, &base::UdpChannel::sig_messageReceived, this, &Client::onUdpMessageReceived);
     connect(udp_channel_, &base::UdpChannel::sig_errorOccurred, this, &Client::onUdpErrorOccurred);
+    connect(udp_channel_, &base::UdpChannel::sig_bytesWritten, this, &Client::sig_bytesWritten);
     hold_udp_messages_ = true;
-    udp_channel_->setPaused(false);
+    udp_channel_->setPaused(console_held_);
 
     udp_probe_.in_flight = false;
     udp_probe_.sent_time = TimePoint();

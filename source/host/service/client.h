@@ -93,10 +93,16 @@ public:
     int64_t excessPendingBytes() const;
     int64_t bandwidth() const;
 
+    // Stops or resumes reading the console (on TCP and UDP alike) while the session's agent cannot
+    // take more; a console held before the session started is read only once it is let go.
+    void holdConsole(bool hold);
+
 signals:
     void sig_started();
     void sig_finished();
     void sig_channelChanged();
+    // Some of what waits towards the console has left: pendingBytes() shrank.
+    void sig_bytesWritten();
 
 protected:
     // Sets the session up; emits sig_started once it can take messages.
@@ -157,6 +163,8 @@ private:
     static TimePoint now();
 
     bool finished_ = false;
+    bool started_ = false;
+    bool console_held_ = false;
     Features features_;
     base::TcpChannel* tcp_channel_;
     UdpState udp_state_ = UdpState::DISCONNECTED;

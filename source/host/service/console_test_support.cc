@@ -2,11 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/net/tcp_channel.h"
 #include "base/peer/user_list_test_support.h"
+#include "host/service/client.h"
 #include "proto/peer.pb.h"
+#include "testing/core_application.h"
 
 namespace host {
+
+int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration)
+{
+    int64_t most = 0;
+    test::processEventsUntil(
+        [&] {
+            most = std::max(most, client.pendingBytes());
+            return false;
+        },
+        duration);
+    return most;
+}
 
 ConsoleLogins::ConsoleLogins() : server_(std::make_unique<base::TcpServer>())
 {

@@ -14,6 +14,12 @@
 
 namespace host {
 
+class Client;
+
+// Serves the thread's events for |duration| and tells the most that |client| had queued towards its
+// console meanwhile.
+int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration);
+
 // A TCP server on 127.0.0.1 whose user "alice" may open every session type, and the scripted
 // consoles that log in to it; the host's side of each login is the server's authenticated channel.
 // Lives on the calling thread, which must run the asio-based dispatcher.

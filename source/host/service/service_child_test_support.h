@@ -40,6 +40,7 @@ public:
     // The exit code once it has ended by itself; none when it runs on or crashed.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     const QString& log();
+    qint64 processId() const { return process_.processId(); }
 
 private:
     QProcess process_;

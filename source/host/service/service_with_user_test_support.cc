@@ -89,6 +89,17 @@ ServiceWithUser::~ServiceWithUser()
         run("userdel", { "-f", user_name_ });
 }
 
+bool ServiceWithUser::setPassword(const QString& password)
+{
+    QProcess process;
+    process.start("chpasswd", QStringList());
+    process.write((user_name_ + ":" + password + "\n").toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return fail("chpasswd");
+    return true;
+}
+
 bool ServiceWithUser::fail(const std::string& what)
 {
     error_ = "service with user: " + what + " failed";

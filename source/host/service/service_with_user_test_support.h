@@ -38,6 +38,8 @@ public:
     bool startService(mode_t service_umask = 022);
     // Makes the account the active user of a graphical session and connects its tray.
     bool logOn();
+    // Gives the account a password, for the sessions that log in as it.
+    bool setPassword(const QString& password);
     // |console| logged in for |session_type|.
     bool logIn(testing_support::ScriptedConsole* console, uint32_t session_type);
 
@@ -46,6 +48,7 @@ public:
     // The service's TCP port, free in the network namespace the object was made in.
     uint16_t port() const { return port_; }
     const QString& home() const { return home_; }
+    const QString& userName() const { return user_name_; }
 
 private:
     bool fail(const std::string& what);

@@ -48,7 +48,11 @@ std::optional<uint32_t> activeSessionUid()
 } // namespace
 
 UserSession::UserSession(const QString& channel_id, QObject* parent)
-    : QObject(parent), channel_id_(channel_id), launcher_(new TrayLauncher(this))
+    : QObject(parent),
+      channel_id_(channel_id),
+      launcher_(new TrayLauncher(this)),
+      to_tray_([this]() { return ipc_channel_ ? ipc_channel_->pendingBytes() : 0; },
+               [this](bool hold) { emit sig_holdConsoles(hold); })
 {
     LOG(INFO) << "Ctor";
 
@@ -192,12 +196,7 @@ void UserSession::dettach(const base::Location& from)
     const State previous_state = state_;
     state_ = State::DETTACHED;
 
-    if (ipc_channel_)
-    {
-        ipc_channel_->disconnect(this);
-        ipc_channel_->deleteLater();
-        ipc_channel_ = nullptr;
-    }
+    dropChannel();
     relaunch_deadline_ = TimePoint::max();
     session_id_ = kInvalidSessionId;
 
@@ -269,9 +268,10 @@ void UserSession::onIpcNewConnection()
     ipc_channel_ = channel;
     connect(channel, &base::IpcChannel::sig_disconnected, this, &UserSession::onIpcDisconnected);
     connect(channel, &base::IpcChannel::sig_messageReceived, this, &UserSession::onIpcMessageReceived);
+    connect(channel, &base::IpcChannel::sig_bytesWritten, this, [this]() { to_tray_.onWritten(); });
     attach_deadline_ = TimePoint::max();
     stop_deadline_ = TimePoint::max();
-    channel->setPaused(false);
+    updateTrayReading();
 
     LOG(INFO) << "Start user session (IPC channel" << channel->channelName() << ")";
     state_ = State::ATTACHED;
@@ -283,12 +283,34 @@ void UserSession::onIpcNewConnection()
 void UserSession::onIpcDisconnected()
 {
     stop_deadline_ = now() + kStopTimeout;
+    dropChannel();
+}
+
+void UserSession::dropChannel()
+{
     if (ipc_channel_)
     {
         ipc_channel_->disconnect(this);
         ipc_channel_->deleteLater();
         ipc_channel_ = nullptr;
     }
+    // What waited for the tray is gone with it: the consoles are read again.
+    to_tray_.onWritten();
+}
+
+void UserSession::onClientHoldsTray(bool hold)
+{
+    const QObject* client = sender();
+    holding_clients_.removeAll(client);
+    if (hold)
+        holding_clients_.append(client);
+    updateTrayReading();
+}
+
+void UserSession::updateTrayReading()
+{
+    if (ipc_channel_)
+        ipc_channel_->setPaused(!holding_clients_.isEmpty());
 }
 
 void UserSession::onTimer(base::Worker::TimePoint now)
@@ -377,6 +399,8 @@ void UserSession::onClientFinished()
     if (client->sessionType() != proto::peer::SESSION_TYPE_DESKTOP)
         return;
 
+    if (holding_clients_.removeAll(client) > 0)
+        updateTrayReading();
     sendDisconnectEvent(client->clientId());
     desktop_client_count_ = std::max(desktop_client_count_ - 1, 0);
     if (desktop_client_count_ != 0)
@@ -503,6 +527,7 @@ void UserSession::onClientMessage(quint8 net_channel_id, const QByteArray& buffe
         return;
     const uint32_t id = (uint32_t(proto::user::CHANNEL_ID_NETWORK) << 16) | net_channel_id;
     ipc_channel_->send(id, buffer, true, true);
+    to_tray_.onQueued();
 }
 
 bool UserSession::sendMessage()

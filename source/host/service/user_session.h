@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
 #include "base/logging/location.h"
 #include "base/threading/worker.h"
@@ -83,6 +84,8 @@ public slots:
     void onClientFinished();
     void onClientChat(uint32_t client_id, const proto::chat::Chat& chat);
     void onClientMessage(quint8 net_channel_id, const QByteArray& buffer);
+    // A desktop client whose console has too much waiting stops the tray link's relay to all.
+    void onClientHoldsTray(bool hold);
 
 signals:
     void sig_attached();
@@ -96,6 +99,8 @@ signals:
     void sig_lockKeyboardChanged(bool enable);
     void sig_pauseChanged(bool enable);
     void sig_userMessage(quint8 net_channel_id, const QByteArray& buffer);
+    // The tray has too much waiting: the desktop consoles whose messages it relays are not read.
+    void sig_holdConsoles(bool hold);
 
 private slots:
     void onUserSessionEvent(quint32 status, quint32 session_id);
@@ -115,11 +120,16 @@ private:
     void flushQueuedConfirmations();
     bool isTrayPresent() const;
     TimePoint now() const;
+    void dropChannel();
+    void updateTrayReading();
 
     const QString channel_id_;
     QPointer<base::IpcServer> ipc_server_;
     QPointer<base::IpcChannel> ipc_channel_;
     TrayLauncher* launcher_ = nullptr;
+    base::BackPressure to_tray_;
+    // The desktop clients that hold the relay from the tray, while their consoles catch up.
+    QList<const QObject*> holding_clients_;
 
     TimePoint attach_deadline_ = TimePoint::max();
     TimePoint stop_deadline_ = TimePoint::max();

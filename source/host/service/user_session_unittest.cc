@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
+#include "base/ipc/ipc_channel.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/peer/relay_test_support.h"
 #include "base/strings/serialization.h"
@@ -16,6 +21,7 @@
 #include "host/service/fake_tray_test_support.h"
 #include "host/service/runuser_stand_in_test_support.h"
 #include "host/sessions/desktop_client.h"
+#include "host/sessions/desktop_session_channels.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
@@ -151,6 +157,11 @@ protected:
 
     // On the link's thread.
     static bool hasTrayChannel(const UserSession* session) { return !session->ipc_channel_.isNull(); }
+    // What waits to be written to the tray, on the link's thread.
+    static int64_t trayQueue(const UserSession* session)
+    {
+        return session->ipc_channel_ ? session->ipc_channel_->pendingBytes() : 0;
+    }
 
     // Waits until |condition|, looked at on the link's thread, holds; this thread's events (the
     // fake tray's output) are served meanwhile.
@@ -463,6 +474,84 @@ TEST_F(UserSessionTest, SwitchSessionIsRefusedUnlessOfferedAndMovesTheLinkOtherw
     EXPECT_EQ(state(), UserSession::State::ATTACHING);
     EXPECT_EQ(thread_.call([this] { return session_->sessionId(); }), 8);
     EXPECT_TRUE(test::waitUntil([&] { return runuser_.calls().size() == 2; }, 30s));
+}
+
+// A tray that reads nothing while a desktop console sends 40 MB on its user channel holds the
+// link's queue at the bound: the console is no longer read. Once the tray reads, it gets every
+// message in order.
+TEST_F(UserSessionTest, ATrayThatDoesNotReadHoldsTheConsolesItRelays)
+{
+    activateGraphicalSession();
+    std::unique_ptr<FakeTray> tray = attachTray();
+    ASSERT_TRUE(tray);
+    ASSERT_EQ(kill(static_cast<pid_t>(tray->pid()), SIGSTOP), 0);
+
+    constexpr int kMessages = 160;
+    constexpr qsizetype kMessageSize = 262144;
+    struct Console
+    {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login;
+    };
+    std::unique_ptr<Console> console;
+    // Written on the link's thread.
+    QList<int> relayed;
+    const auto [most, queued, held] = thread_.call([&] {
+        console = std::make_unique<Console>();
+        console->login = console->logins.login(proto::peer::SESSION_TYPE_DESKTOP);
+        EXPECT_NE(console->login.channel, nullptr);
+        desktop_client_ = new DesktopClient(console->login.channel, nullptr);
+        // Wired as the service worker wires it.
+        QObject::connect(desktop_client_, &DesktopClient::sig_userMessage, session_,
+                         &UserSession::onClientMessage);
+        QObject::connect(desktop_client_, &DesktopClient::sig_holdTray, session_,
+                         &UserSession::onClientHoldsTray);
+        QObject::connect(session_, &UserSession::sig_holdConsoles, desktop_client_, &Client::holdConsole);
+        desktop_client_->start(QString(), 0);
+        // What the link takes from the console, in the order it queues it for the tray.
+        QObject::connect(desktop_client_, &DesktopClient::sig_userMessage,
+                         [&](quint8 /* channel */, const QByteArray& message) {
+                             int index = -1;
+                             memcpy(&index, message.constData(), sizeof(index));
+                             relayed.append(index);
+                         });
+
+        for (int i = 0; i < kMessages; ++i)
+        {
+            QByteArray message(kMessageSize, char('a' + i % 26));
+            memcpy(message.data(), &i, sizeof(i));
+            console->login.console->send(desktop_channel::kUser, message);
+        }
+        const int64_t queued_at_start = console->login.console->pendingBytes();
+        int64_t most_queued = 0;
+        test::processEventsUntil(
+            [&] {
+                most_queued = std::max(most_queued, trayQueue(session_));
+                return false;
+            },
+            4s);
+        return std::tuple(most_queued, queued_at_start, console->login.console->pendingBytes());
+    });
+    // The bound, and the message that passed it.
+    EXPECT_LE(most, base::BackPressure::kBound + kMessageSize);
+    EXPECT_GT(most, base::BackPressure::kBound / 2);
+    // The rest stays with the console, but for what the kernel's buffers hold.
+    EXPECT_GT(held, queued / 2);
+
+    // Once the tray reads, the link queues and writes the rest, all of it and in order.
+    ASSERT_EQ(kill(static_cast<pid_t>(tray->pid()), SIGCONT), 0);
+    // The fake tray's output is read on this thread, so that it can go on reading the link.
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] { return thread_.call([&] { return relayed.size() == kMessages && trayQueue(session_) == 0; }); },
+        30s));
+    QList<int> expected(kMessages);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(thread_.call([&] { return relayed; }), expected);
+    thread_.call([&] {
+        delete desktop_client_;
+        desktop_client_ = nullptr;
+        console.reset();
+    });
 }
 
 } // namespace

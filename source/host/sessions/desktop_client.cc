@@ -1,6 +1,7 @@
 #include "host/sessions/desktop_client.h"
 
 #include "base/application/core_application.h"
+#include "base/back_pressure.h"
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_server.h"
@@ -23,7 +24,7 @@ constexpr char kNoOverflowDetectionVariable[] = "TELVO_NO_OVERFLOW_DETECTION";
 
 // Bytes waiting towards the console above which the agent is told to slow down.
 constexpr int64_t kWarningExcess = 512 * 1024;
-constexpr int64_t kCriticalExcess = 1024 * 1024;
+constexpr int64_t kCriticalExcess = base::BackPressure::kBound;
 // Milliseconds the queue needs to drain at the current bandwidth.
 constexpr int64_t kWarningDrainTime = 300;
 constexpr int64_t kCriticalDrainTime = 1000;
@@ -49,9 +50,11 @@ DesktopClient::DesktopClient(base::TcpChannel* tcp_channel, QObject* parent)
       start_deadline_(std::chrono::steady_clock::now() + kStartTimeout),
       overflow_detection_(!qEnvironmentVariableIsSet(kNoOverflowDetectionVariable)),
       task_mgr_worker_(findWorker<TaskMgrWorker>()),
-      tools_worker_(findWorker<ToolsWorker>())
+      tools_worker_(findWorker<ToolsWorker>()),
+      from_tray_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); })
 {
     LOG(INFO) << log_ << "Ctor";
+    connect(this, &Client::sig_bytesWritten, this, [this]() { from_tray_.onWritten(); });
     if (overflow_detection_)
         LOG(INFO) << log_ << "Overflow detection enabled";
 }
@@ -267,6 +270,7 @@ void DesktopClient::onUserMessage(quint8 channel_id, const QByteArray& buffer)
     if ((channel_id == channel::kClipboard || channel_id == channel::kClipboardFile) && !isClipboardAllowed())
         return;
     send(channel_id, buffer, true);
+    from_tray_.onQueued();
 }
 
 void DesktopClient::onRequestCredentials(quint32 screen_type, quint32 reason)

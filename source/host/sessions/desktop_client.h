@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
 #include "host/service/client.h"
 #include "proto/desktop_control.h"
@@ -63,6 +64,8 @@ signals:
     void sig_userMessage(quint8 channel_id, const QByteArray& buffer);
     void sig_credentials(const base::SecureString& username, const base::SecureString& password);
     void sig_ready();
+    // The console has too much waiting: what the tray sends for it should wait with the tray.
+    void sig_holdTray(bool hold);
 
 protected:
     void onStart() final;
@@ -101,6 +104,7 @@ private:
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     QList<uint32_t> offered_sessions_;
+    base::BackPressure from_tray_;
 };
 
 } // namespace host

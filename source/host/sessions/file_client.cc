@@ -4,6 +4,7 @@
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
 #include "host/service/agent_process_launcher.h"
+#include "host/sessions/agent_relay_pressure.h"
 #include "proto/file_transfer.pb.h"
 
 namespace host {
@@ -17,8 +18,11 @@ constexpr std::chrono::seconds kAgentStartTimeout(10);
 FileClient::FileClient(base::TcpChannel* tcp_channel, int32_t console_session_id, QObject* parent)
     : Client(tcp_channel, parent),
       launcher_(new AgentProcessLauncher("file", log_, this)),
+      pressure_(new AgentRelayPressure(this)),
+      own_replies_([this]() { return excessPendingBytes(); }, [this](bool hold) { holdConsole(hold); }),
       console_session_id_(console_session_id)
 {
+    connect(this, &Client::sig_bytesWritten, this, [this]() { own_replies_.onWritten(); });
     connect(launcher_, &AgentProcessLauncher::sig_newConnection, this, &FileClient::onIpcNewConnection);
     connect(launcher_, &AgentProcessLauncher::sig_errorOccurred, this, &FileClient::onIpcErrorOccurred);
     LOG(INFO) << log_ << "Ctor";
@@ -89,6 +93,7 @@ void FileClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffer)
             return;
         }
         ipc_channel_->send(0, buffer, true, false);
+        pressure_->onSentToAgent();
         return;
     }
 
@@ -105,6 +110,7 @@ void FileClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffer)
     reply.set_error_code(proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER);
     reply.set_request_id(request.request_id());
     send(0, QByteArray::fromStdString(reply.SerializeAsString()), true);
+    own_replies_.onQueued();
 }
 
 void FileClient::onTimer(TimePoint now)
@@ -159,6 +165,7 @@ void FileClient::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArra
                                       bool /* reliable */)
 {
     send(0, buffer, true);
+    pressure_->onSentToConsole();
 }
 
 void FileClient::onStarted(const base::Location& location, bool has_user)
@@ -170,7 +177,7 @@ void FileClient::onStarted(const base::Location& location, bool has_user)
     if (has_user_)
     {
         CHECK(ipc_channel_);
-        ipc_channel_->setPaused(false);
+        pressure_->attach(ipc_channel_);
     }
     emit sig_started();
 }

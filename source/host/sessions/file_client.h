@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "base/back_pressure.h"
 #include "base/logging/location.h"
 #include "host/service/client.h"
 
@@ -13,6 +14,7 @@ class IpcChannel;
 namespace host {
 
 class AgentProcessLauncher;
+class AgentRelayPressure;
 
 // A console's file-transfer session. The service relays it to a file agent running as the user of
 // the active session; with nobody logged on it answers every request itself.
@@ -44,6 +46,10 @@ private:
     // The IPC server and the agent process; the launcher collects the agent once it ends.
     AgentProcessLauncher* launcher_;
     QPointer<base::IpcChannel> ipc_channel_;
+    AgentRelayPressure* const pressure_;
+    // Without an agent the answers are the service's own: a console that does not read them is
+    // not read either.
+    base::BackPressure own_replies_;
     const int32_t console_session_id_;
     TimePoint start_deadline_ {};
     bool has_user_ = false;

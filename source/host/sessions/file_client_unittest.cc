@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/back_pressure.h"
 #include "base/crypto/random.h"
 #include "base/ipc/ipc_test_support.h"
 #include "base/logging/log_capture_test_support.h"
@@ -98,6 +99,30 @@ bool writeWhole(const QString& path, const QByteArray& data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+// A service sandbox whose user is the active one at seat0, with a folder of that user's.
+struct ActiveUser
+{
+    testing_support::ServiceSandbox sandbox;
+    testing_support::LoginSandbox login;
+    QTemporaryDir files;
+
+    void setUp()
+    {
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        ASSERT_TRUE(login.ready()) << login.error();
+        ASSERT_TRUE(QDir().mkpath("/run/telvo"));
+        login.addSession("c7", { { "UID", QString::number(login.uid()) },
+                                 { "USER", login.userName() },
+                                 { "TYPE", "x11" },
+                                 { "CLASS", "user" },
+                                 { "STATE", "active" },
+                                 { "SEAT", "seat0" } });
+        login.setActiveSession("c7", login.uid());
+        ASSERT_TRUE(files.isValid());
+        ASSERT_EQ(chown(QFile::encodeName(files.path()).constData(), login.uid(), login.uid()), 0);
+    }
+};
+
 // While the session waits for its agent, whoever else connects to the session's channel is dropped
 // and the session goes on: a process that runs another executable, and one that runs the agent's
 // executable as a child of the service but is not the agent this session started. The agent then
@@ -109,21 +134,11 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
     thread.call([] {
         // Before the sandbox, so that its binds are gone when the directory is removed.
         QTemporaryDir gate_dir;
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        testing_support::LoginSandbox login;
-        ASSERT_TRUE(login.ready()) << login.error();
-        ASSERT_TRUE(QDir().mkpath("/run/telvo"));
-        login.addSession("c7", { { "UID", QString::number(login.uid()) },
-                                 { "USER", login.userName() },
-                                 { "TYPE", "x11" },
-                                 { "CLASS", "user" },
-                                 { "STATE", "active" },
-                                 { "SEAT", "seat0" } });
-        login.setActiveSession("c7", login.uid());
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
-        ASSERT_EQ(chown(QFile::encodeName(files.path()).constData(), login.uid(), login.uid()), 0);
+        ActiveUser user;
+        ASSERT_NO_FATAL_FAILURE(user.setUp());
+        testing_support::ServiceSandbox& sandbox = user.sandbox;
+        testing_support::LoginSandbox& login = user.login;
+        QTemporaryDir& files = user.files;
 
         // The agent's executable is held behind a gate: while the gate is bound over it, the
         // launched child waits and cannot connect; once the gate is gone it starts the real agent
@@ -214,6 +229,79 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         EXPECT_EQ(info.st_uid, login.uid());
         EXPECT_EQ(info.st_mode & 07777, 0644u);
         EXPECT_FALSE(client.isFinished());
+    });
+}
+
+// A console that asks for every packet of a 48 MiB file at once and reads nothing holds the
+// service's queue at the bound: the service stops reading the agent's replies, and the agent stops
+// reading the requests. Once the console reads, it gets the whole file in order.
+TEST(FileClientTest, PipelinedDownloadWaitsForAConsoleThatDoesNotRead)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        ActiveUser user;
+        ASSERT_NO_FATAL_FAILURE(user.setUp());
+        testing_support::LoginSandbox& login = user.login;
+        QTemporaryDir& files = user.files;
+        constexpr qsizetype kPacket = 262144;
+        constexpr int kPackets = 192;
+        const QByteArray given = base::Random::byteArray(kPackets * kPacket);
+        const QString path = files.filePath("given.bin");
+        ASSERT_TRUE(writeWhole(path, given));
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), login.uid(), login.uid()), 0);
+
+        AgentProcessLauncher::setExecutableForTesting(
+            QString::fromStdString(testing_support::hostExecutablePath()));
+        const auto reset = qScopeGuard([] { AgentProcessLauncher::setExecutableForTesting(QString()); });
+        ConsoleLogins logins;
+        ConsoleLogins::Login console = logins.login(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+        ASSERT_TRUE(console.channel);
+        FileClient client(console.channel, 1, nullptr);
+        client.start(QString(), 0);
+        FileTransferConsole files_console(console.console.get());
+        std::optional<ft::Reply> reply = files_console.request(
+            [&](ft::Request* r) { r->mutable_download_request()->set_path(path.toStdString()); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+
+        console.console->setPaused(true);
+        ft::Request request;
+        request.mutable_packet_request()->set_flags(0);
+        for (int i = 0; i < kPackets; ++i)
+        {
+            request.set_request_id(100 + i);
+            console.console->send(0, QByteArray::fromStdString(request.SerializeAsString()));
+        }
+        const int64_t most = mostQueuedFor(client, 5s);
+        // The bound, and the packet that passed it.
+        EXPECT_LE(most, base::BackPressure::kBound + kPacket + 1024);
+        // The console's stall did reach the service (the kernel's buffers are far smaller).
+        EXPECT_GT(most, base::BackPressure::kBound / 2);
+
+        console.console->setPaused(false);
+        QByteArray received;
+        int replies = 0;
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] {
+                for (const auto& message : console.console->takeMessages())
+                {
+                    if (message.channel_id != 0)
+                        continue;
+                    if (!reply->ParseFromArray(message.data.constData(),
+                                               static_cast<int>(message.data.size())))
+                    {
+                        ADD_FAILURE() << "unreadable reply";
+                        return true;
+                    }
+                    EXPECT_EQ(reply->request_id(), 100 + replies);
+                    received += QByteArray::fromStdString(reply->packet().data());
+                    ++replies;
+                }
+                return replies == kPackets;
+            },
+            60s));
+        EXPECT_TRUE(received == given);
     });
 }
 

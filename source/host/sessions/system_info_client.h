@@ -17,6 +17,9 @@ class SystemInfoClient final : public Client
     Q_OBJECT
 
 public:
+    // Queries the worker has and has not answered yet; past them the console is not read.
+    static constexpr int kMaxQueriesInFlight = 2;
+
     // Uses the SysInfoWorker of the process's application (a failed check when there is none).
     SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent);
     SystemInfoClient(base::TcpChannel* tcp_channel, SysInfoWorker* worker, QObject* parent);
@@ -33,7 +36,12 @@ private slots:
     void onSystemInfo(uint32_t consumer_id, const QByteArray& buffer);
 
 private:
+    // A console that asks faster than it reads is held until the answers have left.
+    void updateConsoleHold();
+
     const uint32_t consumer_id_;
+    int queries_in_flight_ = 0;
+    bool console_held_ = false;
 };
 
 } // namespace host

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "base/back_pressure.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
@@ -20,17 +22,28 @@ namespace {
 using namespace std::chrono_literals;
 using proto::system_info::SystemInfo;
 
+// A system-information worker on a thread of its own.
+struct RunningSysInfoWorker
+{
+    RunningSysInfoWorker()
+    {
+        test::ensureCoreApplication();
+        auto owned = std::make_unique<SysInfoWorker>();
+        worker = owned.get();
+        manager.add(std::move(owned));
+        manager.start();
+    }
+
+    base::WorkerManager manager;
+    SysInfoWorker* worker = nullptr;
+};
+
 // A console over loopback asks for every category, and one request that does not parse, of a
 // running system-information worker; each parsed request gets exactly one valid reply, in order.
 TEST(SystemInfoClientTest, EveryCategoryOnceThroughTheConsoleChannel)
 {
-    test::ensureCoreApplication();
-    base::WorkerManager manager;
-    auto owned = std::make_unique<SysInfoWorker>();
-    SysInfoWorker* worker = owned.get();
-    manager.add(std::move(owned));
-    manager.start();
-
+    RunningSysInfoWorker running;
+    SysInfoWorker* worker = running.worker;
     base::TestThread thread;
     thread.call([worker] {
         base::TestTicker ticker;
@@ -67,6 +80,49 @@ TEST(SystemInfoClientTest, EveryCategoryOnceThroughTheConsoleChannel)
             ASSERT_TRUE(
                 reply.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())));
             EXPECT_EQ(reply.header().category(), proto::system_info::kSystemInfoCategories[i]);
+        }
+    });
+}
+
+// A console that sends 300 requests at once and reads nothing holds the service's queue at the
+// bound, and the worker never has more than a few of its requests: the console is no longer read.
+// Once it reads, every request gets its reply, in order.
+TEST(SystemInfoClientTest, PipelinedRequestsWaitForAConsoleThatDoesNotRead)
+{
+    RunningSysInfoWorker running;
+    SysInfoWorker* worker = running.worker;
+    base::TestThread thread;
+    thread.call([worker] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_SYSTEM_INFO);
+        ASSERT_TRUE(login.channel);
+        SystemInfoClient client(login.channel, worker, nullptr);
+        client.start(QString(), 0);
+
+        constexpr int kRequests = 300;
+        login.console->setPaused(true);
+        proto::system_info::SystemInfoRequest request;
+        request.set_category(proto::system_info::kSystemInfo_Applications);
+        const QByteArray serialized = QByteArray::fromStdString(request.SerializeAsString());
+        for (int i = 0; i < kRequests; ++i)
+            login.console->send(0, serialized);
+        const int64_t most = mostQueuedFor(client, 5s);
+        // The bound, and the replies to the requests the worker had then (lists of installed
+        // packages, some 120 KB each).
+        EXPECT_LE(most, base::BackPressure::kBound + SystemInfoClient::kMaxQueriesInFlight * 256 * 1024);
+        // The console's stall did reach the service.
+        EXPECT_GT(most, base::BackPressure::kBound / 2);
+
+        login.console->setPaused(false);
+        ASSERT_TRUE(login.console->waitMessages(kRequests, 120s));
+        base::runFor(300ms);
+        ASSERT_EQ(login.console->messages().size(), kRequests);
+        for (const auto& message : login.console->messages())
+        {
+            SystemInfo reply;
+            ASSERT_TRUE(
+                reply.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())));
+            ASSERT_EQ(reply.header().category(), proto::system_info::kSystemInfo_Applications);
         }
     });
 }

@@ -13,6 +13,7 @@
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
 #include "host/service/agent_process_launcher.h"
+#include "host/sessions/agent_relay_pressure.h"
 
 namespace host {
 
@@ -103,7 +104,8 @@ bool pamAuthenticate(const QByteArray& user_name, const base::SecureByteArray& p
 
 } // namespace
 
-TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent) : Client(tcp_channel, parent)
+TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent)
+    : Client(tcp_channel, parent), pressure_(new AgentRelayPressure(this))
 {
     LOG(INFO) << log_ << "Ctor";
 }
@@ -205,6 +207,8 @@ void TerminalClient::tryCredentials(const Credentials& credentials)
     {
         launched_ = true;
         held_credentials_.clear();
+        // Until the agent is there, what the console types stays with the console.
+        holdConsole(true);
         LOG(INFO) << log_ << "Wait for starting agent process";
         agent_deadline_ = std::chrono::steady_clock::now() + kAgentConnectTimeout;
         return;
@@ -311,12 +315,13 @@ void TerminalClient::onIpcNewConnection()
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this,
             &TerminalClient::onIpcMessageReceived);
     agent_deadline_ = TimePoint();
-    ipc_channel_->setPaused(false);
 
     sendResult(proto::terminal::Result::CODE_SUCCESS);
     for (const QByteArray& message : std::as_const(pending_))
-        sendToAgent(message);
+        ipc_channel_->send(0, message, true, false);
     pending_.clear();
+    holdConsole(false);
+    pressure_->attach(ipc_channel_);
 
     LOG(INFO) << log_ << "Terminal agent is connected";
 }
@@ -324,6 +329,7 @@ void TerminalClient::onIpcNewConnection()
 void TerminalClient::onIpcMessageReceived(uint32_t /* id */, const QByteArray& data, bool /* reliable */)
 {
     send(0, data, true);
+    pressure_->onSentToConsole();
 }
 
 void TerminalClient::onIpcDisconnected()
@@ -339,6 +345,7 @@ void TerminalClient::onIpcErrorOccurred()
 void TerminalClient::sendToAgent(const QByteArray& message)
 {
     ipc_channel_->send(0, message, true, false);
+    pressure_->onSentToAgent();
 }
 
 void TerminalClient::sendResult(proto::terminal::Result_Code code)

@@ -17,6 +17,7 @@ class IpcChannel;
 namespace host {
 
 class AgentProcessLauncher;
+class AgentRelayPressure;
 
 // A console's terminal session. The console names an operating-system account and its password,
 // which PAM checks; the terminal agent then runs as that account in a child process of the service,
@@ -68,6 +69,7 @@ private:
     // The agent of the last successful login; it collects the agent once it ends.
     AgentProcessLauncher* launcher_ = nullptr;
     QPointer<base::IpcChannel> ipc_channel_;
+    AgentRelayPressure* const pressure_;
     TimePoint agent_deadline_ {};
     bool launched_ = false;
     int32_t failed_attempts_ = 0;

@@ -1,5 +1,6 @@
 #include "host/sessions/terminal_client.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "base/back_pressure.h"
 #include "base/codec/zstd_stream_decoder_test_support.h"
+#include "base/crypto/random.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/service/agent_process_launcher.h"
@@ -178,6 +181,44 @@ protected:
         }
     }
 
+    // A console logged in to a running shell, whose output is written as it is (no CR added).
+    struct Shell
+    {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login;
+        std::unique_ptr<TerminalClient> client;
+        std::unique_ptr<TerminalConsole> console;
+    };
+
+    // On the test's thread, which must also destroy |shell|.
+    void openShell(std::unique_ptr<Shell>* shell)
+    {
+        *shell = std::make_unique<Shell>();
+        Shell& opened = **shell;
+        opened.login = opened.logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(opened.login.channel);
+        opened.client = std::make_unique<TerminalClient>(opened.login.channel, nullptr);
+        opened.client->start(QString(), 0);
+        opened.console = std::make_unique<TerminalConsole>(opened.login.console.get());
+        opened.console->send(credentials(user_name_, kPassword));
+        ASSERT_EQ(opened.console->waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        opened.console->send(input("stty -onlcr -echo; echo ready-$((2*3))\n"));
+        ASSERT_TRUE(opened.console->waitOutput("ready-6")) << opened.console->output().toStdString();
+    }
+
+    // |size| random bytes in base64, in lines short enough for the terminal's line editing.
+    static QByteArray randomLines(qsizetype size)
+    {
+        const QByteArray text = base::Random::byteArray(static_cast<size_t>(size)).toBase64();
+        QByteArray lines;
+        lines.reserve(text.size() + text.size() / kLineLength + 1);
+        for (qsizetype offset = 0; offset < text.size(); offset += kLineLength)
+            lines += text.mid(offset, kLineLength) + '\n';
+        return lines;
+    }
+
+    static constexpr qsizetype kLineLength = 4000;
+
     testing_support::ServiceSandbox sandbox_;
     QTemporaryDir home_root_;
     QString home_;
@@ -292,6 +333,74 @@ TEST_F(TerminalClientTest, FiveFailedAttemptsEndTheSession)
         console.send(credentials(user_name_, kPassword));
         client.reset();
         EXPECT_TRUE(login.console->waitClosed(kTimeout));
+    });
+}
+
+// A console that reads nothing while the shell prints 40 MB holds the service's queue at the bound:
+// the service stops reading the agent, the agent its pty, and the shell waits. Once the console
+// reads, every byte arrives, in order.
+TEST_F(TerminalClientTest, OutputWaitsForAConsoleThatDoesNotRead)
+{
+    thread_->call([this] {
+        std::unique_ptr<Shell> shell;
+        ASSERT_NO_FATAL_FAILURE(openShell(&shell));
+        TerminalConsole& console = *shell->console;
+        testing_support::ScriptedConsole& scripted = *shell->login.console;
+
+        const QByteArray printed = randomLines(30 * 1024 * 1024);
+        const QString path = home_ + "/printed.txt";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(printed) == printed.size());
+        file.close();
+        ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::ReadOther));
+
+        scripted.setPaused(true);
+        console.send(input(("cat " + path + "; echo end-$((5*5))\n").toUtf8()));
+        const int64_t most = mostQueuedFor(*shell->client, 5s);
+        // The bound, and what came with the message that passed it.
+        EXPECT_LE(most, base::BackPressure::kBound + 64 * 1024);
+        // The console's stall did reach the service (the kernel's buffers are far smaller).
+        EXPECT_GT(most, base::BackPressure::kBound / 2);
+
+        scripted.setPaused(false);
+        ASSERT_TRUE(console.waitOutput("end-25"));
+        EXPECT_FALSE(console.decodeFailed());
+        const qsizetype start = console.output().indexOf(printed.left(kLineLength));
+        ASSERT_GE(start, 0);
+        EXPECT_TRUE(console.output().mid(start, printed.size()) == printed);
+    });
+}
+
+// A console that types 40 MB into a shell that reads none of it is itself held: the agent stops
+// reading the service while the pty is full, and the service stops reading the console. When the
+// shell reads, it gets every byte, in order.
+TEST_F(TerminalClientTest, InputWaitsForAShellThatDoesNotRead)
+{
+    thread_->call([this] {
+        std::unique_ptr<Shell> shell;
+        ASSERT_NO_FATAL_FAILURE(openShell(&shell));
+        TerminalConsole& console = *shell->console;
+        testing_support::ScriptedConsole& scripted = *shell->login.console;
+
+        const QByteArray typed = randomLines(30 * 1024 * 1024);
+        const QString go = home_ + "/go";
+        console.send(input(QString("while [ ! -e %1 ]; do sleep 0.05; done; head -c %2 | sha256sum\n")
+                               .arg(go)
+                               .arg(typed.size())
+                               .toUtf8()));
+        constexpr qsizetype kPiece = 65536;
+        for (qsizetype offset = 0; offset < typed.size(); offset += kPiece)
+            console.send(input(typed.mid(offset, kPiece)));
+
+        // Everything but what fits in the buffers on the way stays with the console.
+        const int64_t queued = scripted.pendingBytes();
+        test::processEventsUntil([] { return false; }, 4s);
+        EXPECT_GT(scripted.pendingBytes(), queued / 2);
+
+        ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
+        const QByteArray hash = QCryptographicHash::hash(typed, QCryptographicHash::Sha256).toHex();
+        EXPECT_TRUE(console.waitOutput(hash)) << console.output().right(200).toStdString();
+        EXPECT_EQ(scripted.pendingBytes(), 0);
     });
 }
 

@@ -40,7 +40,13 @@ UserIpcWorker::Client::Client(const proto::user::ConnectEvent& event)
 }
 
 UserIpcWorker::UserIpcWorker(const QString& channel_id)
-    : base::Worker(base::Thread::ASIO, std::chrono::milliseconds(0)), channel_id_(channel_id)
+    : base::Worker(base::Thread::ASIO, std::chrono::milliseconds(0)),
+      channel_id_(channel_id),
+      to_service_([this]() { return channel_ ? channel_->pendingBytes() : 0; },
+                  [this](bool hold) {
+                      if (channel_)
+                          channel_->setPaused(hold);
+                  })
 {
     Q_UNUSED(g_statusType);
     Q_UNUSED(g_clientListType);
@@ -78,6 +84,7 @@ void UserIpcWorker::onConnectToService()
     connect(channel_, &base::IpcChannel::sig_disconnected, this, &UserIpcWorker::onIpcDisconnected);
     connect(channel_, &base::IpcChannel::sig_errorOccurred, this, &UserIpcWorker::onIpcErrorOccurred);
     connect(channel_, &base::IpcChannel::sig_messageReceived, this, &UserIpcWorker::onIpcMessageReceived);
+    connect(channel_, &base::IpcChannel::sig_bytesWritten, this, [this]() { to_service_.onWritten(); });
     channel_->connectTo(channel_id_);
 }
 
@@ -96,7 +103,7 @@ void UserIpcWorker::onIpcConnected()
     }
 
     emit sig_statusChanged(CONNECTED_TO_SERVICE);
-    channel_->setPaused(false);
+    channel_->setPaused(to_service_.isHolding());
 }
 
 void UserIpcWorker::onIpcDisconnected()
@@ -381,6 +388,7 @@ void UserIpcWorker::sendServiceMessage()
     buffer.detach();
     outgoing_message_.SerializeToArray(buffer.data(), static_cast<int>(size));
     channel_->send(proto::user::CHANNEL_ID_SERVICE, buffer, true, true);
+    to_service_.onQueued();
 }
 
 void UserIpcWorker::sendNetworkMessage(uint8_t channel, const QByteArray& buffer)
@@ -388,6 +396,7 @@ void UserIpcWorker::sendNetworkMessage(uint8_t channel, const QByteArray& buffer
     if (!channel_)
         return;
     channel_->send(networkMessageId(channel), buffer, true, true);
+    to_service_.onQueued();
 }
 
 void UserIpcWorker::dropChannel()
@@ -397,6 +406,7 @@ void UserIpcWorker::dropChannel()
     channel_->disconnect(this);
     channel_->deleteLater();
     channel_ = nullptr;
+    to_service_.onWritten();
 }
 
 void UserIpcWorker::dropFileTransfer()

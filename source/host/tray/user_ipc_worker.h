@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/back_pressure.h"
 #include "base/threading/worker.h"
 #include "common/clipboard.h"
 #include "proto/chat.h"
@@ -116,6 +117,9 @@ private:
     size_t outgoing_index_ = 0;
     proto::user::UserToService outgoing_message_;
     ClientList clients_;
+    // The service's messages (clipboard-file requests among them) wait in the channel while the
+    // service has not taken enough of the answers.
+    base::BackPressure to_service_;
 };
 
 } // namespace host

@@ -386,6 +386,8 @@ void ServiceWorker::wireClient(Client* client)
         connect(desktop_client, &DesktopClient::sig_userMessage, user_session_,
                 &UserSession::onClientMessage);
         connect(user_session_, &UserSession::sig_userMessage, desktop_client, &DesktopClient::onUserMessage);
+        connect(desktop_client, &DesktopClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
+        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client, &Client::holdConsole);
         connect(desktop_manager_, &DesktopManager::sig_dettached, desktop_client, &DesktopClient::dettach);
         return;
     }

@@ -1,0 +1,256 @@
+// The running service's memory while a console reads nothing, for the sessions whose traffic the
+// host makes: a terminal printing "head -c 3000000000 /dev/urandom", a file download of 4000
+// packet requests sent at once, and 4000 system-information requests sent at once. Each runs for
+// TELVO_STALL_SECONDS (default 60) against a fresh login, twice: with a console that reads nothing, and as
+// the baseline with one that reads all as it comes. Reported per case: the service's peak RSS growth over its
+// RSS before the traffic (rss_growth_MiB, the goal is below 32 MiB for the stalled consoles), what the
+// console got (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
+// service runs in the tests' sandboxes with a test account. With TELVO_STALL_SERVE_SECONDS set, the
+// service first serves that long for a console driven by hand (console "alice", its password that
+// of the tests' service; the terminal account's password is kAccountPassword).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "base/strings/serialization.h"
+#include "base/threading/asio_event_dispatcher.h"
+#include "host/service/service_with_user_test_support.h"
+#include "proto/file_transfer.pb.h"
+#include "proto/peer.pb.h"
+#include "proto/system_info.pb.h"
+#include "proto/system_info_constants.h"
+#include "proto/terminal.pb.h"
+#include "testing/core_application.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kAccountPassword[] = "st4lled c0nsole";
+constexpr int kPacketRequests = 4000;
+constexpr qint64 kDownloadFileSize = qint64(kPacketRequests + 1) * 262144;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+host::ServiceWithUser* g_host = nullptr;
+QString g_download_path;
+
+std::chrono::seconds stallTime()
+{
+    const int seconds = qEnvironmentVariableIntValue("TELVO_STALL_SECONDS");
+    return std::chrono::seconds(seconds > 0 ? seconds : 60);
+}
+
+// The resident set of |pid| in bytes; 0 when it cannot be read.
+qint64 residentBytes(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+enum class Reading
+{
+    NOTHING,
+    EVERYTHING
+};
+
+// Starts the traffic on a logged-in console; false when the session did not come up.
+using Traffic = std::function<bool(testing_support::ScriptedConsole* console)>;
+
+// One stall: a fresh console, its traffic, and the service's RSS sampled for the stall time.
+void measure(benchmark::State& state, const char* name, uint32_t session_type, const Traffic& traffic,
+             Reading reading)
+{
+    for (auto _ : state)
+    {
+        testing_support::ScriptedConsole console;
+        if (!g_host->logIn(&console, session_type))
+        {
+            state.SkipWithError("the console did not log in");
+            return;
+        }
+        if (!traffic(&console))
+        {
+            state.SkipWithError("the session did not start");
+            return;
+        }
+        const qint64 pid = g_host->service().processId();
+        const qint64 before = residentBytes(pid);
+        console.setPaused(reading == Reading::NOTHING);
+
+        qint64 peak = before;
+        qint64 received = 0;
+        test::processEventsUntil(
+            [&] {
+                peak = std::max(peak, residentBytes(pid));
+                for (const auto& message : console.takeMessages())
+                    received += message.data.size();
+                return false;
+            },
+            stallTime());
+        console.close();
+
+        state.counters["rss_before_MiB"] = static_cast<double>(before) / kMiB;
+        state.counters["rss_growth_MiB"] = static_cast<double>(peak - before) / kMiB;
+        state.counters["received_MiB"] = static_cast<double>(received) / kMiB;
+        fprintf(stderr, "%s: service RSS %.1f MiB before, growth %.1f MiB; console got %.1f MiB\n", name,
+                static_cast<double>(before) / kMiB, static_cast<double>(peak - before) / kMiB,
+                static_cast<double>(received) / kMiB);
+    }
+}
+
+bool startTerminalOutput(testing_support::ScriptedConsole* console)
+{
+    proto::terminal::ClientToHost message;
+    message.mutable_credentials()->set_user_name(g_host->userName().toStdString());
+    message.mutable_credentials()->set_password(kAccountPassword);
+    console->send(0, base::serialize(message));
+    // The result, then the shell's first output.
+    if (!console->waitMessages(1, 30s))
+        return false;
+    message.Clear();
+    message.mutable_data()->set_data("exec head -c 3000000000 /dev/urandom\n");
+    console->send(0, base::serialize(message));
+    return true;
+}
+
+bool startDownload(testing_support::ScriptedConsole* console)
+{
+    proto::file_transfer::Request request;
+    request.set_request_id(1);
+    request.mutable_download_request()->set_path(g_download_path.toStdString());
+    console->send(0, base::serialize(request));
+    // The service's own messages on other channels may come first.
+    QByteArray data;
+    while (data.isEmpty())
+    {
+        if (!console->waitMessages(1, 30s))
+            return false;
+        for (const auto& message : console->takeMessages())
+        {
+            if (message.channel_id == 0 && data.isEmpty())
+                data = message.data;
+        }
+    }
+    proto::file_transfer::Reply reply;
+    if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())) ||
+        reply.error_code() != proto::file_transfer::ERROR_CODE_SUCCESS)
+    {
+        fprintf(stderr, "download refused: error code %d\n", static_cast<int>(reply.error_code()));
+        return false;
+    }
+    request.Clear();
+    request.mutable_packet_request()->set_flags(0);
+    for (int i = 0; i < kPacketRequests; ++i)
+    {
+        request.set_request_id(2 + i);
+        console->send(0, base::serialize(request));
+    }
+    return true;
+}
+
+// 4000 requests for the installed packages (some 120 KB each) at once.
+bool startSystemInfo(testing_support::ScriptedConsole* console)
+{
+    proto::system_info::SystemInfoRequest request;
+    request.set_category(proto::system_info::kSystemInfo_Applications);
+    const QByteArray serialized = base::serialize(request);
+    for (int i = 0; i < kPacketRequests; ++i)
+        console->send(0, serialized);
+    return true;
+}
+
+BENCHMARK_CAPTURE(measure, TerminalOutputStalled, "TerminalOutputStalled", proto::peer::SESSION_TYPE_TERMINAL,
+                  startTerminalOutput, Reading::NOTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, TerminalOutputReading, "TerminalOutputReading", proto::peer::SESSION_TYPE_TERMINAL,
+                  startTerminalOutput, Reading::EVERYTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, FileDownloadStalled, "FileDownloadStalled",
+                  proto::peer::SESSION_TYPE_FILE_TRANSFER, startDownload, Reading::NOTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, FileDownloadReading, "FileDownloadReading",
+                  proto::peer::SESSION_TYPE_FILE_TRANSFER, startDownload, Reading::EVERYTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, SystemInfoStalled, "SystemInfoStalled", proto::peer::SESSION_TYPE_SYSTEM_INFO,
+                  startSystemInfo, Reading::NOTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, SystemInfoReading, "SystemInfoReading", proto::peer::SESSION_TYPE_SYSTEM_INFO,
+                  startSystemInfo, Reading::EVERYTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The account gets a password for the terminal's PAM check, and a sparse file to download.
+bool prepareAccount(host::ServiceWithUser& host)
+{
+    if (!host.setPassword(kAccountPassword))
+        return false;
+    QDir().mkpath("/etc/pam.d");
+    QFile::remove("/etc/pam.d/telvo-terminal");
+    if (!QFile::copy(TELVO_PAM_SERVICE_FILE, "/etc/pam.d/telvo-terminal"))
+        return false;
+    g_download_path = host.home() + "/sparse.bin";
+    QFile file(g_download_path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(kDownloadFileSize))
+        return false;
+    file.close();
+    return chown(QFile::encodeName(g_download_path).constData(), host.uid(), host.uid()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    QCoreApplication application(argc, argv);
+
+    host::ServiceWithUser host;
+    if (!host.ready() || !host.startService() || !host.logOn() || !prepareAccount(host))
+    {
+        fprintf(stderr, "stalled_console_benchmark: %s\n",
+                host.error().empty() ? "account preparation failed" : host.error().c_str());
+        return 1;
+    }
+    g_host = &host;
+
+    // For driving the service by hand (the repo's console, say) before the measurements.
+    if (const int serve = qEnvironmentVariableIntValue("TELVO_STALL_SERVE_SECONDS"); serve > 0)
+    {
+        fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, download %s\n", host.port(),
+                host.service().processId(), qPrintable(host.userName()), qPrintable(g_download_path));
+        test::processEventsUntil([] { return false; }, std::chrono::seconds(serve));
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
