@@ -20,6 +20,8 @@ struct UpdateInfo
     QString url;
     QString sha256;
     QString format;
+    // The entry's "size" in bytes when it names one, else 0; the download stops past it.
+    qint64 size = 0;
 
     // The version that the channel rules name for |current|. Absent when the document is unusable;
     // a version without segments when no rule applies to |current|. The rule's target is returned
