@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 #include "base/logging/logging.h"
+#include "base/net/tcp_channel.h"
 #include "base/system_info/display_inventory.h"
 #include "base/system_info/dmi_tables.h"
 #include "base/system_info/environment_variables.h"
@@ -30,6 +31,8 @@ using namespace proto::system_info;
 // Consoles may send any text as the category; the log shows only its start.
 constexpr qsizetype kMaxLoggedCategory = 64;
 constexpr uint32_t kMaxEventLogRecords = 1000;
+// The texts of one page of events, well below the channel's limit for one message.
+constexpr qsizetype kEventLogPageBytes = base::TcpChannel::kMaxMessageSize - 1024 * 1024;
 
 QString loggedCategory(const std::string& category)
 {
@@ -91,7 +94,8 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
                                      data.direction() == EventLogsData::DIRECTION_NEWER
                                          ? base::EventEnumerator::NEWER
                                          : base::EventEnumerator::OLDER,
-                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords));
+                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords),
+                                     kEventLogPageBytes);
 
     EventLogs* logs = reply->mutable_event_logs();
     logs->set_type(data.type());
@@ -105,9 +109,8 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
         EventLogs_Event* event = logs->add_event();
         event->set_level(kLevels[record.type - 1]);
         event->set_time(record.time);
-        // Journal texts are bytes; one invalid sequence would make the console refuse the reply.
-        event->set_source(QString::fromUtf8(record.source).toStdString());
-        event->set_description(QString::fromUtf8(record.description).toStdString());
+        event->set_source(record.source.toStdString());
+        event->set_description(record.description.toStdString());
     }
     logs->set_first_cursor(page.firstCursor().toStdString());
     logs->set_last_cursor(page.lastCursor().toStdString());
