@@ -15,6 +15,7 @@ namespace host {
 // One maintenance script: it runs as root without a terminal, in a transient system unit whose
 // output comes back here; when it ends, the output goes to a file of the session user's and is
 // shown read-only in a terminal that runs as that user. The session never gets a root terminal.
+// A script whose output passes 4 MiB is ended there, and the viewer says so.
 class ScriptRun final : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ signals:
     void sig_finished();
 
 private:
+    void onOutput();
     void onFinished();
     // Writes |output| to a new file in the user's runtime directory, owned by the user.
     QString writeOutput(const QByteArray& output) const;
@@ -57,6 +59,8 @@ private:
     const Viewer viewer_;
     QProcess process_;
     QTimer deadline_;
+    QByteArray output_;
+    bool output_cut_ = false;
     bool finished_ = false;
 };
 
