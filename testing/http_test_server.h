@@ -14,7 +14,8 @@ namespace testing_support {
 // A web server of the test: /usr/bin/python3 with testing/http_test_server.py, serving the files of
 // a temporary directory from a free port of 127.0.0.1, over HTTPS when a certificate is given.
 // Besides the files it serves "/stall/<file>" (half the file, then silence), "/nolength/<file>"
-// (no Content-Length) and "/redirect?to=<address>" (302). Ended with the object.
+// (no Content-Length), "/redirect?to=<address>" (302) and "/endless/<anything>" (a chunked body
+// without end). Ended with the object.
 class HttpTestServer
 {
 public:

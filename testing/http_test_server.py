@@ -6,6 +6,7 @@ path of every request to --log. Besides plain files it knows these paths:
   /stall/<file>     the headers and the first half of the file, then nothing until the client goes
   /nolength/<file>  the file without a Content-Length header, ended by closing the connection
   /redirect?to=<u>  302 to the address <u>
+  /endless/<any>    a chunked body of zeros that never ends, paced to about 16 MB/s
 """
 
 import argparse
@@ -42,6 +43,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        if parsed.path.startswith("/endless/"):
+            self._endless()
+            return
         for prefix, handler in (("/stall/", self._stall), ("/nolength/", self._no_length)):
             if parsed.path.startswith(prefix):
                 try:
@@ -68,6 +72,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 time.sleep(0.1)
             except OSError:
                 return
+
+    def _endless(self):
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        chunk = b"%x\r\n" % 16384 + bytes(16384) + b"\r\n"
+        try:
+            while True:
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                time.sleep(0.001)
+        except OSError:
+            return
 
     def _no_length(self, body):
         self.close_connection = True

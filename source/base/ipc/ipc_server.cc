@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 
 #include "base/crypto/random.h"
 #include "base/ipc/close_on_exec_socket.h"
@@ -58,8 +59,13 @@ private:
     void onAcceptable(std::error_code error);
     void onNewConnection(const std::error_code& error, IpcChannel::Socket socket);
 
+    void removeSocket();
+
     IpcServer* server_;
     std::unique_ptr<Acceptor> acceptor_;
+    // Held open while the socket exists, so that the file removed at the end is the one made here.
+    std::unique_ptr<IpcSocketDirectory> directory_;
+    std::optional<IpcSocketDirectory::SocketId> socket_id_;
     bool listening_ = false;
 };
 
@@ -86,14 +92,19 @@ bool IpcServer::Listener::listen(asio::io_context& io_context, const QString& pa
         LOG(ERROR) << "Channel path too long:" << path_8bit.size() << "bytes";
         return false;
     }
-    const IpcSocketDirectory directory(path_8bit);
-    if (!directory.isValid() || !directory.freeSocketName())
+    auto directory = std::make_unique<IpcSocketDirectory>(path_8bit);
+    if (!directory->isValid() || !directory->freeSocketName())
         return false;
 
-    if (!createAcceptor(io_context, directory, file_mode))
+    const bool created = createAcceptor(io_context, *directory, file_mode);
+    // The socket goes with the server, whether it came to listen or not.
+    directory_ = std::move(directory);
+    socket_id_ = directory_->socketId();
+    if (!created)
     {
         // A later start begins afresh instead of accepting on a half-made socket.
         acceptor_.reset();
+        removeSocket();
         return false;
     }
 
@@ -185,6 +196,15 @@ void IpcServer::Listener::detach()
         std::error_code ignored;
         acceptor_->close(ignored);
     }
+    removeSocket();
+}
+
+void IpcServer::Listener::removeSocket()
+{
+    if (directory_ && socket_id_)
+        directory_->removeSocket(*socket_id_);
+    directory_.reset();
+    socket_id_.reset();
 }
 
 void IpcServer::Listener::onNewConnection(const std::error_code& error, IpcChannel::Socket socket)

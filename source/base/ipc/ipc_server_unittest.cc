@@ -300,8 +300,9 @@ TEST_F(IpcServerTest, QueuesConnectionsInArrivalOrderUntilStopped)
     }));
     EXPECT_EQ(onIpc([&]() { return server->recorders[0]->messages[0].data; }), QByteArray("first"));
 
-    // After stop nobody gets through, and the server cannot be started again.
+    // After stop nobody gets through, its socket is gone, and the server cannot be started again.
     onIpc([&]() { server->server.stop(); });
+    EXPECT_FALSE(QFileInfo::exists(IpcChannel::channelPath("queue")));
     RecordingClient* late = connectClient("queue");
     EXPECT_TRUE(waitOnIpc([&]() { return late->recorder.errors == 1; }));
     EXPECT_EQ(onIpc([&]() { return server->channels.size(); }), 2u);

@@ -213,4 +213,26 @@ bool IpcSocketDirectory::setSocketMode(mode_t mode) const
     return true;
 }
 
+std::optional<IpcSocketDirectory::SocketId> IpcSocketDirectory::socketId() const
+{
+    struct stat info
+    {
+    };
+    if (fstatat(descriptor_, socket_name_.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISSOCK(info.st_mode))
+    {
+        return std::nullopt;
+    }
+    return SocketId { info.st_dev, info.st_ino };
+}
+
+void IpcSocketDirectory::removeSocket(const SocketId& id) const
+{
+    const std::optional<SocketId> current = socketId();
+    if (!current || current->device != id.device || current->inode != id.inode)
+        return;
+    if (unlinkat(descriptor_, socket_name_.constData(), 0) != 0 && errno != ENOENT)
+        PLOG(WARNING) << "Unable to remove the socket (path:" << text(socket_path_) << ")";
+}
+
 } // namespace base

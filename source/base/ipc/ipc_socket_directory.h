@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <optional>
+
 namespace base {
 
 // The directory that holds the socket of a channel server, held open while the socket is made.
@@ -32,6 +34,16 @@ public:
 
     // Gives the bound socket file its access mode.
     bool setSocketMode(mode_t mode) const;
+
+    struct SocketId
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+    // The file bound at the socket's name; none when there is no socket.
+    std::optional<SocketId> socketId() const;
+    // Removes the socket's file if it is still the one |id| names, not one bound there since.
+    void removeSocket(const SocketId& id) const;
 
 private:
     bool openDirectory(const QByteArray& directory);

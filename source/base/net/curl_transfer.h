@@ -24,8 +24,8 @@ public:
     };
 
     // The options every update transfer shares: the address (which must outlive the transfer), up
-    // to 15 redirects followed within HTTP and HTTPS, a 30 s connect time-out, verified peers and
-    // libcurl's informational text to |debug_function|.
+    // to 15 redirects followed within HTTP and HTTPS (within HTTPS alone when the address is one), a
+    // 30 s connect time-out, verified peers and libcurl's informational text to |debug_function|.
     static void setWebOptions(CURL* easy, const QByteArray& url, curl_debug_callback debug_function);
 
     // A failure of the multi interface is logged here; the rest is for the caller to judge.

@@ -31,17 +31,22 @@ uint64_t FloodGuard::AddressHash::operator()(const asio::ip::address& address) c
     return qFromLittleEndian<quint64>(bytes.data()) ^ qFromLittleEndian<quint64>(bytes.data() + 8);
 }
 
-bool FloodGuard::check(const asio::ip::tcp::socket& socket, int pending, int pending_from_address)
+FloodGuard::Admission FloodGuard::check(const asio::ip::tcp::socket& socket, const PendingCounts& pending)
 {
     const TimePoint now = std::chrono::steady_clock::now();
     if (!checkAddress(now, socket))
-        return false;
+        return Admission::REFUSE;
 
     std::error_code error_code;
     const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
-    if (!error_code && !checkPendingFromAddress(now, endpoint.address(), pending_from_address))
-        return false;
-    return checkPending(now, pending);
+    if (!error_code && !checkPendingFromAddress(now, endpoint.address(), pending.from_address))
+        return Admission::REFUSE;
+
+    // Stalled sockets from a few addresses must not lock every other address out: the busiest one
+    // gives up a slot as long as that leaves it with no fewer than the newcomer.
+    if (pending.total >= max_pending_ && pending.busiest_address >= pending.from_address + 2)
+        return Admission::ADMIT_IN_PLACE_OF_BUSIEST;
+    return checkPending(now, pending.total) ? Admission::ADMIT : Admission::REFUSE;
 }
 
 void FloodGuard::setMaxPending(int max_pending)

@@ -30,9 +30,24 @@ public:
     // Connections from one address still authenticating.
     static constexpr int kMaxPendingPerAddress = 3;
 
-    // The only test the server calls; true admits the socket. |pending_from_address| counts those of
-    // |pending| that come from the socket's address.
-    bool check(const asio::ip::tcp::socket& socket, int pending, int pending_from_address);
+    enum class Admission
+    {
+        ADMIT,
+        // The pending cap is full, but one address holds at least two more slots than the socket's:
+        // the server drops one of that address's pending connections and admits the socket.
+        ADMIT_IN_PLACE_OF_BUSIEST,
+        REFUSE
+    };
+
+    struct PendingCounts
+    {
+        int total = 0;
+        int from_address = 0;    // Those of |total| from the socket's address.
+        int busiest_address = 0; // The most of |total| that come from any one address.
+    };
+
+    // The only test the server calls.
+    Admission check(const asio::ip::tcp::socket& socket, const PendingCounts& pending);
 
     // |max_pending| must be greater than 0.
     void setMaxPending(int max_pending);

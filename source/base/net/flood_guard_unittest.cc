@@ -239,22 +239,42 @@ TEST(FloodGuardTest, CheckOnRealSockets)
         return std::make_pair(std::move(client), acceptor.accept());
     };
 
+    using Admission = FloodGuard::Admission;
     auto first = accept();
-    EXPECT_TRUE(guard.check(first.second, 0, 0));
+    EXPECT_EQ(guard.check(first.second, { 0, 0, 0 }), Admission::ADMIT);
     // Refused by the pending cap, yet counted against the address.
     auto second = accept();
-    EXPECT_FALSE(guard.check(second.second, 1, 0));
+    EXPECT_EQ(guard.check(second.second, { 1, 0, 1 }), Admission::REFUSE);
     auto third = accept();
-    EXPECT_FALSE(guard.check(third.second, 0, 0));
+    EXPECT_EQ(guard.check(third.second, { 0, 0, 0 }), Admission::REFUSE);
 
     FloodGuard roomy;
     roomy.setMaxPending(10);
-    EXPECT_TRUE(roomy.check(third.second, 2, FloodGuard::kMaxPendingPerAddress - 1));
-    EXPECT_FALSE(roomy.check(third.second, 3, FloodGuard::kMaxPendingPerAddress));
+    EXPECT_EQ(roomy.check(third.second, { 2, FloodGuard::kMaxPendingPerAddress - 1, 2 }), Admission::ADMIT);
+    EXPECT_EQ(roomy.check(third.second, { 3, FloodGuard::kMaxPendingPerAddress, 3 }), Admission::REFUSE);
+
+    // A full cap: the busiest address gives up a slot only while it keeps at least as many as the
+    // newcomer would then hold.
+    const struct
+    {
+        FloodGuard::PendingCounts counts;
+        Admission admission;
+    } full_cases[] = {
+        { { 10, 0, 2 }, Admission::ADMIT_IN_PLACE_OF_BUSIEST },
+        { { 10, 1, 3 }, Admission::ADMIT_IN_PLACE_OF_BUSIEST },
+        { { 10, 0, 1 }, Admission::REFUSE },
+        { { 10, 1, 2 }, Admission::REFUSE },
+        { { 10, 2, 2 }, Admission::REFUSE },
+    };
+    for (const auto& full_case : full_cases)
+    {
+        EXPECT_EQ(roomy.check(third.second, full_case.counts), full_case.admission)
+            << full_case.counts.from_address << " of " << full_case.counts.busiest_address;
+    }
 
     // A socket whose peer cannot be read is not rate-limited.
     asio::ip::tcp::socket closed(io_context);
-    EXPECT_TRUE(guard.check(closed, 0, 0));
+    EXPECT_EQ(guard.check(closed, { 0, 0, 0 }), Admission::ADMIT);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace base {
 
 namespace {
 
-// A transfer slower than this for the whole period fails; there is no overall limit.
+// A transfer slower than this for the whole period fails.
 constexpr long kLowSpeedLimitBytes = 1024;
 constexpr long kLowSpeedTimeSeconds = 60;
 constexpr std::chrono::milliseconds kPollInterval(100);
@@ -24,8 +24,12 @@ int debugFunc(CURL* /* handle */, curl_infotype type, char* data, size_t size, v
 
 } // namespace
 
-HttpFileDownloader::HttpFileDownloader(const QString& url, const QString& file_path, QObject* parent)
-    : QThread(parent), url_(url), file_path_(file_path)
+HttpFileDownloader::HttpFileDownloader(const QString& url, const QString& file_path, qint64 max_size,
+                                       QObject* parent)
+    : QThread(parent),
+      url_(url),
+      file_path_(file_path),
+      max_size_(max_size > 0 && max_size < kMaxFileSize ? max_size : kMaxFileSize)
 {
     LOG(INFO) << "Ctor";
 }
@@ -56,6 +60,9 @@ void HttpFileDownloader::run()
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimitBytes);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kLowSpeedTimeSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(std::chrono::seconds(kTransferTimeout).count()));
+    // Refuses an announced length at once; the write callback holds the limit when none comes.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_size_));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeDataCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);
@@ -72,6 +79,11 @@ void HttpFileDownloader::run()
     if (interrupted_)
     {
         // The owner is going: nobody waits for a signal.
+    }
+    else if (too_large_ || outcome.result == CURLE_FILESIZE_EXCEEDED)
+    {
+        LOG(ERROR) << "The file is larger than" << max_size_ << "bytes";
+        emit sig_downloadError(QString("The file is larger than %1 bytes").arg(max_size_));
     }
     else if (outcome.multi_error != CURLM_OK)
     {
@@ -121,6 +133,11 @@ size_t HttpFileDownloader::writeDataCallback(void* data, size_t size, size_t nme
     }
 
     const qint64 count = static_cast<qint64>(size * nmemb);
+    if (self->file_.pos() + count > self->max_size_)
+    {
+        self->too_large_ = true;
+        return 0;
+    }
     if (self->file_.write(static_cast<const char*>(data), count) != count)
     {
         LOG(ERROR) << "Unable to write file:" << self->file_.errorString();

@@ -6,19 +6,27 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 namespace base {
 
 // Downloads one file over HTTP or HTTPS into a local file, on a thread of its own, writing the
-// data as it arrives. Exactly one of sig_downloadCompleted and sig_downloadError ends a run;
+// data as it arrives. A file that grows past its size limit, or a transfer that takes longer than
+// 30 minutes, fails. Exactly one of sig_downloadCompleted and sig_downloadError ends a run;
 // destroying the object cancels the transfer (no signal follows) and waits for the thread.
 class HttpFileDownloader final : public QThread
 {
     Q_OBJECT
 
 public:
-    HttpFileDownloader(const QString& url, const QString& file_path, QObject* parent = nullptr);
+    // No package is larger; it also bounds a size that a caller names.
+    static constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+    static constexpr std::chrono::minutes kTransferTimeout { 30 };
+
+    // |max_size| of 0 or more than kMaxFileSize means kMaxFileSize.
+    HttpFileDownloader(const QString& url, const QString& file_path, qint64 max_size = 0,
+                       QObject* parent = nullptr);
     ~HttpFileDownloader() final;
 
 signals:
@@ -38,7 +46,9 @@ private:
     std::atomic<bool> interrupted_ { false };
     const QString url_;
     const QString file_path_;
+    const qint64 max_size_;
     QFile file_;
+    bool too_large_ = false;
 };
 
 } // namespace base

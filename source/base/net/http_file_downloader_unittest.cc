@@ -40,11 +40,11 @@ protected:
         ASSERT_TRUE(server_.putFile("files/package.deb", package_));
     }
 
-    DownloadOutcome download(const QString& url, const QString& file_path)
+    DownloadOutcome download(const QString& url, const QString& file_path, qint64 max_size = 0)
     {
         DownloadOutcome outcome;
         QObject receiver;
-        HttpFileDownloader downloader(url, file_path);
+        HttpFileDownloader downloader(url, file_path, max_size);
         QObject::connect(&downloader, &HttpFileDownloader::sig_downloadProgress, &receiver,
                          [&](int percentage) { outcome.progress.append(percentage); });
         QObject::connect(&downloader, &HttpFileDownloader::sig_downloadCompleted, &receiver,
@@ -134,6 +134,38 @@ TEST_F(HttpFileDownloaderTest, ReportsEachKindOfFailure)
     }
     // The file is opened before anything is fetched.
     EXPECT_TRUE(server_.takeRequests().isEmpty());
+}
+
+TEST_F(HttpFileDownloaderTest, AFileStopsAtItsSizeLimitWithOrWithoutALength)
+{
+    const qint64 size = package_.size();
+    const struct
+    {
+        const char* name;
+        QString path;
+        qint64 max_size;
+        bool completes;
+    } cases[] = {
+        { "length announced, one byte too many", "files/package.deb", size - 1, false },
+        { "no length, one byte too many", "nolength/files/package.deb", size - 1, false },
+        { "body without end", "endless/package.deb", size, false },
+        { "exactly the limit, no length", "nolength/files/package.deb", size, true },
+    };
+    for (const auto& test_case : cases)
+    {
+        SCOPED_TRACE(test_case.name);
+        ScopedLogCapture log;
+
+        const DownloadOutcome outcome =
+            download(server_.url(test_case.path), dir_.filePath("package.deb"), test_case.max_size);
+
+        EXPECT_EQ(outcome.completed, test_case.completes) << outcome.error.toStdString();
+        if (!test_case.completes)
+        {
+            EXPECT_EQ(outcome.error, QString("The file is larger than %1 bytes").arg(test_case.max_size));
+            EXPECT_LE(QFileInfo(dir_.filePath("package.deb")).size(), test_case.max_size);
+        }
+    }
 }
 
 TEST_F(HttpFileDownloaderTest, FollowsRedirectsToWebAddresses)

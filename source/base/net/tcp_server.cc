@@ -4,6 +4,8 @@
 
 #include <asio/ip/v6_only.hpp>
 
+#include <unordered_map>
+
 #include "base/logging/logging.h"
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/server_authenticator.h"
@@ -186,38 +188,74 @@ void TcpServer::onTimer(TimePoint now)
     LOG(WARNING) << "Dropped stale pending connections:" << stale.size();
 
     for (const PendingConnection& pending : std::as_const(stale))
-    {
-        // A console that named a user and never proved its password has failed that login.
-        const QString user_name =
-            pending.authenticator ? QString::fromStdString(pending.authenticator->userName()) : QString();
-        const QString address = QString::fromStdString(pending.channel->peerAddress());
+        dropPending(pending);
+}
 
-        removePendingChannel(pending.channel);
-        pending.channel->deleteLater();
+void TcpServer::dropPending(const PendingConnection& pending)
+{
+    // A console that named a user and never proved its password has failed that login.
+    const QString user_name =
+        pending.authenticator ? QString::fromStdString(pending.authenticator->userName()) : QString();
+    const QString address = QString::fromStdString(pending.channel->peerAddress());
 
-        if (!user_name.isEmpty())
-            emit sig_errorOccurred(address, user_name);
-    }
+    removePendingChannel(pending.channel);
+    pending.channel->deleteLater();
+
+    if (!user_name.isEmpty())
+        emit sig_errorOccurred(address, user_name);
+}
+
+TcpServer::TimePoint TcpServer::lastHeard(const PendingConnection& pending)
+{
+    if (pending.authenticator && pending.authenticator->hasReceived())
+        return std::max(pending.start_time, TimePoint(pending.authenticator->lastReceived()));
+    return pending.start_time;
 }
 
 bool TcpServer::isStale(const PendingConnection& pending, TimePoint now) const
 {
-    const auto age = now - pending.start_time;
-    if (age >= kPendingTimeout)
-        return true;
-    return age >= kFirstMessageTimeout && (!pending.authenticator || !pending.authenticator->hasReceived());
+    return now - pending.start_time >= kPendingTimeout || now - lastHeard(pending) >= kMessageTimeout;
 }
 
-int TcpServer::pendingFrom(const asio::ip::tcp::socket& socket) const
+FloodGuard::PendingCounts TcpServer::pendingCounts(const asio::ip::tcp::socket& socket) const
 {
+    FloodGuard::PendingCounts counts;
+    counts.total = pendingCount();
+
     std::error_code error_code;
     const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
-    if (error_code)
-        return 0;
-    return static_cast<int>(
-        std::count_if(pending_.cbegin(), pending_.cend(), [&](const PendingConnection& pending) {
-            return pending.address == endpoint.address();
-        }));
+
+    std::unordered_map<asio::ip::address, int, FloodGuard::AddressHash> per_address;
+    for (const PendingConnection& pending : std::as_const(pending_))
+        counts.busiest_address = std::max(counts.busiest_address, ++per_address[pending.address]);
+    if (!error_code)
+        counts.from_address = per_address[endpoint.address()];
+    return counts;
+}
+
+void TcpServer::dropOneOfBusiestAddress()
+{
+    std::unordered_map<asio::ip::address, int, FloodGuard::AddressHash> per_address;
+    const asio::ip::address* busiest = nullptr;
+    for (const PendingConnection& pending : std::as_const(pending_))
+    {
+        const int count = ++per_address[pending.address];
+        if (!busiest || count > per_address[*busiest])
+            busiest = &pending.address;
+    }
+    if (!busiest)
+        return;
+
+    const PendingConnection* quietest = nullptr;
+    for (const PendingConnection& pending : std::as_const(pending_))
+    {
+        if (pending.address == *busiest && (!quietest || lastHeard(pending) < lastHeard(*quietest)))
+            quietest = &pending;
+    }
+
+    LOG(TRACE).noquote() << "Pending connection limit reached; dropped the quietest pending connection of"
+                         << QString::fromStdString(busiest->to_string());
+    dropPending(PendingConnection(*quietest));
 }
 
 void TcpServer::doAccept()
@@ -246,12 +284,15 @@ void TcpServer::doAccept()
 
 void TcpServer::onAccepted(asio::ip::tcp::socket socket)
 {
-    if (!flood_guard_.check(socket, pendingCount(), pendingFrom(socket)))
+    const FloodGuard::Admission admission = flood_guard_.check(socket, pendingCounts(socket));
+    if (admission == FloodGuard::Admission::REFUSE)
     {
         LOG(TRACE) << "Connection rejected by flood guard";
         doAccept();
         return;
     }
+    if (admission == FloodGuard::Admission::ADMIT_IN_PLACE_OF_BUSIEST)
+        dropOneOfBusiestAddress();
 
     std::error_code error_code;
     const asio::ip::address address = socket.remote_endpoint(error_code).address();

@@ -20,10 +20,10 @@ class TcpChannel;
 class UserList;
 
 // The listener for consoles that connect directly. Every accepted socket passes the flood guard,
-// then runs the server side of the handshake on an NG channel; channels that have sent nothing 3 s
-// after the accept or are still authenticating after 10 s are dropped, authenticated ones wait in a
-// queue until the owner takes them. Lives on the thread that creates it, which must run the
-// asio-based dispatcher.
+// then runs the server side of the handshake on an NG channel; channels whose console has let 3 s
+// pass since the accept or its previous message, or that are still authenticating after 10 s, are
+// dropped; authenticated ones wait in a queue until the owner takes them. Lives on the thread that creates
+// it, which must run the asio-based dispatcher.
 class TcpServer : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,9 @@ public:
     using TimePoint = std::chrono::time_point<std::chrono::steady_clock, std::chrono::nanoseconds>;
 
     static constexpr std::chrono::seconds kPendingTimeout { 10 };
-    // For the first handshake message: a console sends its ClientHello at once.
-    static constexpr std::chrono::seconds kFirstMessageTimeout { 3 };
+    // For each handshake message of the console, from the accept or its previous one: a console
+    // answers at once, so a slot held longer is held by a stalled socket.
+    static constexpr std::chrono::seconds kMessageTimeout { 3 };
 
     // Connects the tick of the worker whose thread this is (if any) to onTimer().
     explicit TcpServer(QObject* parent = nullptr);
@@ -89,8 +90,13 @@ private:
                                 const QPointer<ServerAuthenticator>& authenticator);
     void onChannelFailed(const QPointer<TcpChannel>& channel);
     void removePendingChannel(TcpChannel* channel);
-    int pendingFrom(const asio::ip::tcp::socket& socket) const;
+    FloodGuard::PendingCounts pendingCounts(const asio::ip::tcp::socket& socket) const;
+    // Drops the longest-silent pending channel of the address with the most of them.
+    void dropOneOfBusiestAddress();
+    void dropPending(const PendingConnection& pending);
     bool isStale(const PendingConnection& pending, TimePoint now) const;
+    // The later of the accept and the console's latest handshake message.
+    static TimePoint lastHeard(const PendingConnection& pending);
 
     SharedPointer<bool> alive_;
     asio::ip::tcp::acceptor acceptor_;

@@ -379,10 +379,10 @@ TEST_F(TcpServerTest, PendingCapAndStaleDrop)
 
         // Silence past the deadline of the first message ends them well before the stale drop.
         ScopedLogCapture log(LOG_WARNING);
-        server.onTimer(start + TcpServer::kFirstMessageTimeout - 1s);
+        server.onTimer(start + TcpServer::kMessageTimeout - 1s);
         EXPECT_EQ(server.pendingCount(), 2);
 
-        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kFirstMessageTimeout);
+        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kMessageTimeout);
         EXPECT_EQ(server.pendingCount(), 0);
         EXPECT_EQ(log.takeCount("Dropped stale pending connections: 2"), 1);
         runDeferredDeletes();
@@ -421,10 +421,12 @@ TEST_F(TcpServerTest, ConsoleThatNamedAUserAndStalledIsAFailedLogin)
         auto silent = std::make_unique<StalledConsole>(harness.server().port());
         ASSERT_TRUE(runUntil([&]() { return silent->identified() && harness.server().pendingCount() == 1; }));
         runFor(200ms);
-        // Its first message came in time: only the stale drop ends it.
-        harness.server().onTimer(std::chrono::steady_clock::now() + TcpServer::kFirstMessageTimeout);
+        // Its messages came in time, but the next one is late: the slot goes well before the limit
+        // for the whole handshake.
+        const TcpServer::TimePoint identified = std::chrono::steady_clock::now();
+        harness.server().onTimer(identified + TcpServer::kMessageTimeout - 1s);
         EXPECT_EQ(harness.server().pendingCount(), 1);
-        harness.server().onTimer(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
+        harness.server().onTimer(identified + TcpServer::kMessageTimeout);
         ASSERT_EQ(harness.errors().size(), 1);
         EXPECT_EQ(harness.errors().first().first, "127.0.0.1");
         EXPECT_EQ(harness.errors().first().second, "alice");
@@ -471,6 +473,44 @@ TEST_F(TcpServerTest, OneAddressCannotHoldEveryPendingSlot)
         Console console(server.port(), Login());
         ASSERT_TRUE(runUntil([&]() { return console.done(); }));
         EXPECT_TRUE(console.authenticated());
+    });
+}
+
+TEST_F(TcpServerTest, BusiestAddressGivesUpASlotWhenTheCapIsFull)
+{
+    thread_.call([&]() {
+        ServerHarness harness;
+        TcpServer& server = harness.server();
+        server.setMaxPendingConnections(4);
+        ASSERT_TRUE(harness.start());
+
+        std::vector<std::unique_ptr<SilentConsole>> busy;
+        for (int i = 0; i < FloodGuard::kMaxPendingPerAddress; ++i)
+        {
+            busy.push_back(std::make_unique<SilentConsole>(server.port(), "127.0.0.2"));
+            ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == i + 1; }));
+        }
+        SilentConsole other(server.port(), "127.0.0.3");
+        ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == 4; }));
+
+        // A console from an address with nothing pending takes the oldest slot of 127.0.0.2.
+        Console console(server.port(), Login());
+        ASSERT_TRUE(runUntil([&]() { return console.done(); }));
+        EXPECT_TRUE(console.authenticated());
+        runDeferredDeletes();
+        ASSERT_TRUE(runUntil([&]() { return busy.front()->closed(); }));
+        EXPECT_FALSE(busy.back()->closed());
+        EXPECT_FALSE(other.closed());
+        EXPECT_EQ(server.pendingCount(), 3);
+
+        // Full again; 127.0.0.3 would only trade places with 127.0.0.2, so it is refused.
+        SilentConsole refill(server.port(), "127.0.0.4");
+        ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == 4; }));
+        SilentConsole refused(server.port(), "127.0.0.3");
+        ASSERT_TRUE(runUntil([&]() { return refused.closed(); }));
+        EXPECT_EQ(server.pendingCount(), 4);
+        EXPECT_FALSE(other.closed());
+        EXPECT_TRUE(harness.errors().isEmpty());
     });
 }
 

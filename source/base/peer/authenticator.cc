@@ -124,6 +124,7 @@ void Authenticator::onIncomingMessage(const QByteArray& data)
     if (state_ != State::PENDING)
         return;
     received_ = true;
+    last_received_ = std::chrono::steady_clock::now();
     onReceived(data);
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ public:
     bool probe() const { return probe_; }
     // A message of the peer has arrived since start().
     bool hasReceived() const { return received_; }
+    // When the peer's latest message arrived; the clock's epoch before the first.
+    std::chrono::steady_clock::time_point lastReceived() const { return last_received_; }
     const QVersionNumber& peerVersion() const { return peer_version_; }
     const std::string& peerOsName() const { return peer_os_name_; }
     const std::string& peerComputerName() const { return peer_computer_name_; }
@@ -169,6 +172,7 @@ private:
     GenericHash transcript_;
     bool key_ready_ = false;
     bool received_ = false;
+    std::chrono::steady_clock::time_point last_received_;
     QTimer timer_;
     State state_ = State::STOPPED;
 

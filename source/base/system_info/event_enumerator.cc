@@ -1,5 +1,7 @@
 #include "base/system_info/event_enumerator.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +39,23 @@ QByteArray currentCursor(sd_journal* journal)
     return result;
 }
 
+// Journal texts are bytes; one invalid sequence would make the console refuse the reply.
+QByteArray validUtf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8();
+}
+
+// The start of |text| in at most |size| bytes, cut between characters.
+QByteArray utf8Prefix(const QByteArray& text, qsizetype size)
+{
+    if (text.size() <= size)
+        return text;
+    qsizetype end = std::max<qsizetype>(size, 0);
+    while (end > 0 && (static_cast<uchar>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.left(end);
+}
+
 int recordType(const QByteArray& priority)
 {
     if (priority.isEmpty())
@@ -57,7 +76,7 @@ bool EventEnumerator::isAcceptableCursor(const QByteArray& cursor)
 }
 
 EventEnumerator::EventEnumerator(const QByteArray& log_name, const QByteArray& cursor, Direction direction,
-                                 uint32_t record_count)
+                                 uint32_t record_count, qsizetype byte_budget)
 {
     if (record_count == 0)
         return;
@@ -113,13 +132,9 @@ EventEnumerator::EventEnumerator(const QByteArray& log_name, const QByteArray& c
     QByteArray first_read;
     QByteArray last_read;
     bool end_reached = false;
+    qsizetype page_bytes = 0;
     for (uint32_t i = 0;;)
     {
-        const QByteArray entry_cursor = currentCursor(journal.get());
-        if (i == 0)
-            first_read = entry_cursor;
-        last_read = entry_cursor;
-
         Record record;
         record.type = recordType(readField(journal.get(), "PRIORITY"));
         uint64_t usec = 0;
@@ -128,7 +143,23 @@ EventEnumerator::EventEnumerator(const QByteArray& log_name, const QByteArray& c
         record.source = readField(journal.get(), "SYSLOG_IDENTIFIER");
         if (record.source.isEmpty())
             record.source = readField(journal.get(), "_COMM");
-        record.description = readField(journal.get(), "MESSAGE");
+        record.source = utf8Prefix(validUtf8(record.source), byte_budget / 2);
+        record.description = validUtf8(readField(journal.get(), "MESSAGE"));
+
+        const qsizetype fixed = kRecordOverhead + record.source.size();
+        if (page_bytes + fixed + record.description.size() > byte_budget)
+        {
+            // The next page begins with it.
+            if (!records_.isEmpty())
+                break;
+            record.description = utf8Prefix(record.description, byte_budget - fixed);
+        }
+        page_bytes += fixed + record.description.size();
+
+        const QByteArray entry_cursor = currentCursor(journal.get());
+        if (i == 0)
+            first_read = entry_cursor;
+        last_read = entry_cursor;
         records_.append(record);
 
         if (!move())

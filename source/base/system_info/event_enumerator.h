@@ -9,7 +9,9 @@
 namespace base {
 
 // One page of the local systemd journal, read in the constructor from a position that a cursor
-// names, towards older or newer entries, and kept newest first.
+// names, towards older or newer entries, and kept newest first. A page ends after the number of
+// records asked for or before the record that would take its texts past a byte budget, whichever
+// comes first; its cursors name the records it holds, so the next page goes on from there.
 class EventEnumerator
 {
 public:
@@ -19,7 +21,7 @@ public:
         NEWER = 1
     };
 
-    // 1 error, 2 warning, 3 information.
+    // 1 error, 2 warning, 3 information. The texts are valid UTF-8.
     struct Record
     {
         int type = 3;
@@ -28,10 +30,15 @@ public:
         QByteArray description;
     };
 
+    // What a record costs beyond its texts, for the budget.
+    static constexpr qsizetype kRecordOverhead = 32;
+    static constexpr qsizetype kDefaultByteBudget = 4 * 1024 * 1024;
+
     // |log_name| is "Application" (every entry), "Security" or "System". A cursor that is too long
-    // or holds anything but printable ASCII names no entry: the page is empty.
+    // or holds anything but printable ASCII names no entry: the page is empty. A first record larger
+    // than |byte_budget| alone keeps only the start of its description.
     EventEnumerator(const QByteArray& log_name, const QByteArray& cursor, Direction direction,
-                    uint32_t record_count);
+                    uint32_t record_count, qsizetype byte_budget = kDefaultByteBudget);
 
     const QList<Record>& records() const { return records_; }
     const QByteArray& firstCursor() const { return first_cursor_; }

@@ -28,9 +28,15 @@ constexpr long kMaxDocumentSize = 1024 * 1024;
 constexpr long kTransferTimeoutSeconds = 60;
 constexpr std::chrono::milliseconds kPollInterval(1000);
 
+// The limit holds as the bytes arrive: a length announced in advance is not needed (nor trusted).
 size_t writeDataFunc(char* data, size_t size, size_t nmemb, QByteArray* buffer)
 {
     const size_t count = size * nmemb;
+    if (static_cast<size_t>(buffer->size()) + count > static_cast<size_t>(kMaxDocumentSize))
+    {
+        LOG(ERROR) << "Document larger than" << kMaxDocumentSize << "bytes";
+        return 0;
+    }
     buffer->append(data, static_cast<qsizetype>(count));
     return count;
 }

@@ -255,6 +255,20 @@ TEST_F(UpdateCheckerTest, RedirectsAreFollowedOnlyToWebAddresses)
     EXPECT_THAT(log.take(), HasSubstr("Transfer failed:"));
 }
 
+TEST_F(UpdateCheckerTest, ADocumentWithoutEndIsCutAtOneMebibyte)
+{
+    ScopedLogCapture log;
+    QElapsedTimer timer;
+    timer.start();
+
+    const CheckOutcome outcome = runCheck(server_.http().url("endless"), { server_.publicKey() });
+
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_THAT(log.take(), HasSubstr("Document larger than 1048576 bytes"));
+    // Long before the transfer's time limit.
+    EXPECT_LT(timer.elapsed(), 30000);
+}
+
 TEST_F(UpdateCheckerTest, AcceptsDocumentsOfAnyConfiguredKey)
 {
     const crypto_test::SigningKey first;
@@ -308,16 +322,52 @@ TEST_F(UpdateCheckerTest, DestroyingTheCheckerCancelsAStalledTransfer)
     EXPECT_THAT(log.take(), HasSubstr("Update check canceled"));
 }
 
-// The system's authorities are trusted and nothing else: the test's authority stands in for them
-// inside a private mount namespace.
-TEST(UpdateCheckerTlsTest, TrustsOnlyCertificatesOfTheSystemAuthoritiesForTheRightHost)
+// The system's authorities are the test's authority, inside a private mount namespace.
+class UpdateCheckerTlsTest : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(certificates.ready()) << certificates.error();
+        ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
+        ASSERT_TRUE(sandbox_.bind(certificates.authorityCertificate(), "/etc/ssl/certs/ca-certificates.crt"))
+            << sandbox_.error();
+    }
+
     const testing_support::TestCertificates certificates;
-    ASSERT_TRUE(certificates.ready()) << certificates.error();
-    testing_support::ServiceSandbox sandbox;
-    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-    ASSERT_TRUE(sandbox.bind(certificates.authorityCertificate(), "/etc/ssl/certs/ca-certificates.crt"))
-        << sandbox.error();
+
+private:
+    testing_support::ServiceSandbox sandbox_;
+};
+
+// A check that began over HTTPS follows redirects within HTTPS, never to plain HTTP.
+TEST_F(UpdateCheckerTlsTest, RedirectsNeverLeaveHttps)
+{
+
+    update_test::TestUpdateServer secure(certificates.localhostCertificate(), certificates.serverKey());
+    update_test::TestUpdateServer plain;
+    for (update_test::TestUpdateServer* server : { &secure, &plain })
+    {
+        ASSERT_TRUE(server->ready()) << server->error();
+        ASSERT_TRUE(server->publishRules("stable", kCurrentVersion, kNext));
+        ASSERT_FALSE(server->publishRelease(kNext, "p").isEmpty());
+    }
+    const auto redirectTo = [&](const QString& target) {
+        return secure.http().url("redirect?to=" + target, "localhost");
+    };
+
+    EXPECT_TRUE(runCheck(redirectTo(secure.serverAddress("localhost")), { secure.publicKey() }).finished);
+
+    ScopedLogCapture log;
+    const CheckOutcome outcome = runCheck(redirectTo(plain.serverAddress()), { plain.publicKey() });
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_THAT(log.take(), HasSubstr("Transfer failed:"));
+    EXPECT_TRUE(plain.http().takeRequests().isEmpty());
+}
+
+// The system's authorities are trusted and nothing else.
+TEST_F(UpdateCheckerTlsTest, TrustsOnlyCertificatesOfTheSystemAuthoritiesForTheRightHost)
+{
 
     const struct
     {

@@ -157,6 +157,7 @@ std::optional<UpdateInfo> UpdateInfo::fromManifest(const QByteArray& manifest, c
     info.description = root.value("description").toString();
     info.sha256 = entry.value("sha256").toString().toLower();
     info.format = entry.value("format").toString();
+    const QJsonValue size = entry.value("size");
 
     if (info.version.isNull())
     {
@@ -192,6 +193,18 @@ std::optional<UpdateInfo> UpdateInfo::fromManifest(const QByteArray& manifest, c
     {
         LOG(ERROR) << "File without a format:" << info.url;
         return std::nullopt;
+    }
+
+    if (!size.isUndefined())
+    {
+        // Integral and within the range a double holds exactly.
+        const double bytes = size.toDouble(-1);
+        if (bytes < 1 || bytes > 9007199254740992.0 || bytes != static_cast<double>(static_cast<qint64>(bytes)))
+        {
+            LOG(ERROR) << "Invalid size of file" << info.url;
+            return std::nullopt;
+        }
+        info.size = static_cast<qint64>(bytes);
     }
 
     info.valid = true;

@@ -20,6 +20,8 @@ struct UpdateInfo
     QString url;
     QString sha256;
     QString format;
+    // The entry's "size" in bytes when it names one, else 0; the download stops past it.
+    qint64 size = 0;
 
     // The version that the rules of |channel| name for |current|. Absent when the document is
     // unusable or names another channel than |channel| (a signed document of one channel served for

@@ -208,6 +208,11 @@ TEST(UpdateInfoTest, MalformedManifestsAreRefused)
     auto withUrlLength = [&](qsizetype length) {
         return with("path", "http://a", { entry(QString(length - 9, u'f'), "deb") });
     };
+    auto withSize = [&](const QJsonValue& size) {
+        QJsonObject sized = entry("x.deb", "deb");
+        sized["size"] = size;
+        return with("path", "https://a/", { sized });
+    };
 
     struct Case
     {
@@ -246,6 +251,11 @@ TEST(UpdateInfoTest, MalformedManifestsAreRefused)
         { "no format",
           with("path", "https://a/", { QJsonObject { { "file", "x.deb" }, { "sha256", kDigest } } }),
           "File without a format: \"https://a/x.deb\"" },
+        { "size named", withSize(307200), "" },
+        { "size of 0", withSize(0), "Invalid size of file \"https://a/x.deb\"" },
+        { "size not whole", withSize(1.5), "Invalid size of file" },
+        { "size as text", withSize("307200"), "Invalid size of file" },
+        { "size past 2^53", withSize(1e300), "Invalid size of file" },
     };
 
     ScopedLogCapture log(LOG_INFO);
@@ -266,6 +276,9 @@ TEST(UpdateInfoTest, MalformedManifestsAreRefused)
             EXPECT_EQ(lines, "");
         }
     }
+    // The download stops past a named size; without one only the downloader's ceiling holds.
+    EXPECT_EQ(hostPackage(withSize(307200))->size, 307200);
+    EXPECT_EQ(hostPackage(with("path", "https://a/", deb))->size, 0);
 }
 
 TEST(UpdateInfoTest, TrailingSlashesOfThePathCollapseToOne)

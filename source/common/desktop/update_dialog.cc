@@ -388,7 +388,7 @@ void UpdateDialog::startInstall()
 
     if (downloader_)
         downloader_->deleteLater();
-    downloader_ = new base::HttpFileDownloader(update_info_.url, file_path, this);
+    downloader_ = new base::HttpFileDownloader(update_info_.url, file_path, update_info_.size, this);
     connect(downloader_, &base::HttpFileDownloader::sig_downloadProgress, this,
             &UpdateDialog::onDownloadProgress);
     connect(downloader_, &base::HttpFileDownloader::sig_downloadError, this, &UpdateDialog::onDownloadError);

@@ -2,6 +2,7 @@
 
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_socket_directory.h"
+#include "base/ipc/ipc_stale_sockets.h"
 #include "base/logging/logging.h"
 #include "base/logging/security_log_message.h"
 #include "host/storage/database.h"
@@ -38,6 +39,7 @@ void Service::onStart()
     socket_directory.chop(1);
     if (!SecureDirectory::applyToDirectoryOnly(socket_directory, base::IpcSocketDirectory::kMode))
         LOG(ERROR) << "Unable to apply secure permissions on IPC socket directory";
+    base::IpcStaleSockets::removeOfEndedProcesses();
 }
 
 void Service::onStop() {}

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "testing/child_process.h"
@@ -173,6 +176,61 @@ TEST_F(ServiceTest, SecuresBothDirectoriesAndLeavesLinksAlone)
     expectStatus(outside_dir + "/inner", kOtherId, 0644);
     // The sockets' own modes are the servers' business.
     expectStatus("/run/telvo/stale", kOtherId, 0666);
+}
+
+// A bound unix socket at |path|, listening when |listen| is set; closed at once otherwise, so that
+// its file stays behind as a killed server's would. Gives the descriptor, or -1 when closed.
+int leaveSocket(const QString& path, bool listen)
+{
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << name.data();
+    if (listen)
+    {
+        EXPECT_EQ(::listen(descriptor, 1), 0);
+        return descriptor;
+    }
+    ::close(descriptor);
+    return -1;
+}
+
+TEST_F(ServiceTest, SocketsOfEndedProcessesAreRemovedAtStart)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const QString ended = QString::number(child);
+
+    makeEntry("/run/telvo", true, 0755);
+    ASSERT_EQ(chown("/run/telvo", 0, 0), 0);
+    const QString stale = "/run/telvo/" + ended + ".0.aa";
+    const QString listened = "/run/telvo/" + ended + ".1.bb";
+    const QString of_other_user = "/run/telvo/" + ended + ".2.cc";
+    const QString running = "/run/telvo/" + QString::number(getpid()) + ".0.dd";
+    const QString unnumbered = "/run/telvo/left";
+    leaveSocket(stale, false);
+    const int listener = leaveSocket(listened, true);
+    leaveSocket(of_other_user, false);
+    ASSERT_EQ(lchown(QFile::encodeName(of_other_user).constData(), kOtherId, kOtherId), 0);
+    leaveSocket(running, false);
+    leaveSocket(unnumbered, false);
+
+    {
+        ServiceProcess service;
+        ASSERT_TRUE(service.running()) << service.log().toStdString();
+        service.send(SIGTERM);
+        ASSERT_TRUE(service.waitForCleanEnd()) << service.log().toStdString();
+    }
+    ::close(listener);
+
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    for (const QString& kept : { listened, of_other_user, running, unnumbered })
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
 }
 
 TEST_F(ServiceTest, EntryThatCannotChangeOwnerKeepsItsModeAndTheRestIsSecured)

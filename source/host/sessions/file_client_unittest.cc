@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -446,6 +447,11 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
         EXPECT_FALSE(entryAt(dir));
 
         console.close();
+        // The session's channel servers took their sockets with them.
+        const QRegularExpression per_session("^[0-9]+\\.[0-9]+\\.[0-9a-f]{32}$");
+        EXPECT_TRUE(test::waitUntil([&] {
+            return QDir("/run/telvo").entryList(QDir::System).filter(per_session).isEmpty();
+        })) << QDir("/run/telvo").entryList(QDir::System).join(' ').toStdString();
     });
 }
 

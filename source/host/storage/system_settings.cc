@@ -13,9 +13,21 @@ const char kCheckFrequency[] = "update/check_frequency";
 const char kUpdateAddress[] = "update/address";
 const char kUpdateChannel[] = "update/channel";
 const char kUpdatePublicKey[] = "update/public_key";
+const char kMaxSessionsPerUser[] = "sessions/max_per_user";
+const char kMaxSessions[] = "sessions/max_total";
 
 const char kDefaultUpdateChannel[] = "stable";
 constexpr int kDefaultCheckFrequencyDays = 7;
+// Every file or terminal session has an agent process of about 30 MB.
+constexpr int kDefaultMaxSessionsPerUser = 10;
+constexpr int kDefaultMaxSessions = 40;
+
+int positiveOr(const QVariant& value, int fallback)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok && number > 0 ? number : fallback;
+}
 
 } // namespace
 
@@ -113,6 +125,26 @@ QByteArray SystemSettings::updatePublicKey() const
 void SystemSettings::setUpdatePublicKey(const QByteArray& public_key)
 {
     settings_.setValue(kUpdatePublicKey, QString::fromLatin1(public_key.toHex()));
+}
+
+int SystemSettings::maxSessionsPerUser() const
+{
+    return positiveOr(settings_.value(kMaxSessionsPerUser), kDefaultMaxSessionsPerUser);
+}
+
+void SystemSettings::setMaxSessionsPerUser(int count)
+{
+    settings_.setValue(kMaxSessionsPerUser, count);
+}
+
+int SystemSettings::maxSessions() const
+{
+    return positiveOr(settings_.value(kMaxSessions), kDefaultMaxSessions);
+}
+
+void SystemSettings::setMaxSessions(int count)
+{
+    settings_.setValue(kMaxSessions, count);
 }
 
 } // namespace host

@@ -47,6 +47,13 @@ public:
     QByteArray updatePublicKey() const;
     void setUpdatePublicKey(const QByteArray& public_key);
 
+    // Concurrent sessions, those waiting for confirmation included: of one host user, and of all
+    // users together. A value below 1 reads as the default.
+    int maxSessionsPerUser() const;
+    void setMaxSessionsPerUser(int count);
+    int maxSessions() const;
+    void setMaxSessions(int count);
+
 private:
     QSettings settings_;
 };

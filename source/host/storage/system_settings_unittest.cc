@@ -31,6 +31,8 @@ TEST_F(SystemSettingsTest, FreshMachineReadsTheDefaults)
     EXPECT_TRUE(settings.updatePublicKey().isEmpty());
     EXPECT_EQ(settings.preferredVideoCapturer(), 0u);
     EXPECT_FALSE(settings.isApplicationShutdownDisabled());
+    EXPECT_EQ(settings.maxSessionsPerUser(), 10);
+    EXPECT_EQ(settings.maxSessions(), 40);
     EXPECT_TRUE(settings.isWritable());
 }
 

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/net/tcp_channel.h"
 #include "host/service/workers/system_info_collector.h"
 #include "proto/system_info_constants.h"
 
@@ -24,8 +25,9 @@ using namespace proto::system_info;
 constexpr char kJournald[] = "/lib/systemd/systemd-journald";
 constexpr char kLogger[] = "/usr/bin/logger";
 
-EventLogs page(EventLogs_Event_Type type, const std::string& cursor, EventLogsData_Direction direction,
-               uint32_t count)
+// The reply as the console receives it.
+std::string reply(EventLogs_Event_Type type, const std::string& cursor, EventLogsData_Direction direction,
+                  uint32_t count)
 {
     SystemInfoRequest request;
     request.set_category(kSystemInfo_EventLogs);
@@ -34,8 +36,14 @@ EventLogs page(EventLogs_Event_Type type, const std::string& cursor, EventLogsDa
     data->set_cursor(cursor);
     data->set_direction(direction);
     data->set_record_count(count);
+    return SystemInfoCollector().collect(request).SerializeAsString();
+}
+
+EventLogs page(EventLogs_Event_Type type, const std::string& cursor, EventLogsData_Direction direction,
+               uint32_t count)
+{
     SystemInfo parsed;
-    parsed.ParseFromString(SystemInfoCollector().collect(request).SerializeAsString());
+    parsed.ParseFromString(reply(type, cursor, direction, count));
     return parsed.event_logs();
 }
 
@@ -86,15 +94,20 @@ std::string checkJournalPaging()
         { "s5", "PRIORITY=7\nSYSLOG_FACILITY=4\nSYSLOG_IDENTIFIER=sshd\n" },
     };
     QTemporaryDir dir;
-    for (const Entry& entry : entries)
-    {
+    auto log = [&](const QByteArray& message, const QByteArray& fields) {
         const QString path = dir.filePath("entry");
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(QByteArray("MESSAGE=") + entry.message + "\n" + entry.fields);
+        file.write("MESSAGE=" + message + "\n" + fields);
         file.close();
         QProcess::execute(kLogger, { "--journald=" + path });
-    }
+    };
+    for (const Entry& entry : entries)
+        log(entry.message, entry.fields);
+    // Entries of 190 KB in the system log: 40 of them are more than one message may carry.
+    constexpr int kLargeEntries = 40;
+    for (int i = 0; i < kLargeEntries; ++i)
+        log("large" + QByteArray::number(i) + ' ' + QByteArray(190 * 1000, 'x'), "SYSLOG_FACILITY=3\n");
     for (int i = 0;
          i < 100 &&
          page(EventLogs_Event::TYPE_SECURITY, "", EventLogsData::DIRECTION_OLDER, 10).event_size() < 5;
@@ -140,6 +153,34 @@ std::string checkJournalPaging()
     const EventLogs application = page(EventLogs_Event::TYPE_APPLICATION, "", OLDER, 1000);
     if (application.event_size() < 5)
         failures += "the application log lacks entries\n";
+
+    // Pages that fill up stop below the channel's limit, and the console's next request goes on
+    // where the page stopped: every large entry comes once, newest first.
+    std::string large;
+    std::string cursor;
+    int pages = 0;
+    for (; pages < 100; ++pages)
+    {
+        const std::string bytes = reply(EventLogs_Event::TYPE_SYSTEM, cursor, OLDER, 1000);
+        if (bytes.size() >= base::TcpChannel::kMaxMessageSize)
+            failures += "a page of " + std::to_string(bytes.size()) + " bytes\n";
+        SystemInfo parsed;
+        parsed.ParseFromString(bytes);
+        for (const EventLogs_Event& event : parsed.event_logs().event())
+        {
+            if (event.description().starts_with("large"))
+                large += event.description().substr(0, event.description().find(' ')) + ";";
+        }
+        cursor = parsed.event_logs().last_cursor();
+        if (parsed.event_logs().at_oldest() || parsed.event_logs().event_size() == 0)
+            break;
+    }
+    std::string expected_large;
+    for (int i = kLargeEntries - 1; i >= 0; --i)
+        expected_large += "large" + std::to_string(i) + ";";
+    expect("large entries over pages", large, expected_large);
+    if (pages < 1)
+        failures += "the large entries fit one page\n";
 
     kill(journald, SIGTERM);
     waitpid(journald, nullptr, 0);

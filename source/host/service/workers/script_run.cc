@@ -30,6 +30,7 @@ ScriptRun::ScriptRun(const QString& text, const Viewer& viewer, const SeatUser& 
         if (process_.processId() > 0)
             ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
     });
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &ScriptRun::onOutput);
     connect(&process_, &QProcess::finished, this, &ScriptRun::onFinished);
 }
 
@@ -94,12 +95,34 @@ QStringList ScriptRun::viewerArguments(const Viewer& viewer, const QString& file
     return arguments;
 }
 
+void ScriptRun::onOutput()
+{
+    const QByteArray chunk = process_.readAll();
+    if (output_cut_)
+        return;
+    const qint64 room = kMaxOutput - output_.size();
+    output_.append(chunk.left(room));
+    if (chunk.size() <= room)
+        return;
+
+    // Held as it arrives, so a script that never stops printing cannot fill the service's memory.
+    output_cut_ = true;
+    LOG(WARNING) << "Script output passed" << kMaxOutput << "bytes, the script is ended:" << viewer_.title;
+    if (process_.processId() > 0)
+        ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
+    // Whatever still writes into the pipe gets a broken pipe.
+    process_.closeReadChannel(QProcess::StandardOutput);
+}
+
 void ScriptRun::onFinished()
 {
     deadline_.stop();
     finished_ = true;
-    QByteArray output = process_.read(kMaxOutput);
-    if (process_.exitStatus() != QProcess::NormalExit)
+    onOutput();
+    QByteArray output = output_;
+    if (output_cut_)
+        output += "\n[the output passed 4 MiB: the script was ended]\n";
+    else if (process_.exitStatus() != QProcess::NormalExit)
         output += "\n[the script was ended]\n";
     // pkexec's own codes: 126 the policy said no or the dialog was dismissed, 127 no authentication.
     const int code = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;

@@ -19,7 +19,8 @@ namespace host {
 // computer inside that user's session, so the system's policy decides and its agent asks the user
 // for a password where the policy wants one; never as root without that. Its output comes back
 // here; when it ends, the output goes to a file of the session user's and is shown read-only in a
-// terminal that runs as that user. The session never gets a root terminal.
+// terminal that runs as that user. The session never gets a root terminal. A script whose output
+// passes 4 MiB is ended there, and the viewer says so.
 class ScriptRun final : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,7 @@ signals:
     void sig_finished();
 
 private:
+    void onOutput();
     void onFinished();
     // Writes |output| to a new file in the user's runtime directory, owned by the user.
     QString writeOutput(const QByteArray& output) const;
@@ -66,6 +68,8 @@ private:
     const ConsoleIdentity console_;
     QProcess process_;
     QTimer deadline_;
+    QByteArray output_;
+    bool output_cut_ = false;
     bool finished_ = false;
 };
 

@@ -290,6 +290,12 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
         return;
     }
 
+    if (!isWithinSessionLimits(*channel))
+    {
+        channel->deleteLater();
+        return;
+    }
+
     proto::user::ConfirmationRequest request;
     request.set_id(channel->instanceId());
     request.set_timeout(static_cast<uint32_t>(Database::instance().autoConfirmationInterval().count()));
@@ -301,6 +307,38 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
     pending_.append(pending);
     if (user_session_)
         user_session_->onClientConfirmation(request);
+}
+
+bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
+{
+    const QString user_name = QString::fromStdString(channel.userName());
+    const qsizetype total = clients_.size() + pending_.size();
+    const qsizetype of_user =
+        std::count_if(clients_.cbegin(), clients_.cend(),
+                      [&](const Client* client) { return client->userName() == user_name; }) +
+        std::count_if(pending_.cbegin(), pending_.cend(), [&](const PendingConfirmation& pending) {
+            return pending.tcp_channel->userName() == channel.userName();
+        });
+
+    const int max_per_user = settings_.maxSessionsPerUser();
+    const int max_total = settings_.maxSessions();
+    if (of_user < max_per_user && total < max_total)
+        return true;
+
+    const QString address = QString::fromStdString(channel.peerAddress());
+    if (of_user >= max_per_user)
+    {
+        base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
+            << "[session refused] address:" << address << "user:" << user_name
+            << "sessions of the user:" << of_user << "limit:" << max_per_user;
+    }
+    else
+    {
+        base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
+            << "[session refused] address:" << address << "user:" << user_name << "sessions of all users:" << total
+            << "limit:" << max_total;
+    }
+    return false;
 }
 
 void ServiceWorker::onConfirmationReply(uint32_t id, bool accept)

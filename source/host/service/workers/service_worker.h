@@ -79,6 +79,9 @@ private slots:
 private:
     void onConnectionFailed(const QString& address, const QString& user_name);
     void startConfirmation(PendingConfirmation& pending);
+    // False, with the refusal in the security log, when the console's user or all users together
+    // already have as many sessions as the settings allow.
+    bool isWithinSessionLimits(const base::TcpChannel& channel);
     void startClient(const PendingConfirmation& pending);
     void wireClient(Client* client);
     void connectToRouter(const base::Location& from);

@@ -187,6 +187,66 @@ TEST_F(ServiceWorkerTest, OlderConsoleAndWrongPasswordAreTurnedAway)
         << log.join('\n').toStdString();
 }
 
+TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
+{
+    {
+        Database database;
+        ASSERT_TRUE(database.open(Database::filePath()));
+        base::User bob = base::User::create("bob", base::SecureString(kPassword));
+        bob.sessions = proto::peer::SESSION_TYPE_ALL;
+        bob.flags = base::User::ENABLED;
+        ASSERT_TRUE(database.addUser(bob));
+        SystemSettings settings;
+        settings.setMaxSessionsPerUser(2);
+        settings.setMaxSessions(3);
+    }
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+    // Each console holds its session open until the test ends it; a refused one sees its channel
+    // close right after the login.
+    auto open = [&](const QString& user, const QString& kind) {
+        auto console = std::make_unique<ConsoleProgram>(port_, kind, kPassword, QStringList { "--user", user });
+        EXPECT_TRUE(console->waitForLine("authenticated")) << console->output().toStdString();
+        return console;
+    };
+    auto started = [&](int count) { return service.waitForLogCount("Accept: ", count); };
+
+    auto alice_first = open("alice", "chat");
+    ASSERT_TRUE(started(1)) << service.log().toStdString();
+    auto alice_second = open("alice", "chat");
+    ASSERT_TRUE(started(2)) << service.log().toStdString();
+    auto alice_third = open("alice", "chat");
+    ASSERT_TRUE(alice_third->waitForLine("closed")) << alice_third->output().toStdString();
+
+    // Another user still gets in, up to the limit of all sessions together.
+    auto bob_first = open("bob", "chat");
+    ASSERT_TRUE(started(3)) << service.log().toStdString();
+    auto bob_second = open("bob", "chat");
+    ASSERT_TRUE(bob_second->waitForLine("closed")) << bob_second->output().toStdString();
+
+    // A session that ends gives its place back.
+    alice_first->write("close");
+    ASSERT_TRUE(alice_first->waitForEnd());
+    ASSERT_TRUE(service.waitForLog("[Client#1] TCP error: REMOTE_HOST_CLOSED")) << service.log().toStdString();
+    auto alice_again = open("alice", "chat");
+    ASSERT_TRUE(started(4)) << service.log().toStdString();
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+
+    const QStringList log = securityLog();
+    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"alice\" sessions of the "
+                             "user: 2 limit: 2 ")
+                  .size(),
+              1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"bob\" sessions of all "
+                             "users: 3 limit: 3 ")
+                  .size(),
+              1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(linesWith(log, " CONNECT ").size(), 4) << log.join('\n').toStdString();
+}
+
 // A console asks the running service process for a few categories; each reply parses and holds
 // what this machine really has, and the service's secrets and internals stay out of it.
 TEST_F(ServiceWorkerTest, SystemInformationConsoleGetsThisMachinesDataFromTheRunningService)

@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 #include "base/logging/logging.h"
+#include "base/net/tcp_channel.h"
 #include "base/system_info/display_inventory.h"
 #include "base/system_info/dmi_tables.h"
 #include "base/system_info/environment_variables.h"
@@ -30,6 +31,10 @@ using namespace proto::system_info;
 // Consoles may send any text as the category; the log shows only its start.
 constexpr qsizetype kMaxLoggedCategory = 64;
 constexpr uint32_t kMaxEventLogRecords = 1000;
+// One reply, and the texts of one page of events, stay well below the channel's limit for one
+// message.
+constexpr size_t kMaxReplyBytes = base::TcpChannel::kMaxMessageSize - 1024 * 1024;
+constexpr qsizetype kEventLogPageBytes = static_cast<qsizetype>(kMaxReplyBytes);
 
 QString loggedCategory(const std::string& category)
 {
@@ -48,6 +53,35 @@ void fillIfAny(Message* (SystemInfo::*mutable_field)(), SystemInfo* reply, Fill 
     fill(&message);
     if (message.ByteSizeLong() != 0)
         (reply->*mutable_field)()->Swap(&message);
+}
+
+// The same for a category that is one list, which on a large machine (tens of thousands of
+// processes, packages, open files or connections) may be more than one message carries: the list
+// then ends where the budget does, and the log says so.
+template <typename Message, typename Item, typename Fill>
+void fillListIfAny(Message* (SystemInfo::*mutable_field)(),
+                   google::protobuf::RepeatedPtrField<Item>* (Message::*mutable_items)(), SystemInfo* reply,
+                   Fill fill)
+{
+    fillIfAny(mutable_field, reply, [&](Message* message) {
+        fill(message);
+        if (message->ByteSizeLong() <= kMaxReplyBytes)
+            return;
+        google::protobuf::RepeatedPtrField<Item>* items = (message->*mutable_items)();
+        const int total = items->size();
+        size_t size = 0;
+        int kept = 0;
+        // An item's tag and length take at most 6 bytes besides the item itself.
+        for (; kept < total; ++kept)
+        {
+            const size_t item_size = items->Get(kept).ByteSizeLong() + 6;
+            if (size + item_size > kMaxReplyBytes)
+                break;
+            size += item_size;
+        }
+        items->DeleteSubrange(kept, total - kept);
+        LOG(WARNING) << "System info cut to" << kept << "of" << total << "entries to fit one message";
+    });
 }
 
 void fillComputer(Computer* computer)
@@ -91,7 +125,8 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
                                      data.direction() == EventLogsData::DIRECTION_NEWER
                                          ? base::EventEnumerator::NEWER
                                          : base::EventEnumerator::OLDER,
-                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords));
+                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords),
+                                     kEventLogPageBytes);
 
     EventLogs* logs = reply->mutable_event_logs();
     logs->set_type(data.type());
@@ -105,9 +140,8 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
         EventLogs_Event* event = logs->add_event();
         event->set_level(kLevels[record.type - 1]);
         event->set_time(record.time);
-        // Journal texts are bytes; one invalid sequence would make the console refuse the reply.
-        event->set_source(QString::fromUtf8(record.source).toStdString());
-        event->set_description(QString::fromUtf8(record.description).toStdString());
+        event->set_source(record.source.toStdString());
+        event->set_description(record.description.toStdString());
     }
     logs->set_first_cursor(page.firstCursor().toStdString());
     logs->set_last_cursor(page.lastCursor().toStdString());
@@ -141,7 +175,7 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Devices)
     {
-        fillIfAny(&SystemInfo::mutable_windows_devices, &reply,
+        fillListIfAny(&SystemInfo::mutable_windows_devices, &WindowsDevices::mutable_device, &reply,
                   [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
     }
     else if (category == kSystemInfo_VideoAdapters)
@@ -179,18 +213,18 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Drivers)
     {
-        fillIfAny(&SystemInfo::mutable_drivers, &reply,
+        fillListIfAny(&SystemInfo::mutable_drivers, &Drivers::mutable_driver, &reply,
                   [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
     }
     else if (category == kSystemInfo_Services)
     {
-        fillIfAny(&SystemInfo::mutable_services, &reply, [](Services* services) {
+        fillListIfAny(&SystemInfo::mutable_services, &Services::mutable_service, &reply, [](Services* services) {
             base::SystemServices::fill(QDBusConnection::systemBus(), services);
         });
     }
     else if (category == kSystemInfo_EnvironmentVariables)
     {
-        fillIfAny(&SystemInfo::mutable_env_vars, &reply,
+        fillListIfAny(&SystemInfo::mutable_env_vars, &EnvironmentVariables::mutable_variable, &reply,
                   [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
     }
     else if (category == kSystemInfo_EventLogs)
@@ -206,18 +240,18 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Routes)
     {
-        fillIfAny(&SystemInfo::mutable_routes, &reply,
+        fillListIfAny(&SystemInfo::mutable_routes, &Routes::mutable_route, &reply,
                   [&](Routes* routes) { base::NetworkInventory::fillRoutes(files, routes); });
     }
     else if (category == kSystemInfo_Connections)
     {
-        fillIfAny(&SystemInfo::mutable_connections, &reply, [&](Connections* connections) {
+        fillListIfAny(&SystemInfo::mutable_connections, &Connections::mutable_connection, &reply, [&](Connections* connections) {
             base::NetworkInventory::fillConnections(files, connections);
         });
     }
     else if (category == kSystemInfo_NetworkShares)
     {
-        fillIfAny(&SystemInfo::mutable_network_shares, &reply,
+        fillListIfAny(&SystemInfo::mutable_network_shares, &NetworkShares::mutable_share, &reply,
                   [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
     }
     else if (category == kSystemInfo_Licenses)
@@ -226,29 +260,29 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Applications)
     {
-        fillIfAny(&SystemInfo::mutable_applications, &reply,
+        fillListIfAny(&SystemInfo::mutable_applications, &Applications::mutable_application, &reply,
                   [&](Applications* applications) { base::InstalledPackages::fill(files, applications); });
     }
     else if (category == kSystemInfo_OpenFiles)
     {
-        fillIfAny(&SystemInfo::mutable_open_files, &reply, [&](OpenFiles* open_files) {
+        fillListIfAny(&SystemInfo::mutable_open_files, &OpenFiles::mutable_open_file, &reply, [&](OpenFiles* open_files) {
             base::NetworkInventory::fillOpenFiles(files, base::LocalAccounts(files), open_files);
         });
     }
     else if (category == kSystemInfo_LocalUsers)
     {
-        fillIfAny(&SystemInfo::mutable_local_users, &reply, [&](LocalUsers* users) {
+        fillListIfAny(&SystemInfo::mutable_local_users, &LocalUsers::mutable_local_user, &reply, [&](LocalUsers* users) {
             base::LocalAccounts(files).fillUsers(users, QDateTime::currentSecsSinceEpoch() / 86400);
         });
     }
     else if (category == kSystemInfo_LocalUserGroups)
     {
-        fillIfAny(&SystemInfo::mutable_local_user_groups, &reply,
+        fillListIfAny(&SystemInfo::mutable_local_user_groups, &LocalUserGroups::mutable_local_user_group, &reply,
                   [&](LocalUserGroups* groups) { base::LocalAccounts(files).fillGroups(groups); });
     }
     else if (category == kSystemInfo_Processes)
     {
-        fillIfAny(&SystemInfo::mutable_processes, &reply, [&](Processes* processes) {
+        fillListIfAny(&SystemInfo::mutable_processes, &Processes::mutable_process, &reply, [&](Processes* processes) {
             base::ProcessList::fill(files, base::LocalAccounts(files), processes);
         });
     }

@@ -568,6 +568,27 @@ TEST_F(ToolsWorkerTest, ScriptsRunThroughPkexecAsTheSeatUserAndTheUserSeesTheOut
     EXPECT_TRUE(recorded("pkexec").isEmpty());
 }
 
+TEST_F(ToolsWorkerTest, AScriptThatPrintsWithoutEndIsEndedAtTheOutputLimit)
+{
+    QFile::remove(bin_ + "/runuser");
+    const QByteArray records = records_.toUtf8();
+    // A script that never stops printing.
+    writeProgram(bin_ + "/systemd-run", "exec yes\n");
+    writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nstat -c '%s' \"$file\" > " + records +
+                                      "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.tail\n");
+    QLocalServer wayland;
+    ASSERT_TRUE(wayland.listen(sandbox_.runtimeDir() + "/wayland-1")) << wayland.errorString().toStdString();
+    startWorker();
+
+    execute(-1, 2);
+    ASSERT_TRUE(waitForFile(records_ + "/xterm.tail")) << "the viewer did not start";
+    const QStringList size = recorded("xterm.size");
+    ASSERT_EQ(size.size(), 1);
+    EXPECT_LT(size[0].toLongLong(), 4 * 1024 * 1024 + 100);
+    EXPECT_GT(size[0].toLongLong(), 4 * 1024 * 1024);
+    EXPECT_TRUE(recorded("xterm.tail").contains("[the output passed 4 MiB: the script was ended]"));
+}
+
 // The user's part of the disk clean-up, run as the user, and only in a home that is the user's.
 TEST_F(ToolsWorkerTest, DiskCleanUpTouchesOnlyTheUsersOwnCacheAndTrash)
 {

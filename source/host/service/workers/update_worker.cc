@@ -186,7 +186,7 @@ void UpdateWorker::onUpdateCheckFinished(const base::UpdateInfo& update_info)
 
     HostStorage().setUpdateInstallVersion(update_info.version.toString());
 
-    auto* downloader = new base::HttpFileDownloader(update_info.url, file_path, this);
+    auto* downloader = new base::HttpFileDownloader(update_info.url, file_path, update_info.size, this);
     update_downloader_.reset(downloader);
     connect(downloader, &base::HttpFileDownloader::sig_downloadError, this,
             &UpdateWorker::onFileDownloaderError);
