@@ -573,7 +573,7 @@ TEST_F(ToolsWorkerTest, AScriptThatPrintsWithoutEndIsEndedAtTheOutputLimit)
     QFile::remove(bin_ + "/runuser");
     const QByteArray records = records_.toUtf8();
     // A script that never stops printing.
-    writeProgram(bin_ + "/systemd-run", "exec yes\n");
+    writeProgram(bin_ + "/pkexec", "exec yes\n");
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nstat -c '%s' \"$file\" > " + records +
                                       "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.tail\n");
     QLocalServer wayland;
