@@ -30,13 +30,13 @@ std::string SysInfoWidgetDrivers::category() const
 // static
 QString SysInfoWidgetDrivers::statusToString(Driver::Status status)
 {
-    return sys_info_items::serviceStatusText("SysInfoWidgetDrivers", status);
+    return sys_info_items::serviceStatusText(status);
 }
 
 // static
 QString SysInfoWidgetDrivers::startupTypeToString(Driver::StartupType startup_type)
 {
-    return sys_info_items::serviceStartupTypeText("SysInfoWidgetDrivers", startup_type);
+    return sys_info_items::serviceStartupTypeText(startup_type);
 }
 
 void SysInfoWidgetDrivers::setSystemInfo(const proto::system_info::SystemInfo& system_info)

@@ -30,13 +30,13 @@ std::string SysInfoWidgetServices::category() const
 // static
 QString SysInfoWidgetServices::statusToString(Service::Status status)
 {
-    return sys_info_items::serviceStatusText("SysInfoWidgetServices", status);
+    return sys_info_items::serviceStatusText(status);
 }
 
 // static
 QString SysInfoWidgetServices::startupTypeToString(Service::StartupType startup_type)
 {
-    return sys_info_items::serviceStartupTypeText("SysInfoWidgetServices", startup_type);
+    return sys_info_items::serviceStartupTypeText(startup_type);
 }
 
 void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& system_info)
