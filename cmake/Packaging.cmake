@@ -35,8 +35,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# pkexec starts the privileged copies; without it the tray can still do everything else.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
+# pkexec starts the privileged copies; without it the tray can still do everything else. The icon
+# theme gives the windows their stock icons where the desktop's own theme has none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, breeze-icon-theme")
 # The tray's X11 platform plugin comes in a package of its own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

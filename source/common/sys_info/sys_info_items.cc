@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
 
+#include "base/application/theme_icons.h"
+
 namespace common::sys_info_items {
 
 QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
@@ -11,7 +13,7 @@ QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
     item->setText(0, name);
     item->setText(1, value);
     if (icon)
-        item->setIcon(0, QIcon(icon));
+        item->setIcon(0, base::themeIcon(icon));
     return item;
 }
 
@@ -38,7 +40,7 @@ QTreeWidgetItem* group(const char* icon, const QString& text, const QList<QTreeW
     item->addChildren(children);
     if (icon)
     {
-        const QIcon shared(icon);
+        const QIcon shared = base::themeIcon(icon);
         item->setIcon(0, shared);
         shareIcon(item, shared);
     }

@@ -15,6 +15,7 @@
 
 #include <set>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/msg_box.h"
@@ -63,7 +64,7 @@ public:
     CategoryItem(Type type, const char* icon, const QString& text, SysInfoWidget* page)
         : type_(type), page_(page)
     {
-        setIcon(0, QIcon(icon));
+        setIcon(0, base::themeIcon(icon));
         setText(0, text);
     }
 
@@ -136,15 +137,15 @@ void SysInfoView::setupForm()
     setObjectName("SysInfoView");
     resize(990, 703);
 
-    action_save_ = new QAction(QIcon(":/img/save.svg"), tr("Save"), this);
+    action_save_ = new QAction(base::themeIcon(":/img/save.svg"), tr("Save"), this);
     action_save_->setObjectName("action_save");
     action_save_->setToolTip(tr("Save (Ctrl+S)"));
     action_save_->setShortcut(QKeySequence(tr("Ctrl+S")));
-    action_print_ = new QAction(QIcon(":/img/print.svg"), tr("Print"), this);
+    action_print_ = new QAction(base::themeIcon(":/img/print.svg"), tr("Print"), this);
     action_print_->setObjectName("action_print");
     action_print_->setToolTip(tr("Print (Ctrl+P)"));
     action_print_->setShortcut(QKeySequence(tr("Ctrl+P")));
-    action_refresh_ = new QAction(QIcon(":/img/replay.svg"), tr("Refresh"), this);
+    action_refresh_ = new QAction(base::themeIcon(":/img/replay.svg"), tr("Refresh"), this);
     action_refresh_->setObjectName("action_refresh");
     action_refresh_->setToolTip(tr("Refresh (F5)"));
     action_refresh_->setShortcut(QKeySequence(tr("F5")));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 
@@ -47,7 +48,7 @@ void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& 
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kGearIcon);
+    const QIcon icon = base::themeIcon(kGearIcon);
     for (const Service& service : system_info.services().service())
     {
         addListRow(tree_, icon,

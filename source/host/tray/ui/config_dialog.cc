@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "base/net/address.h"
 #include "base/process/process_util.h"
@@ -50,7 +51,7 @@ public:
     explicit UserTreeItem(const base::User& user) : entry_id_(user.id)
     {
         setText(0, user.name);
-        setIcon(0, QIcon(user.isEnabled() ? ":/img/user.svg" : ":/img/locked-user.svg"));
+        setIcon(0, base::themeIcon(user.isEnabled() ? ":/img/user.svg" : ":/img/locked-user.svg"));
     }
 
     int64_t entryId() const { return entry_id_; }

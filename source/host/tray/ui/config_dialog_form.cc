@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
 #include "common/desktop/dialog_button_box.h"
 
 namespace host {
@@ -50,7 +51,7 @@ QHBoxLayout* row(QWidget* label, QWidget* field)
 QPushButton* userButton(QWidget* parent, const char* name, const char* icon)
 {
     auto* button = named<QPushButton>(parent, name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(base::themeIcon(icon));
     button->setIconSize(QSize(24, 24));
     return button;
 }
@@ -220,11 +221,11 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
     users_layout->addWidget(tree_users);
     tab_bar->addTab(users, QString());
 
-    action_add = new QAction(QIcon(":/img/add.svg"), QString(), dialog);
+    action_add = new QAction(base::themeIcon(":/img/add.svg"), QString(), dialog);
     action_add->setObjectName("action_add");
-    action_modify = new QAction(QIcon(":/img/pencil-drawing.svg"), QString(), dialog);
+    action_modify = new QAction(base::themeIcon(":/img/pencil-drawing.svg"), QString(), dialog);
     action_modify->setObjectName("action_modify");
-    action_delete = new QAction(QIcon(":/img/cancel.svg"), QString(), dialog);
+    action_delete = new QAction(base::themeIcon(":/img/cancel.svg"), QString(), dialog);
     action_delete->setObjectName("action_delete");
 
     tab_bar->setCurrentIndex(0);

@@ -125,11 +125,18 @@ protected:
         ASSERT_TRUE(link_->isListening());
         window_ = std::make_unique<HostWindow>(link_->worker(), nullptr);
         ASSERT_TRUE(test::showAndWait(window_.get()));
+        // Until the link is up the tray shows the logo of the disconnected host.
+        if (auto* icon = window_->findChild<QSystemTrayIcon*>())
+        {
+            EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo-disconnected.svg")));
+        }
         window_->connectToService();
         ASSERT_TRUE(link_->waitConnected());
         // The window answers the link's coming up with the one-time session mask.
         ASSERT_TRUE(link_->waitCommand([](const auto& command) { return command.has_one_time_sessions(); }));
     }
+
+    static QImage image(const QIcon& icon) { return icon.pixmap(22, 22).toImage(); }
 
     template <typename T> T* child(const char* name) const
     {
@@ -212,6 +219,7 @@ TEST_F(HostWindowTest, IdentifierPasswordAndRouterState)
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: 123 456 789")) << icon->toolTip().toStdString();
+    EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo.ico")));
     keepScreenScreenshot("tray_desktop");
 }
 
