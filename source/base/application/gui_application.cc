@@ -434,6 +434,8 @@ void GuiApplication::setLocale(const QString& locale)
 {
     removeTranslators();
     current_locale_ = locale;
+    // Hebrew and Persian read from the right: every window mirrors its layout.
+    setLayoutDirection(QLocale(locale).textDirection());
 
     LOG(INFO) << "Install translators for:" << locale;
     for (const QString& file : locale_table_.value(locale))

@@ -41,7 +41,7 @@ const QHash<QString, QStringList>& themeNameTable()
         { "gear", { "preferences-system" } },
         { "hdd", { "drive-harddisk" } },
         { "heart-monitor", { "utilities-system-monitor", "view-statistics" } },
-        { "help", { "help-contents", "help-browser" } },
+        { "help", { "dialog-question", "help-contents" } },
         { "hide-password", { "view-hidden", "view-conceal" } },
         { "high-importance", { "dialog-error" } },
         { "imac", { "video-display" } },

@@ -107,8 +107,7 @@ protected:
         std::string error;
         ASSERT_TRUE(ensureTrayDesktop(&error)) << error;
         ASSERT_TRUE(settings_dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_dir_.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_dir_.filePath("system"));
+        useSettingsDirectory(settings_dir_.path());
     }
 
     void TearDown() override

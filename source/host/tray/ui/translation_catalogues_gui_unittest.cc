@@ -1,87 +1,18 @@
 // The catalogues against the sources: every marked text is in every catalogue, none is left over,
 // and no translation drops or adds a placeholder, an accelerator or a tag of its source text.
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include "host/tray/ui/catalogue_gui_test_support.h"
+
 namespace host {
 namespace {
-
-struct CatalogueMessage
-{
-    QString context;
-    QString source;
-    QString comment;
-    QStringList translations;
-};
-
-QString messageKey(const CatalogueMessage& message)
-{
-    return message.context + " | " + message.source +
-           (message.comment.isEmpty() ? "" : " | " + message.comment);
-}
-
-QList<CatalogueMessage> readCatalogue(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QList<CatalogueMessage> messages;
-    QString context;
-    bool plural = false;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-    {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView element = xml.name();
-        if (element == u"name")
-        {
-            context = xml.readElementText();
-        }
-        else if (element == u"message")
-        {
-            plural = xml.attributes().value("numerus") == u"yes";
-            messages.append({ context, {}, {}, {} });
-        }
-        else if (messages.isEmpty())
-        {
-            continue;
-        }
-        else if (element == u"source")
-        {
-            messages.last().source = xml.readElementText();
-        }
-        else if (element == u"comment")
-        {
-            messages.last().comment = xml.readElementText();
-        }
-        else if ((element == u"translation" && !plural) || element == u"numerusform")
-        {
-            // A plural entry's forms are its translations; their enclosing element holds no text.
-            const QString text = xml.readElementText();
-            if (!text.isEmpty())
-                messages.last().translations.append(text);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return messages;
-}
-
-QStringList catalogueFiles()
-{
-    const QDir dir(TELVO_TRANSLATIONS_DIR);
-    QStringList files;
-    for (const QString& name : dir.entryList({ "*.ts" }, QDir::Files, QDir::Name))
-        files.append(dir.filePath(name));
-    return files;
-}
 
 // What a translation must keep of its source: the numbered arguments and %n, the HTML tags, and
 // whether the text has an accelerator.
