@@ -3403,6 +3403,10 @@
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>host::ConnectConfirmDialog</name>

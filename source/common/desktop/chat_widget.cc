@@ -211,6 +211,9 @@ void ChatWidget::setChatEnabled(bool enable)
 {
     edit_message_->setEnabled(enable);
     button_send_->setEnabled(enable);
+    // A disabled field gave its focus away; the user expects to type as soon as chat is possible.
+    if (enable)
+        edit_message_->setFocus(Qt::OtherFocusReason);
 }
 
 void ChatWidget::setHistoryId(const QString& id)
@@ -258,6 +261,8 @@ void ChatWidget::closeEvent(QCloseEvent* event)
 void ChatWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (edit_message_->isEnabled())
+        edit_message_->setFocus(Qt::ActiveWindowFocusReason);
     QTimer::singleShot(0, this, &ChatWidget::onUpdateSize);
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -398,6 +399,14 @@ void SysInfoView::buildCategoryTree()
 
     for (int i = 0; i < tree_category_->topLevelItemCount(); ++i)
         tree_category_->topLevelItem(i)->setExpanded(true);
+
+    // Wide enough for the longest category name of the language, with the scroll bar beside it.
+    const int needed = static_cast<QAbstractItemView*>(tree_category_)->sizeHintForColumn(0) +
+                       2 * tree_category_->frameWidth() +
+                       tree_category_->verticalScrollBar()->sizeHint().width() + 4;
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && sizes[0] < needed)
+        splitter_->setSizes({ needed, std::max(sizes[1] - (needed - sizes[0]), 0) });
 
     QTreeWidgetItemIterator it(tree_category_);
     while (*it)

@@ -19,6 +19,7 @@
 #include "base/logging/logging.h"
 #include "base/net/address.h"
 #include "base/process/process_util.h"
+#include "base/update/update_checker.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/msg_box.h"
@@ -41,7 +42,6 @@ constexpr int kRouterKeySize = 32;
 constexpr int64_t kMsPerMinute = 60000;
 constexpr int64_t kMsPerSecond = 1000;
 
-const char kDefaultUpdateServer[] = "https://telvo.org/updates";
 const char kWebSite[] = "https://telvo.org";
 
 // One account of the user list; it sorts names the way people read them (user2 before user10).
@@ -98,7 +98,7 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     });
     connect(ui_->combobox_update_channel, &QComboBox::currentIndexChanged, this,
             &ConfigDialog::onConfigChanged);
-    ui_->edit_update_server->setPlaceholderText(kDefaultUpdateServer);
+    ui_->edit_update_server->setPlaceholderText(base::UpdateChecker::defaultServer());
     ui_->edit_update_public_key->setMaxLength(64);
     connect(ui_->edit_update_server, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);
     connect(ui_->edit_update_public_key, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);

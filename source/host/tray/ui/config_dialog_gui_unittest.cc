@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/crypto/secure_string.h"
 #include "base/sql/sql_database.h"
+#include "base/update/update_checker.h"
 #include "common/desktop/password_edit.h"
 #include "host/storage/database.h"
 #include "host/storage/database_test_support.h"
@@ -265,6 +269,36 @@ TEST_F(ConfigDialogTest, UsersAreAddedEditedAndAnEditOfAVanishedUserFails)
     EXPECT_EQ(errors.texts(), QStringList({ "Unknown internal error when creating or modifying a user." }));
     EXPECT_TRUE(edit.isVisible());
     EXPECT_NE(edit.result(), QDialog::Accepted);
+}
+
+TEST_F(ConfigDialogTest, UsersAreListedFromAToZ)
+{
+    for (const char* name : { "mallory", "carol", "bob" })
+        ASSERT_TRUE(trayTestDatabase().addUser(testUser(name)));
+    ConfigDialog dialog;
+    ASSERT_TRUE(test::showAndWait(&dialog));
+    auto* tree = child<QTreeWidget>(&dialog, "tree_users");
+    QStringList names;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        names.append(tree->topLevelItem(i)->text(0));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    EXPECT_EQ(names, sorted);
+    EXPECT_TRUE(names.contains("bob") && names.contains("mallory"));
+}
+
+TEST_F(ConfigDialogTest, UpdateFieldsTellWhatAnEmptyFieldMeans)
+{
+    ConfigDialog dialog;
+    ASSERT_TRUE(test::showAndWait(&dialog));
+    EXPECT_EQ(child<QLineEdit>(&dialog, "edit_update_server")->placeholderText(),
+              base::UpdateChecker::defaultServer());
+    // The test build carries no release-signing key, so an empty key field means no updates.
+    ASSERT_TRUE(base::UpdateChecker::builtInPublicKeys().isEmpty());
+    const QString hint = child<QLabel>(&dialog, "label_update_server_hint")->text();
+    EXPECT_FALSE(hint.contains("built-in one is used")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("no built-in public key")) << hint.toStdString();
 }
 
 TEST_F(ConfigDialogTest, UserNamesAndPasswordsAreChecked)

@@ -308,6 +308,16 @@ TEST_F(HostWindowTest, NotifierPanelButtonsSendTheirCommands)
     // A file transfer alone has nothing to lock or pause.
     EXPECT_FALSE(panel->findChild<QToolButton*>("button_lock_mouse")->isVisibleTo(panel));
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "pc-1");
+    // The window manager keeps the panel out of the task bar.
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            QProcess xprop;
+            xprop.start("xprop", { "-display", trayDesktopDisplay(), "-id", QString::number(panel->winId()),
+                                   "_NET_WM_STATE" });
+            return xprop.waitForFinished() &&
+                   xprop.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+        },
+        10s));
 
     link_->send(connectEvent(2, proto::peer::SESSION_TYPE_DESKTOP, "Alice"));
     ASSERT_TRUE(test::processEventsUntil([&] { return tree->topLevelItemCount() == 2; }));
@@ -386,6 +396,24 @@ TEST_F(HostWindowTest, ExitAsksAndWaitsForTheConsolesToGo)
     link_->send(disconnectEvent(4));
     EXPECT_TRUE(test::processEventsUntil([&] { return !window_->isVisible(); }, 30s));
     EXPECT_EQ(log.takeCount("Application quit"), 1);
+}
+
+TEST_F(HostWindowTest, ChatOpensReadyForTyping)
+{
+    openWindow();
+    child<QAction>("action_show_chat")->trigger();
+    QWidget* chat = nullptr;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->inherits("common::ChatWidget") && widget->isVisible())
+                chat = widget;
+        }
+        return chat && chat->isActiveWindow();
+    }));
+    ASSERT_TRUE(chat->focusWidget());
+    EXPECT_EQ(chat->focusWidget()->objectName(), "edit_message");
+    EXPECT_TRUE(chat->focusWidget()->hasFocus());
 }
 
 TEST_F(HostWindowTest, ClosingHidesToTheTrayAndTheLostServiceEndsTheTray)

@@ -177,8 +177,9 @@ QStringList visibleFaults(QWidget* window)
             if (!tree->isColumnHidden(column))
                 total += needed[column];
         }
-        // Columns the user would have to widen although the tree has the room for all of them.
-        for (int column = 0; column < needed.size() && total <= tree->viewport()->width(); ++column)
+        // Columns the user would have to widen although the window has the room for all of them.
+        const int frame = tree->width() - tree->viewport()->width();
+        for (int column = 0; column < needed.size() && total + frame <= room; ++column)
         {
             if (!tree->isColumnHidden(column) && tree->header()->sectionSize(column) < needed[column] &&
                 !(column == needed.size() - 1 && tree->header()->stretchLastSection()))

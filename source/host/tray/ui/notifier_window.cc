@@ -315,6 +315,8 @@ void NotifierWindow::showEvent(QShowEvent* event)
 {
     // Showing the panel must never take the keyboard away from what the user is typing into.
     XWindowUtil::removeTakeFocusProtocol(winId());
+    // A panel beside the tray, not a window of its own to switch to.
+    XWindowUtil::skipTaskbar(winId());
     QWidget::showEvent(event);
 }
 
