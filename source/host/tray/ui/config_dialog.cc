@@ -99,6 +99,9 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     connect(ui_->combobox_update_channel, &QComboBox::currentIndexChanged, this,
             &ConfigDialog::onConfigChanged);
     ui_->edit_update_server->setPlaceholderText(base::UpdateChecker::defaultServer());
+    // The default address shown whole, however short the labels of the language are.
+    ui_->edit_update_server->setMinimumWidth(
+        ui_->edit_update_server->fontMetrics().horizontalAdvance(base::UpdateChecker::defaultServer()) + 16);
     ui_->edit_update_public_key->setMaxLength(64);
     connect(ui_->edit_update_server, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);
     connect(ui_->edit_update_public_key, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);

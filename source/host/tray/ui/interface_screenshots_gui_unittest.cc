@@ -141,6 +141,14 @@ QStringList visibleFaults(QWidget* window)
         if (needed > label->width() + 1 && needed <= room)
             faults.append(describe(label) + ": \"" + label->text() + "\" is cut");
     }
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+    {
+        if (!edit->isVisibleTo(window) || !edit->text().isEmpty() || edit->placeholderText().isEmpty())
+            continue;
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 8;
+        if (needed > edit->width() && needed <= room)
+            faults.append(describe(edit) + ": the hint \"" + edit->placeholderText() + "\" is cut");
+    }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
     {
         if (!button->isVisibleTo(window) || button->text().isEmpty())
