@@ -5,66 +5,66 @@
     <name>Formatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>bps</source>
-        <translation type="unfinished"></translation>
+        <translation>bps</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbps</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שנייה %n</numerusform>
+            <numerusform>%n שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>דקה %n</numerusform>
+            <numerusform>%n דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שעה %n</numerusform>
+            <numerusform>%n שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>יום %n</numerusform>
+            <numerusform>%n ימים</numerusform>
         </translation>
     </message>
 </context>
@@ -79,39 +79,39 @@
     <name>HostMain</name>
     <message>
         <source>Launch the application hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלת היישום במצב מוסתר.</translation>
     </message>
     <message>
         <source>Export parameters to file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ייצוא הפרמטרים לקובץ.</translation>
     </message>
     <message>
         <source>Import parameters from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ייבוא הפרמטרים מקובץ.</translation>
     </message>
     <message>
         <source>Do not display any messages during import and export.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא להציג הודעות בזמן ייבוא וייצוא.</translation>
     </message>
     <message>
         <source>Calling the settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת חלון ההגדרות.</translation>
     </message>
     <message>
         <source>Calling the security log dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת יומן האבטחה.</translation>
     </message>
     <message>
         <source>Installing an update with administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנת עדכון בהרשאות מנהל.</translation>
     </message>
     <message>
         <source>Update channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ערוץ עדכונים.</translation>
     </message>
     <message>
         <source>Interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>שפת הממשק.</translation>
     </message>
 </context>
 <context>
@@ -126,1274 +126,1274 @@
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
 </context>
 <context>
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>שולחן עבודה</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>העברת קבצים</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע מערכת</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>צ׳אט</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>מסוף</translation>
     </message>
 </context>
 <context>
     <name>SettingsUtil</name>
     <message>
         <source>Source settings file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ ההגדרות המקורי אינו קיים.</translation>
     </message>
     <message>
         <source>Unable to open the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את קובץ המקור.</translation>
     </message>
     <message>
         <source>Unable to read the source file: the file is damaged or has an unknown format.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את קובץ המקור: הקובץ פגום או בתבנית לא מוכרת.</translation>
     </message>
     <message>
         <source>Unable to write the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את מסד הנתונים המאובטח.</translation>
     </message>
     <message>
         <source>Unable to write the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את הגדרות המערכת.</translation>
     </message>
     <message>
         <source>The configuration was successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>התצורה יובאה בהצלחה.</translation>
     </message>
     <message>
         <source>These entries were not valid and were left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>הרשומות האלה לא היו תקינות ונשארו ללא שינוי: %1</translation>
     </message>
     <message>
         <source>Unable to read the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את מסד הנתונים המאובטח.</translation>
     </message>
     <message>
         <source>Unable to open the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את קובץ היעד.</translation>
     </message>
     <message>
         <source>Unable to write the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את קובץ היעד.</translation>
     </message>
     <message>
         <source>The configuration was successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>התצורה יוצאה בהצלחה.</translation>
     </message>
     <message>
         <source>The file holds the host&apos;s secrets: the users&apos; password verifiers, the seed key and the settings password&apos;s hash. Keep it where only you can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ מכיל את הסודות של המארח: נתוני האימות של סיסמאות המשתמשים, מפתח הזרע וגיבוב סיסמת ההגדרות. שמרו אותו במקום שרק אתם יכולים לקרוא.</translation>
     </message>
     <message>
         <source>The existing settings will be overwritten. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ההגדרות הקיימות יידרסו. להמשיך?</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>החלה</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירה</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>התעלמות מהשינויים</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>איפוס</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>הפסקה</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>התעלמות</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>שחזור ברירות המחדל</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת הכול</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחה</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>כן לכול</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>לא לכול</translation>
     </message>
 </context>
 <context>
     <name>SysInfoDmi</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>טבלה</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>פרמטר</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שורה</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שם</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת ערך</translation>
     </message>
 </context>
 <context>
     <name>SysInfoWidgetDmi</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Nominal Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך נומינלי</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך מרבי</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך מזערי</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>סבולת</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>רזולוציה</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>דיוק</translation>
     </message>
     <message>
         <source>Starting Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת התחלה</translation>
     </message>
     <message>
         <source>Ending Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת סיום</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל</translation>
     </message>
     <message>
         <source>BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה</translation>
     </message>
     <message>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך שחרור</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת</translation>
     </message>
     <message>
         <source>ROM Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל ROM</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>מהדורה</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>מהדורת קושחה</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>מאפיינים</translation>
     </message>
     <message>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח אם</translation>
     </message>
     <message>
         <source>Board %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח %1</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>מוצר</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר סידורי</translation>
     </message>
     <message>
         <source>Asset Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>תג נכס</translation>
     </message>
     <message>
         <source>Location in Chassis</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום במארז</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג</translation>
     </message>
     <message>
         <source>Hosting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח מארח</translation>
     </message>
     <message>
         <source>Requires Daughter Board</source>
-        <translation type="unfinished"></translation>
+        <translation>דורש לוח בת</translation>
     </message>
     <message>
         <source>Removable</source>
-        <translation type="unfinished"></translation>
+        <translation>נשלף</translation>
     </message>
     <message>
         <source>Replaceable</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן להחלפה</translation>
     </message>
     <message>
         <source>Hot Swappable</source>
-        <translation type="unfinished"></translation>
+        <translation>החלפה חמה</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות</translation>
     </message>
     <message>
         <source>Chassis</source>
-        <translation type="unfinished"></translation>
+        <translation>מארז</translation>
     </message>
     <message>
         <source>Chassis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מארז %1</translation>
     </message>
     <message>
         <source>Lock Present</source>
-        <translation type="unfinished"></translation>
+        <translation>נעילה קיימת</translation>
     </message>
     <message>
         <source>SKU Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר SKU</translation>
     </message>
     <message>
         <source>Boot-up State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב באתחול</translation>
     </message>
     <message>
         <source>Power Supply State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב ספק הכוח</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב תרמי</translation>
     </message>
     <message>
         <source>Security Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב אבטחה</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה</translation>
     </message>
     <message>
         <source>%1 U</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 U</translation>
     </message>
     <message>
         <source>Power Cords</source>
-        <translation type="unfinished"></translation>
+        <translation>כבלי חשמל</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבדים</translation>
     </message>
     <message>
         <source>Processor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבד %1</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>מותקן</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>משפחה</translation>
     </message>
     <message>
         <source>Socket Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>ייעוד השקע</translation>
     </message>
     <message>
         <source>Socket</source>
-        <translation type="unfinished"></translation>
+        <translation>שקע</translation>
     </message>
     <message>
         <source>Socket Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג שקע</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>מתח</translation>
     </message>
     <message>
         <source>%1 V</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V</translation>
     </message>
     <message>
         <source>External Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>שעון חיצוני</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות מרבית</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות נוכחית</translation>
     </message>
     <message>
         <source>Core Count</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר ליבות</translation>
     </message>
     <message>
         <source>Cores Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ליבות מופעלות</translation>
     </message>
     <message>
         <source>Thread Count</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר תהליכונים</translation>
     </message>
     <message>
         <source>Threads Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליכונים מופעלים</translation>
     </message>
     <message>
         <source>Part Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מק״ט</translation>
     </message>
     <message>
         <source>64-bit Capable</source>
-        <translation type="unfinished"></translation>
+        <translation>תומך 64 סיביות</translation>
     </message>
     <message>
         <source>Multi-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>מרובה ליבות</translation>
     </message>
     <message>
         <source>Hardware Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליכון חומרה</translation>
     </message>
     <message>
         <source>Execute Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>הגנת הרצה</translation>
     </message>
     <message>
         <source>Enhanced Virtualization</source>
-        <translation type="unfinished"></translation>
+        <translation>וירטואליזציה משופרת</translation>
     </message>
     <message>
         <source>Power/Performance Control</source>
-        <translation type="unfinished"></translation>
+        <translation>בקרת צריכת חשמל וביצועים</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמונים</translation>
     </message>
     <message>
         <source>L%1 Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמון L%1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>רמה</translation>
     </message>
     <message>
         <source>Installed Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל מותקן</translation>
     </message>
     <message>
         <source>Maximum Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל מרבי</translation>
     </message>
     <message>
         <source>Operational Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב פעולה</translation>
     </message>
     <message>
         <source>SRAM Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג SRAM</translation>
     </message>
     <message>
         <source>Supported SRAM Types</source>
-        <translation type="unfinished"></translation>
+        <translation>סוגי SRAM נתמכים</translation>
     </message>
     <message>
         <source>Error Correction Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג תיקון שגיאות</translation>
     </message>
     <message>
         <source>Associativity</source>
-        <translation type="unfinished"></translation>
+        <translation>אסוציאטיביות</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>מופעל</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>בשקע</translation>
     </message>
     <message>
         <source>Port Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>מחברי יציאות</translation>
     </message>
     <message>
         <source>Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה %1</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג יציאה</translation>
     </message>
     <message>
         <source>Internal Designator</source>
-        <translation type="unfinished"></translation>
+        <translation>ייעוד פנימי</translation>
     </message>
     <message>
         <source>Internal Connector Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג מחבר פנימי</translation>
     </message>
     <message>
         <source>External Designator</source>
-        <translation type="unfinished"></translation>
+        <translation>ייעוד חיצוני</translation>
     </message>
     <message>
         <source>External Connector Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג מחבר חיצוני</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>חריצי מערכת</translation>
     </message>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חריץ %1</translation>
     </message>
     <message>
         <source>Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>ייעוד</translation>
     </message>
     <message>
         <source>Data Bus Width</source>
-        <translation type="unfinished"></translation>
+        <translation>רוחב אפיק הנתונים</translation>
     </message>
     <message>
         <source>Current Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש נוכחי</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>אורך</translation>
     </message>
     <message>
         <source>Bus Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת אפיק</translation>
     </message>
     <message>
         <source>5 V Provided</source>
-        <translation type="unfinished"></translation>
+        <translation>מספק 5 V</translation>
     </message>
     <message>
         <source>3.3 V Provided</source>
-        <translation type="unfinished"></translation>
+        <translation>מספק 3.3 V</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>משותף</translation>
     </message>
     <message>
         <source>PME Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>אות PME</translation>
     </message>
     <message>
         <source>Hot Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>חיבור חם</translation>
     </message>
     <message>
         <source>SMBus Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>אות SMBus</translation>
     </message>
     <message>
         <source>Bifurcation</source>
-        <translation type="unfinished"></translation>
+        <translation>פיצול</translation>
     </message>
     <message>
         <source>On-board Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנים מובנים</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן %1</translation>
     </message>
     <message>
         <source>Type Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>מופע הסוג</translation>
     </message>
     <message>
         <source>OEM Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזות OEM</translation>
     </message>
     <message>
         <source>String %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת %1</translation>
     </message>
     <message>
         <source>Configuration Options</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות תצורה</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרות %1</translation>
     </message>
     <message>
         <source>Memory Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכי זיכרון</translation>
     </message>
     <message>
         <source>Array %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מערך %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש</translation>
     </message>
     <message>
         <source>Error Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקון שגיאות</translation>
     </message>
     <message>
         <source>Maximum Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>קיבולת מרבית</translation>
     </message>
     <message>
         <source>Number of Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר התקנים</translation>
     </message>
     <message>
         <source>Memory Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיבי זיכרון</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>בנק</translation>
     </message>
     <message>
         <source>Type Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>פרטי סוג</translation>
     </message>
     <message>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>תצורה פיזית</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>טכנולוגיה</translation>
     </message>
     <message>
         <source>%1 MT/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MT/s</translation>
     </message>
     <message>
         <source>Configured Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות מוגדרת</translation>
     </message>
     <message>
         <source>Total Width</source>
-        <translation type="unfinished"></translation>
+        <translation>רוחב כולל</translation>
     </message>
     <message>
         <source>%1 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 סיביות</translation>
     </message>
     <message>
         <source>Data Width</source>
-        <translation type="unfinished"></translation>
+        <translation>רוחב נתונים</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>דרגה</translation>
     </message>
     <message>
         <source>Minimum Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>מתח מזערי</translation>
     </message>
     <message>
         <source>%1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mV</translation>
     </message>
     <message>
         <source>Maximum Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>מתח מרבי</translation>
     </message>
     <message>
         <source>Configured Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>מתח מוגדר</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת קושחה</translation>
     </message>
     <message>
         <source>Non-volatile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל בלתי נדיף</translation>
     </message>
     <message>
         <source>Volatile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל נדיף</translation>
     </message>
     <message>
         <source>Cache Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל מטמון</translation>
     </message>
     <message>
         <source>Logical Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל לוגי</translation>
     </message>
     <message>
         <source>Memory Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאות זיכרון</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומה %1</translation>
     </message>
     <message>
         <source>Granularity</source>
-        <translation type="unfinished"></translation>
+        <translation>גרעיניות</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>פעולה</translation>
     </message>
     <message>
         <source>Vendor Syndrome</source>
-        <translation type="unfinished"></translation>
+        <translation>תסמונת יצרן</translation>
     </message>
     <message>
         <source>Memory Array Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת מערך הזיכרון</translation>
     </message>
     <message>
         <source>Device Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת ההתקן</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 בתים</translation>
     </message>
     <message>
         <source>Memory Array Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובות מערכי זיכרון</translation>
     </message>
     <message>
         <source>Range %1</source>
-        <translation type="unfinished"></translation>
+        <translation>טווח %1</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>מערך</translation>
     </message>
     <message>
         <source>Partition Width</source>
-        <translation type="unfinished"></translation>
+        <translation>רוחב מחיצה</translation>
     </message>
     <message>
         <source>Memory Device Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובות רכיבי זיכרון</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן</translation>
     </message>
     <message>
         <source>Partition Row Position</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום שורה במחיצה</translation>
     </message>
     <message>
         <source>Interleave Position</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום שזירה</translation>
     </message>
     <message>
         <source>Interleaved Data Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>עומק הנתונים השזורים</translation>
     </message>
     <message>
         <source>Voltage Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>חיישני מתח</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חיישן %1</translation>
     </message>
     <message>
         <source>Cooling Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>התקני קירור</translation>
     </message>
     <message>
         <source>Cooling Unit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>קבוצת יחידות קירור</translation>
     </message>
     <message>
         <source>Nominal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות נומינלית</translation>
     </message>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 סל״ד</translation>
     </message>
     <message>
         <source>Temperature Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>חיישני טמפרטורה</translation>
     </message>
     <message>
         <source>Current Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>חיישני זרם</translation>
     </message>
     <message>
         <source>System Boot</source>
-        <translation type="unfinished"></translation>
+        <translation>אתחול המערכת</translation>
     </message>
     <message>
         <source>Boot Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב האתחול</translation>
     </message>
     <message>
         <source>Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע נוסף</translation>
     </message>
     <message>
         <source>Entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומה %1</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך</translation>
     </message>
     <message>
         <source>Referenced Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>ידית מופנית</translation>
     </message>
     <message>
         <source>Referenced Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>היסט מופנה</translation>
     </message>
     <message>
         <source>TPM Device</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן TPM</translation>
     </message>
     <message>
         <source>Vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה יצרן</translation>
     </message>
     <message>
         <source>Specification Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת המפרט</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן להגדרה בקושחה</translation>
     </message>
     <message>
         <source>Configurable by Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן להגדרה בתוכנה</translation>
     </message>
     <message>
         <source>Configurable by OEM</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן להגדרה על ידי היצרן</translation>
     </message>
     <message>
         <source>Processor Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע נוסף על המעבד</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבד</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>ארכיטקטורה</translation>
     </message>
     <message>
         <source>Firmware Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>מלאי קושחה</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>קושחה %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Version Format</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית גרסה</translation>
     </message>
     <message>
         <source>Lowest Supported Version</source>
-        <translation type="unfinished"></translation>
+        <translation>הגרסה הנמוכה ביותר הנתמכת</translation>
     </message>
     <message>
         <source>ID Format</source>
-        <translation type="unfinished"></translation>
+        <translation>תבנית המזהה</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל תמונה</translation>
     </message>
     <message>
         <source>Updatable</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתן לעדכון</translation>
     </message>
     <message>
         <source>Write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>מוגן מכתיבה</translation>
     </message>
     <message>
         <source>Associated Components</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיבים משויכים</translation>
     </message>
     <message>
         <source>Component %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיב %1</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>שונות</translation>
     </message>
     <message>
         <source>DMI Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>מאפייני DMI</translation>
     </message>
     <message>
         <source>SMBIOS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת SMBIOS</translation>
     </message>
     <message>
         <source>Structures</source>
-        <translation type="unfinished"></translation>
+        <translation>מבנים</translation>
     </message>
     <message>
         <source>Structures Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל המבנים</translation>
     </message>
 </context>
 <context>
     <name>SysInfoWidgetServices</name>
     <message>
         <source>Continue Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ממתין להמשך</translation>
     </message>
     <message>
         <source>Pause Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ממתין להשהיה</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>מושהה</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>פועל</translation>
     </message>
     <message>
         <source>Start Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ממתין להפעלה</translation>
     </message>
     <message>
         <source>Stop Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ממתין לעצירה</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>עצור</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>אוטומטי</translation>
     </message>
     <message>
         <source>Demand Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ידני</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>מושבת</translation>
     </message>
     <message>
         <source>Boot Start</source>
-        <translation type="unfinished"></translation>
+        <translation>באתחול</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>בהפעלת המערכת</translation>
     </message>
 </context>
 <context>
     <name>base::GuiApplication</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">כהה</translation>
+        <translation>כהה</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">בהיר</translation>
+        <translation>בהיר</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">אוטומטי</translation>
+        <translation>אוטומטי</translation>
     </message>
 </context>
 <context>
     <name>common::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>על אודות</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה: %1 (%2)</translation>
     </message>
     <message>
         <source>Copyright (C) The Telvo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>זכויות יוצרים (C) מפתחי Telvo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>כללי</translation>
     </message>
     <message>
         <source>Service Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על השירות</translation>
     </message>
     <message>
         <source>Donate!</source>
-        <translation type="unfinished"></translation>
+        <translation>תרומה!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנה זו היא תוכנה חופשית: מותר להפיץ אותה מחדש ו/או לשנות אותה בהתאם לתנאי הרישיון הציבורי הכללי של GNU כפי שפורסם על ידי Free Software Foundation, גרסה 3.</translation>
     </message>
     <message>
         <source>You can also get a translation of GNU GPL license here:</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשר גם לקבל תרגום של רישיון GNU GPL כאן:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>קישורים</translation>
     </message>
     <message>
         <source>Home page:</source>
-        <translation type="unfinished"></translation>
+        <translation>דף הבית:</translation>
     </message>
     <message>
         <source>GitHub page:</source>
-        <translation type="unfinished"></translation>
+        <translation>דף GitHub:</translation>
     </message>
     <message>
         <source>Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>מפתחים</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>מתרגמים</translation>
     </message>
     <message>
         <source>Third-party components</source>
-        <translation type="unfinished"></translation>
+        <translation>רכיבי צד שלישי</translation>
     </message>
     <message>
         <source>Graphics and images</source>
-        <translation type="unfinished"></translation>
+        <translation>גרפיקה ותמונות</translation>
     </message>
     <message>
         <source>Icons by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>סמלים מאת %1</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>יישום</translation>
     </message>
     <message>
         <source>Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב: %1</translation>
     </message>
     <message>
         <source>Logging directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית יומנים: %1</translation>
     </message>
     <message>
         <source>Logging file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ יומן: %1</translation>
     </message>
     <message>
         <source>Build Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על הבנייה</translation>
     </message>
     <message>
         <source>Git branch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ענף Git: %1</translation>
     </message>
     <message>
         <source>Git commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commit ב־Git: %1</translation>
     </message>
     <message>
         <source>Compilation</source>
-        <translation type="unfinished"></translation>
+        <translation>הידור</translation>
     </message>
     <message>
         <source>Compilation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך הידור: %1</translation>
     </message>
     <message>
         <source>Compilation time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שעת הידור: %1</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על הגרסה</translation>
     </message>
 </context>
 <context>
     <name>common::ChatIncomingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>שעה</translation>
     </message>
 </context>
 <context>
     <name>common::ChatOutgoingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>שעה</translation>
     </message>
 </context>
 <context>
     <name>common::ChatWidget</name>
     <message>
         <source>Save chat...</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת הצ׳אט...</translation>
     </message>
     <message>
         <source>Clear chat</source>
-        <translation type="unfinished"></translation>
+        <translation>ניקוי הצ׳אט</translation>
     </message>
     <message>
         <source>Telvo Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>הצ׳אט של Telvo</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>שליחת הודעה</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>כלים</translation>
     </message>
     <message>
         <source>User %1 has joined the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש %1 הצטרף לצ׳אט (%2)</translation>
     </message>
     <message>
         <source>User %1 has left the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש %1 עזב את הצ׳אט (%2)</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מקליד...</translation>
     </message>
     <message>
         <source>User %1 is not logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש %1 אינו מחובר (%2)</translation>
     </message>
     <message>
         <source>User %1 is logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש %1 מחובר (%2)</translation>
     </message>
     <message>
         <source>There are no connected users (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>אין משתמשים מחוברים (%1)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת קובץ</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי טקסט (*.txt)</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את הקובץ לכתיבה.</translation>
     </message>
     <message>
         <source>Unable to write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את הקובץ.</translation>
     </message>
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ההודעה ארוכה מדי. האורך המרבי הוא תו %n.</numerusform>
+            <numerusform>ההודעה ארוכה מדי. האורך המרבי הוא %n תווים.</numerusform>
         </translation>
     </message>
 </context>
@@ -1401,2051 +1401,2051 @@
     <name>common::SysInfoView</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירה</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירה (Ctrl+S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסה</translation>
     </message>
     <message>
         <source>Print (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסה (Ctrl+P)</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון</translation>
     </message>
     <message>
         <source>Refresh (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון (F5)</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ HTML</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ HTML ‏(*.html)</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת הקובץ נכשלה: %1</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>סיכום</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>חומרה</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנה</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>רשת</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכת הפעלה</translation>
     </message>
     <message>
         <source>DMI</source>
-        <translation type="unfinished"></translation>
+        <translation>DMI</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבד</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>התקנים</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>כוננים</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Video Adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>מתאמי תצוגה</translation>
     </message>
     <message>
         <source>Monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>צגים</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>מדפסות</translation>
     </message>
     <message>
         <source>Power Options</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות צריכת חשמל</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>יישומים</translation>
     </message>
     <message>
         <source>Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>מנהלי התקנים</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>שירותים</translation>
     </message>
     <message>
         <source>Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליכים</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>רישיונות</translation>
     </message>
     <message>
         <source>Network Adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>מתאמי רשת</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתובים</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>חיבורים</translation>
     </message>
     <message>
         <source>Network Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>שיתופי רשת</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצים פתוחים</translation>
     </message>
     <message>
         <source>Environment Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>משתני סביבה</translation>
     </message>
     <message>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>יומני אירועים</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>משתמשים</translation>
     </message>
     <message>
         <source>User Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>קבוצות משתמשים</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidget</name>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שורה</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שם</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת ערך</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>פרמטר</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetApplications</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>מפרסם</translation>
     </message>
     <message>
         <source>Search in Google</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש ב־Google</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetConnections</name>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם התהליך</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>פרוטוקול</translation>
     </message>
     <message>
         <source>Local Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת מקומית</translation>
     </message>
     <message>
         <source>Local Port</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה מקומית</translation>
     </message>
     <message>
         <source>Remote Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת מרוחקת</translation>
     </message>
     <message>
         <source>Remote Port</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה מרוחקת</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetCpu</name>
     <message>
         <source>Processor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>מאפייני המעבד</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמונים</translation>
     </message>
     <message>
         <source>Instruction Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת פקודות</translation>
     </message>
     <message>
         <source>Security Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות אבטחה</translation>
     </message>
     <message>
         <source>Power Management Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות ניהול צריכת חשמל</translation>
     </message>
     <message>
         <source>Virtualization Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות וירטואליזציה</translation>
     </message>
     <message>
         <source>Other Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות אחרות</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>מארזים</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>ליבות פיזיות</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>ליבות לוגיות</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>טמפרטורה</translation>
     </message>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>L%1 Data Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמון נתונים L%1</translation>
     </message>
     <message>
         <source>L%1 Instruction Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמון פקודות L%1</translation>
     </message>
     <message>
         <source>L%1 Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>מטמון L%1</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל</translation>
     </message>
     <message>
         <source>Associativity</source>
-        <translation type="unfinished"></translation>
+        <translation>אסוציאטיביות</translation>
     </message>
     <message>
         <source>Fully associative</source>
-        <translation type="unfinished"></translation>
+        <translation>אסוציאטיבי לחלוטין</translation>
     </message>
     <message>
         <source>%1-way</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ערוצים</translation>
     </message>
     <message>
         <source>Line Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל שורה</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 בתים</translation>
     </message>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>קבוצות</translation>
     </message>
     <message>
         <source>Shared By</source>
-        <translation type="unfinished"></translation>
+        <translation>משותף ל־</translation>
     </message>
     <message>
         <source>%1 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 תהליכונים</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDevices</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Driver Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן מנהל ההתקן</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה התקן</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שורה</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת ערך</translation>
     </message>
     <message>
         <source>Search in Google</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש ב־Google</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDrivers</name>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם תצוגה</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Startup Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג הפעלה</translation>
     </message>
     <message>
         <source>Executable File</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפעלה</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDrives</name>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>דגם</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר סידורי</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>מהדורת קושחה</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג אפיק</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג מדיה</translation>
     </message>
     <message>
         <source>Solid State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב מוצק</translation>
     </message>
     <message>
         <source>Rotating</source>
-        <translation type="unfinished"></translation>
+        <translation>מסתובב</translation>
     </message>
     <message>
         <source>Rotation Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות סיבוב</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 סל״ד</translation>
     </message>
     <message>
         <source>Cache Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל מטמון</translation>
     </message>
     <message>
         <source>Removable</source>
-        <translation type="unfinished"></translation>
+        <translation>נשלף</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetEnvVars</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetEventLogs</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>יישום</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>אבטחה</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכת</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>ראשון</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>הקודם</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>הבא</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>אחרון</translation>
     </message>
     <message>
         <source>Events type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג האירועים</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>שעה</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>רמה</translation>
     </message>
     <message>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה אירוע</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>מקור</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">מידע</translation>
+        <translation>מידע</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">אזהרה</translation>
+        <translation>אזהרה</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <source>Audit Success</source>
-        <translation type="unfinished"></translation>
+        <translation>ביקורת הצליחה</translation>
     </message>
     <message>
         <source>Audit Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>ביקורת נכשלה</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLicenses</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>בעלים</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגון</translation>
     </message>
     <message>
         <source>Product Key</source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח מוצר</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה מוצר</translation>
     </message>
     <message>
         <source>License Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת רישיון</translation>
     </message>
     <message>
         <source>License Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג רישיון</translation>
     </message>
     <message>
         <source>Unknown Field</source>
-        <translation type="unfinished"></translation>
+        <translation>שדה לא ידוע</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLocalUserGroups</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLocalUsers</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם מלא</translation>
     </message>
     <message>
         <source>Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית בית</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>מושבת</translation>
     </message>
     <message>
         <source>Password Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>תוקף הסיסמה פג</translation>
     </message>
     <message>
         <source>Don&apos;t Expire Password</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה אינה פגה לעולם</translation>
     </message>
     <message>
         <source>Last Logon</source>
-        <translation type="unfinished"></translation>
+        <translation>כניסה אחרונה</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>אף פעם</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>קבוצות</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetMonitors</name>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>אנלוגי</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>דיגיטלי</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
     <message>
         <source>Monitor Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם הצג</translation>
     </message>
     <message>
         <source>Manufacturer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם היצרן</translation>
     </message>
     <message>
         <source>Monitor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה הצג</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר סידורי</translation>
     </message>
     <message>
         <source>EDID Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת EDID</translation>
     </message>
     <message>
         <source>Date Of Manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך ייצור</translation>
     </message>
     <message>
         <source>Week %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>שבוע %1 / %2</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>גאמה</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל תמונה</translation>
     </message>
     <message>
         <source>%1x%2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 ס״מ</translation>
     </message>
     <message>
         <source>Diagonal Size</source>
-        <translation type="unfinished"></translation>
+        <translation>אלכסון</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>רזולוציה</translation>
     </message>
     <message>
         <source>Horizontal Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>תדר אופקי</translation>
     </message>
     <message>
         <source>%1 - %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 kHz</translation>
     </message>
     <message>
         <source>Vertical Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>תדר אנכי</translation>
     </message>
     <message>
         <source>%1 - %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 Hz</translation>
     </message>
     <message>
         <source>Pixel Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>שעון פיקסלים</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Maximum Pixel Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>שעון פיקסלים מרבי</translation>
     </message>
     <message>
         <source>Input Signal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג אות קלט</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Supported Features</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונות נתמכות</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Supported Video Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>מצבי וידאו נתמכים</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetNetAdapters</name>
     <message>
         <source>Adapter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם המתאם</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג ממשק</translation>
     </message>
     <message>
         <source>Connection Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות חיבור</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת MAC</translation>
     </message>
     <message>
         <source>DHCP Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP מופעל</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>שרת DHCP</translation>
     </message>
     <message>
         <source>DHCP Server #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>שרת DHCP מס׳ %1</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת</translation>
     </message>
     <message>
         <source>Address #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת מס׳ %1</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>שער</translation>
     </message>
     <message>
         <source>Gateway #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>שער מס׳ %1</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetNetShares</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב מקומי</translation>
     </message>
     <message>
         <source>Current Uses</source>
-        <translation type="unfinished"></translation>
+        <translation>שימושים נוכחיים</translation>
     </message>
     <message>
         <source>Maximum Uses</source>
-        <translation type="unfinished"></translation>
+        <translation>שימושים מרביים</translation>
     </message>
     <message>
         <source>Not limited</source>
-        <translation type="unfinished"></translation>
+        <translation>ללא הגבלה</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetOpenFiles</name>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב הקובץ</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש</translation>
     </message>
     <message>
         <source>Lock Count</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר נעילות</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetPowerOptions</name>
     <message>
         <source>DC Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>סוללה</translation>
     </message>
     <message>
         <source>AC Line</source>
-        <translation type="unfinished"></translation>
+        <translation>חשמל</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>גבוה</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>נמוך</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>קריטי</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>בטעינה</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>אין סוללה</translation>
     </message>
     <message>
         <source>Power Source</source>
-        <translation type="unfinished"></translation>
+        <translation>מקור מתח</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב הסוללה</translation>
     </message>
     <message>
         <source>Battery Life Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>אחוז טעינת הסוללה</translation>
     </message>
     <message>
         <source>Full Battery Life Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן פעולה בטעינה מלאה</translation>
     </message>
     <message>
         <source>Remaining Battery Life Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן הפעלה שנותר</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם ההתקן</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך ייצור</translation>
     </message>
     <message>
         <source>Unique Id</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה ייחודי</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר סידורי</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>טמפרטורה</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>קיבולת מתוכננת</translation>
     </message>
     <message>
         <source>%1 mWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mWh</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג</translation>
     </message>
     <message>
         <source>Full Charged Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>קיבולת בטעינה מלאה</translation>
     </message>
     <message>
         <source>Depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>בלאי</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>קיבולת נוכחית</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>מתח</translation>
     </message>
     <message>
         <source>%1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mV</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>בפריקה</translation>
     </message>
     <message>
         <source>Power OnLine</source>
-        <translation type="unfinished"></translation>
+        <translation>מחובר לחשמל</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Battery #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>סוללה מס׳ %1</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetPrinters</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ברירת מחדל</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>מנהל התקן</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>משותף</translation>
     </message>
     <message>
         <source>Share Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם השיתוף</translation>
     </message>
     <message>
         <source>Jobs Count</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר משימות</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetProcesses</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>זיכרון</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה הפעלה</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב</translation>
     </message>
     <message>
         <source>Unknown Process</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליך לא ידוע</translation>
     </message>
     <message>
         <source>System Idle Process</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליך סרק של המערכת</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
         <source>Destonation</source>
-        <translation type="unfinished"></translation>
+        <translation>יעד</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>מסכה</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>שער</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>מדד</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetServices</name>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם תצוגה</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Startup Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג הפעלה</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>חשבון</translation>
     </message>
     <message>
         <source>Executable File</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפעלה</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetSmart</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>כונן</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>פרמטר</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>ערך</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שורה</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת שם</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת ערך</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונה</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>הגרוע ביותר</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>סף</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>גולמי</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <source>Health Data</source>
-        <translation type="unfinished"></translation>
+        <translation>נתוני תקינות</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>לא זמין</translation>
     </message>
     <message>
         <source>OK. Always passed</source>
-        <translation type="unfinished"></translation>
+        <translation>תקין. תמיד עבר</translation>
     </message>
     <message>
         <source>OK. Value is normal</source>
-        <translation type="unfinished"></translation>
+        <translation>תקין. הערך רגיל</translation>
     </message>
     <message>
         <source>Warning. Value is pre-failure</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה. הערך מעיד על כשל קרוב</translation>
     </message>
     <message>
         <source>Warning. Value is not normal</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה. הערך אינו רגיל</translation>
     </message>
     <message>
         <source>Spare capacity is below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>קיבולת הרזרבה מתחת לסף</translation>
     </message>
     <message>
         <source>Temperature is outside of the operating range</source>
-        <translation type="unfinished"></translation>
+        <translation>הטמפרטורה מחוץ לטווח הפעולה</translation>
     </message>
     <message>
         <source>Reliability is degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>האמינות ירדה</translation>
     </message>
     <message>
         <source>Media is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>המדיה במצב קריאה בלבד</translation>
     </message>
     <message>
         <source>Volatile memory backup device failed</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן הגיבוי של הזיכרון הנדיף נכשל</translation>
     </message>
     <message>
         <source>Persistent memory region is unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזיכרון הקבוע אינו אמין</translation>
     </message>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>Critical Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה קריטית</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>אין</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>טמפרטורה</translation>
     </message>
     <message>
         <source>Temperature Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חיישן טמפרטורה %1</translation>
     </message>
     <message>
         <source>Available Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>רזרבה זמינה</translation>
     </message>
     <message>
         <source>Available Spare Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>סף הרזרבה הזמינה</translation>
     </message>
     <message>
         <source>Percentage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>אחוז שנוצל</translation>
     </message>
     <message>
         <source>Data Read</source>
-        <translation type="unfinished"></translation>
+        <translation>נתונים שנקראו</translation>
     </message>
     <message>
         <source>Data Written</source>
-        <translation type="unfinished"></translation>
+        <translation>נתונים שנכתבו</translation>
     </message>
     <message>
         <source>Host Read Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>פקודות קריאה מהמארח</translation>
     </message>
     <message>
         <source>Host Write Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>פקודות כתיבה מהמארח</translation>
     </message>
     <message>
         <source>Controller Busy Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן עסוק של הבקר</translation>
     </message>
     <message>
         <source>Power Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>מחזורי הפעלה</translation>
     </message>
     <message>
         <source>Power-On Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן פעולה</translation>
     </message>
     <message>
         <source>Unsafe Shutdowns</source>
-        <translation type="unfinished"></translation>
+        <translation>כיבויים לא בטוחים</translation>
     </message>
     <message>
         <source>Media Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאות מדיה</translation>
     </message>
     <message>
         <source>Error Log Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומות ביומן השגיאות</translation>
     </message>
     <message>
         <source>Warning Temperature Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן בטמפרטורת אזהרה</translation>
     </message>
     <message>
         <source>Critical Temperature Time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן בטמפרטורה קריטית</translation>
     </message>
     <message>
         <source>Unknown Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>תכונה לא ידועה</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetSummary</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>תחום</translation>
     </message>
     <message>
         <source>Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>קבוצת עבודה</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן פעולה</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>מחשב</translation>
     </message>
     <message>
         <source>Host Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת המארח</translation>
     </message>
     <message>
         <source>Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת הלקוח</translation>
     </message>
     <message>
         <source>Router Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת הנתב</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Telvo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על Telvo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>ארכיטקטורה</translation>
     </message>
     <message>
         <source>License Key</source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח רישיון</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך התקנה</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכת הפעלה</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>דגם</translation>
     </message>
     <message>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח אם</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>יצרן</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>מארזים</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>ליבות</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליכונים</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבד</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות</translation>
     </message>
     <message>
         <source>%1 MT/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MT/s</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>מותקן</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>זיכרון</translation>
     </message>
     <message>
         <source>%1 (%2 free)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 פנויים)</translation>
     </message>
     <message>
         <source>Logical Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>כוננים לוגיים</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetVideoAdapters</name>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור</translation>
     </message>
     <message>
         <source>Adapter String</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת המתאם</translation>
     </message>
     <message>
         <source>BIOS String</source>
-        <translation type="unfinished"></translation>
+        <translation>מחרוזת ה־BIOS</translation>
     </message>
     <message>
         <source>Chip Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג השבב</translation>
     </message>
     <message>
         <source>DAC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>סוג DAC</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום</translation>
     </message>
     <message>
         <source>Bus %1, device %2, function %3</source>
-        <translation type="unfinished"></translation>
+        <translation>אפיק %1, התקן %2, פונקציה %3</translation>
     </message>
     <message>
         <source>Memory Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל הזיכרון</translation>
     </message>
     <message>
         <source>Memory Used</source>
-        <translation type="unfinished"></translation>
+        <translation>זיכרון בשימוש</translation>
     </message>
     <message>
         <source>Shared Memory Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל הזיכרון המשותף</translation>
     </message>
     <message>
         <source>Shared Memory Used</source>
-        <translation type="unfinished"></translation>
+        <translation>זיכרון משותף בשימוש</translation>
     </message>
     <message>
         <source>Memory Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>תדר הזיכרון</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Driver Date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך מנהל ההתקן</translation>
     </message>
     <message>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת מנהל ההתקן</translation>
     </message>
     <message>
         <source>Driver Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>ספק מנהל ההתקן</translation>
     </message>
     <message>
         <source>Driver Model</source>
-        <translation type="unfinished"></translation>
+        <translation>דגם מנהל ההתקן</translation>
     </message>
     <message>
         <source>WDDM %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>WDDM %1.%2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>טמפרטורה</translation>
     </message>
     <message>
         <source>Maximum Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>טמפרטורה מרבית</translation>
     </message>
     <message>
         <source>Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות המאוורר</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 סל״ד</translation>
     </message>
     <message>
         <source>Maximum Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות מאוורר מרבית</translation>
     </message>
     <message>
         <source>Power Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>צריכת חשמל</translation>
     </message>
 </context>
 <context>
     <name>common::UpdateDialog</name>
     <message>
         <source>Receiving information...</source>
-        <translation type="unfinished"></translation>
+        <translation>מקבל מידע...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון</translation>
     </message>
     <message>
         <source>Current version:</source>
-        <translation type="unfinished"></translation>
+        <translation>הגרסה הנוכחית:</translation>
     </message>
     <message>
         <source>Available version:</source>
-        <translation type="unfinished"></translation>
+        <translation>הגרסה הזמינה:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת:</translation>
     </message>
     <message>
         <source>Update description:</source>
-        <translation type="unfinished"></translation>
+        <translation>תיאור העדכון:</translation>
     </message>
     <message>
         <source>Downloading update in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדת העדכון מתבצעת...</translation>
     </message>
     <message>
         <source>Update now!</source>
-        <translation type="unfinished"></translation>
+        <translation>לעדכן עכשיו!</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין עדכונים זמינים.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
     <message>
         <source>Error retrieving update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בקבלת מידע על העדכון.</translation>
     </message>
     <message>
         <source>Install the update yourself: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>התקינו את העדכון בעצמכם: %1</translation>
     </message>
     <message>
         <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון יורד. בסיום ההורדה היישום ייסגר אוטומטית.</translation>
     </message>
     <message>
         <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>כל ההפעלות המחוברות יסתיימו. לא יהיה אפשר להתחבר עד שהעדכון יושלם.</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>כל הנתונים שלא נשמרו יאבדו.</translation>
     </message>
     <message>
         <source>Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>להמשיך?</translation>
     </message>
     <message>
         <source>An error occurred while downloading the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאה בהורדת העדכון: %1</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ שהורד פגום.</translation>
     </message>
     <message>
         <source>An error occurred while installing the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאה בהתקנת העדכון.</translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>הורדת העדכון</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת עדכונים</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>Installing the update. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>העדכון מותקן. נא להמתין.</translation>
     </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>שינוי סיסמה</translation>
     </message>
     <message>
         <source>Old password:</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה הישנה:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה החדשה:</translation>
     </message>
     <message>
         <source>New password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה החדשה (שוב):</translation>
     </message>
     <message>
         <source>You must enter your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש להזין את הסיסמה הישנה.</translation>
     </message>
     <message>
         <source>You entered an incorrect old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה הישנה שהוזנה שגויה.</translation>
     </message>
     <message>
         <source>New password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה החדשה לא יכולה להיות ריקה.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה לא יכולה להיות ריקה.</translation>
     </message>
     <message>
         <source>The passwords entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמאות שהוזנו אינן תואמות.</translation>
     </message>
 </context>
 <context>
     <name>host::CheckPasswordDialog</name>
     <message>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>הגנה בסיסמה</translation>
     </message>
     <message>
         <source>The configuration is password protected. Enter the password to view and change the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>התצורה מוגנת בסיסמה. יש להזין את הסיסמה כדי לצפות בתצורה ולשנות אותה.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה:</translation>
     </message>
     <message>
         <source>You entered an incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה שהוזנה שגויה.</translation>
     </message>
 </context>
 <context>
     <name>host::ConfigDialog</name>
     <message>
         <source>Custom (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>מותאם אישית (%1)</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>פעם ביום</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>פעם בשבוע</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>פעם בחודש</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>יציב</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>בטא</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>אלפא</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ברירת מחדל</translation>
     </message>
     <message>
         <source>On reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>באתחול מחדש</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>כל 5 דקות</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>כל 30 דקות</translation>
     </message>
     <message>
         <source>Every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>כל שעה</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>כל 6 שעות</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>כל 12 שעות</translation>
     </message>
     <message>
         <source>Letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>אותיות וספרות</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>אותיות</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>ספרות</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>אף פעם</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 שניות</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 שניות</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 שניות</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 שניות</translation>
     </message>
     <message>
         <source>Accept connection</source>
-        <translation type="unfinished"></translation>
+        <translation>קבלת החיבור</translation>
     </message>
     <message>
         <source>Reject connection</source>
-        <translation type="unfinished"></translation>
+        <translation>דחיית החיבור</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>כל יום %n</numerusform>
+            <numerusform>כל %n ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>דקה %n</numerusform>
+            <numerusform>%n דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ms</numerusform>
+            <numerusform>%n ms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שנייה %n</numerusform>
+            <numerusform>%n שניות</numerusform>
         </translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרה</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרה</translation>
     </message>
     <message>
         <source>The configuration can not be written. Make sure that you have sufficient rights to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את התצורה. יש לוודא שיש לכם הרשאות כתיבה מספיקות.</translation>
     </message>
     <message>
         <source>An invalid update server address was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת שרת העדכונים שהוזנה אינה תקינה.</translation>
     </message>
     <message>
         <source>Enter the update server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש להזין את כתובת שרת העדכונים.</translation>
     </message>
     <message>
         <source>An invalid public key was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>המפתח הציבורי שהוזן אינו תקין.</translation>
     </message>
     <message>
         <source>Incorrect router address entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת הנתב שהוזנה שגויה.</translation>
     </message>
     <message>
         <source>Incorrect router public key entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>המפתח הציבורי של הנתב שהוזן שגוי.</translation>
     </message>
     <message>
         <source>The settings could not be written to the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לכתוב את ההגדרות למסד הנתונים המאובטח.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>למחוק את המשתמש „%1”?</translation>
     </message>
     <message>
         <source>The user could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה למחוק את המשתמש.</translation>
     </message>
     <message>
         <source>An error occurred while processing the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>אירעה שגיאה בעיבוד הסיסמה.</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished">אחסון ההגדרות אינו זמין.</translation>
+        <translation>אחסון ההגדרות אינו זמין.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>ייבוא</translation>
     </message>
     <message>
         <source>JSON-files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי JSON ‏(*.json)</translation>
     </message>
     <message>
         <source>Export (the file holds the host&apos;s secrets)</source>
-        <translation type="unfinished"></translation>
+        <translation>ייצוא (הקובץ מכיל את הסודות של המארח)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>כללי</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>אבטחה</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>נתב</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>משתמשים</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>כללי</translation>
     </message>
     <message>
         <source>Incoming port:</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה נכנסת:</translation>
     </message>
     <message>
         <source>Preferred video capturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>לכידת מסך מועדפת:</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכונים</translation>
     </message>
     <message>
         <source>Automatic checking and installation of updates</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקה והתקנה אוטומטית של עדכונים</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת עדכונים:</translation>
     </message>
     <message>
         <source>Update channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ערוץ עדכונים:</translation>
     </message>
     <message>
         <source>Update server:</source>
-        <translation type="unfinished"></translation>
+        <translation>שרת עדכונים:</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח ציבורי:</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>אם לא צוין שרת עדכונים, נעשה שימוש בשרת ברירת המחדל. אם לא צוין מפתח ציבורי, נעשה שימוש במפתח המובנה.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת עדכונים</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ייצוא</translation>
     </message>
     <message>
         <source>Password Protection of Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>הגנה על ההגדרות בסיסמה</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>שינוי סיסמה</translation>
     </message>
     <message>
         <source>One-time Password</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה חד־פעמית</translation>
     </message>
     <message>
         <source>Enable one-time password</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעלת סיסמה חד־פעמית</translation>
     </message>
     <message>
         <source>Change password:</source>
-        <translation type="unfinished"></translation>
+        <translation>החלפת הסיסמה:</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>תווים:</translation>
     </message>
     <message>
         <source>Characters count:</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר התווים:</translation>
     </message>
     <message>
         <source>Connection Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור חיבור</translation>
     </message>
     <message>
         <source>Require confirmation when connected to a computer</source>
-        <translation type="unfinished"></translation>
+        <translation>לדרוש אישור כשמתחברים למחשב</translation>
     </message>
     <message>
         <source>Automatic confirmation of connection via:</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור אוטומטי של החיבור לאחר:</translation>
     </message>
     <message>
         <source>If there is no active user:</source>
-        <translation type="unfinished"></translation>
+        <translation>אם אין משתמש פעיל:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>אחר</translation>
     </message>
     <message>
         <source>Disable Telvo shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>מניעת כיבוי של Telvo</translation>
     </message>
     <message>
         <source>Enable the use of a router</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בנתב</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת:</translation>
     </message>
     <message>
         <source>Public Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח ציבורי:</translation>
     </message>
     <message>
         <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation type="unfinished"></translation>
+        <translation>נתב נדרש כדי להתחבר למחשב כשאין חיבור ישיר (עקיפת NAT). ‏Telvo אינה מספקת נתב ציבורי, אך אפשר להתקין נתב משלכם. אפשר להוריד את הנתב מה</translation>
     </message>
     <message>
         <source>official website</source>
-        <translation type="unfinished"></translation>
+        <translation>אתר הרשמי</translation>
     </message>
     <message>
         <source>Add new user</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת משתמש חדש</translation>
     </message>
     <message>
         <source>Edit user</source>
-        <translation type="unfinished"></translation>
+        <translation>עריכת משתמש</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>מחיקת משתמש</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספה</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>שינוי</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>מחיקה</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>אם לא צוין שרת עדכונים, נעשה שימוש בשרת ברירת המחדל. לבנייה זו אין מפתח ציבורי מובנה: עדכונים מוצעים רק כשמצוין מפתח ציבורי.</translation>
     </message>
 </context>
 <context>
     <name>host::ConnectConfirmDialog</name>
     <message>
         <source>Confirmation of connection</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור חיבור</translation>
     </message>
     <message>
         <source>User %1 (%2) is trying to connect to your computer with %3 session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשתמש %1 (%2) מנסה להתחבר למחשב שלך בהפעלה מסוג %3.</translation>
     </message>
     <message>
         <source>Allow the connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>לאשר את החיבור?</translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>החיבור יאושר אוטומטית בעוד שנייה %n.</numerusform>
+            <numerusform>החיבור יאושר אוטומטית בעוד %n שניות.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically rejected after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>החיבור יידחה אוטומטית בעוד שנייה %n.</numerusform>
+            <numerusform>החיבור יידחה אוטומטית בעוד %n שניות.</numerusform>
         </translation>
     </message>
 </context>
@@ -3453,308 +3453,308 @@
     <name>host::HostWindow</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>הסתרה</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגה</translation>
     </message>
     <message>
         <source>Screen recording has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלטת המסך התחילה.</translation>
     </message>
     <message>
         <source>Screen recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלטת המסך הופסקה.</translation>
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
     <message>
         <source>If you exit from Telvo, it will not be possible to connect to this computer until you turn on the computer or Telvo again manually. Do you really want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>אם תצאו מ־Telvo, לא יהיה אפשר להתחבר למחשב הזה עד שתפעילו שוב את המחשב או את Telvo ידנית. האם באמת לצאת מהיישום?</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מזהה: %1</translation>
     </message>
     <message>
         <source>IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובות IP:</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished">אחסון ההגדרות אינו זמין.</translation>
+        <translation>אחסון ההגדרות אינו זמין.</translation>
     </message>
     <message>
         <source>Not connected to service</source>
-        <translation type="unfinished"></translation>
+        <translation>לא מחובר לשירות</translation>
     </message>
     <message>
         <source>Router is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>הנתב מושבת</translation>
     </message>
     <message>
         <source>Connecting to router...</source>
-        <translation type="unfinished"></translation>
+        <translation>מתחבר לנתב...</translation>
     </message>
     <message>
         <source>Connected to router</source>
-        <translation type="unfinished"></translation>
+        <translation>מחובר לנתב</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת חיבור</translation>
     </message>
     <message>
         <source>Show chat</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת הצ׳אט</translation>
     </message>
     <message>
         <source>Security Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>יומן אבטחה...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>שולחן עבודה</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>מסוף</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>העברת קבצים</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע מערכת</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>צ׳אט</translation>
     </message>
     <message>
         <source>Online Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה מקוונת...</translation>
     </message>
     <message>
         <source>About System</source>
-        <translation type="unfinished"></translation>
+        <translation>על אודות המערכת</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>על אודות</translation>
     </message>
     <message>
         <source>Your ID</source>
-        <translation type="unfinished"></translation>
+        <translation>המזהה שלך</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>תצוגה</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>שפה</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת נושא</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>גישה</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה</translation>
     </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתוק</translation>
     </message>
     <message>
         <source>Unlock mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>שחרור העכבר</translation>
     </message>
     <message>
         <source>Lock mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>נעילת העכבר</translation>
     </message>
     <message>
         <source>Unlock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>שחרור המקלדת</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>נעילת המקלדת</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>המשך</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>השהיה</translation>
     </message>
     <message>
         <source>Disconnect all</source>
-        <translation type="unfinished"></translation>
+        <translation>ניתוק כולם</translation>
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
 </context>
 <context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
-        <translation type="unfinished"></translation>
+        <translation>יומן אבטחה</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>רענון</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש...</translation>
     </message>
     <message>
         <source>Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>אירועים:</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת תיקייה</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>שעה</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>אירוע</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>פרטים</translation>
     </message>
 </context>
 <context>
     <name>host::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע מערכת</translation>
     </message>
 </context>
 <context>
     <name>host::UserDialog</name>
     <message>
         <source>User Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>מאפייני משתמש</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה:</translation>
     </message>
     <message>
         <source>Password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה (שוב):</translation>
     </message>
     <message>
         <source>Disable User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>השבתת חשבון המשתמש</translation>
     </message>
     <message>
         <source>Allowed Session Types:</source>
-        <translation type="unfinished"></translation>
+        <translation>סוגי הפעלות מותרים:</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>סימון הכול</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול סימון הכול</translation>
     </message>
     <message>
         <source>Double-click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>לחיצה כפולה לשינוי</translation>
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>שם המשתמש לא יכול להיות ריק ויכול להכיל רק אותיות, ספרות והתווים _, -, ., @. הוא לא יכול להיות מורכב מספרות בלבד.</translation>
     </message>
     <message>
         <source>The username you entered already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>שם המשתמש שהוזן כבר קיים.</translation>
     </message>
     <message>
         <source>The passwords you entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמאות שהוזנו אינן תואמות.</translation>
     </message>
     <message numerus="yes">
         <source>The password can not be longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הסיסמה לא יכולה להיות ארוכה מתו %n.</numerusform>
+            <numerusform>הסיסמה לא יכולה להיות ארוכה מ־%n תווים.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הסיסמה לא יכולה להיות קצרה מתו %n.</numerusform>
+            <numerusform>הסיסמה לא יכולה להיות קצרה מ־%n תווים.</numerusform>
         </translation>
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation type="unfinished"></translation>
+        <translation>הסיסמה שהוזנה אינה עומדת בדרישות האבטחה!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הסיסמה חייבת להכיל אותיות קטנות וגדולות וספרות, ולא להיות קצרה מתו %n.</numerusform>
+            <numerusform>הסיסמה חייבת להכיל אותיות קטנות וגדולות וספרות, ולא להיות קצרה מ־%n תווים.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation type="unfinished"></translation>
+        <translation>להזין סיסמה אחרת?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">אזהרה</translation>
+        <translation>אזהרה</translation>
     </message>
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה פנימית לא ידועה ביצירה או בשינוי של משתמש.</translation>
     </message>
 </context>
 </TS>
