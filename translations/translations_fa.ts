@@ -2642,7 +2642,7 @@
     </message>
     <message>
         <source>Unsafe Shutdowns</source>
-        <translation>خاموشی‌های ناامن</translation>
+        <translation>خاماوس‌های ناامن</translation>
     </message>
     <message>
         <source>Media Errors</source>
@@ -3581,11 +3581,11 @@
     </message>
     <message>
         <source>Unlock mouse</source>
-        <translation>آزاد کردن موشی</translation>
+        <translation>آزاد کردن ماوس</translation>
     </message>
     <message>
         <source>Lock mouse</source>
-        <translation>قفل کردن موشی</translation>
+        <translation>قفل کردن ماوس</translation>
     </message>
     <message>
         <source>Unlock keyboard</source>

@@ -1,4 +1,4 @@
-// Every window of the tray process in English, German and Hebrew, kept as screenshots for the
+// Every window of the tray process in English, German, Hebrew and Persian, kept as screenshots for the
 // reader, with the faults a look would find: a text that no catalogue holds, an icon that did not
 // load, a text cut although the window has room for it.
 
@@ -393,7 +393,7 @@ TEST(ThemeIconsTest, EveryStockImageHasAnIconInTheFallbackTheme)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InterfaceScreenshotsTest, testing::Values("en", "de", "he"));
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceScreenshotsTest, testing::Values("en", "de", "he", "fa"));
 
 } // namespace
 } // namespace host
