@@ -5,66 +5,66 @@
     <name>Formatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>bps</source>
-        <translation type="unfinished"></translation>
+        <translation>bit/s</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit/s</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit/s</translation>
     </message>
     <message>
         <source>Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbit/s</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
 </context>
@@ -72,46 +72,46 @@
     <name>Host</name>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation>De opslag voor instellingen is niet beschikbaar.</translation>
+        <translation>De opslag van de instellingen is niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>HostMain</name>
     <message>
         <source>Launch the application hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma verborgen starten.</translation>
     </message>
     <message>
         <source>Export parameters to file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters naar een bestand exporteren.</translation>
     </message>
     <message>
         <source>Import parameters from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters uit een bestand importeren.</translation>
     </message>
     <message>
         <source>Do not display any messages during import and export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen meldingen tonen tijdens importeren en exporteren.</translation>
     </message>
     <message>
         <source>Calling the settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenvenster openen.</translation>
     </message>
     <message>
         <source>Calling the security log dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beveiligingslogboek openen.</translation>
     </message>
     <message>
         <source>Installing an update with administrator rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een update installeren met beheerdersrechten.</translation>
     </message>
     <message>
         <source>Update channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatekanaal.</translation>
     </message>
     <message>
         <source>Interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de interface.</translation>
     </message>
 </context>
 <context>
@@ -126,1274 +126,1274 @@
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging</translation>
     </message>
 </context>
 <context>
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsoverdracht</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminformatie</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>
     <name>SettingsUtil</name>
     <message>
         <source>Source settings file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronbestand met instellingen bestaat niet.</translation>
     </message>
     <message>
         <source>Unable to open the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bronbestand niet openen.</translation>
     </message>
     <message>
         <source>Unable to read the source file: the file is damaged or has an unknown format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bronbestand niet lezen: het bestand is beschadigd of heeft een onbekende indeling.</translation>
     </message>
     <message>
         <source>Unable to write the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de beveiligde database niet schrijven.</translation>
     </message>
     <message>
         <source>Unable to write the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de systeeminstellingen niet schrijven.</translation>
     </message>
     <message>
         <source>The configuration was successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie is geïmporteerd.</translation>
     </message>
     <message>
         <source>These entries were not valid and were left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze items waren ongeldig en zijn niet gewijzigd: %1</translation>
     </message>
     <message>
         <source>Unable to read the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de beveiligde database niet lezen.</translation>
     </message>
     <message>
         <source>Unable to open the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het doelbestand niet openen.</translation>
     </message>
     <message>
         <source>Unable to write the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het doelbestand niet schrijven.</translation>
     </message>
     <message>
         <source>The configuration was successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie is geëxporteerd.</translation>
     </message>
     <message>
         <source>The file holds the host&apos;s secrets: the users&apos; password verifiers, the seed key and the settings password&apos;s hash. Keep it where only you can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat de geheimen van de host: de wachtwoordverificatoren van de gebruikers, de seed-sleutel en de hash van het instellingenwachtwoord. Bewaar het op een plek waar alleen u het kunt lezen.</translation>
     </message>
     <message>
         <source>The existing settings will be overwritten. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestaande instellingen worden overschreven. Doorgaan?</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbreken</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles opslaan</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source>No to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee op alles</translation>
     </message>
 </context>
 <context>
     <name>SysInfoDmi</name>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij kopiëren</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam kopiëren</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde kopiëren</translation>
     </message>
 </context>
 <context>
     <name>SysInfoWidgetDmi</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Nominal Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominale waarde</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumwaarde</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumwaarde</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerantie</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheid</translation>
     </message>
     <message>
         <source>Starting Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginadres</translation>
     </message>
     <message>
         <source>Ending Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindadres</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>BIOS</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Releasedatum</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>ROM Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM-grootte</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisie</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarerevisie</translation>
     </message>
     <message>
         <source>Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerken</translation>
     </message>
     <message>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moederbord</translation>
     </message>
     <message>
         <source>Board %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord %1</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Asset Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarisnummer</translation>
     </message>
     <message>
         <source>Location in Chassis</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie in behuizing</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Hosting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbord</translation>
     </message>
     <message>
         <source>Requires Daughter Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist dochterbord</translation>
     </message>
     <message>
         <source>Removable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderbaar</translation>
     </message>
     <message>
         <source>Replaceable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangbaar</translation>
     </message>
     <message>
         <source>Hot Swappable</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot-swappable</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Functies</translation>
     </message>
     <message>
         <source>Chassis</source>
-        <translation type="unfinished"></translation>
+        <translation>Behuizing</translation>
     </message>
     <message>
         <source>Chassis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Behuizing %1</translation>
     </message>
     <message>
         <source>Lock Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot aanwezig</translation>
     </message>
     <message>
         <source>SKU Number</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-nummer</translation>
     </message>
     <message>
         <source>Boot-up State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bij opstarten</translation>
     </message>
     <message>
         <source>Power Supply State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status voeding</translation>
     </message>
     <message>
         <source>Thermal State</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermische status</translation>
     </message>
     <message>
         <source>Security Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsstatus</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte</translation>
     </message>
     <message>
         <source>%1 U</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 U</translation>
     </message>
     <message>
         <source>Power Cords</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingskabels</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Processors</translation>
     </message>
     <message>
         <source>Processor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor %1</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Socket Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>Socketaanduiding</translation>
     </message>
     <message>
         <source>Socket</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket</translation>
     </message>
     <message>
         <source>Socket Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockettype</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>%1 V</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V</translation>
     </message>
     <message>
         <source>External Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe klok</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale snelheid</translation>
     </message>
     <message>
         <source>Current Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige snelheid</translation>
     </message>
     <message>
         <source>Core Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal cores</translation>
     </message>
     <message>
         <source>Cores Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakelde cores</translation>
     </message>
     <message>
         <source>Thread Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal threads</translation>
     </message>
     <message>
         <source>Threads Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakelde threads</translation>
     </message>
     <message>
         <source>Part Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdeelnummer</translation>
     </message>
     <message>
         <source>64-bit Capable</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bits</translation>
     </message>
     <message>
         <source>Multi-Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicore</translation>
     </message>
     <message>
         <source>Hardware Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarethread</translation>
     </message>
     <message>
         <source>Execute Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeringsbeveiliging</translation>
     </message>
     <message>
         <source>Enhanced Virtualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide virtualisatie</translation>
     </message>
     <message>
         <source>Power/Performance Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie-/prestatiebeheer</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>L%1 Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1-cache</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Installed Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde grootte</translation>
     </message>
     <message>
         <source>Maximum Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale grootte</translation>
     </message>
     <message>
         <source>Operational Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsmodus</translation>
     </message>
     <message>
         <source>SRAM Type</source>
-        <translation type="unfinished"></translation>
+        <translation>SRAM-type</translation>
     </message>
     <message>
         <source>Supported SRAM Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde SRAM-typen</translation>
     </message>
     <message>
         <source>Error Correction Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type foutcorrectie</translation>
     </message>
     <message>
         <source>Associativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Associativiteit</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>%1 ns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ns</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>In socket</translation>
     </message>
     <message>
         <source>Port Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortconnectoren</translation>
     </message>
     <message>
         <source>Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort %1</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Poorttype</translation>
     </message>
     <message>
         <source>Internal Designator</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne aanduiding</translation>
     </message>
     <message>
         <source>Internal Connector Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type interne connector</translation>
     </message>
     <message>
         <source>External Designator</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe aanduiding</translation>
     </message>
     <message>
         <source>External Connector Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type externe connector</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemsleuven</translation>
     </message>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleuf %1</translation>
     </message>
     <message>
         <source>Designation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanduiding</translation>
     </message>
     <message>
         <source>Data Bus Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte databus</translation>
     </message>
     <message>
         <source>Current Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig gebruik</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Bus Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Busadres</translation>
     </message>
     <message>
         <source>5 V Provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Levert 5 V</translation>
     </message>
     <message>
         <source>3.3 V Provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Levert 3,3 V</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld</translation>
     </message>
     <message>
         <source>PME Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>PME-signaal</translation>
     </message>
     <message>
         <source>Hot Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot-plug</translation>
     </message>
     <message>
         <source>SMBus Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>SMBus-signaal</translation>
     </message>
     <message>
         <source>Bifurcation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifurcatie</translation>
     </message>
     <message>
         <source>On-board Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde apparaten</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat %1</translation>
     </message>
     <message>
         <source>Type Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Type-instantie</translation>
     </message>
     <message>
         <source>OEM Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>OEM-tekenreeksen</translation>
     </message>
     <message>
         <source>String %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenreeks %1</translation>
     </message>
     <message>
         <source>Configuration Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratieopties</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optie %1</translation>
     </message>
     <message>
         <source>Memory Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenarrays</translation>
     </message>
     <message>
         <source>Array %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Array %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source>Error Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutcorrectie</translation>
     </message>
     <message>
         <source>Maximum Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale capaciteit</translation>
     </message>
     <message>
         <source>Number of Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal apparaten</translation>
     </message>
     <message>
         <source>Memory Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenmodules</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Type Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Typedetail</translation>
     </message>
     <message>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormfactor</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie</translation>
     </message>
     <message>
         <source>%1 MT/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MT/s</translation>
     </message>
     <message>
         <source>Configured Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerde snelheid</translation>
     </message>
     <message>
         <source>Total Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale breedte</translation>
     </message>
     <message>
         <source>%1 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit</translation>
     </message>
     <message>
         <source>Data Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Databreedte</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rank</translation>
     </message>
     <message>
         <source>Minimum Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale spanning</translation>
     </message>
     <message>
         <source>%1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mV</translation>
     </message>
     <message>
         <source>Maximum Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale spanning</translation>
     </message>
     <message>
         <source>Configured Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerde spanning</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie</translation>
     </message>
     <message>
         <source>Non-volatile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-vluchtige grootte</translation>
     </message>
     <message>
         <source>Volatile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vluchtige grootte</translation>
     </message>
     <message>
         <source>Cache Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegrootte</translation>
     </message>
     <message>
         <source>Logical Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische grootte</translation>
     </message>
     <message>
         <source>Memory Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenfouten</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1</translation>
     </message>
     <message>
         <source>Granularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Granulariteit</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking</translation>
     </message>
     <message>
         <source>Vendor Syndrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikantsyndroom</translation>
     </message>
     <message>
         <source>Memory Array Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres geheugenarray</translation>
     </message>
     <message>
         <source>Device Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatadres</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>Memory Array Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen geheugenarrays</translation>
     </message>
     <message>
         <source>Range %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik %1</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Array</translation>
     </message>
     <message>
         <source>Partition Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitiebreedte</translation>
     </message>
     <message>
         <source>Memory Device Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen geheugenmodules</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Partition Row Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijpositie in partitie</translation>
     </message>
     <message>
         <source>Interleave Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleavepositie</translation>
     </message>
     <message>
         <source>Interleaved Data Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Interleave-datadiepte</translation>
     </message>
     <message>
         <source>Voltage Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningssensoren</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor %1</translation>
     </message>
     <message>
         <source>Cooling Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Koelapparaten</translation>
     </message>
     <message>
         <source>Cooling Unit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep koeleenheden</translation>
     </message>
     <message>
         <source>Nominal Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominaal toerental</translation>
     </message>
     <message>
         <source>%1 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tpm</translation>
     </message>
     <message>
         <source>Temperature Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuursensoren</translation>
     </message>
     <message>
         <source>Current Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomsensoren</translation>
     </message>
     <message>
         <source>System Boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstart</translation>
     </message>
     <message>
         <source>Boot Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstartstatus</translation>
     </message>
     <message>
         <source>Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullende informatie</translation>
     </message>
     <message>
         <source>Entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenreeks</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Referenced Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwezen handle</translation>
     </message>
     <message>
         <source>Referenced Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwezen offset</translation>
     </message>
     <message>
         <source>TPM Device</source>
-        <translation type="unfinished"></translation>
+        <translation>TPM-apparaat</translation>
     </message>
     <message>
         <source>Vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant-ID</translation>
     </message>
     <message>
         <source>Specification Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificatieversie</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureerbaar via firmware</translation>
     </message>
     <message>
         <source>Configurable by Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureerbaar via software</translation>
     </message>
     <message>
         <source>Configurable by OEM</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureerbaar door OEM</translation>
     </message>
     <message>
         <source>Processor Additional Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullende processorinformatie</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architectuur</translation>
     </message>
     <message>
         <source>Firmware Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-inventaris</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Version Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie-indeling</translation>
     </message>
     <message>
         <source>Lowest Supported Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagst ondersteunde versie</translation>
     </message>
     <message>
         <source>ID Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-indeling</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Image-grootte</translation>
     </message>
     <message>
         <source>Updatable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij te werken</translation>
     </message>
     <message>
         <source>Write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfbeveiligd</translation>
     </message>
     <message>
         <source>Associated Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijbehorende onderdelen</translation>
     </message>
     <message>
         <source>Component %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdeel %1</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>DMI Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>DMI-eigenschappen</translation>
     </message>
     <message>
         <source>SMBIOS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>SMBIOS-versie</translation>
     </message>
     <message>
         <source>Structures</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuren</translation>
     </message>
     <message>
         <source>Structures Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte structuren</translation>
     </message>
 </context>
 <context>
     <name>SysInfoWidgetServices</name>
     <message>
         <source>Continue Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten in behandeling</translation>
     </message>
     <message>
         <source>Pause Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbreken in behandeling</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbroken</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Start Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten in behandeling</translation>
     </message>
     <message>
         <source>Stop Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen in behandeling</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Demand Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>Boot Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij opstarten</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij systeemstart</translation>
     </message>
 </context>
 <context>
     <name>base::GuiApplication</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">Donker</translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Licht</translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Automatisch</translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
     <name>common::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: %1 (%2)</translation>
     </message>
     <message>
         <source>Copyright (C) The Telvo developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) De ontwikkelaars van Telvo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Service Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-informatie</translation>
     </message>
     <message>
         <source>Donate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneren!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma is vrije software: u mag het verspreiden en/of wijzigen onder de voorwaarden van de GNU General Public License zoals gepubliceerd door de Free Software Foundation, versie 3.</translation>
     </message>
     <message>
         <source>You can also get a translation of GNU GPL license here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vertaling van de GNU GPL vindt u hier:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingen</translation>
     </message>
     <message>
         <source>Home page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpagina:</translation>
     </message>
     <message>
         <source>GitHub page:</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub-pagina:</translation>
     </message>
     <message>
         <source>Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaars</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalers</translation>
     </message>
     <message>
         <source>Third-party components</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdelen van derden</translation>
     </message>
     <message>
         <source>Graphics and images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Icons by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogrammen door %1</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad: %1</translation>
     </message>
     <message>
         <source>Logging directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboekmap: %1</translation>
     </message>
     <message>
         <source>Logging file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboekbestand: %1</translation>
     </message>
     <message>
         <source>Build Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-informatie</translation>
     </message>
     <message>
         <source>Git branch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Git-branch: %1</translation>
     </message>
     <message>
         <source>Git commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Git-commit: %1</translation>
     </message>
     <message>
         <source>Compilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilatie</translation>
     </message>
     <message>
         <source>Compilation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilatiedatum: %1</translation>
     </message>
     <message>
         <source>Compilation time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilatietijd: %1</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie-informatie</translation>
     </message>
 </context>
 <context>
     <name>common::ChatIncomingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
     <name>common::ChatOutgoingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
     <name>common::ChatWidget</name>
     <message>
         <source>Save chat...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat opslaan...</translation>
     </message>
     <message>
         <source>Clear chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat wissen</translation>
     </message>
     <message>
         <source>Telvo Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo-chat</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht verzenden</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpmiddelen</translation>
     </message>
     <message>
         <source>User %1 has joined the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1 neemt deel aan de chat (%2)</translation>
     </message>
     <message>
         <source>User %1 has left the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1 heeft de chat verlaten (%2)</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 typt...</translation>
     </message>
     <message>
         <source>User %1 is not logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1 is niet aangemeld (%2)</translation>
     </message>
     <message>
         <source>User %1 is logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1 is aangemeld (%2)</translation>
     </message>
     <message>
         <source>There are no connected users (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbonden gebruikers (%1)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet openen om te schrijven.</translation>
     </message>
     <message>
         <source>Unable to write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet schrijven.</translation>
     </message>
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bericht is te lang. De maximale lengte is %n teken.</numerusform>
+            <numerusform>Het bericht is te lang. De maximale lengte is %n tekens.</numerusform>
         </translation>
     </message>
 </context>
@@ -1401,2051 +1401,2051 @@
     <name>common::SysInfoView</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan (Ctrl+S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Print (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken (Ctrl+P)</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Refresh (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen (F5)</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestand</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestand (*.html)</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet opslaan: %1</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturingssysteem</translation>
     </message>
     <message>
         <source>DMI</source>
-        <translation type="unfinished"></translation>
+        <translation>DMI</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>S.M.A.R.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>S.M.A.R.T.</translation>
     </message>
     <message>
         <source>Video Adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokaarten</translation>
     </message>
     <message>
         <source>Monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldschermen</translation>
     </message>
     <message>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Printers</translation>
     </message>
     <message>
         <source>Power Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebeheer</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma&apos;s</translation>
     </message>
     <message>
         <source>Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurprogramma&apos;s</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Processen</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenties</translation>
     </message>
     <message>
         <source>Network Adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkadapters</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Routes</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen</translation>
     </message>
     <message>
         <source>Network Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkshares</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende bestanden</translation>
     </message>
     <message>
         <source>Environment Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingsvariabelen</translation>
     </message>
     <message>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenislogboeken</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>User Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersgroepen</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidget</name>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij kopiëren</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam kopiëren</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde kopiëren</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetApplications</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgever</translation>
     </message>
     <message>
         <source>Search in Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken met Google</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetConnections</name>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesnaam</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>Local Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal adres</translation>
     </message>
     <message>
         <source>Local Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale poort</translation>
     </message>
     <message>
         <source>Remote Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern adres</translation>
     </message>
     <message>
         <source>Remote Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe poort</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetCpu</name>
     <message>
         <source>Processor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Processoreigenschappen</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Instruction Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructieset</translation>
     </message>
     <message>
         <source>Security Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsfuncties</translation>
     </message>
     <message>
         <source>Power Management Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebeheerfuncties</translation>
     </message>
     <message>
         <source>Virtualization Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtualisatiefuncties</translation>
     </message>
     <message>
         <source>Other Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige functies</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages</translation>
     </message>
     <message>
         <source>Physical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysieke cores</translation>
     </message>
     <message>
         <source>Logical Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische cores</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>L%1 Data Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1-datacache</translation>
     </message>
     <message>
         <source>L%1 Instruction Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1-instructiecache</translation>
     </message>
     <message>
         <source>L%1 Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1-cache</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Associativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Associativiteit</translation>
     </message>
     <message>
         <source>Fully associative</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig associatief</translation>
     </message>
     <message>
         <source>%1-way</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-weg</translation>
     </message>
     <message>
         <source>Line Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelgrootte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
     <message>
         <source>Shared By</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld door</translation>
     </message>
     <message>
         <source>%1 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 threads</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDevices</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Driver Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant stuurprogramma</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-ID</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij kopiëren</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde kopiëren</translation>
     </message>
     <message>
         <source>Search in Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken met Google</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDrivers</name>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenaam</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Startup Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarttype</translation>
     </message>
     <message>
         <source>Executable File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbaar bestand</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDrives</name>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarerevisie</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bustype</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediatype</translation>
     </message>
     <message>
         <source>Solid State</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid-state</translation>
     </message>
     <message>
         <source>Rotating</source>
-        <translation type="unfinished"></translation>
+        <translation>Roterend</translation>
     </message>
     <message>
         <source>Rotation Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotatiesnelheid</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tpm</translation>
     </message>
     <message>
         <source>Cache Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegrootte</translation>
     </message>
     <message>
         <source>Removable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderbaar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetEnvVars</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetEventLogs</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste</translation>
     </message>
     <message>
         <source>Events type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type gebeurtenissen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Event ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis-ID</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Informatie</translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Waarschuwing</translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Audit Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle geslaagd</translation>
     </message>
     <message>
         <source>Audit Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLicenses</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaar</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisatie</translation>
     </message>
     <message>
         <source>Product Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Productcode</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Product-ID</translation>
     </message>
     <message>
         <source>License Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentieversie</translation>
     </message>
     <message>
         <source>License Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentietype</translation>
     </message>
     <message>
         <source>Unknown Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend veld</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLocalUserGroups</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetLocalUsers</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige naam</translation>
     </message>
     <message>
         <source>Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuismap</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>Password Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord verlopen</translation>
     </message>
     <message>
         <source>Don&apos;t Expire Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord verloopt nooit</translation>
     </message>
     <message>
         <source>Last Logon</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste aanmelding</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepen</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetMonitors</name>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoog</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaal</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Monitor Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam beeldscherm</translation>
     </message>
     <message>
         <source>Manufacturer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam fabrikant</translation>
     </message>
     <message>
         <source>Monitor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldscherm-ID</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>EDID Version</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID-versie</translation>
     </message>
     <message>
         <source>Date Of Manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiedatum</translation>
     </message>
     <message>
         <source>Week %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Week %1 / %2</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Image-grootte</translation>
     </message>
     <message>
         <source>%1x%2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 cm</translation>
     </message>
     <message>
         <source>Diagonal Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonaal</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>Horizontal Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale frequentie</translation>
     </message>
     <message>
         <source>%1 - %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 kHz</translation>
     </message>
     <message>
         <source>Vertical Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale frequentie</translation>
     </message>
     <message>
         <source>%1 - %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 Hz</translation>
     </message>
     <message>
         <source>Pixel Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelklok</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Maximum Pixel Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale pixelklok</translation>
     </message>
     <message>
         <source>Input Signal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type ingangssignaal</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Supported Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde functies</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Supported Video Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde videomodi</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetNetAdapters</name>
     <message>
         <source>Adapter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapternaam</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacetype</translation>
     </message>
     <message>
         <source>Connection Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingssnelheid</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adres</translation>
     </message>
     <message>
         <source>DHCP Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP ingeschakeld</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>DHCP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP-server</translation>
     </message>
     <message>
         <source>DHCP Server #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP-server nr. %1</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Address #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres nr. %1</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Gateway #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway nr. %1</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetNetShares</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal pad</translation>
     </message>
     <message>
         <source>Current Uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig gebruik</translation>
     </message>
     <message>
         <source>Maximum Uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal gebruik</translation>
     </message>
     <message>
         <source>Not limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbeperkt</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetOpenFiles</name>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandspad</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Lock Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal vergrendelingen</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetPowerOptions</name>
     <message>
         <source>DC Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu</translation>
     </message>
     <message>
         <source>AC Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Netstroom</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Opladen</translation>
     </message>
     <message>
         <source>No Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen accu</translation>
     </message>
     <message>
         <source>Power Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombron</translation>
     </message>
     <message>
         <source>Battery Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Accustatus</translation>
     </message>
     <message>
         <source>Battery Life Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuniveau in procent</translation>
     </message>
     <message>
         <source>Full Battery Life Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksduur bij volle accu</translation>
     </message>
     <message>
         <source>Remaining Battery Life Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende gebruiksduur</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Manufacture Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiedatum</translation>
     </message>
     <message>
         <source>Unique Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Unieke ID</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpcapaciteit</translation>
     </message>
     <message>
         <source>%1 mWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mWh</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Full Charged Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Capaciteit bij volle lading</translation>
     </message>
     <message>
         <source>Depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijtage</translation>
     </message>
     <message>
         <source>Current Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige capaciteit</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanning</translation>
     </message>
     <message>
         <source>%1 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mV</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontladen</translation>
     </message>
     <message>
         <source>Power OnLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten op netstroom</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Battery #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu nr. %1</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetPrinters</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurprogramma</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld</translation>
     </message>
     <message>
         <source>Share Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharenaam</translation>
     </message>
     <message>
         <source>Jobs Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal taken</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetProcesses</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie-ID</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad</translation>
     </message>
     <message>
         <source>Unknown Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend proces</translation>
     </message>
     <message>
         <source>System Idle Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem-inactiviteitsproces</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
         <source>Destonation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestemming</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriek</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetServices</name>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenaam</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Startup Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarttype</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Executable File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbaar bestand</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetSmart</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij kopiëren</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam kopiëren</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde kopiëren</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerk</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechtste</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruw</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Health Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezondheidsgegevens</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>OK. Always passed</source>
-        <translation type="unfinished"></translation>
+        <translation>OK. Altijd geslaagd</translation>
     </message>
     <message>
         <source>OK. Value is normal</source>
-        <translation type="unfinished"></translation>
+        <translation>OK. Waarde is normaal</translation>
     </message>
     <message>
         <source>Warning. Value is pre-failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing. Waarde wijst op naderend defect</translation>
     </message>
     <message>
         <source>Warning. Value is not normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing. Waarde is niet normaal</translation>
     </message>
     <message>
         <source>Spare capacity is below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>De reservecapaciteit ligt onder de drempel</translation>
     </message>
     <message>
         <source>Temperature is outside of the operating range</source>
-        <translation type="unfinished"></translation>
+        <translation>De temperatuur valt buiten het werkbereik</translation>
     </message>
     <message>
         <source>Reliability is degraded</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is verminderd</translation>
     </message>
     <message>
         <source>Media is in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Het medium is alleen-lezen</translation>
     </message>
     <message>
         <source>Volatile memory backup device failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upapparaat van het vluchtige geheugen is defect</translation>
     </message>
     <message>
         <source>Persistent memory region is unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het persistente geheugengebied is onbetrouwbaar</translation>
     </message>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>Critical Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke waarschuwing</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Temperature Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuursensor %1</translation>
     </message>
     <message>
         <source>Available Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare reserve</translation>
     </message>
     <message>
         <source>Available Spare Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel beschikbare reserve</translation>
     </message>
     <message>
         <source>Percentage Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage gebruikt</translation>
     </message>
     <message>
         <source>Data Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelezen gegevens</translation>
     </message>
     <message>
         <source>Data Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven gegevens</translation>
     </message>
     <message>
         <source>Host Read Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesopdrachten van de host</translation>
     </message>
     <message>
         <source>Host Write Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfopdrachten van de host</translation>
     </message>
     <message>
         <source>Controller Busy Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezettijd van de controller</translation>
     </message>
     <message>
         <source>Power Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit-cycli</translation>
     </message>
     <message>
         <source>Power-On Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakeltijd</translation>
     </message>
     <message>
         <source>Unsafe Shutdowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Onveilige uitschakelingen</translation>
     </message>
     <message>
         <source>Media Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediumfouten</translation>
     </message>
     <message>
         <source>Error Log Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Items in foutenlogboek</translation>
     </message>
     <message>
         <source>Warning Temperature Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd op waarschuwingstemperatuur</translation>
     </message>
     <message>
         <source>Critical Temperature Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd op kritieke temperatuur</translation>
     </message>
     <message>
         <source>Unknown Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend kenmerk</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetSummary</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domein</translation>
     </message>
     <message>
         <source>Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkgroep</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve tijd</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Host Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostversie</translation>
     </message>
     <message>
         <source>Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientversie</translation>
     </message>
     <message>
         <source>Router Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Routerversie</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Telvo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo-informatie</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architectuur</translation>
     </message>
     <message>
         <source>License Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentiesleutel</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiedatum</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturingssysteem</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moederbord</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>%1 MT/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MT/s</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>%1 (%2 free)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 vrij)</translation>
     </message>
     <message>
         <source>Logical Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische stations</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetVideoAdapters</name>
     <message>
         <source>%1 C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Adapter String</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptertekenreeks</translation>
     </message>
     <message>
         <source>BIOS String</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS-tekenreeks</translation>
     </message>
     <message>
         <source>Chip Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiptype</translation>
     </message>
     <message>
         <source>DAC Type</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC-type</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Bus %1, device %2, function %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1, apparaat %2, functie %3</translation>
     </message>
     <message>
         <source>Memory Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugengrootte</translation>
     </message>
     <message>
         <source>Memory Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen</translation>
     </message>
     <message>
         <source>Shared Memory Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte gedeeld geheugen</translation>
     </message>
     <message>
         <source>Shared Memory Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt gedeeld geheugen</translation>
     </message>
     <message>
         <source>Memory Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenfrequentie</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Driver Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum stuurprogramma</translation>
     </message>
     <message>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie stuurprogramma</translation>
     </message>
     <message>
         <source>Driver Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier stuurprogramma</translation>
     </message>
     <message>
         <source>Driver Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model stuurprogramma</translation>
     </message>
     <message>
         <source>WDDM %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>WDDM %1.%2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Maximum Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale temperatuur</translation>
     </message>
     <message>
         <source>Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorsnelheid</translation>
     </message>
     <message>
         <source>%1 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tpm</translation>
     </message>
     <message>
         <source>Maximum Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ventilatorsnelheid</translation>
     </message>
     <message>
         <source>Power Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomverbruik</translation>
     </message>
 </context>
 <context>
     <name>common::UpdateDialog</name>
     <message>
         <source>Receiving information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie ophalen...</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Current version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie:</translation>
     </message>
     <message>
         <source>Available version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare versie:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Update description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving van de update:</translation>
     </message>
     <message>
         <source>Downloading update in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wordt gedownload...</translation>
     </message>
     <message>
         <source>Update now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken!</translation>
     </message>
     <message>
         <source>No updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen updates beschikbaar.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Error retrieving update information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het ophalen van de update-informatie.</translation>
     </message>
     <message>
         <source>Install the update yourself: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeer de update zelf: %1</translation>
     </message>
     <message>
         <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een update gedownload. Na het downloaden wordt het programma automatisch gesloten.</translation>
     </message>
     <message>
         <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verbonden sessies worden beëindigd. Tot de update klaar is, kunt u geen verbinding maken.</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle niet-opgeslagen gegevens gaan verloren.</translation>
     </message>
     <message>
         <source>Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan?</translation>
     </message>
     <message>
         <source>An error occurred while downloading the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden bij het downloaden van de update: %1</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade bestand is beschadigd.</translation>
     </message>
     <message>
         <source>An error occurred while installing the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden bij het installeren van de update.</translation>
     </message>
     <message>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Installing the update. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update wordt geïnstalleerd. Even geduld.</translation>
     </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>Old password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud wachtwoord:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord:</translation>
     </message>
     <message>
         <source>New password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord (herhalen):</translation>
     </message>
     <message>
         <source>You must enter your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet uw oude wachtwoord invoeren.</translation>
     </message>
     <message>
         <source>You entered an incorrect old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde oude wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>New password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>The passwords entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde wachtwoorden komen niet overeen.</translation>
     </message>
 </context>
 <context>
     <name>host::CheckPasswordDialog</name>
     <message>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordbeveiliging</translation>
     </message>
     <message>
         <source>The configuration is password protected. Enter the password to view and change the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie is met een wachtwoord beveiligd. Voer het wachtwoord in om de configuratie te bekijken en te wijzigen.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>You entered an incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde wachtwoord is onjuist.</translation>
     </message>
 </context>
 <context>
     <name>host::ConfigDialog</name>
     <message>
         <source>Custom (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast (%1)</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per dag</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per week</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per maand</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiel</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bèta</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>On reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij herstart</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 5 minuten</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 30 minuten</translation>
     </message>
     <message>
         <source>Every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk uur</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 6 uur</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 12 uur</translation>
     </message>
     <message>
         <source>Letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters en cijfers</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfers</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 seconden</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 seconden</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 seconden</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 seconden</translation>
     </message>
     <message>
         <source>Accept connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding accepteren</translation>
     </message>
     <message>
         <source>Reject connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding weigeren</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>elke %n dag</numerusform>
+            <numerusform>elke %n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ms</numerusform>
+            <numerusform>%n ms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>The configuration can not be written. Make sure that you have sufficient rights to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de configuratie niet schrijven. Controleer of u voldoende schrijfrechten hebt.</translation>
     </message>
     <message>
         <source>An invalid update server address was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde adres van de updateserver is ongeldig.</translation>
     </message>
     <message>
         <source>Enter the update server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het adres van de updateserver in.</translation>
     </message>
     <message>
         <source>An invalid public key was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde openbare sleutel is ongeldig.</translation>
     </message>
     <message>
         <source>Incorrect router address entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde routeradres is onjuist.</translation>
     </message>
     <message>
         <source>Incorrect router public key entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde openbare sleutel van de router is onjuist.</translation>
     </message>
     <message>
         <source>The settings could not be written to the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de instellingen niet naar de beveiligde database schrijven.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u gebruiker &apos;%1&apos; wilt verwijderen?</translation>
     </message>
     <message>
         <source>The user could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gebruiker niet verwijderen.</translation>
     </message>
     <message>
         <source>An error occurred while processing the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden bij het verwerken van het wachtwoord.</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished">De opslag voor instellingen is niet beschikbaar.</translation>
+        <translation>De opslag van de instellingen is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>JSON-files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-bestanden (*.json)</translation>
     </message>
     <message>
         <source>Export (the file holds the host&apos;s secrets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren (het bestand bevat de geheimen van de host)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Incoming port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkomende poort:</translation>
     </message>
     <message>
         <source>Preferred video capturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur voor schermopname:</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Automatic checking and installation of updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch zoeken naar updates en installeren</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates:</translation>
     </message>
     <message>
         <source>Update channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatekanaal:</translation>
     </message>
     <message>
         <source>Update server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateserver:</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Openbare sleutel:</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen updateserver is opgegeven, wordt de standaardserver gebruikt. Als er geen openbare sleutel is opgegeven, wordt de ingebouwde gebruikt.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Password Protection of Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordbeveiliging van de instellingen</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>One-time Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig wachtwoord</translation>
     </message>
     <message>
         <source>Enable one-time password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig wachtwoord inschakelen</translation>
     </message>
     <message>
         <source>Change password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen:</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekens:</translation>
     </message>
     <message>
         <source>Characters count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal tekens:</translation>
     </message>
     <message>
         <source>Connection Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsbevestiging</translation>
     </message>
     <message>
         <source>Require confirmation when connected to a computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging vragen bij verbinding met de computer</translation>
     </message>
     <message>
         <source>Automatic confirmation of connection via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding automatisch bevestigen na:</translation>
     </message>
     <message>
         <source>If there is no active user:</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen actieve gebruiker is:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Disable Telvo shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten van Telvo voorkomen</translation>
     </message>
     <message>
         <source>Enable the use of a router</source>
-        <translation type="unfinished"></translation>
+        <translation>Een router gebruiken</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Public Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Openbare sleutel:</translation>
     </message>
     <message>
         <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation type="unfinished"></translation>
+        <translation>Een router is nodig om verbinding te maken met een computer zonder directe verbinding (NAT omzeilen). Telvo biedt geen openbare router, maar u kunt uw eigen router installeren. U kunt de router downloaden op de </translation>
     </message>
     <message>
         <source>official website</source>
-        <translation type="unfinished"></translation>
+        <translation>officiële website</translation>
     </message>
     <message>
         <source>Add new user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe gebruiker toevoegen</translation>
     </message>
     <message>
         <source>Edit user</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker bewerken</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker verwijderen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen updateserver is opgegeven, wordt de standaardserver gebruikt. Deze build heeft geen ingebouwde openbare sleutel: updates worden alleen aangeboden als er een openbare sleutel is opgegeven.</translation>
     </message>
 </context>
 <context>
     <name>host::ConnectConfirmDialog</name>
     <message>
         <source>Confirmation of connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsbevestiging</translation>
     </message>
     <message>
         <source>User %1 (%2) is trying to connect to your computer with %3 session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1 (%2) probeert verbinding te maken met uw computer met sessietype %3.</translation>
     </message>
     <message>
         <source>Allow the connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding toestaan?</translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De verbinding wordt over %n seconde automatisch geaccepteerd.</numerusform>
+            <numerusform>De verbinding wordt over %n seconden automatisch geaccepteerd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically rejected after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De verbinding wordt over %n seconde automatisch geweigerd.</numerusform>
+            <numerusform>De verbinding wordt over %n seconden automatisch geweigerd.</numerusform>
         </translation>
     </message>
 </context>
@@ -3453,308 +3453,308 @@
     <name>host::HostWindow</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergeven</translation>
     </message>
     <message>
         <source>Screen recording has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schermopname is gestart.</translation>
     </message>
     <message>
         <source>Screen recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schermopname is gestopt.</translation>
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
     <message>
         <source>If you exit from Telvo, it will not be possible to connect to this computer until you turn on the computer or Telvo again manually. Do you really want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u Telvo afsluit, kan er geen verbinding meer met deze computer worden gemaakt totdat u de computer of Telvo weer handmatig start. Weet u zeker dat u het programma wilt afsluiten?</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adressen:</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished">De opslag voor instellingen is niet beschikbaar.</translation>
+        <translation>De opslag van de instellingen is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Not connected to service</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden met de service</translation>
     </message>
     <message>
         <source>Router is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Router is uitgeschakeld</translation>
     </message>
     <message>
         <source>Connecting to router...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met router...</translation>
     </message>
     <message>
         <source>Connected to router</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met router</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsfout</translation>
     </message>
     <message>
         <source>Show chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat weergeven</translation>
     </message>
     <message>
         <source>Security Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingslogboek...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsoverdracht</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminformatie</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Online Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Online help...</translation>
     </message>
     <message>
         <source>About System</source>
-        <translation type="unfinished"></translation>
+        <translation>Over het systeem</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Your ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw ID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>Unlock mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis ontgrendelen</translation>
     </message>
     <message>
         <source>Lock mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis vergrendelen</translation>
     </message>
     <message>
         <source>Unlock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord ontgrendelen</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord vergrendelen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Disconnect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verbindingen verbreken</translation>
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
 </context>
 <context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingslogboek</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen:</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
     <name>host::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminformatie</translation>
     </message>
 </context>
 <context>
     <name>host::UserDialog</name>
     <message>
         <source>User Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerseigenschappen</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord (herhalen):</translation>
     </message>
     <message>
         <source>Disable User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersaccount uitschakelen</translation>
     </message>
     <message>
         <source>Allowed Session Types:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestane sessietypen:</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aanvinken</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvinken</translation>
     </message>
     <message>
         <source>Double-click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik om te wijzigen</translation>
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam mag niet leeg zijn en mag alleen letters, cijfers en de tekens _, -, ., @ bevatten. Hij mag niet alleen uit cijfers bestaan.</translation>
     </message>
     <message>
         <source>The username you entered already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde gebruikersnaam bestaat al.</translation>
     </message>
     <message>
         <source>The passwords you entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingevoerde wachtwoorden komen niet overeen.</translation>
     </message>
     <message numerus="yes">
         <source>The password can not be longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het wachtwoord mag niet langer zijn dan %n teken.</numerusform>
+            <numerusform>Het wachtwoord mag niet langer zijn dan %n tekens.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het wachtwoord mag niet korter zijn dan %n teken.</numerusform>
+            <numerusform>Het wachtwoord mag niet korter zijn dan %n tekens.</numerusform>
         </translation>
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingevoerde wachtwoord voldoet niet aan de beveiligingseisen!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het wachtwoord moet kleine letters, hoofdletters en cijfers bevatten en minstens %n teken lang zijn.</numerusform>
+            <numerusform>Het wachtwoord moet kleine letters, hoofdletters en cijfers bevatten en minstens %n tekens lang zijn.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u een ander wachtwoord invoeren?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Waarschuwing</translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende interne fout bij het maken of wijzigen van een gebruiker.</translation>
     </message>
 </context>
 </TS>
