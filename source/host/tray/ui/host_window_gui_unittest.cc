@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "base/strings/serialization.h"
 #include "host/storage/host_storage.h"
 #include "host/storage/user_settings.h"
+#include "host/tray/ui/config_dialog.h"
 #include "host/tray/ui/connect_confirm_dialog.h"
 #include "host/tray/ui/notifier_window.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
@@ -459,6 +461,21 @@ TEST_F(HostWindowTest, LanguageMenuRetranslatesTheWindowAndAsksForFreshCredentia
     });
     EXPECT_TRUE(refresh);
     keepScreenshot(window_.get(), "host_window_de");
+
+    // A window opened after the change speaks the language too.
+    trayTestDatabase();
+    QStringList tabs;
+    test::ModalAnswerer settings([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<ConfigDialog*>(modal))
+        {
+            auto* bar = dialog->findChild<QTabWidget*>("tab_bar");
+            for (int i = 0; bar && i < bar->count(); ++i)
+                tabs.append(bar->tabText(i));
+            dialog->reject();
+        }
+    });
+    child<QAction>("action_settings")->trigger();
+    EXPECT_EQ(tabs, QStringList({ "Allgemein", "Sicherheit", "Router", "Benutzer" }));
 
     entry("English")->trigger();
     EXPECT_EQ(child<QLabel>("label_id")->text(), "Your ID");
