@@ -59,10 +59,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers <host@telvo.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# pkexec starts the privileged copies; without it the tray can still do everything else. The
-# libraries after it are opened at run time: the login and journal queries (libsystemd), audio
-# (PulseAudio), GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
+# pkexec starts the privileged copies; without it the tray can still do everything else. The icon
+# theme gives the windows their stock icons where the desktop's own theme has none. The libraries
+# after them are opened at run time: the login and journal queries (libsystemd), audio (PulseAudio),
+# GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "pkexec, breeze-icon-theme, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
 # The tray's X11 platform plugin comes in a package of its own; the maintainer scripts use
 # deb-systemd-helper and deb-systemd-invoke.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, init-system-helpers (>= 1.52)")

@@ -40,6 +40,8 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool xclip dbus-daemon
   # the tray interface's tests: a window manager, an XEmbed tray and screenshots
   openbox tint2 imagemagick
+  # the icon theme the windows fall back on where the desktop's theme lacks a stock icon
+  breeze-icon-theme
   python3-dbusmock zstd vpx-tools opus-tools sqlite3 iproute2 procps
   passwd pamtester
   # independent NAT-PMP and UPnP clients against the port-mapping tests' gateways, and a NAT

@@ -5,55 +5,67 @@
     <name>Formatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>bps</source>
-        <translation type="unfinished"></translation>
+        <translation>bit/s</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit/s</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit/s</translation>
     </message>
     <message>
         <source>Gbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbit/s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -67,31 +79,39 @@
     <name>HostMain</name>
     <message>
         <source>Launch the application hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung ausgeblendet starten.</translation>
     </message>
     <message>
         <source>Export parameters to file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen in eine Datei exportieren.</translation>
     </message>
     <message>
         <source>Import parameters from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen aus einer Datei importieren.</translation>
     </message>
     <message>
         <source>Do not display any messages during import and export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Import und Export keine Meldungen anzeigen.</translation>
     </message>
     <message>
         <source>Calling the settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdialog öffnen.</translation>
     </message>
     <message>
         <source>Calling the security log dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsprotokoll öffnen.</translation>
     </message>
     <message>
-        <source>The language of a privileged dialog.</source>
-        <translation type="unfinished"></translation>
+        <source>Installing an update with administrator rights.</source>
+        <translation>Update mit Administratorrechten installieren.</translation>
+    </message>
+    <message>
+        <source>Update channel.</source>
+        <translation>Update-Kanal.</translation>
+    </message>
+    <message>
+        <source>Interface language.</source>
+        <translation>Sprache der Oberfläche.</translation>
     </message>
 </context>
 <context>
@@ -106,183 +126,1274 @@
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished">Desktop</translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished">Dateiübertragung</translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>System Information</source>
-        <translation type="unfinished">Systeminformationen</translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished">Chat</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>
     <name>SettingsUtil</name>
     <message>
         <source>Source settings file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldatei der Einstellungen existiert nicht.</translation>
     </message>
     <message>
         <source>Unable to open the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to read the source file: the file is damaged or has an unknown format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldatei kann nicht gelesen werden: Die Datei ist beschädigt oder hat ein unbekanntes Format.</translation>
     </message>
     <message>
         <source>Unable to write the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Datenbank kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to write the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemeinstellungen können nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The configuration was successfully imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde erfolgreich importiert.</translation>
     </message>
     <message>
         <source>These entries were not valid and were left unchanged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einträge waren ungültig und wurden nicht geändert: %1</translation>
     </message>
     <message>
         <source>Unable to read the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Datenbank kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to open the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to write the target file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The configuration was successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde erfolgreich exportiert.</translation>
     </message>
     <message>
         <source>The file holds the host&apos;s secrets: the users&apos; password verifiers, the seed key and the settings password&apos;s hash. Keep it where only you can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält die Geheimnisse des Hosts: die Passwort-Verifizierer der Benutzer, den Seed-Schlüssel und den Hash des Einstellungspassworts. Bewahren Sie sie so auf, dass nur Sie sie lesen können.</translation>
     </message>
     <message>
         <source>The existing settings will be overwritten. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandenen Einstellungen werden überschrieben. Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButton</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoDmi</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetDmi</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Nominal Value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>Maximum Value</source>
+        <translation>Höchstwert</translation>
+    </message>
+    <message>
+        <source>Minimum Value</source>
+        <translation>Mindestwert</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Starting Address</source>
+        <translation>Anfangsadresse</translation>
+    </message>
+    <message>
+        <source>Ending Address</source>
+        <translation>Endadresse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Veröffentlichungsdatum</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>ROM Size</source>
+        <translation>ROM-Größe</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Firmware-Revision</translation>
+    </message>
+    <message>
+        <source>Characteristics</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>Motherboard</source>
+        <translation>Mainboard</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Platine %1</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Asset Tag</source>
+        <translation>Inventarnummer</translation>
+    </message>
+    <message>
+        <source>Location in Chassis</source>
+        <translation>Position im Gehäuse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Hosting Board</source>
+        <translation>Trägerplatine</translation>
+    </message>
+    <message>
+        <source>Requires Daughter Board</source>
+        <translation>Benötigt Tochterplatine</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Entfernbar</translation>
+    </message>
+    <message>
+        <source>Replaceable</source>
+        <translation>Austauschbar</translation>
+    </message>
+    <message>
+        <source>Hot Swappable</source>
+        <translation>Im laufenden Betrieb tauschbar</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Chassis %1</source>
+        <translation>Gehäuse %1</translation>
+    </message>
+    <message>
+        <source>Lock Present</source>
+        <translation>Schloss vorhanden</translation>
+    </message>
+    <message>
+        <source>SKU Number</source>
+        <translation>SKU-Nummer</translation>
+    </message>
+    <message>
+        <source>Boot-up State</source>
+        <translation>Zustand beim Start</translation>
+    </message>
+    <message>
+        <source>Power Supply State</source>
+        <translation>Zustand des Netzteils</translation>
+    </message>
+    <message>
+        <source>Thermal State</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <source>Security Status</source>
+        <translation>Sicherheitsstatus</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>%1 U</source>
+        <translation>%1 HE</translation>
+    </message>
+    <message>
+        <source>Power Cords</source>
+        <translation>Netzkabel</translation>
+    </message>
+    <message>
+        <source>Processors</source>
+        <translation>Prozessoren</translation>
+    </message>
+    <message>
+        <source>Processor %1</source>
+        <translation>Prozessor %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Socket Designation</source>
+        <translation>Sockelbezeichnung</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Socket Type</source>
+        <translation>Sockeltyp</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>External Clock</source>
+        <translation>Externer Takt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Maximale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Current Speed</source>
+        <translation>Aktuelle Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Core Count</source>
+        <translation>Anzahl Kerne</translation>
+    </message>
+    <message>
+        <source>Cores Enabled</source>
+        <translation>Aktivierte Kerne</translation>
+    </message>
+    <message>
+        <source>Thread Count</source>
+        <translation>Anzahl Threads</translation>
+    </message>
+    <message>
+        <source>Threads Enabled</source>
+        <translation>Aktivierte Threads</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Teilenummer</translation>
+    </message>
+    <message>
+        <source>64-bit Capable</source>
+        <translation>64-Bit-fähig</translation>
+    </message>
+    <message>
+        <source>Multi-Core</source>
+        <translation>Mehrkern</translation>
+    </message>
+    <message>
+        <source>Hardware Thread</source>
+        <translation>Hardware-Thread</translation>
+    </message>
+    <message>
+        <source>Execute Protection</source>
+        <translation>Ausführungsschutz</translation>
+    </message>
+    <message>
+        <source>Enhanced Virtualization</source>
+        <translation>Erweiterte Virtualisierung</translation>
+    </message>
+    <message>
+        <source>Power/Performance Control</source>
+        <translation>Leistungs-/Energiesteuerung</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>L%1-Cache</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Installed Size</source>
+        <translation>Installierte Größe</translation>
+    </message>
+    <message>
+        <source>Maximum Size</source>
+        <translation>Maximale Größe</translation>
+    </message>
+    <message>
+        <source>Operational Mode</source>
+        <translation>Betriebsmodus</translation>
+    </message>
+    <message>
+        <source>SRAM Type</source>
+        <translation>SRAM-Typ</translation>
+    </message>
+    <message>
+        <source>Supported SRAM Types</source>
+        <translation>Unterstützte SRAM-Typen</translation>
+    </message>
+    <message>
+        <source>Error Correction Type</source>
+        <translation>Fehlerkorrekturtyp</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Assoziativität</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 ns</source>
+        <translation>%1 ns</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Gesockelt</translation>
+    </message>
+    <message>
+        <source>Port Connectors</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Anschluss %1</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>Anschlusstyp</translation>
+    </message>
+    <message>
+        <source>Internal Designator</source>
+        <translation>Interne Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Internal Connector Type</source>
+        <translation>Interner Steckertyp</translation>
+    </message>
+    <message>
+        <source>External Designator</source>
+        <translation>Externe Bezeichnung</translation>
+    </message>
+    <message>
+        <source>External Connector Type</source>
+        <translation>Externer Steckertyp</translation>
+    </message>
+    <message>
+        <source>System Slots</source>
+        <translation>Systemsteckplätze</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Steckplatz %1</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Data Bus Width</source>
+        <translation>Datenbusbreite</translation>
+    </message>
+    <message>
+        <source>Current Usage</source>
+        <translation>Aktuelle Nutzung</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Bus Address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>5 V Provided</source>
+        <translation>5 V vorhanden</translation>
+    </message>
+    <message>
+        <source>3.3 V Provided</source>
+        <translation>3,3 V vorhanden</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam genutzt</translation>
+    </message>
+    <message>
+        <source>PME Signal</source>
+        <translation>PME-Signal</translation>
+    </message>
+    <message>
+        <source>Hot Plug</source>
+        <translation>Hot-Plug</translation>
+    </message>
+    <message>
+        <source>SMBus Signal</source>
+        <translation>SMBus-Signal</translation>
+    </message>
+    <message>
+        <source>Bifurcation</source>
+        <translation>Bifurkation</translation>
+    </message>
+    <message>
+        <source>On-board Devices</source>
+        <translation>Onboard-Geräte</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
+    <message>
+        <source>Type Instance</source>
+        <translation>Typinstanz</translation>
+    </message>
+    <message>
+        <source>OEM Strings</source>
+        <translation>OEM-Zeichenfolgen</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Zeichenfolge %1</translation>
+    </message>
+    <message>
+        <source>Configuration Options</source>
+        <translation>Konfigurationsoptionen</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Memory Arrays</source>
+        <translation>Speicher-Arrays</translation>
+    </message>
+    <message>
+        <source>Array %1</source>
+        <translation>Array %1</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Maximum Capacity</source>
+        <translation>Maximale Kapazität</translation>
+    </message>
+    <message>
+        <source>Number of Devices</source>
+        <translation>Anzahl der Geräte</translation>
+    </message>
+    <message>
+        <source>Memory Devices</source>
+        <translation>Speichermodule</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Type Detail</source>
+        <translation>Typdetail</translation>
+    </message>
+    <message>
+        <source>Form Factor</source>
+        <translation>Bauform</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technologie</translation>
+    </message>
+    <message>
+        <source>%1 MT/s</source>
+        <translation>%1 MT/s</translation>
+    </message>
+    <message>
+        <source>Configured Speed</source>
+        <translation>Konfigurierte Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Total Width</source>
+        <translation>Gesamtbreite</translation>
+    </message>
+    <message>
+        <source>%1 bit</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>Data Width</source>
+        <translation>Datenbreite</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Minimum Voltage</source>
+        <translation>Mindestspannung</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>Maximum Voltage</source>
+        <translation>Maximalspannung</translation>
+    </message>
+    <message>
+        <source>Configured Voltage</source>
+        <translation>Konfigurierte Spannung</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Non-volatile Size</source>
+        <translation>Nichtflüchtige Größe</translation>
+    </message>
+    <message>
+        <source>Volatile Size</source>
+        <translation>Flüchtige Größe</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Cache-Größe</translation>
+    </message>
+    <message>
+        <source>Logical Size</source>
+        <translation>Logische Größe</translation>
+    </message>
+    <message>
+        <source>Memory Errors</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Granularity</source>
+        <translation>Granularität</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Vendor Syndrome</source>
+        <translation>Hersteller-Syndrom</translation>
+    </message>
+    <message>
+        <source>Memory Array Address</source>
+        <translation>Speicher-Array-Adresse</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Geräteadresse</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Memory Array Addresses</source>
+        <translation>Speicher-Array-Adressen</translation>
+    </message>
+    <message>
+        <source>Range %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Partition Width</source>
+        <translation>Partitionsbreite</translation>
+    </message>
+    <message>
+        <source>Memory Device Addresses</source>
+        <translation>Speichergeräteadressen</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Partition Row Position</source>
+        <translation>Zeilenposition in der Partition</translation>
+    </message>
+    <message>
+        <source>Interleave Position</source>
+        <translation>Interleave-Position</translation>
+    </message>
+    <message>
+        <source>Interleaved Data Depth</source>
+        <translation>Interleave-Datentiefe</translation>
+    </message>
+    <message>
+        <source>Voltage Probes</source>
+        <translation>Spannungsfühler</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Fühler %1</translation>
+    </message>
+    <message>
+        <source>Cooling Devices</source>
+        <translation>Kühlgeräte</translation>
+    </message>
+    <message>
+        <source>Cooling Unit Group</source>
+        <translation>Kühleinheitengruppe</translation>
+    </message>
+    <message>
+        <source>Nominal Speed</source>
+        <translation>Nenndrehzahl</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Temperature Probes</source>
+        <translation>Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Current Probes</source>
+        <translation>Stromfühler</translation>
+    </message>
+    <message>
+        <source>System Boot</source>
+        <translation>Systemstart</translation>
+    </message>
+    <message>
+        <source>Boot Status</source>
+        <translation>Startstatus</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Zeichenfolge</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Referenced Handle</source>
+        <translation>Referenziertes Handle</translation>
+    </message>
+    <message>
+        <source>Referenced Offset</source>
+        <translation>Referenzierter Offset</translation>
+    </message>
+    <message>
+        <source>TPM Device</source>
+        <translation>TPM-Gerät</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Hersteller-ID</translation>
+    </message>
+    <message>
+        <source>Specification Version</source>
+        <translation>Spezifikationsversion</translation>
+    </message>
+    <message>
+        <source>Configurable by Firmware</source>
+        <translation>Durch Firmware konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Configurable by Software</source>
+        <translation>Durch Software konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Configurable by OEM</source>
+        <translation>Durch OEM konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Processor Additional Information</source>
+        <translation>Zusätzliche Prozessorinformationen</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Firmware Inventory</source>
+        <translation>Firmware-Inventar</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Version Format</source>
+        <translation>Versionsformat</translation>
+    </message>
+    <message>
+        <source>Lowest Supported Version</source>
+        <translation>Älteste unterstützte Version</translation>
+    </message>
+    <message>
+        <source>ID Format</source>
+        <translation>ID-Format</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Abbildgröße</translation>
+    </message>
+    <message>
+        <source>Updatable</source>
+        <translation>Aktualisierbar</translation>
+    </message>
+    <message>
+        <source>Write-protected</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Associated Components</source>
+        <translation>Zugehörige Komponenten</translation>
+    </message>
+    <message>
+        <source>Component %1</source>
+        <translation>Komponente %1</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>DMI Properties</source>
+        <translation>DMI-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>SMBIOS Version</source>
+        <translation>SMBIOS-Version</translation>
+    </message>
+    <message>
+        <source>Structures</source>
+        <translation>Strukturen</translation>
+    </message>
+    <message>
+        <source>Structures Size</source>
+        <translation>Größe der Strukturen</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetServices</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Fortsetzung ausstehend</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Anhalten ausstehend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Start ausstehend</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Beenden ausstehend</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>Beim Booten</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>Beim Systemstart</translation>
     </message>
 </context>
 <context>
     <name>base::GuiApplication</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>common::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copyright (C) The Telvo developers</source>
+        <translation>Copyright (C) Die Telvo-Entwickler</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Service Information</source>
+        <translation>Dienstinformationen</translation>
+    </message>
+    <message>
+        <source>Donate!</source>
+        <translation>Spenden!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3.</source>
+        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, Version 3, weitergeben und/oder verändern.</translation>
+    </message>
+    <message>
+        <source>You can also get a translation of GNU GPL license here:</source>
+        <translation>Eine Übersetzung der GNU GPL finden Sie hier:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Home page:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>GitHub page:</source>
+        <translation>GitHub-Seite:</translation>
+    </message>
+    <message>
+        <source>Developers</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Übersetzer</translation>
+    </message>
+    <message>
+        <source>Third-party components</source>
+        <translation>Komponenten von Drittanbietern</translation>
+    </message>
+    <message>
+        <source>Graphics and images</source>
+        <translation>Grafiken und Bilder</translation>
+    </message>
+    <message>
+        <source>Icons by %1</source>
+        <translation>Symbole von %1</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>Logging directory: %1</source>
+        <translation>Protokollverzeichnis: %1</translation>
+    </message>
+    <message>
+        <source>Logging file: %1</source>
+        <translation>Protokolldatei: %1</translation>
+    </message>
+    <message>
+        <source>Build Information</source>
+        <translation>Build-Informationen</translation>
+    </message>
+    <message>
+        <source>Git branch: %1</source>
+        <translation>Git-Zweig: %1</translation>
+    </message>
+    <message>
+        <source>Git commit: %1</source>
+        <translation>Git-Commit: %1</translation>
+    </message>
+    <message>
+        <source>Compilation</source>
+        <translation>Kompilierung</translation>
+    </message>
+    <message>
+        <source>Compilation date: %1</source>
+        <translation>Kompilierungsdatum: %1</translation>
+    </message>
+    <message>
+        <source>Compilation time: %1</source>
+        <translation>Kompilierungszeit: %1</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Versionsinformationen</translation>
     </message>
 </context>
 <context>
     <name>common::ChatIncomingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>common::ChatOutgoingMessage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>common::ChatWidget</name>
     <message>
         <source>Save chat...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat speichern...</translation>
     </message>
     <message>
         <source>Clear chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat leeren</translation>
     </message>
     <message>
         <source>Telvo Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo-Chat</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht senden</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>User %1 has joined the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1 hat den Chat betreten (%2)</translation>
     </message>
     <message>
         <source>User %1 has left the chat (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1 hat den Chat verlassen (%2)</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt...</translation>
     </message>
     <message>
         <source>User %1 is not logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1 ist nicht angemeldet (%2)</translation>
     </message>
     <message>
         <source>User %1 is logged in (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1 ist angemeldet (%2)</translation>
     </message>
     <message>
         <source>There are no connected users (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verbundenen Benutzer (%1)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
     </message>
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Nachricht ist zu lang. Die maximale Länge beträgt %n Zeichen.</numerusform>
+            <numerusform>Die Nachricht ist zu lang. Die maximale Länge beträgt %n Zeichen.</numerusform>
         </translation>
     </message>
 </context>
@@ -290,666 +1401,2051 @@
     <name>common::SysInfoView</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken (Strg+P)</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren (F5)</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei (*.html)</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>DMI</source>
+        <translation>DMI</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T.</source>
+        <translation>S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Video Adapters</source>
+        <translation>Grafikkarten</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Power Options</source>
+        <translation>Energieoptionen</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Anwendungen</translation>
+    </message>
+    <message>
+        <source>Drivers</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Network Adapters</source>
+        <translation>Netzwerkadapter</translation>
+    </message>
+    <message>
+        <source>Routes</source>
+        <translation>Routen</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Network Shares</source>
+        <translation>Netzwerkfreigaben</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Environment Variables</source>
+        <translation>Umgebungsvariablen</translation>
+    </message>
+    <message>
+        <source>Event Logs</source>
+        <translation>Ereignisprotokolle</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>User Groups</source>
+        <translation>Benutzergruppen</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidget</name>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile kopieren</translation>
     </message>
     <message>
         <source>Copy Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen kopieren</translation>
     </message>
     <message>
         <source>Copy Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetApplications</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>Search in Google</source>
+        <translation>Mit Google suchen</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetConnections</name>
+    <message>
+        <source>Process Name</source>
+        <translation>Prozessname</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Local Address</source>
+        <translation>Lokale Adresse</translation>
+    </message>
+    <message>
+        <source>Local Port</source>
+        <translation>Lokaler Port</translation>
+    </message>
+    <message>
+        <source>Remote Address</source>
+        <translation>Remote-Adresse</translation>
+    </message>
+    <message>
+        <source>Remote Port</source>
+        <translation>Remote-Port</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetCpu</name>
+    <message>
+        <source>Processor Properties</source>
+        <translation>Prozessoreigenschaften</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Befehlssatz</translation>
+    </message>
+    <message>
+        <source>Security Features</source>
+        <translation>Sicherheitsfunktionen</translation>
+    </message>
+    <message>
+        <source>Power Management Features</source>
+        <translation>Energieverwaltungsfunktionen</translation>
+    </message>
+    <message>
+        <source>Virtualization Features</source>
+        <translation>Virtualisierungsfunktionen</translation>
+    </message>
+    <message>
+        <source>Other Features</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>Physical Cores</source>
+        <translation>Physische Kerne</translation>
+    </message>
+    <message>
+        <source>Logical Cores</source>
+        <translation>Logische Kerne</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>L%1 Data Cache</source>
+        <translation>L%1-Datencache</translation>
+    </message>
+    <message>
+        <source>L%1 Instruction Cache</source>
+        <translation>L%1-Befehlscache</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>L%1-Cache</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Assoziativität</translation>
+    </message>
+    <message>
+        <source>Fully associative</source>
+        <translation>Vollassoziativ</translation>
+    </message>
+    <message>
+        <source>%1-way</source>
+        <translation>%1-fach</translation>
+    </message>
+    <message>
+        <source>Line Size</source>
+        <translation>Zeilengröße</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Shared By</source>
+        <translation>Gemeinsam genutzt von</translation>
+    </message>
+    <message>
+        <source>%1 threads</source>
+        <translation>%1 Threads</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetDevices</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Driver Vendor</source>
+        <translation>Treiberhersteller</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Search in Google</source>
+        <translation>Mit Google suchen</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetDrivers</name>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Startup Type</source>
+        <translation>Starttyp</translation>
+    </message>
+    <message>
+        <source>Executable File</source>
+        <translation>Ausführbare Datei</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetDrives</name>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Firmware-Revision</translation>
+    </message>
+    <message>
+        <source>Bus Type</source>
+        <translation>Bustyp</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Medientyp</translation>
+    </message>
+    <message>
+        <source>Solid State</source>
+        <translation>Halbleiter (SSD)</translation>
+    </message>
+    <message>
+        <source>Rotating</source>
+        <translation>Rotierend</translation>
+    </message>
+    <message>
+        <source>Rotation Rate</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Cache-Größe</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Entfernbar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetEnvVars</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetEventLogs</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Events type</source>
+        <translation>Ereignistyp</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Event ID</source>
+        <translation>Ereignis-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Audit Success</source>
+        <translation>Überprüfung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Audit Failure</source>
+        <translation>Überprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetLicenses</name>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Product Key</source>
+        <translation>Produktschlüssel</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>License Version</source>
+        <translation>Lizenzversion</translation>
+    </message>
+    <message>
+        <source>License Type</source>
+        <translation>Lizenztyp</translation>
+    </message>
+    <message>
+        <source>Unknown Field</source>
+        <translation>Unbekanntes Feld</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetLocalUserGroups</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetLocalUsers</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Home Directory</source>
+        <translation>Basisverzeichnis</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Password Expired</source>
+        <translation>Passwort abgelaufen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Expire Password</source>
+        <translation>Passwort läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Last Logon</source>
+        <translation>Letzte Anmeldung</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetMonitors</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Monitor Name</source>
+        <translation>Bildschirmname</translation>
+    </message>
+    <message>
+        <source>Manufacturer Name</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message>
+        <source>Monitor ID</source>
+        <translation>Bildschirm-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>EDID Version</source>
+        <translation>EDID-Version</translation>
+    </message>
+    <message>
+        <source>Date Of Manufacture</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Week %1 / %2</source>
+        <translation>Woche %1 / %2</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Abbildgröße</translation>
+    </message>
+    <message>
+        <source>%1x%2 cm</source>
+        <translation>%1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>Diagonal Size</source>
+        <translation>Bildschirmdiagonale</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Horizontal Frequency</source>
+        <translation>Horizontalfrequenz</translation>
+    </message>
+    <message>
+        <source>%1 - %2 kHz</source>
+        <translation>%1 – %2 kHz</translation>
+    </message>
+    <message>
+        <source>Vertical Frequency</source>
+        <translation>Vertikalfrequenz</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Hz</source>
+        <translation>%1 – %2 Hz</translation>
+    </message>
+    <message>
+        <source>Pixel Clock</source>
+        <translation>Pixeltakt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Maximum Pixel Clock</source>
+        <translation>Maximaler Pixeltakt</translation>
+    </message>
+    <message>
+        <source>Input Signal Type</source>
+        <translation>Eingangssignaltyp</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Supported Features</source>
+        <translation>Unterstützte Funktionen</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Supported Video Modes</source>
+        <translation>Unterstützte Videomodi</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetNetAdapters</name>
+    <message>
+        <source>Adapter Name</source>
+        <translation>Adaptername</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>Connection Speed</source>
+        <translation>Verbindungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>DHCP Enabled</source>
+        <translation>DHCP aktiviert</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation>DHCP-Server</translation>
+    </message>
+    <message>
+        <source>DHCP Server #%1</source>
+        <translation>DHCP-Server Nr. %1</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address #%1</source>
+        <translation>Adresse Nr. %1</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Gateway #%1</source>
+        <translation>Gateway Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetNetShares</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Lokaler Pfad</translation>
+    </message>
+    <message>
+        <source>Current Uses</source>
+        <translation>Aktuelle Verbindungen</translation>
+    </message>
+    <message>
+        <source>Maximum Uses</source>
+        <translation>Maximale Verbindungen</translation>
+    </message>
+    <message>
+        <source>Not limited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetOpenFiles</name>
+    <message>
+        <source>File Path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Lock Count</source>
+        <translation>Anzahl Sperren</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetPowerOptions</name>
+    <message>
+        <source>DC Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>AC Line</source>
+        <translation>Netzstrom</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Kritisch</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>No Battery</source>
+        <translation>Kein Akku</translation>
+    </message>
+    <message>
+        <source>Power Source</source>
+        <translation>Stromquelle</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Akkustatus</translation>
+    </message>
+    <message>
+        <source>Battery Life Percent</source>
+        <translation>Akkuladung in Prozent</translation>
+    </message>
+    <message>
+        <source>Full Battery Life Time</source>
+        <translation>Laufzeit bei voller Ladung</translation>
+    </message>
+    <message>
+        <source>Remaining Battery Life Time</source>
+        <translation>Verbleibende Akkulaufzeit</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Manufacture Date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Unique Id</source>
+        <translation>Eindeutige ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Design Capacity</source>
+        <translation>Nennkapazität</translation>
+    </message>
+    <message>
+        <source>%1 mWh</source>
+        <translation>%1 mWh</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Full Charged Capacity</source>
+        <translation>Kapazität bei voller Ladung</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Verschleiß</translation>
+    </message>
+    <message>
+        <source>Current Capacity</source>
+        <translation>Aktuelle Kapazität</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Wird entladen</translation>
+    </message>
+    <message>
+        <source>Power OnLine</source>
+        <translation>Am Netz</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Battery #%1</source>
+        <translation>Akku Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetPrinters</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam genutzt</translation>
+    </message>
+    <message>
+        <source>Share Name</source>
+        <translation>Freigabename</translation>
+    </message>
+    <message>
+        <source>Jobs Count</source>
+        <translation>Anzahl Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetProcesses</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Session ID</source>
+        <translation>Sitzungs-ID</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Unknown Process</source>
+        <translation>Unbekannter Prozess</translation>
+    </message>
+    <message>
+        <source>System Idle Process</source>
+        <translation>Leerlaufprozess</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetRoutes</name>
+    <message>
+        <source>Destonation</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrik</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetServices</name>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Startup Type</source>
+        <translation>Starttyp</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Executable File</source>
+        <translation>Ausführbare Datei</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetSmart</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation>Namen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Schlechtester</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Health Data</source>
+        <translation>Zustandsdaten</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>OK. Always passed</source>
+        <translation>OK. Immer bestanden</translation>
+    </message>
+    <message>
+        <source>OK. Value is normal</source>
+        <translation>OK. Wert ist normal</translation>
+    </message>
+    <message>
+        <source>Warning. Value is pre-failure</source>
+        <translation>Warnung. Wert deutet auf bevorstehenden Ausfall</translation>
+    </message>
+    <message>
+        <source>Warning. Value is not normal</source>
+        <translation>Warnung. Wert ist nicht normal</translation>
+    </message>
+    <message>
+        <source>Spare capacity is below the threshold</source>
+        <translation>Die Reservekapazität liegt unter dem Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Temperature is outside of the operating range</source>
+        <translation>Die Temperatur liegt außerhalb des Betriebsbereichs</translation>
+    </message>
+    <message>
+        <source>Reliability is degraded</source>
+        <translation>Die Zuverlässigkeit ist beeinträchtigt</translation>
+    </message>
+    <message>
+        <source>Media is in read-only mode</source>
+        <translation>Das Medium ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Volatile memory backup device failed</source>
+        <translation>Die Sicherung des flüchtigen Speichers ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>Persistent memory region is unreliable</source>
+        <translation>Der persistente Speicherbereich ist unzuverlässig</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Critical Warning</source>
+        <translation>Kritische Warnung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor %1</source>
+        <translation>Temperatursensor %1</translation>
+    </message>
+    <message>
+        <source>Available Spare</source>
+        <translation>Verfügbare Reserve</translation>
+    </message>
+    <message>
+        <source>Available Spare Threshold</source>
+        <translation>Schwellenwert der verfügbaren Reserve</translation>
+    </message>
+    <message>
+        <source>Percentage Used</source>
+        <translation>Verbrauchter Anteil</translation>
+    </message>
+    <message>
+        <source>Data Read</source>
+        <translation>Gelesene Daten</translation>
+    </message>
+    <message>
+        <source>Data Written</source>
+        <translation>Geschriebene Daten</translation>
+    </message>
+    <message>
+        <source>Host Read Commands</source>
+        <translation>Lesebefehle des Hosts</translation>
+    </message>
+    <message>
+        <source>Host Write Commands</source>
+        <translation>Schreibbefehle des Hosts</translation>
+    </message>
+    <message>
+        <source>Controller Busy Time</source>
+        <translation>Belegtzeit des Controllers</translation>
+    </message>
+    <message>
+        <source>Power Cycles</source>
+        <translation>Einschaltvorgänge</translation>
+    </message>
+    <message>
+        <source>Power-On Time</source>
+        <translation>Betriebsstunden</translation>
+    </message>
+    <message>
+        <source>Unsafe Shutdowns</source>
+        <translation>Unsichere Abschaltungen</translation>
+    </message>
+    <message>
+        <source>Media Errors</source>
+        <translation>Medienfehler</translation>
+    </message>
+    <message>
+        <source>Error Log Entries</source>
+        <translation>Einträge im Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Warning Temperature Time</source>
+        <translation>Zeit mit Warntemperatur</translation>
+    </message>
+    <message>
+        <source>Critical Temperature Time</source>
+        <translation>Zeit mit kritischer Temperatur</translation>
+    </message>
+    <message>
+        <source>Unknown Attribute</source>
+        <translation>Unbekanntes Attribut</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetSummary</name>
     <message>
-        <source>Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domäne</translation>
     </message>
     <message>
         <source>Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsgruppe</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Host Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Host-Version</translation>
     </message>
     <message>
         <source>Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Version</translation>
     </message>
     <message>
         <source>Router Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Router-Version</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Telvo Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo-Informationen</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>License Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzschlüssel</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsdatum</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainboard</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete</translation>
     </message>
     <message>
         <source>Cores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerne</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>%1 MT/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MT/s</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>%1 (%2 free)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 frei)</translation>
     </message>
     <message>
         <source>Logical Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Laufwerke</translation>
+    </message>
+</context>
+<context>
+    <name>common::SysInfoWidgetVideoAdapters</name>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Adapter String</source>
+        <translation>Adapterbezeichnung</translation>
+    </message>
+    <message>
+        <source>BIOS String</source>
+        <translation>BIOS-Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Chip Type</source>
+        <translation>Chiptyp</translation>
+    </message>
+    <message>
+        <source>DAC Type</source>
+        <translation>DAC-Typ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Bus %1, device %2, function %3</source>
+        <translation>Bus %1, Gerät %2, Funktion %3</translation>
+    </message>
+    <message>
+        <source>Memory Size</source>
+        <translation>Speichergröße</translation>
+    </message>
+    <message>
+        <source>Memory Used</source>
+        <translation>Belegter Speicher</translation>
+    </message>
+    <message>
+        <source>Shared Memory Size</source>
+        <translation>Größe des gemeinsamen Speichers</translation>
+    </message>
+    <message>
+        <source>Shared Memory Used</source>
+        <translation>Belegter gemeinsamer Speicher</translation>
+    </message>
+    <message>
+        <source>Memory Frequency</source>
+        <translation>Speichertakt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Driver Date</source>
+        <translation>Treiberdatum</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Treiberversion</translation>
+    </message>
+    <message>
+        <source>Driver Provider</source>
+        <translation>Treiberanbieter</translation>
+    </message>
+    <message>
+        <source>Driver Model</source>
+        <translation>Treibermodell</translation>
+    </message>
+    <message>
+        <source>WDDM %1.%2</source>
+        <translation>WDDM %1.%2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature</source>
+        <translation>Maximale Temperatur</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed</source>
+        <translation>Maximale Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>Power Usage</source>
+        <translation>Leistungsaufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>common::UpdateDialog</name>
+    <message>
+        <source>Receiving information...</source>
+        <translation>Informationen werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Verfügbare Version:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Update description:</source>
+        <translation>Beschreibung des Updates:</translation>
+    </message>
+    <message>
+        <source>Downloading update in progress...</source>
+        <translation>Update wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Update now!</source>
+        <translation>Jetzt aktualisieren!</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Keine Updates verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Error retrieving update information.</source>
+        <translation>Fehler beim Abrufen der Update-Informationen.</translation>
+    </message>
+    <message>
+        <source>Install the update yourself: %1</source>
+        <translation>Installieren Sie das Update selbst: %1</translation>
+    </message>
+    <message>
+        <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
+        <translation>Ein Update wird heruntergeladen. Nach Abschluss des Downloads wird die Anwendung automatisch geschlossen.</translation>
+    </message>
+    <message>
+        <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
+        <translation>Alle verbundenen Sitzungen werden beendet. Bis das Update abgeschlossen ist, kann keine Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>All unsaved data will be lost.</source>
+        <translation>Alle nicht gespeicherten Daten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading the update: %1</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while installing the update.</source>
+        <translation>Beim Installieren des Updates ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Downloading the update</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Installing the update. Please wait.</source>
+        <translation>Das Update wird installiert. Bitte warten.</translation>
     </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Old password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Passwort:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <source>New password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort (Wiederholung):</translation>
     </message>
     <message>
         <source>You must enter your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr altes Passwort eingeben.</translation>
     </message>
     <message>
         <source>You entered an incorrect old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Passwort ist falsch.</translation>
     </message>
     <message>
         <source>New password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>The passwords entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
     <name>host::CheckPasswordDialog</name>
     <message>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz</translation>
     </message>
     <message>
         <source>The configuration is password protected. Enter the password to view and change the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration ist durch ein Passwort geschützt. Geben Sie das Passwort ein, um die Konfiguration anzuzeigen und zu ändern.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>You entered an incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Passwort ist falsch.</translation>
     </message>
 </context>
 <context>
     <name>host::ConfigDialog</name>
     <message>
         <source>Custom (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert (%1)</translation>
     </message>
     <message>
         <source>Once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal täglich</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal wöchentlich</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal monatlich</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>On reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Neustart</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 Minuten</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Minuten</translation>
     </message>
     <message>
         <source>Every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stunde</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 6 Stunden</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 12 Stunden</translation>
     </message>
     <message>
         <source>Letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben und Ziffern</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>15 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Sekunden</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Sekunden</translation>
     </message>
     <message>
         <source>45 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>45 Sekunden</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Sekunden</translation>
     </message>
     <message>
         <source>Accept connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung annehmen</translation>
     </message>
     <message>
         <source>Reject connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung ablehnen</translation>
     </message>
     <message numerus="yes">
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Tage</numerusform>
+            <numerusform>alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ms</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ms</numerusform>
+            <numerusform>%n ms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>The configuration can not be written. Make sure that you have sufficient rights to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration kann nicht geschrieben werden. Stellen Sie sicher, dass Sie ausreichende Schreibrechte haben.</translation>
     </message>
     <message>
         <source>An invalid update server address was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene Adresse des Update-Servers ist ungültig.</translation>
     </message>
     <message>
         <source>Enter the update server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse des Update-Servers ein.</translation>
     </message>
     <message>
         <source>An invalid public key was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene öffentliche Schlüssel ist ungültig.</translation>
     </message>
     <message>
         <source>Incorrect router address entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene Router-Adresse ist ungültig.</translation>
     </message>
     <message>
         <source>Incorrect router public key entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene öffentliche Schlüssel des Routers ist ungültig.</translation>
     </message>
     <message>
         <source>The settings could not be written to the secure database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in die sichere Datenbank geschrieben werden.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Benutzer „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>The user could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>An error occurred while processing the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verarbeiten des Passworts ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>JSON-files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)</translation>
     </message>
     <message>
         <source>Export (the file holds the host&apos;s secrets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren (die Datei enthält die Geheimnisse des Hosts)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Incoming port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Port:</translation>
     </message>
     <message>
         <source>Preferred video capturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Bildschirmaufnahme:</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Automatic checking and installation of updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates automatisch suchen und installieren</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen:</translation>
     </message>
     <message>
         <source>Update channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Kanal:</translation>
     </message>
     <message>
         <source>Update server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Server:</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentlicher Schlüssel:</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist kein Update-Server angegeben, wird der Standardserver verwendet. Ist kein öffentlicher Schlüssel angegeben, wird der eingebaute verwendet.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Password Protection of Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz der Einstellungen</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>One-time Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalpasswort</translation>
     </message>
     <message>
         <source>Enable one-time password</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalpasswort aktivieren</translation>
     </message>
     <message>
         <source>Change password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern:</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen:</translation>
     </message>
     <message>
         <source>Characters count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeichen:</translation>
     </message>
     <message>
         <source>Connection Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsbestätigung</translation>
     </message>
     <message>
         <source>Require confirmation when connected to a computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung verlangen, wenn sich jemand mit dem Computer verbindet</translation>
     </message>
     <message>
         <source>Automatic confirmation of connection via:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung automatisch bestätigen nach:</translation>
     </message>
     <message>
         <source>If there is no active user:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn kein Benutzer aktiv ist:</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Disable Telvo shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden von Telvo verhindern</translation>
     </message>
     <message>
         <source>Enable the use of a router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router verwenden</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Public Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentlicher Schlüssel:</translation>
     </message>
     <message>
         <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Router wird benötigt, um einen Computer ohne direkte Verbindung zu erreichen (NAT-Umgehung). Telvo stellt keinen öffentlichen Router bereit, Sie können aber Ihren eigenen einrichten. Den Router können Sie herunterladen auf der </translation>
     </message>
     <message>
         <source>official website</source>
-        <translation type="unfinished"></translation>
+        <translation>offiziellen Website</translation>
     </message>
     <message>
         <source>Add new user</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>Edit user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer bearbeiten</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
+        <translation>Ist kein Update-Server angegeben, wird der Standardserver verwendet. Dieser Build hat keinen eingebauten öffentlichen Schlüssel: Updates werden nur angeboten, wenn ein öffentlicher Schlüssel angegeben ist.</translation>
     </message>
 </context>
 <context>
     <name>host::ConnectConfirmDialog</name>
     <message>
         <source>Confirmation of connection</source>
-        <translation>Bestätigung der Verbindung</translation>
+        <translation>Verbindungsbestätigung</translation>
     </message>
     <message>
         <source>User %1 (%2) is trying to connect to your computer with %3 session type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1 (%2) möchte sich mit Ihrem Computer verbinden, Sitzungstyp: %3.</translation>
     </message>
     <message>
         <source>Allow the connection?</source>
-        <translation>Die Verbindung zulassen?</translation>
+        <translation>Verbindung zulassen?</translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Verbindung wird nach %n Sekunde automatisch angenommen.</numerusform>
+            <numerusform>Die Verbindung wird nach %n Sekunden automatisch angenommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically rejected after %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Verbindung wird nach %n Sekunde automatisch abgelehnt.</numerusform>
+            <numerusform>Die Verbindung wird nach %n Sekunden automatisch abgelehnt.</numerusform>
         </translation>
     </message>
 </context>
@@ -965,31 +3461,31 @@
     </message>
     <message>
         <source>Screen recording has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirmaufzeichnung hat begonnen.</translation>
     </message>
     <message>
         <source>Screen recording stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirmaufzeichnung wurde beendet.</translation>
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
     <message>
         <source>If you exit from Telvo, it will not be possible to connect to this computer until you turn on the computer or Telvo again manually. Do you really want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Telvo beenden, kann sich niemand mehr mit diesem Computer verbinden, bis Sie den Computer oder Telvo wieder von Hand starten. Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adressen:</translation>
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Not connected to service</source>
@@ -1001,7 +3497,7 @@
     </message>
     <message>
         <source>Connecting to router...</source>
-        <translation>Verbindung zum Router...</translation>
+        <translation>Verbindung zum Router wird hergestellt...</translation>
     </message>
     <message>
         <source>Connected to router</source>
@@ -1092,11 +3588,11 @@
     <name>host::NotifierWindow</name>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Unlock mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus freigeben</translation>
     </message>
     <message>
         <source>Lock mouse</source>
@@ -1104,7 +3600,7 @@
     </message>
     <message>
         <source>Unlock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur freigeben</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
@@ -1112,11 +3608,11 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Disconnect all</source>
@@ -1124,156 +3620,141 @@
     </message>
     <message>
         <source>Telvo Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvo Host</translation>
     </message>
 </context>
 <context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsprotokoll</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse:</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis öffnen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
     <name>host::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished">Systeminformationen</translation>
+        <translation>Systeminformationen</translation>
     </message>
 </context>
 <context>
     <name>host::UserDialog</name>
     <message>
         <source>User Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzereigenschaften</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Password (repeat):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort (Wiederholung):</translation>
     </message>
     <message>
         <source>Disable User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkonto deaktivieren</translation>
     </message>
     <message>
         <source>Allowed Session Types:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Sitzungstypen:</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
     <message>
         <source>Double-click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern doppelklicken</translation>
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf nicht leer sein und nur Buchstaben, Ziffern sowie die Zeichen _, -, ., @ enthalten. Er darf nicht nur aus Ziffern bestehen.</translation>
     </message>
     <message>
         <source>The username you entered already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Benutzername existiert bereits.</translation>
     </message>
     <message>
         <source>The passwords you entered do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
     </message>
     <message numerus="yes">
         <source>The password can not be longer than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
         </translation>
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte mindestens %n Zeichen lang sein.</numerusform>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte mindestens %n Zeichen lang sein.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GuiApplication</name>
-    <message>
-        <source>Auto</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Hell</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
+        <translation>Unbekannter interner Fehler beim Anlegen oder Ändern eines Benutzers.</translation>
     </message>
 </context>
 </TS>

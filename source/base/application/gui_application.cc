@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "base/threading/worker.h"
 #include "base/threading/worker_manager.h"
@@ -122,6 +123,8 @@ GuiApplication::GuiApplication(int& argc, char** argv)
         locale_table_[code].append(file);
     }
 
+    // A desktop without an icon theme, or whose theme lacks a stock name, gets the fallback's.
+    QIcon::setFallbackThemeName(kFallbackIconTheme);
     small_icon_size_ = smallIconSizeFromEnvironment();
     setStyle(new CustomStyle(nullptr, small_icon_size_));
 }
@@ -330,6 +333,7 @@ void GuiApplication::setTheme(const QString& id)
         requestColorScheme(1);
     }
 
+    QIcon::setFallbackThemeName(dark ? kFallbackDarkIconTheme : kFallbackIconTheme);
     LOG(INFO) << "Theme applied:" << id << "(dark:" << dark << ")";
     emit sig_themeChanged();
 }
@@ -430,6 +434,8 @@ void GuiApplication::setLocale(const QString& locale)
 {
     removeTranslators();
     current_locale_ = locale;
+    // Hebrew and Persian read from the right: every window mirrors its layout.
+    setLayoutDirection(QLocale(locale).textDirection());
 
     LOG(INFO) << "Install translators for:" << locale;
     for (const QString& file : locale_table_.value(locale))
@@ -476,6 +482,9 @@ QByteArray GuiApplication::svgByteArray(const QString& path)
 // static
 QPixmap GuiApplication::svgPixmap(const QString& path, const QSize& size)
 {
+    const QString theme_name = availableThemeIconName(path);
+    if (!theme_name.isEmpty())
+        return QIcon::fromTheme(theme_name).pixmap(size, instance() ? instance()->devicePixelRatio() : 1.0);
     const QByteArray bytes = svgByteArray(path);
     if (bytes.isEmpty())
     {

@@ -21,6 +21,7 @@
 #include <vpx/vpx_codec.h>
 #include <zstd.h>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "base/version_constants.h"
 
@@ -124,7 +125,7 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
     layout->addWidget(tabs);
 
     auto* buttons = new QHBoxLayout();
-    auto* donate = new QPushButton(QIcon(":/img/love.svg"), tr("Donate!"), this);
+    auto* donate = new QPushButton(base::themeIcon(":/img/love.svg"), tr("Donate!"), this);
     donate->setObjectName("push_button_donate");
     auto* close_button = new QPushButton(tr("Close"), this);
     close_button->setObjectName("push_button_close");

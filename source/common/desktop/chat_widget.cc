@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/chat_bubble_parts.h"
@@ -44,8 +45,8 @@ QString currentTime()
 
 ChatWidget::ChatWidget(QWidget* parent)
     : QWidget(parent),
-      action_save_(new QAction(QIcon(":/img/save.svg"), tr("Save chat..."), this)),
-      action_clear_(new QAction(QIcon(":/img/clean.svg"), tr("Clear chat"), this)),
+      action_save_(new QAction(base::themeIcon(":/img/save.svg"), tr("Save chat..."), this)),
+      action_clear_(new QAction(base::themeIcon(":/img/clean.svg"), tr("Clear chat"), this)),
       display_name_(QHostInfo::localHostName()),
       status_timer_(new QTimer(this))
 {
@@ -137,7 +138,7 @@ void ChatWidget::setupForm()
     button_send_ = new QToolButton(this);
     button_send_->setObjectName("button_send");
     button_send_->setMinimumSize(32, 32);
-    button_send_->setIcon(QIcon(":/img/send.svg"));
+    button_send_->setIcon(base::themeIcon(":/img/send.svg"));
     button_tools_ = new QToolButton(this);
     button_tools_->setObjectName("button_tools");
     button_tools_->setFixedSize(32, 32);
@@ -210,6 +211,9 @@ void ChatWidget::setChatEnabled(bool enable)
 {
     edit_message_->setEnabled(enable);
     button_send_->setEnabled(enable);
+    // A disabled field gave its focus away; the user expects to type as soon as chat is possible.
+    if (enable)
+        edit_message_->setFocus(Qt::OtherFocusReason);
 }
 
 void ChatWidget::setHistoryId(const QString& id)
@@ -257,6 +261,8 @@ void ChatWidget::closeEvent(QCloseEvent* event)
 void ChatWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (edit_message_->isEnabled())
+        edit_message_->setFocus(Qt::ActiveWindowFocusReason);
     QTimer::singleShot(0, this, &ChatWidget::onUpdateSize);
 }
 

@@ -15,7 +15,7 @@ void DialogButtonBox::translateButtons()
     for (const auto& [standard_button, text] : kStandardButtonTexts)
     {
         if (QPushButton* button = this->button(static_cast<StandardButton>(standard_button)))
-            button->setText(QCoreApplication::translate("DialogButtonBox", text));
+            button->setText(QCoreApplication::translate("StandardButton", text));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "base/application/theme_icons.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/elevate_util.h"
@@ -172,7 +173,7 @@ TEST_F(DialogWidgetsTest, SessionTypeNamesAndIcons)
         if (c.icon)
         {
             EXPECT_EQ(icon.pixmap(16, 16).toImage(),
-                      QIcon(QString(":/img/%1.svg").arg(c.icon)).pixmap(16, 16).toImage());
+                      base::themeIcon(QString(":/img/%1.svg").arg(c.icon)).pixmap(16, 16).toImage());
         }
     }
 }

@@ -20,7 +20,7 @@ int MsgBox::exec()
     for (const auto& [standard_button, text] : kStandardButtonTexts)
     {
         if (QAbstractButton* button = this->button(static_cast<StandardButton>(standard_button)))
-            button->setText(QCoreApplication::translate("MsgBox", text));
+            button->setText(QCoreApplication::translate("StandardButton", text));
     }
     return QMessageBox::exec();
 }

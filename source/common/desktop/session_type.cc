@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "base/application/theme_icons.h"
+
 namespace common {
 
 QString sessionName(proto::peer::SessionType session_type)
@@ -27,11 +29,11 @@ QIcon sessionIcon(proto::peer::SessionType session_type)
 {
     switch (session_type)
     {
-        case proto::peer::SESSION_TYPE_DESKTOP: return QIcon(":/img/workstation.svg");
-        case proto::peer::SESSION_TYPE_FILE_TRANSFER: return QIcon(":/img/file-explorer.svg");
-        case proto::peer::SESSION_TYPE_SYSTEM_INFO: return QIcon(":/img/system-information.svg");
-        case proto::peer::SESSION_TYPE_CHAT: return QIcon(":/img/chat.svg");
-        case proto::peer::SESSION_TYPE_TERMINAL: return QIcon(":/img/terminal.svg");
+        case proto::peer::SESSION_TYPE_DESKTOP: return base::themeIcon(":/img/workstation.svg");
+        case proto::peer::SESSION_TYPE_FILE_TRANSFER: return base::themeIcon(":/img/file-explorer.svg");
+        case proto::peer::SESSION_TYPE_SYSTEM_INFO: return base::themeIcon(":/img/system-information.svg");
+        case proto::peer::SESSION_TYPE_CHAT: return base::themeIcon(":/img/chat.svg");
+        case proto::peer::SESSION_TYPE_TERMINAL: return base::themeIcon(":/img/terminal.svg");
         default: return QIcon();
     }
 }

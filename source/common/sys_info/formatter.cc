@@ -69,13 +69,13 @@ QString Formatter::delayToString(std::chrono::seconds delay)
     const int64_t minutes = (total % 3600) / 60;
     const int64_t seconds = total % 60;
 
-    const QString seconds_text = part(QT_TRANSLATE_NOOP("Formatter", "%n seconds"), seconds);
-    const QString minutes_text = part(QT_TRANSLATE_NOOP("Formatter", "%n minutes"), minutes);
-    const QString hours_text = part(QT_TRANSLATE_NOOP("Formatter", "%n hours"), hours);
+    const QString seconds_text = part(QT_TRANSLATE_N_NOOP("Formatter", "%n seconds"), seconds);
+    const QString minutes_text = part(QT_TRANSLATE_N_NOOP("Formatter", "%n minutes"), minutes);
+    const QString hours_text = part(QT_TRANSLATE_N_NOOP("Formatter", "%n hours"), hours);
     if (days != 0)
     {
-        return QStringList { part(QT_TRANSLATE_NOOP("Formatter", "%n days"), days), hours_text, minutes_text,
-                             seconds_text }
+        return QStringList { part(QT_TRANSLATE_N_NOOP("Formatter", "%n days"), days), hours_text,
+                             minutes_text, seconds_text }
             .join(' ');
     }
     if (hours != 0)

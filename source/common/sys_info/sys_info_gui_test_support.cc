@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/application/theme_icons.h"
 #include "testing/widgets/widget_application.h"
 
 namespace common::test {
@@ -41,7 +42,7 @@ QString iconName(const QIcon& icon, const QStringList& names)
     const QImage image = icon.pixmap(16, 16).toImage();
     for (const QString& name : names)
     {
-        if (QIcon(":/img/" + name + ".svg").pixmap(16, 16).toImage() == image)
+        if (base::themeIcon(":/img/" + name + ".svg").pixmap(16, 16).toImage() == image)
             return name;
     }
     return QString();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
 
+#include "base/application/theme_icons.h"
+
 namespace common::sys_info_items {
 
 QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
@@ -11,7 +13,7 @@ QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
     item->setText(0, name);
     item->setText(1, value);
     if (icon)
-        item->setIcon(0, QIcon(icon));
+        item->setIcon(0, base::themeIcon(icon));
     return item;
 }
 
@@ -38,7 +40,7 @@ QTreeWidgetItem* group(const char* icon, const QString& text, const QList<QTreeW
     item->addChildren(children);
     if (icon)
     {
-        const QIcon shared(icon);
+        const QIcon shared = base::themeIcon(icon);
         item->setIcon(0, shared);
         shareIcon(item, shared);
     }
@@ -57,7 +59,7 @@ void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const std
     addIfNotEmpty(rows, name, QString::fromStdString(value), icon);
 }
 
-QString serviceStatusText(const char* context, int status)
+QString serviceStatusText(int status)
 {
     static const char* const kTexts[] = {
         QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Continue Pending"),
@@ -69,10 +71,12 @@ QString serviceStatusText(const char* context, int status)
         QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Stopped"),
     };
     const bool known = status >= 1 && status <= static_cast<int>(std::size(kTexts));
-    return QCoreApplication::translate(context, known ? kTexts[status - 1] : "Unknown");
+    return QCoreApplication::translate("SysInfoWidgetServices",
+                                       known ? kTexts[status - 1]
+                                             : QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Unknown"));
 }
 
-QString serviceStartupTypeText(const char* context, int startup_type)
+QString serviceStartupTypeText(int startup_type)
 {
     static const char* const kTexts[] = {
         QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Auto Start"),
@@ -82,7 +86,9 @@ QString serviceStartupTypeText(const char* context, int startup_type)
         QT_TRANSLATE_NOOP("SysInfoWidgetServices", "System Start"),
     };
     const bool known = startup_type >= 1 && startup_type <= static_cast<int>(std::size(kTexts));
-    return QCoreApplication::translate(context, known ? kTexts[startup_type - 1] : "Unknown");
+    return QCoreApplication::translate("SysInfoWidgetServices",
+                                       known ? kTexts[startup_type - 1]
+                                             : QT_TRANSLATE_NOOP("SysInfoWidgetServices", "Unknown"));
 }
 
 } // namespace common::sys_info_items

@@ -30,10 +30,10 @@ void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const QSt
 void addIfNotEmpty(QList<QTreeWidgetItem*>* rows, const QString& name, const std::string& value,
                    const char* icon = nullptr);
 
-// The texts of a driver's or service's state and start type, translated in |context|; "Unknown" for
+// The texts of a driver's or service's state and start type, shared by both pages; "Unknown" for
 // a value outside the tables.
-QString serviceStatusText(const char* context, int status);
-QString serviceStartupTypeText(const char* context, int startup_type);
+QString serviceStatusText(int status);
+QString serviceStartupTypeText(int startup_type);
 
 } // namespace sys_info_items
 

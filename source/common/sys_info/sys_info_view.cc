@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 
 #include <set>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/msg_box.h"
@@ -63,7 +65,7 @@ public:
     CategoryItem(Type type, const char* icon, const QString& text, SysInfoWidget* page)
         : type_(type), page_(page)
     {
-        setIcon(0, QIcon(icon));
+        setIcon(0, base::themeIcon(icon));
         setText(0, text);
     }
 
@@ -136,15 +138,15 @@ void SysInfoView::setupForm()
     setObjectName("SysInfoView");
     resize(990, 703);
 
-    action_save_ = new QAction(QIcon(":/img/save.svg"), tr("Save"), this);
+    action_save_ = new QAction(base::themeIcon(":/img/save.svg"), tr("Save"), this);
     action_save_->setObjectName("action_save");
     action_save_->setToolTip(tr("Save (Ctrl+S)"));
     action_save_->setShortcut(QKeySequence(tr("Ctrl+S")));
-    action_print_ = new QAction(QIcon(":/img/print.svg"), tr("Print"), this);
+    action_print_ = new QAction(base::themeIcon(":/img/print.svg"), tr("Print"), this);
     action_print_->setObjectName("action_print");
     action_print_->setToolTip(tr("Print (Ctrl+P)"));
     action_print_->setShortcut(QKeySequence(tr("Ctrl+P")));
-    action_refresh_ = new QAction(QIcon(":/img/replay.svg"), tr("Refresh"), this);
+    action_refresh_ = new QAction(base::themeIcon(":/img/replay.svg"), tr("Refresh"), this);
     action_refresh_->setObjectName("action_refresh");
     action_refresh_->setToolTip(tr("Refresh (F5)"));
     action_refresh_->setShortcut(QKeySequence(tr("F5")));
@@ -397,6 +399,14 @@ void SysInfoView::buildCategoryTree()
 
     for (int i = 0; i < tree_category_->topLevelItemCount(); ++i)
         tree_category_->topLevelItem(i)->setExpanded(true);
+
+    // Wide enough for the longest category name of the language, with the scroll bar beside it.
+    const int needed = static_cast<QAbstractItemView*>(tree_category_)->sizeHintForColumn(0) +
+                       2 * tree_category_->frameWidth() +
+                       tree_category_->verticalScrollBar()->sizeHint().width() + 4;
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && sizes[0] < needed)
+        splitter_->setSizes({ needed, std::max(sizes[1] - (needed - sizes[0]), 0) });
 
     QTreeWidgetItemIterator it(tree_category_);
     while (*it)

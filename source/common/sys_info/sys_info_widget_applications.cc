@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -41,7 +42,7 @@ void SysInfoWidgetApplications::setSystemInfo(const proto::system_info::SystemIn
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kSoftwareIcon);
+    const QIcon icon = base::themeIcon(kSoftwareIcon);
     for (const auto& application : system_info.applications().application())
     {
         addListRow(tree_, icon,

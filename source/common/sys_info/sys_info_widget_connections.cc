@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -32,7 +33,7 @@ void SysInfoWidgetConnections::setSystemInfo(const proto::system_info::SystemInf
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kConnectedIcon);
+    const QIcon icon = base::themeIcon(kConnectedIcon);
     for (const auto& connection : system_info.connections().connection())
     {
         addListRow(tree_, icon,

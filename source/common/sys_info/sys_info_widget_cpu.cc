@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
@@ -126,8 +127,8 @@ QList<QTreeWidgetItem*> SysInfoWidgetCpu::featureParameters(const proto::system_
         default: features = &processor.other(); break;
     }
 
-    const QIcon supported_icon(kCheckIcon);
-    const QIcon unsupported_icon(kCancelIcon);
+    const QIcon supported_icon = base::themeIcon(kCheckIcon);
+    const QIcon unsupported_icon = base::themeIcon(kCancelIcon);
     QList<QTreeWidgetItem*> rows;
     for (const proto::system_info::Processor::Feature& feature : *features)
     {

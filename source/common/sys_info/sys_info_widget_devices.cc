@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -56,7 +57,7 @@ void SysInfoWidgetDevices::setSystemInfo(const proto::system_info::SystemInfo& s
         return;
     }
 
-    const QIcon icon(kNetworkCardIcon);
+    const QIcon icon = base::themeIcon(kNetworkCardIcon);
     for (const proto::system_info::WindowsDevices::Device& device : system_info.windows_devices().device())
     {
         QString name = QString::fromStdString(device.friendly_name());

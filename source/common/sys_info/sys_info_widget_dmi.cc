@@ -20,7 +20,8 @@ using sys_info_items::mk;
 
 namespace {
 
-QString tr(const char* text)
+// Every text of this page, marked with its context for the catalogues.
+QString dmiTr(const char* text)
 {
     return QCoreApplication::translate("SysInfoWidgetDmi", text);
 }
@@ -37,37 +38,38 @@ public:
     Rows& text(const char* label, const std::string& value)
     {
         if (!value.empty())
-            rows_.append(mk(tr(label), utf8(value)));
+            rows_.append(mk(dmiTr(label), utf8(value)));
         return *this;
     }
     Rows& number(const char* label, uint64_t value, bool always = false)
     {
         if (value != 0 || always)
-            rows_.append(mk(tr(label), QString::number(value)));
+            rows_.append(mk(dmiTr(label), QString::number(value)));
         return *this;
     }
     Rows& size(const char* label, uint64_t value)
     {
         if (value != 0)
-            rows_.append(mk(tr(label), Formatter::sizeToString(value)));
+            rows_.append(mk(dmiTr(label), Formatter::sizeToString(value)));
         return *this;
     }
     Rows& hex(const char* label, uint64_t value)
     {
         if (value != 0)
-            rows_.append(mk(tr(label), QString("0x%1").arg(value, 0, 16).toUpper().replace("0X", "0x")));
+            rows_.append(mk(dmiTr(label), QString("0x%1").arg(value, 0, 16).toUpper().replace("0X", "0x")));
         return *this;
     }
     Rows& yesNo(const char* label, bool value)
     {
-        rows_.append(mk(tr(label), value ? tr("Yes") : tr("No")));
+        rows_.append(mk(dmiTr(label), value ? dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Yes"))
+                                            : dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "No"))));
         return *this;
     }
     // |pattern| (translated) with the value; left out when 0.
     Rows& unit(const char* label, const char* pattern, uint64_t value, const char* icon = nullptr)
     {
         if (value != 0)
-            rows_.append(mk(tr(label), tr(pattern).arg(value), icon));
+            rows_.append(mk(dmiTr(label), dmiTr(pattern).arg(value), icon));
         return *this;
     }
     Rows& row(const QString& label, const QString& value)
@@ -77,7 +79,7 @@ public:
     }
     Rows& group(const char* label, const QList<QTreeWidgetItem*>& children)
     {
-        rows_.append(sys_info_items::group(nullptr, tr(label), children));
+        rows_.append(sys_info_items::group(nullptr, dmiTr(label), children));
         return *this;
     }
     QList<QTreeWidgetItem*> take() { return std::move(rows_); }
@@ -98,7 +100,7 @@ QString firstOf(std::initializer_list<std::string> fields, const QString& fallba
 
 QString numbered(const char* pattern, int index)
 {
-    return tr(pattern).arg(index + 1);
+    return dmiTr(pattern).arg(index + 1);
 }
 
 QString probeReading(int kind, int32_t value, const QString& unit)
@@ -109,28 +111,34 @@ QString probeReading(int kind, int32_t value, const QString& unit)
 
 QList<QTreeWidgetItem*> probeRows(int kind, const si::Dmi::Probe& probe)
 {
-    const QString unit = kind == 15 ? tr("mV") : kind == 17 ? tr("C") : tr("mA");
+    const QString unit = kind == 15   ? dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "mV"))
+                         : kind == 17 ? dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "C"))
+                                      : dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "mA"));
     Rows rows;
-    rows.text("Description", probe.description())
-        .text("Location", probe.location())
-        .text("Status", probe.status());
-    const std::pair<const char*, int32_t> readings[] = { { "Nominal Value", probe.nominal_value() },
-                                                         { "Maximum Value", probe.max_value() },
-                                                         { "Minimum Value", probe.min_value() },
-                                                         { "Tolerance", probe.tolerance() } };
+    rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Description"), probe.description())
+        .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Location"), probe.location())
+        .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Status"), probe.status());
+    const std::pair<const char*, int32_t> readings[] = {
+        { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Nominal Value"), probe.nominal_value() },
+        { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Maximum Value"), probe.max_value() },
+        { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Minimum Value"), probe.min_value() },
+        { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Tolerance"), probe.tolerance() }
+    };
     for (const auto& [label, value] : readings)
     {
         if (value != 0)
-            rows.row(tr(label), probeReading(kind, value, unit));
+            rows.row(dmiTr(label), probeReading(kind, value, unit));
     }
     if (probe.resolution() != 0)
     {
         const QString number = kind == 17 ? QString::number(probe.resolution() / 1000.0, 'f', 3)
                                           : QString::number(probe.resolution() / 10.0, 'f', 1);
-        rows.row(tr("Resolution"), QString("%1 %2").arg(number, unit));
+        rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Resolution")),
+                 QString("%1 %2").arg(number, unit));
     }
     if (probe.accuracy() != 0)
-        rows.row(tr("Accuracy"), QString("%1%").arg(probe.accuracy() / 100.0, 0, 'f', 2));
+        rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Accuracy")),
+                 QString("%1%").arg(probe.accuracy() / 100.0, 0, 'f', 2));
     return rows.take();
 }
 
@@ -141,9 +149,11 @@ QList<QTreeWidgetItem*> addressRows(const char* first_label, const std::string& 
     rows.text(first_label, first);
     if (size != 0)
     {
-        rows.row(tr("Starting Address"), QString("0x%1").arg(QString::number(start, 16).toUpper()));
-        rows.row(tr("Ending Address"), QString("0x%1").arg(QString::number(end, 16).toUpper()));
-        rows.size("Size", size);
+        rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Starting Address")),
+                 QString("0x%1").arg(QString::number(start, 16).toUpper()));
+        rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Ending Address")),
+                 QString("0x%1").arg(QString::number(end, 16).toUpper()));
+        rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Size"), size);
     }
     return rows.take();
 }
@@ -177,21 +187,25 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
     static const Kind kKinds[kKindCount] = {
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "BIOS"), kMicrochipIcon, nullptr,
           [](const si::Dmi& d) { return d.bios_size(); },
-          [](const si::Dmi& d, int i) { return firstOf({ d.bios(i).vendor() }, tr("BIOS")); },
+          [](const si::Dmi& d, int i) {
+              return firstOf({ d.bios(i).vendor() }, dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "BIOS")));
+          },
           [](const si::Dmi& d, int i) {
               const auto& b = d.bios(i);
               Rows rows;
-              rows.text("Vendor", b.vendor())
-                  .text("Version", b.version())
-                  .text("Release Date", b.release_date());
-              rows.hex("Address", b.address()).size("ROM Size", b.rom_size()).text("Revision", b.revision());
-              rows.text("Firmware Revision", b.firmware_revision());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Vendor"), b.vendor())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version"), b.version())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Release Date"), b.release_date());
+              rows.hex(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Address"), b.address())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "ROM Size"), b.rom_size())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Revision"), b.revision());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware Revision"), b.firmware_revision());
               if (b.characteristic_size() > 0)
               {
                   QList<QTreeWidgetItem*> list;
                   for (const std::string& c : b.characteristic())
                       list.append(mk(utf8(c), QString()));
-                  rows.group("Characteristics", list);
+                  rows.group(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Characteristics"), list);
               }
               return rows.take();
           } },
@@ -199,103 +213,135 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
           [](const si::Dmi& d) { return d.baseboard_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.baseboard(i).product(), d.baseboard(i).manufacturer() },
-                             numbered("Board %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Board %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& b = d.baseboard(i);
               Rows rows;
-              rows.text("Manufacturer", b.manufacturer())
-                  .text("Product", b.product())
-                  .text("Version", b.version());
-              rows.text("Serial Number", b.serial_number()).text("Asset Tag", b.asset_tag());
-              rows.text("Location in Chassis", b.location()).text("Type", b.type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Manufacturer"), b.manufacturer())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Product"), b.product())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version"), b.version());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Serial Number"), b.serial_number())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Asset Tag"), b.asset_tag());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Location in Chassis"), b.location())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), b.type());
               Rows features;
-              features.yesNo("Hosting Board", b.hosting_board())
-                  .yesNo("Requires Daughter Board", b.requires_daughter_board())
-                  .yesNo("Removable", b.removable())
-                  .yesNo("Replaceable", b.replaceable())
-                  .yesNo("Hot Swappable", b.hot_swappable());
-              rows.group("Features", features.take());
+              features.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Hosting Board"), b.hosting_board())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Requires Daughter Board"),
+                         b.requires_daughter_board())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Removable"), b.removable())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Replaceable"), b.replaceable())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Hot Swappable"), b.hot_swappable());
+              rows.group(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Features"), features.take());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Chassis"), kComputerCaseIcon, nullptr,
           [](const si::Dmi& d) { return d.chassis_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.chassis(i).type(), d.chassis(i).manufacturer() }, numbered("Chassis %1", i));
+              return firstOf({ d.chassis(i).type(), d.chassis(i).manufacturer() },
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Chassis %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& c = d.chassis(i);
               Rows rows;
-              rows.text("Manufacturer", c.manufacturer())
-                  .text("Type", c.type())
-                  .yesNo("Lock Present", c.lock_present());
-              rows.text("Version", c.version())
-                  .text("Serial Number", c.serial_number())
-                  .text("Asset Tag", c.asset_tag());
-              rows.text("SKU Number", c.sku_number()).text("Boot-up State", c.boot_up_state());
-              rows.text("Power Supply State", c.power_supply_state())
-                  .text("Thermal State", c.thermal_state());
-              rows.text("Security Status", c.security_status()).unit("Height", "%1 U", c.height());
-              rows.number("Power Cords", c.power_cords());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Manufacturer"), c.manufacturer())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), c.type())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Lock Present"), c.lock_present());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version"), c.version())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Serial Number"), c.serial_number())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Asset Tag"), c.asset_tag());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "SKU Number"), c.sku_number())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Boot-up State"), c.boot_up_state());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Power Supply State"), c.power_supply_state())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Thermal State"), c.thermal_state());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Security Status"), c.security_status())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Height"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 U"), c.height());
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Power Cords"), c.power_cords());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Processors"), kMicrochipIcon, nullptr,
           [](const si::Dmi& d) { return d.processor_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.processor(i).version(), d.processor(i).socket_designation() },
-                             numbered("Processor %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Processor %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& p = d.processor(i);
               Rows rows;
               if (!p.populated())
-                  return rows.row(tr("Installed"), tr("No")).take();
-              rows.text("Manufacturer", p.manufacturer())
-                  .text("Version", p.version())
-                  .text("Family", p.family());
-              rows.text("Type", p.type())
-                  .text("Status", p.status())
-                  .text("Socket Designation", p.socket_designation());
-              rows.text("Socket", p.socket()).text("Socket Type", p.socket_type());
+                  return rows
+                      .row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Installed")),
+                           dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "No")))
+                      .take();
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Manufacturer"), p.manufacturer())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version"), p.version())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Family"), p.family());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), p.type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Status"), p.status())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Socket Designation"), p.socket_designation());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Socket"), p.socket())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Socket Type"), p.socket_type());
               if (p.id() != 0)
-                  rows.row(tr("ID"), QString("%1").arg(p.id(), 16, 16, QChar('0')).toUpper());
+                  rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "ID")),
+                           QString(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1"))
+                               .arg(p.id(), 16, 16, QChar('0'))
+                               .toUpper());
               if (p.voltage() > 0)
-                  rows.row(tr("Voltage"), tr("%1 V").arg(p.voltage(), 0, 'f', 1));
-              rows.unit("External Clock", "%1 MHz", p.external_clock(), kFrequencyIcon);
-              rows.unit("Max Speed", "%1 MHz", p.max_speed(), kFrequencyIcon);
-              rows.unit("Current Speed", "%1 MHz", p.current_speed(), kFrequencyIcon);
-              rows.number("Core Count", p.core_count()).number("Cores Enabled", p.core_enabled());
-              rows.number("Thread Count", p.thread_count()).number("Threads Enabled", p.thread_enabled());
-              rows.text("Serial Number", p.serial_number()).text("Asset Tag", p.asset_tag());
-              rows.text("Part Number", p.part_number()).yesNo("64-bit Capable", p.support_64bit());
-              rows.yesNo("Multi-Core", p.support_multi_core())
-                  .yesNo("Hardware Thread", p.support_hardware_thread());
-              rows.yesNo("Execute Protection", p.support_execute_protection());
-              rows.yesNo("Enhanced Virtualization", p.support_enhanced_virtualization());
-              rows.yesNo("Power/Performance Control", p.support_power_control());
+                  rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Voltage")),
+                           dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 V")).arg(p.voltage(), 0, 'f', 1));
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "External Clock"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 MHz"), p.external_clock(), kFrequencyIcon);
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Max Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 MHz"), p.max_speed(), kFrequencyIcon);
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Current Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 MHz"), p.current_speed(), kFrequencyIcon);
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Core Count"), p.core_count())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Cores Enabled"), p.core_enabled());
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Thread Count"), p.thread_count())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Threads Enabled"), p.thread_enabled());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Serial Number"), p.serial_number())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Asset Tag"), p.asset_tag());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Part Number"), p.part_number())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "64-bit Capable"), p.support_64bit());
+              rows.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Multi-Core"), p.support_multi_core())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Hardware Thread"),
+                         p.support_hardware_thread());
+              rows.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Execute Protection"),
+                         p.support_execute_protection());
+              rows.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Enhanced Virtualization"),
+                         p.support_enhanced_virtualization());
+              rows.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Power/Performance Control"),
+                         p.support_power_control());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Caches"), kMicrochipIcon, nullptr,
           [](const si::Dmi& d) { return d.cache_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.cache(i).designation() }, tr("L%1 Cache").arg(d.cache(i).level()));
+              return firstOf(
+                  { d.cache(i).designation() },
+                  dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "L%1 Cache")).arg(d.cache(i).level()));
           },
           [](const si::Dmi& d, int i) {
               const auto& c = d.cache(i);
               Rows rows;
-              rows.text("Socket Designation", c.designation())
-                  .number("Level", c.level(), true)
-                  .text("Type", c.type());
-              rows.size("Installed Size", c.current_size()).size("Maximum Size", c.max_size());
-              rows.text("Location", c.location())
-                  .text("Operational Mode", c.mode())
-                  .text("SRAM Type", c.sram_type());
-              rows.text("Supported SRAM Types", c.supported_sram_type());
-              rows.text("Error Correction Type", c.error_correction_type())
-                  .text("Associativity", c.associativity());
-              rows.unit("Speed", "%1 ns", c.speed())
-                  .yesNo("Enabled", c.enabled())
-                  .yesNo("Socketed", c.socketed());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Socket Designation"), c.designation())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Level"), c.level(), true)
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), c.type());
+              rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Installed Size"), c.current_size())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Maximum Size"), c.max_size());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Location"), c.location())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Operational Mode"), c.mode())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "SRAM Type"), c.sram_type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Supported SRAM Types"),
+                        c.supported_sram_type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Error Correction Type"),
+                        c.error_correction_type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Associativity"), c.associativity());
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 ns"), c.speed())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Enabled"), c.enabled())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Socketed"), c.socketed());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Port Connectors"), kPs2MaleIcon, nullptr,
@@ -303,148 +349,195 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
           [](const si::Dmi& d, int i) {
               const auto& p = d.port_connector(i);
               return firstOf({ p.external_designator(), p.internal_designator(), p.type() },
-                             numbered("Port %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Port %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& p = d.port_connector(i);
               Rows rows;
-              rows.text("Port Type", p.type()).text("Internal Designator", p.internal_designator());
-              rows.text("Internal Connector Type", p.internal_connector_type());
-              rows.text("External Designator", p.external_designator());
-              rows.text("External Connector Type", p.external_connector_type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Port Type"), p.type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Internal Designator"),
+                        p.internal_designator());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Internal Connector Type"),
+                        p.internal_connector_type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "External Designator"),
+                        p.external_designator());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "External Connector Type"),
+                        p.external_connector_type());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "System Slots"), kPs2MaleIcon, nullptr,
           [](const si::Dmi& d) { return d.system_slot_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.system_slot(i).designation(), d.system_slot(i).type() },
-                             numbered("Slot %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Slot %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& s = d.system_slot(i);
               Rows rows;
-              rows.text("Designation", s.designation())
-                  .text("Type", s.type())
-                  .text("Data Bus Width", s.data_bus_width());
-              rows.text("Current Usage", s.usage())
-                  .text("Length", s.length())
-                  .text("Bus Address", s.bus_address());
-              rows.number("ID", s.id(), true);
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Designation"), s.designation())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), s.type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Data Bus Width"), s.data_bus_width());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Current Usage"), s.usage())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Length"), s.length())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Bus Address"), s.bus_address());
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "ID"), s.id(), true);
               Rows characteristics;
-              characteristics.yesNo("5 V Provided", s.provides_5_volts())
-                  .yesNo("3.3 V Provided", s.provides_3_volts())
-                  .yesNo("Shared", s.shared())
-                  .yesNo("PME Signal", s.supports_pme())
-                  .yesNo("Hot Plug", s.supports_hot_plug())
-                  .yesNo("SMBus Signal", s.supports_smbus())
-                  .yesNo("Bifurcation", s.supports_bifurcation());
-              rows.group("Characteristics", characteristics.take());
+              characteristics
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "5 V Provided"), s.provides_5_volts())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "3.3 V Provided"), s.provides_3_volts())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Shared"), s.shared())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "PME Signal"), s.supports_pme())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Hot Plug"), s.supports_hot_plug())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "SMBus Signal"), s.supports_smbus())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Bifurcation"), s.supports_bifurcation());
+              rows.group(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Characteristics"), characteristics.take());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "On-board Devices"), kNetworkCardIcon, nullptr,
           [](const si::Dmi& d) { return d.on_board_device_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.on_board_device(i).description(), d.on_board_device(i).type() },
-                             numbered("Device %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& o = d.on_board_device(i);
               Rows rows;
-              rows.text("Description", o.description())
-                  .text("Type", o.type())
-                  .number("Type Instance", o.instance());
-              rows.text("Bus Address", o.bus_address()).yesNo("Enabled", o.enabled());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Description"), o.description())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), o.type())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type Instance"), o.instance());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Bus Address"), o.bus_address())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Enabled"), o.enabled());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "OEM Strings"), kFileDocumentIcon,
           QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "OEM Strings"),
           [](const si::Dmi& d) { return d.oem_string_size() > 0 ? 1 : 0; }, nullptr,
-          [](const si::Dmi& d, int) { return stringRows("String %1", d.oem_string()); } },
+          [](const si::Dmi& d, int) {
+              return stringRows(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "String %1"), d.oem_string());
+          } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configuration Options"), kGearIcon,
           QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configuration Options"),
           [](const si::Dmi& d) { return d.configuration_option_size() > 0 ? 1 : 0; }, nullptr,
-          [](const si::Dmi& d, int) { return stringRows("Option %1", d.configuration_option()); } },
+          [](const si::Dmi& d, int) {
+              return stringRows(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Option %1"), d.configuration_option());
+          } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Arrays"), kMemorySlotIcon, nullptr,
           [](const si::Dmi& d) { return d.memory_array_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.memory_array(i).use(), d.memory_array(i).location() },
-                             numbered("Array %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Array %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& a = d.memory_array(i);
               Rows rows;
-              rows.text("Location", a.location())
-                  .text("Use", a.use())
-                  .text("Error Correction", a.error_correction());
-              rows.size("Maximum Capacity", a.max_capacity())
-                  .number("Number of Devices", a.device_count(), true);
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Location"), a.location())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Use"), a.use())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Error Correction"), a.error_correction());
+              rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Maximum Capacity"), a.max_capacity())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Number of Devices"), a.device_count(), true);
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Devices"), kMemorySlotIcon, nullptr,
           [](const si::Dmi& d) { return d.memory_device_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.memory_device(i).location(), d.memory_device(i).bank() },
-                             numbered("Device %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& m = d.memory_device(i);
               Rows rows;
-              rows.text("Location", m.location()).text("Bank", m.bank());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Location"), m.location())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Bank"), m.bank());
               if (!m.present())
-                  return rows.row(tr("Installed"), tr("No")).take();
-              rows.text("Manufacturer", m.manufacturer()).size("Size", m.size()).text("Type", m.type());
-              rows.text("Type Detail", m.type_detail()).text("Form Factor", m.form_factor());
-              rows.text("Technology", m.technology()).unit("Speed", "%1 MT/s", m.speed(), kFrequencyIcon);
-              rows.unit("Configured Speed", "%1 MT/s", m.configured_speed(), kFrequencyIcon);
-              rows.unit("Total Width", "%1 bit", m.total_width())
-                  .unit("Data Width", "%1 bit", m.data_width());
-              rows.number("Rank", m.rank()).unit("Minimum Voltage", "%1 mV", m.min_voltage());
-              rows.unit("Maximum Voltage", "%1 mV", m.max_voltage());
-              rows.unit("Configured Voltage", "%1 mV", m.configured_voltage());
-              rows.text("Part Number", m.part_number()).text("Serial Number", m.serial_number());
-              rows.text("Asset Tag", m.asset_tag()).text("Firmware Version", m.firmware_version());
-              rows.size("Non-volatile Size", m.non_volatile_size()).size("Volatile Size", m.volatile_size());
-              rows.size("Cache Size", m.cache_size()).size("Logical Size", m.logical_size());
+                  return rows
+                      .row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Installed")),
+                           dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "No")))
+                      .take();
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Manufacturer"), m.manufacturer())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Size"), m.size())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), m.type());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type Detail"), m.type_detail())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Form Factor"), m.form_factor());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Technology"), m.technology())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 MT/s"), m.speed(), kFrequencyIcon);
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configured Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 MT/s"), m.configured_speed(),
+                        kFrequencyIcon);
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Total Width"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 bit"), m.total_width())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Data Width"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 bit"), m.data_width());
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Rank"), m.rank())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Minimum Voltage"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 mV"), m.min_voltage());
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Maximum Voltage"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 mV"), m.max_voltage());
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configured Voltage"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 mV"), m.configured_voltage());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Part Number"), m.part_number())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Serial Number"), m.serial_number());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Asset Tag"), m.asset_tag())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware Version"), m.firmware_version());
+              rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Non-volatile Size"), m.non_volatile_size())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Volatile Size"), m.volatile_size());
+              rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Cache Size"), m.cache_size())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Logical Size"), m.logical_size());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Errors"), kMemorySlotIcon, nullptr,
           [](const si::Dmi& d) { return d.memory_error_size(); },
-          [](const si::Dmi&, int i) { return numbered("Record %1", i); },
+          [](const si::Dmi&, int i) {
+              return numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Record %1"), i);
+          },
           [](const si::Dmi& d, int i) {
               const auto& e = d.memory_error(i);
               Rows rows;
-              rows.text("Type", e.type())
-                  .text("Granularity", e.granularity())
-                  .text("Operation", e.operation());
-              rows.hex("Vendor Syndrome", e.syndrome()).hex("Memory Array Address", e.array_address());
-              rows.hex("Device Address", e.device_address()).unit("Resolution", "%1 bytes", e.resolution());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), e.type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Granularity"), e.granularity())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Operation"), e.operation());
+              rows.hex(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Vendor Syndrome"), e.syndrome())
+                  .hex(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Array Address"), e.array_address());
+              rows.hex(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device Address"), e.device_address())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Resolution"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 bytes"), e.resolution());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Array Addresses"), kMemorySlotIcon, nullptr,
           [](const si::Dmi& d) { return d.memory_array_address_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.memory_array_address(i).array() }, numbered("Range %1", i));
+              return firstOf({ d.memory_array_address(i).array() },
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Range %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& a = d.memory_array_address(i);
               QList<QTreeWidgetItem*> rows =
-                  addressRows("Array", a.array(), a.start_address(), a.end_address(), a.size());
-              rows.append(Rows().number("Partition Width", a.partition_width()).take());
+                  addressRows(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Array"), a.array(), a.start_address(),
+                              a.end_address(), a.size());
+              rows.append(
+                  Rows()
+                      .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Partition Width"), a.partition_width())
+                      .take());
               return rows;
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Memory Device Addresses"), kMemorySlotIcon, nullptr,
           [](const si::Dmi& d) { return d.memory_device_address_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.memory_device_address(i).device() }, numbered("Range %1", i));
+              return firstOf({ d.memory_device_address(i).device() },
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Range %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& a = d.memory_device_address(i);
               QList<QTreeWidgetItem*> rows =
-                  addressRows("Device", a.device(), a.start_address(), a.end_address(), a.size());
+                  addressRows(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device"), a.device(), a.start_address(),
+                              a.end_address(), a.size());
               rows.append(Rows()
-                              .number("Partition Row Position", a.row_position())
-                              .number("Interleave Position", a.interleave_position())
-                              .number("Interleaved Data Depth", a.interleave_depth())
+                              .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Partition Row Position"),
+                                      a.row_position())
+                              .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Interleave Position"),
+                                      a.interleave_position())
+                              .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Interleaved Data Depth"),
+                                      a.interleave_depth())
                               .take());
               return rows;
           } },
@@ -452,53 +545,62 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
           [](const si::Dmi& d) { return d.voltage_probe_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.voltage_probe(i).description(), d.voltage_probe(i).location() },
-                             numbered("Probe %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Probe %1"), i));
           },
           [](const si::Dmi& d, int i) { return probeRows(15, d.voltage_probe(i)); } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Cooling Devices"), kHeartMonitorIcon, nullptr,
           [](const si::Dmi& d) { return d.cooling_device_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.cooling_device(i).description(), d.cooling_device(i).type() },
-                             numbered("Device %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& c = d.cooling_device(i);
               Rows rows;
-              rows.text("Description", c.description()).text("Type", c.type()).text("Status", c.status());
-              rows.number("Cooling Unit Group", c.unit_group())
-                  .unit("Nominal Speed", "%1 rpm", c.nominal_speed());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Description"), c.description())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Type"), c.type())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Status"), c.status());
+              rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Cooling Unit Group"), c.unit_group())
+                  .unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Nominal Speed"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 rpm"), c.nominal_speed());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Temperature Probes"), kElectricalIcon, nullptr,
           [](const si::Dmi& d) { return d.temperature_probe_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.temperature_probe(i).description(), d.temperature_probe(i).location() },
-                             numbered("Probe %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Probe %1"), i));
           },
           [](const si::Dmi& d, int i) { return probeRows(17, d.temperature_probe(i)); } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Current Probes"), kElectricalIcon, nullptr,
           [](const si::Dmi& d) { return d.current_probe_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.current_probe(i).description(), d.current_probe(i).location() },
-                             numbered("Probe %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Probe %1"), i));
           },
           [](const si::Dmi& d, int i) { return probeRows(18, d.current_probe(i)); } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "System Boot"), kRestartIcon,
           QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "System Boot"),
           [](const si::Dmi& d) { return d.boot_status().empty() ? 0 : 1; }, nullptr,
-          [](const si::Dmi& d, int) { return Rows().text("Boot Status", d.boot_status()).take(); } },
+          [](const si::Dmi& d, int) {
+              return Rows()
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Boot Status"), d.boot_status())
+                  .take();
+          } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Additional Information"), kFileDocumentIcon, nullptr,
           [](const si::Dmi& d) { return d.additional_info_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.additional_info(i).text() }, numbered("Entry %1", i));
+              return firstOf({ d.additional_info(i).text() },
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Entry %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& a = d.additional_info(i);
               Rows rows;
-              rows.text("String", a.text()).text("Value", a.value());
-              rows.row(tr("Referenced Handle"),
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "String"), a.text())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Value"), a.value());
+              rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Referenced Handle")),
                        QString("0x%1").arg(a.referenced_handle(), 4, 16, QChar('0')));
-              rows.row(tr("Referenced Offset"),
+              rows.row(dmiTr(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Referenced Offset")),
                        QString("0x%1").arg(a.referenced_offset(), 2, 16, QChar('0')));
               return rows.take();
           } },
@@ -506,49 +608,65 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
           [](const si::Dmi& d) { return d.tpm_device_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.tpm_device(i).description(), d.tpm_device(i).vendor_id() },
-                             numbered("Device %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& t = d.tpm_device(i);
               Rows rows;
-              rows.text("Description", t.description()).text("Vendor ID", t.vendor_id());
-              rows.text("Specification Version", t.spec_version())
-                  .text("Firmware Version", t.firmware_version());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Description"), t.description())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Vendor ID"), t.vendor_id());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Specification Version"), t.spec_version())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware Version"), t.firmware_version());
               Rows characteristics;
-              characteristics.yesNo("Configurable by Firmware", t.configurable_by_firmware())
-                  .yesNo("Configurable by Software", t.configurable_by_software())
-                  .yesNo("Configurable by OEM", t.configurable_by_oem());
-              rows.group("Characteristics", characteristics.take());
+              characteristics
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configurable by Firmware"),
+                         t.configurable_by_firmware())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configurable by Software"),
+                         t.configurable_by_software())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Configurable by OEM"),
+                         t.configurable_by_oem());
+              rows.group(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Characteristics"), characteristics.take());
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Processor Additional Information"), kMicrochipIcon, nullptr,
           [](const si::Dmi& d) { return d.processor_info_ext_size(); },
           [](const si::Dmi& d, int i) {
               return firstOf({ d.processor_info_ext(i).processor(), d.processor_info_ext(i).architecture() },
-                             numbered("Entry %1", i));
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Entry %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& p = d.processor_info_ext(i);
-              return Rows().text("Processor", p.processor()).text("Architecture", p.architecture()).take();
+              return Rows()
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Processor"), p.processor())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Architecture"), p.architecture())
+                  .take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware Inventory"), kProcessorIcon, nullptr,
           [](const si::Dmi& d) { return d.firmware_inventory_size(); },
           [](const si::Dmi& d, int i) {
-              return firstOf({ d.firmware_inventory(i).name() }, numbered("Firmware %1", i));
+              return firstOf({ d.firmware_inventory(i).name() },
+                             numbered(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware %1"), i));
           },
           [](const si::Dmi& d, int i) {
               const auto& f = d.firmware_inventory(i);
               Rows rows;
-              rows.text("Name", f.name()).text("Manufacturer", f.manufacturer()).text("Version", f.version());
-              rows.text("Version Format", f.version_format())
-                  .text("Lowest Supported Version", f.lowest_version());
-              rows.text("Release Date", f.release_date()).text("ID", f.id()).text("ID Format", f.id_format());
-              rows.text("State", f.state())
-                  .size("Image Size", f.image_size())
-                  .yesNo("Updatable", f.updatable());
-              rows.yesNo("Write-protected", f.write_protected());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Name"), f.name())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Manufacturer"), f.manufacturer())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version"), f.version());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Version Format"), f.version_format())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Lowest Supported Version"),
+                        f.lowest_version());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Release Date"), f.release_date())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "ID"), f.id())
+                  .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "ID Format"), f.id_format());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "State"), f.state())
+                  .size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Image Size"), f.image_size())
+                  .yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Updatable"), f.updatable());
+              rows.yesNo(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Write-protected"), f.write_protected());
               if (f.component_size() > 0)
-                  rows.group("Associated Components", stringRows("Component %1", f.component()));
+                  rows.group(
+                      QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Associated Components"),
+                      stringRows(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Component %1"), f.component()));
               return rows.take();
           } },
         { QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Misc"), kInfoIcon,
@@ -557,8 +675,10 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
           [](const si::Dmi& d, int) {
               const auto& m = d.misc();
               Rows rows;
-              rows.text("SMBIOS Version", m.smbios_version()).number("Structures", m.structure_count());
-              rows.unit("Structures Size", "%1 bytes", m.structure_size());
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "SMBIOS Version"), m.smbios_version())
+                  .number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Structures"), m.structure_count());
+              rows.unit(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Structures Size"),
+                        QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "%1 bytes"), m.structure_size());
               return rows.take();
           } },
     };
@@ -635,14 +755,14 @@ void SysInfoWidgetDmi::setSystemInfo(const si::SystemInfo& system_info)
         QStringList titles;
         if (k.single_title)
         {
-            titles.append(tr(k.group));
+            titles.append(dmiTr(k.group));
         }
         else
         {
             for (int i = 0; i < count; ++i)
                 titles.append(k.title(*dmi_, i));
         }
-        addGroup(kind, k.icon, tr(k.group), titles);
+        addGroup(kind, k.icon, dmiTr(k.group), titles);
     }
     fitColumns(1);
     if (tree_->topLevelItemCount() > 0)
@@ -676,7 +796,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetDmi::tableItems(int kind, int index) const
         return {};
     const Kind& k = kinds()[kind];
     if (k.single_title)
-        return { sys_info_items::group(k.icon, tr(k.single_title), k.rows(*dmi_, 0)) };
+        return { sys_info_items::group(k.icon, dmiTr(k.single_title), k.rows(*dmi_, 0)) };
 
     const int count = k.count(*dmi_);
     QList<QTreeWidgetItem*> items;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 
@@ -30,13 +31,13 @@ std::string SysInfoWidgetDrivers::category() const
 // static
 QString SysInfoWidgetDrivers::statusToString(Driver::Status status)
 {
-    return sys_info_items::serviceStatusText("SysInfoWidgetDrivers", status);
+    return sys_info_items::serviceStatusText(status);
 }
 
 // static
 QString SysInfoWidgetDrivers::startupTypeToString(Driver::StartupType startup_type)
 {
-    return sys_info_items::serviceStartupTypeText("SysInfoWidgetDrivers", startup_type);
+    return sys_info_items::serviceStartupTypeText(startup_type);
 }
 
 void SysInfoWidgetDrivers::setSystemInfo(const proto::system_info::SystemInfo& system_info)
@@ -47,7 +48,7 @@ void SysInfoWidgetDrivers::setSystemInfo(const proto::system_info::SystemInfo& s
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kNetworkCardIcon);
+    const QIcon icon = base::themeIcon(kNetworkCardIcon);
     for (const Driver& driver : system_info.drivers().driver())
     {
         addListRow(tree_, icon,

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
@@ -59,7 +60,7 @@ void SysInfoWidgetDrives::setSystemInfo(const proto::system_info::SystemInfo& sy
     if (!system_info.has_physical_drives())
         return;
 
-    const QIcon icon(kHddIcon);
+    const QIcon icon = base::themeIcon(kHddIcon);
     for (const proto::system_info::PhysicalDrives::Drive& drive : system_info.physical_drives().drive())
     {
         QList<QTreeWidgetItem*> rows;

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/sys_info/formatter.h"
 #include "proto/system_info_constants.h"
@@ -208,9 +209,9 @@ void SysInfoWidgetEventLogs::setSystemInfo(const si::SystemInfo& system_info)
     setPagingEnabled(!logs.at_newest(), !logs.at_oldest());
     LOG(INFO) << "Events count:" << logs.event_size();
 
-    const QIcon error_icon(kHighImportanceIcon);
-    const QIcon warning_icon(kBoxImportantIcon);
-    const QIcon info_icon(kInfoIcon);
+    const QIcon error_icon = base::themeIcon(kHighImportanceIcon);
+    const QIcon warning_icon = base::themeIcon(kBoxImportantIcon);
+    const QIcon info_icon = base::themeIcon(kInfoIcon);
     for (const Event& event : logs.event())
     {
         auto* item = new EventItem(event.time());

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 
@@ -44,7 +45,7 @@ void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& 
         }
     };
 
-    const QIcon icon(kCertificateIcon);
+    const QIcon icon = base::themeIcon(kCertificateIcon);
     for (const proto::system_info::Licenses::License& license : system_info.licenses().license())
     {
         QList<QTreeWidgetItem*> rows;

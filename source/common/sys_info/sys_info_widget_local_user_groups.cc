@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -29,7 +30,7 @@ void SysInfoWidgetLocalUserGroups::setSystemInfo(const proto::system_info::Syste
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kUserAccountIcon);
+    const QIcon icon = base::themeIcon(kUserAccountIcon);
     for (const auto& group : system_info.local_user_groups().local_user_group())
     {
         if (group.name().empty())

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 
@@ -64,7 +65,7 @@ void SysInfoWidgetMonitors::setSystemInfo(const proto::system_info::SystemInfo& 
         return;
     }
 
-    const QIcon icon(kImacIcon);
+    const QIcon icon = base::themeIcon(kImacIcon);
     for (const proto::system_info::Monitors::Monitor& monitor : system_info.monitors().monitor())
     {
         if (monitor.system_name().empty())

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -31,7 +32,7 @@ void SysInfoWidgetOpenFiles::setSystemInfo(const proto::system_info::SystemInfo&
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kNasIcon);
+    const QIcon icon = base::themeIcon(kNasIcon);
     for (const auto& file : system_info.open_files().open_file())
     {
         addListRow(tree_, icon,

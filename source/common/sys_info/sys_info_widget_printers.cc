@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
@@ -34,7 +35,7 @@ void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& 
         return;
     }
 
-    const QIcon icon(kPrinterIcon);
+    const QIcon icon = base::themeIcon(kPrinterIcon);
     for (const proto::system_info::Printers::Printer& printer : system_info.printers().printer())
     {
         QList<QTreeWidgetItem*> rows;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/formatter.h"
 #include "proto/system_info_constants.h"
 
@@ -61,7 +62,7 @@ void SysInfoWidgetProcesses::setSystemInfo(const proto::system_info::SystemInfo&
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kHeartMonitorIcon);
+    const QIcon icon = base::themeIcon(kHeartMonitorIcon);
     for (const proto::system_info::Processes::Process& process : system_info.processes().process())
     {
         QString name = QString::fromStdString(process.name());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -31,7 +32,7 @@ void SysInfoWidgetRoutes::setSystemInfo(const proto::system_info::SystemInfo& sy
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kFlowChartIcon);
+    const QIcon icon = base::themeIcon(kFlowChartIcon);
     for (const auto& route : system_info.routes().route())
     {
         addListRow(tree_, icon,

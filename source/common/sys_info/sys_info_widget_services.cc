@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
 
@@ -30,13 +31,13 @@ std::string SysInfoWidgetServices::category() const
 // static
 QString SysInfoWidgetServices::statusToString(Service::Status status)
 {
-    return sys_info_items::serviceStatusText("SysInfoWidgetServices", status);
+    return sys_info_items::serviceStatusText(status);
 }
 
 // static
 QString SysInfoWidgetServices::startupTypeToString(Service::StartupType startup_type)
 {
-    return sys_info_items::serviceStartupTypeText("SysInfoWidgetServices", startup_type);
+    return sys_info_items::serviceStartupTypeText(startup_type);
 }
 
 void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& system_info)
@@ -47,7 +48,7 @@ void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& 
         tree_->setEnabled(false);
         return;
     }
-    const QIcon icon(kGearIcon);
+    const QIcon icon = base::themeIcon(kGearIcon);
     for (const Service& service : system_info.services().service())
     {
         addListRow(tree_, icon,

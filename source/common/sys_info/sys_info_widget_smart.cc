@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "base/application/theme_icons.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "common/sys_info/sys_info_report.h"
@@ -110,7 +111,7 @@ void SysInfoWidgetSmart::setSystemInfo(const proto::system_info::SystemInfo& sys
     for (int i = 0; i < drives_->drive_size(); ++i)
     {
         auto* item = new QTreeWidgetItem(tree_);
-        item->setIcon(0, QIcon(kHddIcon));
+        item->setIcon(0, base::themeIcon(kHddIcon));
         item->setText(0, driveTitle(i));
         item->setData(0, Qt::UserRole, i);
     }
@@ -367,7 +368,7 @@ void SysInfoWidgetSmart::onCurrentDriveChanged()
     tree_health_->setHeaderLabels(header);
     const QList<QTreeWidgetItem*> items = healthItems(index);
     tree_health_->addTopLevelItems(items);
-    const QIcon icon(kHddIcon);
+    const QIcon icon = base::themeIcon(kHddIcon);
     for (QTreeWidgetItem* item : items)
         item->setIcon(0, icon);
     for (int column = 0; column < tree_health_->columnCount(); ++column)

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,13 +25,23 @@ xcb_atom_t atomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    return atomOf(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name));
+}
+
+xcb_connection_t* applicationConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 // static
 void XWindowUtil::removeTakeFocusProtocol(uint64_t window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = applicationConnection();
     if (!connection)
         return;
 
@@ -67,6 +79,40 @@ void XWindowUtil::removeTakeFocusProtocol(uint64_t window)
 
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(kept.size()), kept.data());
+    xcb_flush(connection);
+}
+
+// static
+void XWindowUtil::skipTaskbar(uint64_t window)
+{
+    xcb_connection_t* connection = applicationConnection();
+    if (!connection)
+        return;
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t wanted[] = { internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                  internAtom(connection, "_NET_WM_STATE_SKIP_PAGER") };
+    if (state == XCB_ATOM_NONE || wanted[0] == XCB_ATOM_NONE || wanted[1] == XCB_ATOM_NONE)
+        return;
+
+    // The toolkit merges its own states into what the property holds when it maps the window.
+    const xcb_window_t id = static_cast<xcb_window_t>(window);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, kMaxProtocols), nullptr),
+        &free);
+    std::vector<xcb_atom_t> atoms;
+    if (reply && reply->format == 32)
+    {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        atoms.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const xcb_atom_t atom : wanted)
+    {
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
     xcb_flush(connection);
 }
 

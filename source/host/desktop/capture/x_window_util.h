@@ -14,6 +14,10 @@ public:
     // connection, so that the window manager does not hand it the focus. Does nothing when the
     // application does not run on X11.
     static void removeTakeFocusProtocol(uint64_t window);
+
+    // Adds _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER to the state of a window that is
+    // not mapped yet, so that task bars and pagers leave it out. Does nothing off X11.
+    static void skipTaskbar(uint64_t window);
 };
 
 } // namespace host

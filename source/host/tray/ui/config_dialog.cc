@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "base/net/address.h"
 #include "base/process/process_util.h"
+#include "base/update/update_checker.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/msg_box.h"
@@ -40,7 +42,6 @@ constexpr int kRouterKeySize = 32;
 constexpr int64_t kMsPerMinute = 60000;
 constexpr int64_t kMsPerSecond = 1000;
 
-const char kDefaultUpdateServer[] = "https://telvo.org/updates";
 const char kWebSite[] = "https://telvo.org";
 
 // One account of the user list; it sorts names the way people read them (user2 before user10).
@@ -50,7 +51,7 @@ public:
     explicit UserTreeItem(const base::User& user) : entry_id_(user.id)
     {
         setText(0, user.name);
-        setIcon(0, QIcon(user.isEnabled() ? ":/img/user.svg" : ":/img/locked-user.svg"));
+        setIcon(0, base::themeIcon(user.isEnabled() ? ":/img/user.svg" : ":/img/locked-user.svg"));
     }
 
     int64_t entryId() const { return entry_id_; }
@@ -97,7 +98,10 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     });
     connect(ui_->combobox_update_channel, &QComboBox::currentIndexChanged, this,
             &ConfigDialog::onConfigChanged);
-    ui_->edit_update_server->setPlaceholderText(kDefaultUpdateServer);
+    ui_->edit_update_server->setPlaceholderText(base::UpdateChecker::defaultServer());
+    // The default address shown whole, however short the labels of the language are.
+    ui_->edit_update_server->setMinimumWidth(
+        ui_->edit_update_server->fontMetrics().horizontalAdvance(base::UpdateChecker::defaultServer()) + 16);
     ui_->edit_update_public_key->setMaxLength(64);
     connect(ui_->edit_update_server, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);
     connect(ui_->edit_update_public_key, &QLineEdit::textChanged, this, &ConfigDialog::onConfigChanged);

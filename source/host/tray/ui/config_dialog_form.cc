@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
+#include "base/update/update_checker.h"
 #include "common/desktop/dialog_button_box.h"
 
 namespace host {
@@ -50,7 +52,7 @@ QHBoxLayout* row(QWidget* label, QWidget* field)
 QPushButton* userButton(QWidget* parent, const char* name, const char* icon)
 {
     auto* button = named<QPushButton>(parent, name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(base::themeIcon(icon));
     button->setIconSize(QSize(24, 24));
     return button;
 }
@@ -216,15 +218,17 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
     tree_users->setColumnCount(1);
     tree_users->setIndentation(0);
     tree_users->setSortingEnabled(true);
+    // The header's default indicator is descending; names read from A to Z.
+    tree_users->sortByColumn(0, Qt::AscendingOrder);
     tree_users->setContextMenuPolicy(Qt::CustomContextMenu);
     users_layout->addWidget(tree_users);
     tab_bar->addTab(users, QString());
 
-    action_add = new QAction(QIcon(":/img/add.svg"), QString(), dialog);
+    action_add = new QAction(base::themeIcon(":/img/add.svg"), QString(), dialog);
     action_add->setObjectName("action_add");
-    action_modify = new QAction(QIcon(":/img/pencil-drawing.svg"), QString(), dialog);
+    action_modify = new QAction(base::themeIcon(":/img/pencil-drawing.svg"), QString(), dialog);
     action_modify->setObjectName("action_modify");
-    action_delete = new QAction(QIcon(":/img/cancel.svg"), QString(), dialog);
+    action_delete = new QAction(base::themeIcon(":/img/cancel.svg"), QString(), dialog);
     action_delete->setObjectName("action_delete");
 
     tab_bar->setCurrentIndex(0);
@@ -250,10 +254,16 @@ void ConfigDialogForm::retranslateUi(QDialog* dialog)
     label_update_channel->setText(QCoreApplication::translate("host::ConfigDialog", "Update channel:"));
     label_update_server->setText(QCoreApplication::translate("host::ConfigDialog", "Update server:"));
     label_update_public_key->setText(QCoreApplication::translate("host::ConfigDialog", "Public key:"));
-    label_update_server_hint->setText(QCoreApplication::translate(
-        "host::ConfigDialog",
-        "If the update server is not specified, the default one is used. If the public key is "
-        "not specified, the built-in one is used."));
+    // What an empty key field means depends on whether this build carries a release-signing key.
+    label_update_server_hint->setText(
+        base::UpdateChecker::builtInPublicKeys().isEmpty()
+            ? QCoreApplication::translate("host::ConfigDialog",
+                                          "If the update server is not specified, the default one is used. "
+                                          "This build has no built-in public key: updates are only offered "
+                                          "when a public key is specified.")
+            : QCoreApplication::translate("host::ConfigDialog",
+                                          "If the update server is not specified, the default one is used. "
+                                          "If the public key is not specified, the built-in one is used."));
     button_check_updates->setText(QCoreApplication::translate("host::ConfigDialog", "Check for updates"));
     groupbox_import_export->setTitle(QCoreApplication::translate("host::ConfigDialog", "Settings"));
     button_import->setText(QCoreApplication::translate("host::ConfigDialog", "Import"));

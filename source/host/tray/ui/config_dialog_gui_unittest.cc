@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,14 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/crypto/secure_string.h"
 #include "base/sql/sql_database.h"
+#include "base/update/update_checker.h"
 #include "common/desktop/password_edit.h"
 #include "host/storage/database.h"
 #include "host/storage/database_test_support.h"
 #include "host/storage/system_settings.h"
 #include "host/tray/ui/check_password_dialog.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
+#include "host/tray/ui/tray_service_gui_test_support.h"
 #include "host/tray/ui/user_dialog.h"
 #include "testing/core_application.h"
 #include "testing/qt_gtest_printers.h"
@@ -35,19 +40,6 @@ using namespace std::chrono_literals;
 
 const char kRouterKey[] = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 
-// The GUI thread's database connection opens once per process: every test of this program uses the
-// one database in a directory of its own and sets what it reads itself.
-Database& testDatabase()
-{
-    static QTemporaryDir* directory = [] {
-        auto* dir = new QTemporaryDir();
-        Database::setDirectoryPathForTesting(dir->filePath("secure"));
-        return dir;
-    }();
-    Q_UNUSED(directory);
-    return Database::instance();
-}
-
 // The settings dialog over the real host database and a system settings file of the test's.
 class ConfigDialogTest : public testing::Test
 {
@@ -59,7 +51,7 @@ protected:
         ASSERT_TRUE(settings_dir_.isValid());
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_dir_.path());
 
-        Database& database = testDatabase();
+        Database& database = trayTestDatabase();
         ASSERT_TRUE(database.isValid());
         ASSERT_TRUE(database.replaceUsers({}));
         database.clearPassword();
@@ -90,7 +82,7 @@ protected:
 
 TEST_F(ConfigDialogTest, SettingsRoundTripThroughTheDatabase)
 {
-    Database& database = testDatabase();
+    Database& database = trayTestDatabase();
     ASSERT_TRUE(database.setTcpPort(9123));
     ASSERT_TRUE(database.setConnectConfirmation(true));
     ASSERT_TRUE(database.setAutoConfirmationInterval(30000ms));
@@ -132,7 +124,7 @@ TEST_F(ConfigDialogTest, SettingsRoundTripThroughTheDatabase)
 
 TEST_F(ConfigDialogTest, StoredValuesThatMatchNoEntryAreShownAndKept)
 {
-    Database& database = testDatabase();
+    Database& database = trayTestDatabase();
     ASSERT_TRUE(database.setOneTimePasswordExpire(90000ms));
     ASSERT_TRUE(database.setOneTimePasswordCharacters(5));
     ASSERT_TRUE(database.setAutoConfirmationInterval(20000ms));
@@ -204,7 +196,7 @@ TEST_F(ConfigDialogTest, InvalidInputIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(answerer.texts(), QStringList({ refused.message }));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(button(&dialog, QDialogButtonBox::Apply)->isEnabled());
-        EXPECT_EQ(testDatabase().tcpPort(), 8050);
+        EXPECT_EQ(trayTestDatabase().tcpPort(), 8050);
     }
 }
 
@@ -228,15 +220,15 @@ TEST_F(ConfigDialogTest, AFailedWriteIsReportedAndNothingOfItIsStored)
     ASSERT_EQ(answerer.count(), 1);
     EXPECT_TRUE(answerer.texts()[0].contains("could not be written")) << answerer.texts()[0].toStdString();
     EXPECT_TRUE(button(&dialog, QDialogButtonBox::Apply)->isEnabled());
-    EXPECT_EQ(testDatabase().tcpPort(), 8050);
-    EXPECT_FALSE(testDatabase().connectConfirmation());
+    EXPECT_EQ(trayTestDatabase().tcpPort(), 8050);
+    EXPECT_FALSE(trayTestDatabase().connectConfirmation());
 
     // Once the database takes it, the same Apply stores everything.
     ASSERT_TRUE(other.exec("DROP TRIGGER refuse_confirmation"));
     button(&dialog, QDialogButtonBox::Apply)->click();
     EXPECT_EQ(answerer.count(), 1);
-    EXPECT_EQ(testDatabase().tcpPort(), 8060);
-    EXPECT_TRUE(testDatabase().connectConfirmation());
+    EXPECT_EQ(trayTestDatabase().tcpPort(), 8060);
+    EXPECT_TRUE(trayTestDatabase().connectConfirmation());
 }
 
 TEST_F(ConfigDialogTest, UsersAreAddedEditedAndAnEditOfAVanishedUserFails)
@@ -261,16 +253,16 @@ TEST_F(ConfigDialogTest, UsersAreAddedEditedAndAnEditOfAVanishedUserFails)
     auto* tree = child<QTreeWidget>(&dialog, "tree_users");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "dora");
-    const base::User dora = testDatabase().findUser("dora");
+    const base::User dora = trayTestDatabase().findUser("dora");
     ASSERT_TRUE(dora.isValid());
     EXPECT_TRUE(dora.isEnabled());
     EXPECT_EQ(dora.sessions, 61u);
-    EXPECT_EQ(testDatabase().seedKey().size(), 64);
+    EXPECT_EQ(trayTestDatabase().seedKey().size(), 64);
 
     // Removed behind the dialog's back: the edit changes no row and must not pass for saved.
     UserDialog edit(dora.id);
     ASSERT_TRUE(test::showAndWait(&edit));
-    ASSERT_TRUE(testDatabase().removeUser(dora.id));
+    ASSERT_TRUE(trayTestDatabase().removeUser(dora.id));
     test::ModalAnswerer errors(test::ModalAnswerer::pressButton(QMessageBox::Ok));
     child<QCheckBox>(&edit, "checkbox_disable_user")->setChecked(true);
     child<QDialogButtonBox>(&edit, "button_box")->button(QDialogButtonBox::Ok)->click();
@@ -279,9 +271,39 @@ TEST_F(ConfigDialogTest, UsersAreAddedEditedAndAnEditOfAVanishedUserFails)
     EXPECT_NE(edit.result(), QDialog::Accepted);
 }
 
+TEST_F(ConfigDialogTest, UsersAreListedFromAToZ)
+{
+    for (const char* name : { "mallory", "carol", "bob" })
+        ASSERT_TRUE(trayTestDatabase().addUser(testUser(name)));
+    ConfigDialog dialog;
+    ASSERT_TRUE(test::showAndWait(&dialog));
+    auto* tree = child<QTreeWidget>(&dialog, "tree_users");
+    QStringList names;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        names.append(tree->topLevelItem(i)->text(0));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    EXPECT_EQ(names, sorted);
+    EXPECT_TRUE(names.contains("bob") && names.contains("mallory"));
+}
+
+TEST_F(ConfigDialogTest, UpdateFieldsTellWhatAnEmptyFieldMeans)
+{
+    ConfigDialog dialog;
+    ASSERT_TRUE(test::showAndWait(&dialog));
+    EXPECT_EQ(child<QLineEdit>(&dialog, "edit_update_server")->placeholderText(),
+              base::UpdateChecker::defaultServer());
+    // The test build carries no release-signing key, so an empty key field means no updates.
+    ASSERT_TRUE(base::UpdateChecker::builtInPublicKeys().isEmpty());
+    const QString hint = child<QLabel>(&dialog, "label_update_server_hint")->text();
+    EXPECT_FALSE(hint.contains("built-in one is used")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("no built-in public key")) << hint.toStdString();
+}
+
 TEST_F(ConfigDialogTest, UserNamesAndPasswordsAreChecked)
 {
-    ASSERT_TRUE(testDatabase().addUser(testUser("alice")));
+    ASSERT_TRUE(trayTestDatabase().addUser(testUser("alice")));
 
     struct Case
     {
@@ -311,12 +333,12 @@ TEST_F(ConfigDialogTest, UserNamesAndPasswordsAreChecked)
         EXPECT_TRUE(answerer.texts()[0].contains(refused.message)) << answerer.texts()[0].toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(testDatabase().userList()->size(), 1);
+    EXPECT_EQ(trayTestDatabase().userList()->size(), 1);
 }
 
 TEST_F(ConfigDialogTest, TheSettingsPasswordIsCheckedBeforeTheDialog)
 {
-    ASSERT_TRUE(testDatabase().setPassword(base::SecureString(QString("open sesame"))));
+    ASSERT_TRUE(trayTestDatabase().setPassword(base::SecureString(QString("open sesame"))));
 
     CheckPasswordDialog dialog;
     ASSERT_TRUE(test::showAndWait(&dialog));

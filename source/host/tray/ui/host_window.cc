@@ -42,6 +42,8 @@ namespace {
 const QChar kUnknownValue(0x2014);
 const char kLabelStyle[] = "QLabel {font: bold 11px;padding-left: 3px;}";
 const char kTrayIcon[] = ":/img/telvo.ico";
+// The logo greyed, with a red bar: the tray has no link to the service.
+const char kTrayDisconnectedIcon[] = ":/img/telvo-disconnected.svg";
 
 constexpr std::chrono::milliseconds kTrayCheckInterval(1000);
 constexpr int kTrayCheckLimit = 30;
@@ -554,7 +556,7 @@ void HostWindow::onTrayAvailabilityCheck()
 void HostWindow::createTrayIcon()
 {
     tray_icon_.reset(new QSystemTrayIcon(this));
-    tray_icon_->setIcon(QIcon(kTrayIcon));
+    updateTrayIcon();
     tray_icon_->setContextMenu(&tray_menu_);
     connect(tray_icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -861,10 +863,17 @@ void HostWindow::updateStatusBar()
         }
     }
 
+    updateTrayIcon();
     ui_->label_status->setText(text);
     ui_->label_status_icon->setPixmap(base::GuiApplication::svgPixmap(icon, QSize(16, 16)));
     ui_->label_status->setStyleSheet(
         QString("QLabel {color: %1;font: 11px;}").arg(palette().color(QPalette::WindowText).name()));
+}
+
+void HostWindow::updateTrayIcon()
+{
+    if (tray_icon_)
+        tray_icon_->setIcon(QIcon(connected_to_service_ ? kTrayIcon : kTrayDisconnectedIcon));
 }
 
 QString HostWindow::lastKnownHostId() const

@@ -84,6 +84,7 @@ protected:
 
 private:
     void createTrayIcon();
+    void updateTrayIcon();
     void updateTrayIconTooltip();
     void createLanguageMenu(const QString& current_locale);
     void createThemeMenu(const QString& current_theme);

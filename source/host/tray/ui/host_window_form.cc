@@ -13,6 +13,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
+
 namespace host {
 
 namespace {
@@ -108,7 +110,7 @@ void HostWindowForm::setupUi(QMainWindow* window)
     button_new_password->setObjectName("button_new_password");
     button_new_password->setEnabled(false);
     button_new_password->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button_new_password->setIcon(QIcon(":/img/replay.svg"));
+    button_new_password->setIcon(base::themeIcon(":/img/replay.svg"));
     button_new_password->setIconSize(QSize(22, 22));
     button_new_password->setStyleSheet(
         "QPushButton {\nborder: 0;\npadding: 3px;\n}\nQPushButton:hover {\nborder: 1px solid #AAAAAA;\n"

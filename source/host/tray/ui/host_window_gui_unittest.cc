@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "base/strings/serialization.h"
 #include "host/storage/host_storage.h"
 #include "host/storage/user_settings.h"
+#include "host/tray/ui/config_dialog.h"
 #include "host/tray/ui/connect_confirm_dialog.h"
 #include "host/tray/ui/notifier_window.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
@@ -107,8 +109,7 @@ protected:
         std::string error;
         ASSERT_TRUE(ensureTrayDesktop(&error)) << error;
         ASSERT_TRUE(settings_dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_dir_.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_dir_.filePath("system"));
+        useSettingsDirectory(settings_dir_.path());
     }
 
     void TearDown() override
@@ -125,11 +126,18 @@ protected:
         ASSERT_TRUE(link_->isListening());
         window_ = std::make_unique<HostWindow>(link_->worker(), nullptr);
         ASSERT_TRUE(test::showAndWait(window_.get()));
+        // Until the link is up the tray shows the logo of the disconnected host.
+        if (auto* icon = window_->findChild<QSystemTrayIcon*>())
+        {
+            EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo-disconnected.svg")));
+        }
         window_->connectToService();
         ASSERT_TRUE(link_->waitConnected());
         // The window answers the link's coming up with the one-time session mask.
         ASSERT_TRUE(link_->waitCommand([](const auto& command) { return command.has_one_time_sessions(); }));
     }
+
+    static QImage image(const QIcon& icon) { return icon.pixmap(22, 22).toImage(); }
 
     template <typename T> T* child(const char* name) const
     {
@@ -212,6 +220,7 @@ TEST_F(HostWindowTest, IdentifierPasswordAndRouterState)
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: 123 456 789")) << icon->toolTip().toStdString();
+    EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo.ico")));
     keepScreenScreenshot("tray_desktop");
 }
 
@@ -301,6 +310,16 @@ TEST_F(HostWindowTest, NotifierPanelButtonsSendTheirCommands)
     // A file transfer alone has nothing to lock or pause.
     EXPECT_FALSE(panel->findChild<QToolButton*>("button_lock_mouse")->isVisibleTo(panel));
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "pc-1");
+    // The window manager keeps the panel out of the task bar.
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            QProcess xprop;
+            xprop.start("xprop", { "-display", trayDesktopDisplay(), "-id", QString::number(panel->winId()),
+                                   "_NET_WM_STATE" });
+            return xprop.waitForFinished() &&
+                   xprop.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+        },
+        10s));
 
     link_->send(connectEvent(2, proto::peer::SESSION_TYPE_DESKTOP, "Alice"));
     ASSERT_TRUE(test::processEventsUntil([&] { return tree->topLevelItemCount() == 2; }));
@@ -381,6 +400,24 @@ TEST_F(HostWindowTest, ExitAsksAndWaitsForTheConsolesToGo)
     EXPECT_EQ(log.takeCount("Application quit"), 1);
 }
 
+TEST_F(HostWindowTest, ChatOpensReadyForTyping)
+{
+    openWindow();
+    child<QAction>("action_show_chat")->trigger();
+    QWidget* chat = nullptr;
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->inherits("common::ChatWidget") && widget->isVisible())
+                chat = widget;
+        }
+        return chat && chat->isActiveWindow();
+    }));
+    ASSERT_TRUE(chat->focusWidget());
+    EXPECT_EQ(chat->focusWidget()->objectName(), "edit_message");
+    EXPECT_TRUE(chat->focusWidget()->hasFocus());
+}
+
 TEST_F(HostWindowTest, ClosingHidesToTheTrayAndTheLostServiceEndsTheTray)
 {
     openWindow();
@@ -424,6 +461,21 @@ TEST_F(HostWindowTest, LanguageMenuRetranslatesTheWindowAndAsksForFreshCredentia
     });
     EXPECT_TRUE(refresh);
     keepScreenshot(window_.get(), "host_window_de");
+
+    // A window opened after the change speaks the language too.
+    trayTestDatabase();
+    QStringList tabs;
+    test::ModalAnswerer settings([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<ConfigDialog*>(modal))
+        {
+            auto* bar = dialog->findChild<QTabWidget*>("tab_bar");
+            for (int i = 0; bar && i < bar->count(); ++i)
+                tabs.append(bar->tabText(i));
+            dialog->reject();
+        }
+    });
+    child<QAction>("action_settings")->trigger();
+    EXPECT_EQ(tabs, QStringList({ "Allgemein", "Sicherheit", "Router", "Benutzer" }));
 
     entry("English")->trigger();
     EXPECT_EQ(child<QLabel>("label_id")->text(), "Your ID");

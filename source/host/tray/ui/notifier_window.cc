@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "base/application/gui_application.h"
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "host/desktop/capture/x_window_util.h"
 #include "host/tray/ui/session_tree_item.h"
@@ -47,7 +48,7 @@ QPushButton* newPushButton(QWidget* parent, const char* name, const char* icon)
     button->setObjectName(name);
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     button->setMinimumHeight(30);
-    button->setIcon(QIcon(icon));
+    button->setIcon(base::themeIcon(icon));
     button->setIconSize(kIconSize);
     return button;
 }
@@ -57,7 +58,7 @@ QToolButton* newToolButton(QWidget* parent, const char* name, const char* icon, 
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setMaximumSize(30, 30);
-    button->setIcon(QIcon(icon));
+    button->setIcon(base::themeIcon(icon));
     button->setIconSize(kIconSize);
     button->setCheckable(checkable);
     return button;
@@ -210,7 +211,7 @@ void NotifierWindow::onClientListChanged(const UserIpcWorker::ClientList& client
         tree_->addTopLevelItem(item);
 
         auto* stop = new QToolButton(tree_);
-        stop->setIcon(QIcon(":/img/stop.svg"));
+        stop->setIcon(base::themeIcon(":/img/stop.svg"));
         stop->setIconSize(kIconSize);
         stop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         stop->setFixedSize(28, 28);
@@ -314,6 +315,8 @@ void NotifierWindow::showEvent(QShowEvent* event)
 {
     // Showing the panel must never take the keyboard away from what the user is typing into.
     XWindowUtil::removeTakeFocusProtocol(winId());
+    // A panel beside the tray, not a window of its own to switch to.
+    XWindowUtil::skipTaskbar(winId());
     QWidget::showEvent(event);
 }
 

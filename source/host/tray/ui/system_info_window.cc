@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "base/application/gui_application.h"
+#include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
 #include "base/version_constants.h"
@@ -31,7 +32,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent)
     CHECK(worker) << "sys_info_worker";
 
     setWindowTitle(tr("System Information"));
-    setWindowIcon(QIcon(":/img/system-information.svg"));
+    setWindowIcon(base::themeIcon(":/img/system-information.svg"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);

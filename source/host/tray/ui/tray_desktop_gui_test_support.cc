@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 
@@ -106,6 +107,12 @@ bool ensureTrayDesktop(std::string* error)
 QString trayDesktopDisplay()
 {
     return qEnvironmentVariable("DISPLAY");
+}
+
+void useSettingsDirectory(const QString& directory)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory + "/user");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, directory + "/system");
 }
 
 void keepScreenshot(QWidget* widget, const QString& name)

@@ -14,6 +14,9 @@ namespace host {
 // when a piece is missing.
 bool ensureTrayDesktop(std::string* error);
 
+// The user's and the machine's settings files, in |directory| instead of the real places.
+void useSettingsDirectory(const QString& directory);
+
 // The X display of the desktop, ":N".
 QString trayDesktopDisplay();
 

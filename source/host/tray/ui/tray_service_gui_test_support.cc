@@ -2,10 +2,22 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/worker_manager.h"
+#include "host/storage/database.h"
 #include "host/tray/user_ipc_worker.h"
 #include "testing/core_application.h"
 
 namespace host {
+
+Database& trayTestDatabase()
+{
+    static QTemporaryDir* directory = [] {
+        auto* dir = new QTemporaryDir();
+        Database::setDirectoryPathForTesting(dir->filePath("secure"));
+        return dir;
+    }();
+    Q_UNUSED(directory);
+    return Database::instance();
+}
 
 namespace {
 

@@ -19,7 +19,12 @@ class WorkerManager;
 
 namespace host {
 
+class Database;
 class UserIpcWorker;
+
+// The GUI thread's database connection opens once per process: every test of this program uses the
+// one database in a directory of its own and sets what it reads itself.
+Database& trayTestDatabase();
 
 // The service's end of the tray link, played by a test on a thread of its own, and the tray's link
 // worker on another, as the tray process runs it. Lives on the GUI thread.

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/application/theme_icons.h"
 #include "base/crypto/random.h"
 #include "base/crypto/secure_string.h"
 #include "base/logging/logging.h"
@@ -49,7 +50,7 @@ QPushButton* newCheckButton(QWidget* parent, const char* name, const char* icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(base::themeIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
