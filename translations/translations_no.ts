@@ -83,27 +83,27 @@
     </message>
     <message>
         <source>Export parameters to file.</source>
-        <translation>Eksporter parametre til en fil.</translation>
+        <translation>Eksporter parametere til fil.</translation>
     </message>
     <message>
         <source>Import parameters from file.</source>
-        <translation>Importer parametre fra en fil.</translation>
+        <translation>Importer parametere fra fil.</translation>
     </message>
     <message>
         <source>Do not display any messages during import and export.</source>
-        <translation>Vis ingen meldinger under import og eksport.</translation>
+        <translation>Ikke vis meldinger under import og eksport.</translation>
     </message>
     <message>
         <source>Calling the settings dialog.</source>
-        <translation>Åpne innstillingsdialogen.</translation>
+        <translation>Åpner innstillingsdialogen.</translation>
     </message>
     <message>
         <source>Calling the security log dialog.</source>
-        <translation>Åpne sikkerhetsloggen.</translation>
+        <translation>Åpner dialogen for sikkerhetsloggen.</translation>
     </message>
     <message>
         <source>Installing an update with administrator rights.</source>
-        <translation>Installer en oppdatering med administratorrettigheter.</translation>
+        <translation>Installerer en oppdatering med administratorrettigheter.</translation>
     </message>
     <message>
         <source>Update channel.</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Interface language.</source>
-        <translation>Språk for brukergrensesnittet.</translation>
+        <translation>Grensesnittspråk.</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@
     <name>SettingsUtil</name>
     <message>
         <source>Source settings file does not exist.</source>
-        <translation>Kildefilen med innstillinger finnes ikke.</translation>
+        <translation>Kildefilen for innstillinger finnes ikke.</translation>
     </message>
     <message>
         <source>Unable to open the source file.</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Unable to write the secure database.</source>
-        <translation>Kan ikke skrive til den sikre databasen.</translation>
+        <translation>Kan ikke skrive den sikre databasen.</translation>
     </message>
     <message>
         <source>Unable to write the system settings.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>The configuration was successfully imported.</source>
-        <translation>Konfigurasjonen er importert.</translation>
+        <translation>Konfigurasjonen ble importert.</translation>
     </message>
     <message>
         <source>These entries were not valid and were left unchanged: %1</source>
@@ -192,15 +192,15 @@
     </message>
     <message>
         <source>Unable to write the target file.</source>
-        <translation>Kan ikke skrive til målfilen.</translation>
+        <translation>Kan ikke skrive målfilen.</translation>
     </message>
     <message>
         <source>The configuration was successfully exported.</source>
-        <translation>Konfigurasjonen er eksportert.</translation>
+        <translation>Konfigurasjonen ble eksportert.</translation>
     </message>
     <message>
         <source>The file holds the host&apos;s secrets: the users&apos; password verifiers, the seed key and the settings password&apos;s hash. Keep it where only you can read it.</source>
-        <translation>Filen inneholder vertens hemmeligheter: brukernes passordverifikatorer, seed-nøkkelen og hashen av innstillingspassordet. Oppbevar den der bare du kan lese den.</translation>
+        <translation>Filen inneholder vertens hemmeligheter: brukernes passordverifikatorer, frønøkkelen og hashen av innstillingspassordet. Oppbevar den der bare du kan lese den.</translation>
     </message>
     <message>
         <source>The existing settings will be overwritten. Continue?</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Gjenopprett standarder</translation>
+        <translation>Gjenopprett standardverdier</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -286,7 +286,7 @@
     <name>SysInfoDmi</name>
     <message>
         <source>Table</source>
-        <translation>Tabel</translation>
+        <translation>Tabell</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>°C</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>mA</source>
@@ -349,15 +349,15 @@
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation>Maksimumverdi</translation>
+        <translation>Maksimumsverdi</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation>Minimumverdi</translation>
+        <translation>Minimumsverdi</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation>Tolerance</translation>
+        <translation>Toleranse</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Ending Address</source>
-        <translation>Slutadresse</translation>
+        <translation>Sluttadresse</translation>
     </message>
     <message>
         <source>Size</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Vendor</source>
-        <translation>Produsent</translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Version</source>
@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>Revision</source>
-        <translation>Revision</translation>
+        <translation>Revisjon</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation>Firmwarerevision</translation>
+        <translation>Fastvarerevisjon</translation>
     </message>
     <message>
         <source>Characteristics</source>
@@ -457,15 +457,15 @@
     </message>
     <message>
         <source>Removable</source>
-        <translation>Kan fjernes</translation>
+        <translation>Avtakbart</translation>
     </message>
     <message>
         <source>Replaceable</source>
-        <translation>Kan udskiftes</translation>
+        <translation>Utskiftbart</translation>
     </message>
     <message>
         <source>Hot Swappable</source>
-        <translation>Kan udskiftes under drift</translation>
+        <translation>Kan byttes under drift</translation>
     </message>
     <message>
         <source>Features</source>
@@ -513,15 +513,15 @@
     </message>
     <message>
         <source>Power Cords</source>
-        <translation>Strømkabler</translation>
+        <translation>Strømledninger</translation>
     </message>
     <message>
         <source>Processors</source>
-        <translation>Prosesssorer</translation>
+        <translation>Prosessorer</translation>
     </message>
     <message>
         <source>Processor %1</source>
-        <translation>Prosesssor %1</translation>
+        <translation>Prosessor %1</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Socket Designation</source>
-        <translation>Soklens betegnelse</translation>
+        <translation>Sokkelbetegnelse</translation>
     </message>
     <message>
         <source>Socket</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>External Clock</source>
-        <translation>Eksternt ur</translation>
+        <translation>Ekstern klokke</translation>
     </message>
     <message>
         <source>%1 MHz</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Cores Enabled</source>
-        <translation>Aktiverede kjerner</translation>
+        <translation>Aktiverte kjerner</translation>
     </message>
     <message>
         <source>Thread Count</source>
@@ -589,19 +589,19 @@
     </message>
     <message>
         <source>Threads Enabled</source>
-        <translation>Aktiverede tråder</translation>
+        <translation>Aktiverte tråder</translation>
     </message>
     <message>
         <source>Part Number</source>
-        <translation>Varenummer</translation>
+        <translation>Delenummer</translation>
     </message>
     <message>
         <source>64-bit Capable</source>
-        <translation>Støtter 64 bit</translation>
+        <translation>64-biters støtte</translation>
     </message>
     <message>
         <source>Multi-Core</source>
-        <translation>Flerkjernet</translation>
+        <translation>Flerkjerne</translation>
     </message>
     <message>
         <source>Hardware Thread</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Power/Performance Control</source>
-        <translation>Strøm-/ydelsesstyring</translation>
+        <translation>Effekt-/ytelseskontroll</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Error Correction Type</source>
-        <translation>Type av feilkorrigering</translation>
+        <translation>Feilrettingstype</translation>
     </message>
     <message>
         <source>Associativity</source>
-        <translation>Associativitet</translation>
+        <translation>Assosiativitet</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>Socketed</source>
-        <translation>I sokkel</translation>
+        <translation>Sokkelmontert</translation>
     </message>
     <message>
         <source>Port Connectors</source>
-        <translation>Portkontakt</translation>
+        <translation>Portkontakter</translation>
     </message>
     <message>
         <source>Port %1</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Internal Connector Type</source>
-        <translation>Type av internt kontakt</translation>
+        <translation>Intern kontakttype</translation>
     </message>
     <message>
         <source>External Designator</source>
@@ -701,15 +701,15 @@
     </message>
     <message>
         <source>External Connector Type</source>
-        <translation>Type av eksternt kontakt</translation>
+        <translation>Ekstern kontakttype</translation>
     </message>
     <message>
         <source>System Slots</source>
-        <translation>Systemslots</translation>
+        <translation>Systemspor</translation>
     </message>
     <message>
         <source>Slot %1</source>
-        <translation>Slot %1</translation>
+        <translation>Spor %1</translation>
     </message>
     <message>
         <source>Designation</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>5 V Provided</source>
-        <translation>Leverer 5 V</translation>
+        <translation>5 V levert</translation>
     </message>
     <message>
         <source>3.3 V Provided</source>
-        <translation>Leverer 3,3 V</translation>
+        <translation>3,3 V levert</translation>
     </message>
     <message>
         <source>Shared</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Bifurcation</source>
-        <translation>Bifurkation</translation>
+        <translation>Bifurkasjon</translation>
     </message>
     <message>
         <source>On-board Devices</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Type Instance</source>
-        <translation>Typeforekomst</translation>
+        <translation>Typeinstans</translation>
     </message>
     <message>
         <source>OEM Strings</source>
@@ -781,27 +781,27 @@
     </message>
     <message>
         <source>Configuration Options</source>
-        <translation>Konfigurasjonsinnstillinger</translation>
+        <translation>Konfigurasjonsalternativer</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation>Innstilling %1</translation>
+        <translation>Alternativ %1</translation>
     </message>
     <message>
         <source>Memory Arrays</source>
-        <translation>Minnearrays</translation>
+        <translation>Minnematriser</translation>
     </message>
     <message>
         <source>Array %1</source>
-        <translation>Array %1</translation>
+        <translation>Matrise %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Brukelse</translation>
+        <translation>Bruk</translation>
     </message>
     <message>
         <source>Error Correction</source>
-        <translation>Feilkorrigering</translation>
+        <translation>Feilretting</translation>
     </message>
     <message>
         <source>Maximum Capacity</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Memory Devices</source>
-        <translation>Minnemoduler</translation>
+        <translation>Minneenheter</translation>
     </message>
     <message>
         <source>Bank</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>Total Width</source>
-        <translation>Samlet bredde</translation>
+        <translation>Total bredde</translation>
     </message>
     <message>
         <source>%1 bit</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation>Firmwareversjon</translation>
+        <translation>Fastvareversjon</translation>
     </message>
     <message>
         <source>Non-volatile Size</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>Record %1</source>
-        <translation>Oppføring %1</translation>
+        <translation>Post %1</translation>
     </message>
     <message>
         <source>Granularity</source>
@@ -905,15 +905,15 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation>Handling</translation>
+        <translation>Operasjon</translation>
     </message>
     <message>
         <source>Vendor Syndrome</source>
-        <translation>Produsentsyndrom</translation>
+        <translation>Leverandørsyndrom</translation>
     </message>
     <message>
         <source>Memory Array Address</source>
-        <translation>Adresse for minnearray</translation>
+        <translation>Minnematriseadresse</translation>
     </message>
     <message>
         <source>Device Address</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Memory Array Addresses</source>
-        <translation>Adresser for minnearrays</translation>
+        <translation>Minnematriseadresser</translation>
     </message>
     <message>
         <source>Range %1</source>
@@ -933,7 +933,7 @@
     </message>
     <message>
         <source>Array</source>
-        <translation>Array</translation>
+        <translation>Matrise</translation>
     </message>
     <message>
         <source>Partition Width</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Memory Device Addresses</source>
-        <translation>Adresser for minnemoduler</translation>
+        <translation>Minneenhetsadresser</translation>
     </message>
     <message>
         <source>Device</source>
@@ -949,23 +949,23 @@
     </message>
     <message>
         <source>Partition Row Position</source>
-        <translation>Radposisjon i partisjon</translation>
+        <translation>Partisjonens radposisjon</translation>
     </message>
     <message>
         <source>Interleave Position</source>
-        <translation>Interleave-posisjon</translation>
+        <translation>Flettingsposisjon</translation>
     </message>
     <message>
         <source>Interleaved Data Depth</source>
-        <translation>Interleave-datadybde</translation>
+        <translation>Flettet datadybde</translation>
     </message>
     <message>
         <source>Voltage Probes</source>
-        <translation>Spenningssensorer</translation>
+        <translation>Spenningsprober</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation>Sensor %1</translation>
+        <translation>Probe %1</translation>
     </message>
     <message>
         <source>Cooling Devices</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Cooling Unit Group</source>
-        <translation>Gruppe av kjøleenheter</translation>
+        <translation>Kjøleenhetsgruppe</translation>
     </message>
     <message>
         <source>Nominal Speed</source>
@@ -985,15 +985,15 @@
     </message>
     <message>
         <source>Temperature Probes</source>
-        <translation>Temperatursensore</translation>
+        <translation>Temperaturprober</translation>
     </message>
     <message>
         <source>Current Probes</source>
-        <translation>Strømsensorer</translation>
+        <translation>Strømprober</translation>
     </message>
     <message>
         <source>System Boot</source>
-        <translation>Systemstart</translation>
+        <translation>Systemoppstart</translation>
     </message>
     <message>
         <source>Boot Status</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>Additional Information</source>
-        <translation>Ytterligere informasjon</translation>
+        <translation>Tilleggsinformasjon</translation>
     </message>
     <message>
         <source>Entry %1</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Referenced Handle</source>
-        <translation>Referert handle</translation>
+        <translation>Referert håndtak</translation>
     </message>
     <message>
         <source>Referenced Offset</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Vendor ID</source>
-        <translation>Produsent-id</translation>
+        <translation>Leverandør-ID</translation>
     </message>
     <message>
         <source>Specification Version</source>
@@ -1037,11 +1037,11 @@
     </message>
     <message>
         <source>Configurable by Firmware</source>
-        <translation>Kan konfigureres av firmware</translation>
+        <translation>Kan konfigureres av fastvare</translation>
     </message>
     <message>
         <source>Configurable by Software</source>
-        <translation>Kan konfigureres av software</translation>
+        <translation>Kan konfigureres av programvare</translation>
     </message>
     <message>
         <source>Configurable by OEM</source>
@@ -1049,11 +1049,11 @@
     </message>
     <message>
         <source>Processor Additional Information</source>
-        <translation>Ytterligere prosesssorinformasjon</translation>
+        <translation>Tilleggsinformasjon om prosessor</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation>Prosesssor</translation>
+        <translation>Prosessor</translation>
     </message>
     <message>
         <source>Architecture</source>
@@ -1061,11 +1061,11 @@
     </message>
     <message>
         <source>Firmware Inventory</source>
-        <translation>Firmwareoversikt</translation>
+        <translation>Fastvareoversikt</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation>Firmware %1</translation>
+        <translation>Fastvare %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>ID Format</source>
-        <translation>Id-format</translation>
+        <translation>ID-format</translation>
     </message>
     <message>
         <source>State</source>
@@ -1132,11 +1132,11 @@
     <name>SysInfoWidgetServices</name>
     <message>
         <source>Continue Pending</source>
-        <translation>Fortsettelse venter</translation>
+        <translation>Venter på å fortsette</translation>
     </message>
     <message>
         <source>Pause Pending</source>
-        <translation>Pause venter</translation>
+        <translation>Venter på pause</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1148,11 +1148,11 @@
     </message>
     <message>
         <source>Start Pending</source>
-        <translation>Start venter</translation>
+        <translation>Venter på start</translation>
     </message>
     <message>
         <source>Stop Pending</source>
-        <translation>Stop venter</translation>
+        <translation>Venter på stopp</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1164,11 +1164,11 @@
     </message>
     <message>
         <source>Auto Start</source>
-        <translation>Automatisk</translation>
+        <translation>Automatisk start</translation>
     </message>
     <message>
         <source>Demand Start</source>
-        <translation>Manuell</translation>
+        <translation>Start ved behov</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>Boot Start</source>
-        <translation>Ved oppstart</translation>
+        <translation>Start ved oppstart</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation>Ved systemstart</translation>
+        <translation>Systemstart</translation>
     </message>
 </context>
 <context>
@@ -1230,19 +1230,19 @@
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3.</source>
-        <translation>Dette programmet er fri programvare: du kan videredistribuere og/eller endre det under vilkårene i GNU General Public License, versjon 3, som utgitt av Free Software Foundation.</translation>
+        <translation>Dette programmet er fri programvare: du kan videredistribuere og/eller endre det under vilkårene i GNU General Public License versjon 3, utgitt av Free Software Foundation.</translation>
     </message>
     <message>
         <source>You can also get a translation of GNU GPL license here:</source>
-        <translation>En oversettelse av GNU GPL finnes her:</translation>
+        <translation>Du kan også få en oversettelse av GNU GPL-lisensen her:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation>Links</translation>
+        <translation>Lenker</translation>
     </message>
     <message>
         <source>Home page:</source>
-        <translation>Nettside:</translation>
+        <translation>Hjemmeside:</translation>
     </message>
     <message>
         <source>GitHub page:</source>
@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>Git commit: %1</source>
-        <translation>Git-commit: %1</translation>
+        <translation>Git-innsjekking: %1</translation>
     </message>
     <message>
         <source>Compilation</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Compilation time: %1</source>
-        <translation>Kompileringstid: %1</translation>
+        <translation>Kompileringstidspunkt: %1</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>Telvo Chat</source>
-        <translation>Telvo-chat</translation>
+        <translation>Telvo Chat</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -1351,11 +1351,11 @@
     </message>
     <message>
         <source>User %1 has joined the chat (%2)</source>
-        <translation>Brukeren %1 har blitt med i chatten (%2)</translation>
+        <translation>Brukeren %1 ble med i chatten (%2)</translation>
     </message>
     <message>
         <source>User %1 has left the chat (%2)</source>
-        <translation>Brukeren %1 har forlatt chatten (%2)</translation>
+        <translation>Brukeren %1 forlot chatten (%2)</translation>
     </message>
     <message>
         <source>%1 is typing...</source>
@@ -1363,15 +1363,15 @@
     </message>
     <message>
         <source>User %1 is not logged in (%2)</source>
-        <translation>Brukeren %1 er ikke logget inn (%2)</translation>
+        <translation>Brukeren %1 er ikke pålogget (%2)</translation>
     </message>
     <message>
         <source>User %1 is logged in (%2)</source>
-        <translation>Brukeren %1 er logget inn (%2)</translation>
+        <translation>Brukeren %1 er pålogget (%2)</translation>
     </message>
     <message>
         <source>There are no connected users (%1)</source>
-        <translation>Ingen tilkoblede brukere (%1)</translation>
+        <translation>Ingen brukere er tilkoblet (%1)</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -1379,21 +1379,21 @@
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation>Tekstfiler (*.txt)</translation>
+        <translation>TXT-filer (*.txt)</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation>Filen kunne ikke åpnes for skriving.</translation>
+        <translation>Kunne ikke åpne filen for skriving.</translation>
     </message>
     <message>
         <source>Unable to write file.</source>
-        <translation>Kan ikke skrive til filen.</translation>
+        <translation>Kan ikke skrive filen.</translation>
     </message>
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
         <translation>
-            <numerusform>Meldingen er for lang. Den maksimale lengden er %n tegn.</numerusform>
-            <numerusform>Meldingen er for lang. Den maksimale lengden er %n tegn.</numerusform>
+            <numerusform>Meldingen er for lang. Meldingen kan være på høyst %n tegn.</numerusform>
+            <numerusform>Meldingen er for lang. Meldingen kan være på høyst %n tegn.</numerusform>
         </translation>
     </message>
 </context>
@@ -1445,19 +1445,19 @@
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation>Filen kunne ikke lagres: %1</translation>
+        <translation>Kunne ikke lagre filen: %1</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Oversikt</translation>
+        <translation>Sammendrag</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation>Hardware</translation>
+        <translation>Maskinvare</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation>Software</translation>
+        <translation>Programvare</translation>
     </message>
     <message>
         <source>Network</source>
@@ -1473,7 +1473,7 @@
     </message>
     <message>
         <source>Processor</source>
-        <translation>Prosesssor</translation>
+        <translation>Prosessor</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>Monitors</source>
-        <translation>Skjerme</translation>
+        <translation>Skjermer</translation>
     </message>
     <message>
         <source>Printers</source>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Power Options</source>
-        <translation>Strømstyring</translation>
+        <translation>Strømalternativer</translation>
     </message>
     <message>
         <source>Applications</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>Routes</source>
-        <translation>Ruter</translation>
+        <translation>Rutetabell</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -1599,7 +1599,7 @@
     </message>
     <message>
         <source>Search in Google</source>
-        <translation>Søk med Google</translation>
+        <translation>Søk på Google</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protokol</translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Local Address</source>
@@ -1637,7 +1637,7 @@
     <name>common::SysInfoWidgetCpu</name>
     <message>
         <source>Processor Properties</source>
-        <translation>Prosesssoregenskaper</translation>
+        <translation>Prosessoregenskaper</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -1689,7 +1689,7 @@
     </message>
     <message>
         <source>L%1 Instruction Cache</source>
-        <translation>L%1-instruktionshurtigbuffer</translation>
+        <translation>L%1-instruksjonshurtigbuffer</translation>
     </message>
     <message>
         <source>L%1 Cache</source>
@@ -1701,15 +1701,15 @@
     </message>
     <message>
         <source>Associativity</source>
-        <translation>Associativitet</translation>
+        <translation>Assosiativitet</translation>
     </message>
     <message>
         <source>Fully associative</source>
-        <translation>Fullt associativ</translation>
+        <translation>Fullt assosiativ</translation>
     </message>
     <message>
         <source>%1-way</source>
-        <translation>%1-vejs</translation>
+        <translation>%1-veis</translation>
     </message>
     <message>
         <source>Line Size</source>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <source>Shared By</source>
-        <translation>Deles av</translation>
+        <translation>Delt av</translation>
     </message>
     <message>
         <source>%1 threads</source>
@@ -1748,11 +1748,11 @@
     </message>
     <message>
         <source>Driver Vendor</source>
-        <translation>Driverprodusent</translation>
+        <translation>Driverleverandør</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation>Enhets-id</translation>
+        <translation>Enhets-ID</translation>
     </message>
     <message>
         <source>Copy Row</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>Search in Google</source>
-        <translation>Søk med Google</translation>
+        <translation>Søk på Google</translation>
     </message>
 </context>
 <context>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -1810,11 +1810,11 @@
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation>Firmwarerevision</translation>
+        <translation>Fastvarerevisjon</translation>
     </message>
     <message>
         <source>Bus Type</source>
-        <translation>Bustype</translation>
+        <translation>Busstype</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1846,7 +1846,7 @@
     </message>
     <message>
         <source>Removable</source>
-        <translation>Kan fjernes</translation>
+        <translation>Avtakbart</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1912,7 +1912,7 @@
     </message>
     <message>
         <source>Event ID</source>
-        <translation>Hendelses-id</translation>
+        <translation>Hendelses-ID</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1936,11 +1936,11 @@
     </message>
     <message>
         <source>Audit Success</source>
-        <translation>Overvåking vellykket</translation>
+        <translation>Vellykket overvåking</translation>
     </message>
     <message>
         <source>Audit Failure</source>
-        <translation>Overvåking mislyktes</translation>
+        <translation>Mislykket overvåking</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Product ID</source>
-        <translation>Produkt-id</translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>License Version</source>
@@ -2013,11 +2013,11 @@
     </message>
     <message>
         <source>Don&apos;t Expire Password</source>
-        <translation>Passordet utløper aldrig</translation>
+        <translation>Passordet utløper aldri</translation>
     </message>
     <message>
         <source>Last Logon</source>
-        <translation>Siste logon</translation>
+        <translation>Siste pålogging</translation>
     </message>
     <message>
         <source>Never</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>Monitor ID</source>
-        <translation>Skjerm-id</translation>
+        <translation>Skjerm-ID</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -2080,11 +2080,11 @@
     </message>
     <message>
         <source>%1x%2 cm</source>
-        <translation>%1 × %2 cm</translation>
+        <translation>%1x%2 cm</translation>
     </message>
     <message>
         <source>Diagonal Size</source>
-        <translation>Diagonal</translation>
+        <translation>Diagonal størrelse</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2092,19 +2092,19 @@
     </message>
     <message>
         <source>Horizontal Frequency</source>
-        <translation>Vannrett frekvens</translation>
+        <translation>Horisontal frekvens</translation>
     </message>
     <message>
         <source>%1 - %2 kHz</source>
-        <translation>%1 – %2 kHz</translation>
+        <translation>%1 - %2 kHz</translation>
     </message>
     <message>
         <source>Vertical Frequency</source>
-        <translation>Loddrett frekvens</translation>
+        <translation>Vertikal frekvens</translation>
     </message>
     <message>
         <source>%1 - %2 Hz</source>
-        <translation>%1 – %2 Hz</translation>
+        <translation>%1 - %2 Hz</translation>
     </message>
     <message>
         <source>Pixel Clock</source>
@@ -2116,11 +2116,11 @@
     </message>
     <message>
         <source>Maximum Pixel Clock</source>
-        <translation>Maksimalt pikselklokke</translation>
+        <translation>Maksimal pikselklokke</translation>
     </message>
     <message>
         <source>Input Signal Type</source>
-        <translation>Type av inngangssignal</translation>
+        <translation>Type inngangssignal</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2151,7 +2151,7 @@
     </message>
     <message>
         <source>Interface Type</source>
-        <translation>Grensesnitttype</translation>
+        <translation>Grensesnittype</translation>
     </message>
     <message>
         <source>Connection Speed</source>
@@ -2210,11 +2210,11 @@
     </message>
     <message>
         <source>Local Path</source>
-        <translation>Lokal sti</translation>
+        <translation>Lokal bane</translation>
     </message>
     <message>
         <source>Current Uses</source>
-        <translation>Gjeldendele bruk</translation>
+        <translation>Gjeldende bruk</translation>
     </message>
     <message>
         <source>Maximum Uses</source>
@@ -2244,11 +2244,11 @@
     <name>common::SysInfoWidgetPowerOptions</name>
     <message>
         <source>DC Battery</source>
-        <translation>Batteri</translation>
+        <translation>Batteri (DC)</translation>
     </message>
     <message>
         <source>AC Line</source>
-        <translation>Strømnett</translation>
+        <translation>Strømnett (AC)</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2272,7 +2272,7 @@
     </message>
     <message>
         <source>No Battery</source>
-        <translation>Intet batteri</translation>
+        <translation>Ingen batteri</translation>
     </message>
     <message>
         <source>Power Source</source>
@@ -2288,7 +2288,7 @@
     </message>
     <message>
         <source>Full Battery Life Time</source>
-        <translation>Driftstid ved full opladning</translation>
+        <translation>Batteritid ved full lading</translation>
     </message>
     <message>
         <source>Remaining Battery Life Time</source>
@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>Unique Id</source>
-        <translation>Unikt id</translation>
+        <translation>Unik ID</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -2332,7 +2332,7 @@
     </message>
     <message>
         <source>Full Charged Capacity</source>
-        <translation>Kapasitet ved full opladning</translation>
+        <translation>Kapasitet ved full lading</translation>
     </message>
     <message>
         <source>Depreciation</source>
@@ -2356,7 +2356,7 @@
     </message>
     <message>
         <source>Power OnLine</source>
-        <translation>Tilkoblet strømnettet</translation>
+        <translation>Koblet til strøm</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2438,14 +2438,14 @@
     </message>
     <message>
         <source>System Idle Process</source>
-        <translation>Systemets inaktive prosesss</translation>
+        <translation>Systemets inaktive prosess</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
         <source>Destonation</source>
-        <translation>Destinasjon</translation>
+        <translation>Mål</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -2495,7 +2495,7 @@
     <name>common::SysInfoWidgetSmart</name>
     <message>
         <source>Drive</source>
-        <translation>Stasjoner</translation>
+        <translation>Stasjon</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -2519,11 +2519,11 @@
     </message>
     <message>
         <source>Attribute</source>
-        <translation>Attribut</translation>
+        <translation>Attributt</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation>Verste</translation>
+        <translation>Dårligste</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -2531,7 +2531,7 @@
     </message>
     <message>
         <source>Raw</source>
-        <translation>Rå</translation>
+        <translation>Råverdi</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2539,7 +2539,7 @@
     </message>
     <message>
         <source>Health Data</source>
-        <translation>Tilstandsdata</translation>
+        <translation>Helsedata</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -2547,7 +2547,7 @@
     </message>
     <message>
         <source>OK. Always passed</source>
-        <translation>OK. Altid bestået</translation>
+        <translation>OK. Alltid bestått</translation>
     </message>
     <message>
         <source>OK. Value is normal</source>
@@ -2555,7 +2555,7 @@
     </message>
     <message>
         <source>Warning. Value is pre-failure</source>
-        <translation>Advarsel. Verdien varsler feil</translation>
+        <translation>Advarsel. Verdien tyder på forestående feil</translation>
     </message>
     <message>
         <source>Warning. Value is not normal</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Media is in read-only mode</source>
-        <translation>Mediet er skrivebeskyttet</translation>
+        <translation>Mediet er i skrivebeskyttet modus</translation>
     </message>
     <message>
         <source>Volatile memory backup device failed</source>
@@ -2583,7 +2583,7 @@
     </message>
     <message>
         <source>Persistent memory region is unreliable</source>
-        <translation>Området med vedvarende minne er upålitelig</translation>
+        <translation>Området for vedvarende minne er upålitelig</translation>
     </message>
     <message>
         <source>%1 C</source>
@@ -2643,11 +2643,11 @@
     </message>
     <message>
         <source>Power-On Time</source>
-        <translation>Påslått tid</translation>
+        <translation>Driftstid</translation>
     </message>
     <message>
         <source>Unsafe Shutdowns</source>
-        <translation>Usikre nedlukkinger</translation>
+        <translation>Usikre avslutninger</translation>
     </message>
     <message>
         <source>Media Errors</source>
@@ -2659,7 +2659,7 @@
     </message>
     <message>
         <source>Warning Temperature Time</source>
-        <translation>Tid ved varseltemperatur</translation>
+        <translation>Tid ved advarselstemperatur</translation>
     </message>
     <message>
         <source>Critical Temperature Time</source>
@@ -2667,7 +2667,7 @@
     </message>
     <message>
         <source>Unknown Attribute</source>
-        <translation>Ukjent attribut</translation>
+        <translation>Ukjent attributt</translation>
     </message>
 </context>
 <context>
@@ -2738,7 +2738,7 @@
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Motherboard</source>
@@ -2746,7 +2746,7 @@
     </message>
     <message>
         <source>Vendor</source>
-        <translation>Produsent</translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <source>Packages</source>
@@ -2762,7 +2762,7 @@
     </message>
     <message>
         <source>Processor</source>
-        <translation>Prosesssor</translation>
+        <translation>Prosessor</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2794,11 +2794,11 @@
     </message>
     <message>
         <source>%1 (%2 free)</source>
-        <translation>%1 (%2 ledigt)</translation>
+        <translation>%1 (%2 ledig)</translation>
     </message>
     <message>
         <source>Logical Drives</source>
-        <translation>Logiske drev</translation>
+        <translation>Logiske stasjoner</translation>
     </message>
 </context>
 <context>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>Bus %1, device %2, function %3</source>
-        <translation>Bus %1, enhet %2, funksjon %3</translation>
+        <translation>Buss %1, enhet %2, funksjon %3</translation>
     </message>
     <message>
         <source>Memory Size</source>
@@ -2873,7 +2873,7 @@
     </message>
     <message>
         <source>Driver Model</source>
-        <translation>Drivermodel</translation>
+        <translation>Drivermodell</translation>
     </message>
     <message>
         <source>WDDM %1.%2</source>
@@ -2932,7 +2932,7 @@
     </message>
     <message>
         <source>Downloading update in progress...</source>
-        <translation>Oppdateringen lastes ned...</translation>
+        <translation>Laster ned oppdateringen...</translation>
     </message>
     <message>
         <source>Update now!</source>
@@ -2940,7 +2940,7 @@
     </message>
     <message>
         <source>No updates available.</source>
-        <translation>Ingen tilgjengelige oppdateringer.</translation>
+        <translation>Ingen oppdateringer er tilgjengelige.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2948,7 +2948,7 @@
     </message>
     <message>
         <source>Error retrieving update information.</source>
-        <translation>Feil under henting av oppdateringsinformasjon.</translation>
+        <translation>Feil ved henting av oppdateringsinformasjon.</translation>
     </message>
     <message>
         <source>Install the update yourself: %1</source>
@@ -2956,11 +2956,11 @@
     </message>
     <message>
         <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
-        <translation>En oppdatering lastes ned. Når nedlastingen er ferdig, lukkes programmet automatisk.</translation>
+        <translation>En oppdatering blir lastet ned. Når nedlastingen er fullført, lukkes programmet automatisk.</translation>
     </message>
     <message>
         <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
-        <translation>Alle tilkoblede økter avsluttes. Det kan ikke opprettes tilkobling før oppdateringen er ferdig.</translation>
+        <translation>Alle tilkoblede økter avsluttes. Du kan ikke opprette en tilkobling før oppdateringen er fullført.</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
@@ -2972,7 +2972,7 @@
     </message>
     <message>
         <source>An error occurred while downloading the update: %1</source>
-        <translation>Det oppstod en feil under henting av oppdateringen: %1</translation>
+        <translation>Det oppstod en feil under nedlasting av oppdateringen: %1</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
@@ -2988,7 +2988,7 @@
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation>Søker etter oppdateringer</translation>
+        <translation>Ser etter oppdateringer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3000,7 +3000,7 @@
     </message>
     <message>
         <source>Installing the update. Please wait.</source>
-        <translation>Oppdateringen installeres. Vent litt.</translation>
+        <translation>Installerer oppdateringen. Vent litt.</translation>
     </message>
 </context>
 <context>
@@ -3023,11 +3023,11 @@
     </message>
     <message>
         <source>You must enter your old password.</source>
-        <translation>Du må angi det gamle passordet.</translation>
+        <translation>Du må skrive inn det gamle passordet.</translation>
     </message>
     <message>
         <source>You entered an incorrect old password.</source>
-        <translation>Det gamle passordet er feil.</translation>
+        <translation>Du skrev inn feil gammelt passord.</translation>
     </message>
     <message>
         <source>New password cannot be empty.</source>
@@ -3039,7 +3039,7 @@
     </message>
     <message>
         <source>The passwords entered do not match.</source>
-        <translation>Passordene stemmer ikke overens.</translation>
+        <translation>Passordene du skrev inn, stemmer ikke overens.</translation>
     </message>
 </context>
 <context>
@@ -3050,7 +3050,7 @@
     </message>
     <message>
         <source>The configuration is password protected. Enter the password to view and change the configuration.</source>
-        <translation>Konfigurasjonen er beskyttet med et passord. Angi passordet for å se og endre konfigurasjonen.</translation>
+        <translation>Konfigurasjonen er passordbeskyttet. Skriv inn passordet for å vise og endre konfigurasjonen.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3058,7 +3058,7 @@
     </message>
     <message>
         <source>You entered an incorrect password.</source>
-        <translation>Passordet er feil.</translation>
+        <translation>Du skrev inn feil passord.</translation>
     </message>
 </context>
 <context>
@@ -3189,7 +3189,7 @@
     </message>
     <message>
         <source>Install</source>
-        <translation>Angi</translation>
+        <translation>Installer</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3197,11 +3197,11 @@
     </message>
     <message>
         <source>The configuration can not be written. Make sure that you have sufficient rights to write.</source>
-        <translation>Kan ikke skrive konfigurasjonen. Kontroller at du har tilstrekkelige skriverettigheter.</translation>
+        <translation>Konfigurasjonen kan ikke skrives. Kontroller at du har tilstrekkelige skriverettigheter.</translation>
     </message>
     <message>
         <source>An invalid update server address was entered.</source>
-        <translation>Den angitte adressen til oppdateringsserveren er ugyldig.</translation>
+        <translation>Det ble angitt en ugyldig adresse til oppdateringsserveren.</translation>
     </message>
     <message>
         <source>Enter the update server address.</source>
@@ -3209,15 +3209,15 @@
     </message>
     <message>
         <source>An invalid public key was entered.</source>
-        <translation>Den angitte offentlige nøkkelen er ugyldig.</translation>
+        <translation>Det ble angitt en ugyldig offentlig nøkkel.</translation>
     </message>
     <message>
         <source>Incorrect router address entered.</source>
-        <translation>Den angitte ruteradressen er feil.</translation>
+        <translation>Det ble angitt en feil ruteradresse.</translation>
     </message>
     <message>
         <source>Incorrect router public key entered.</source>
-        <translation>Ruterens angitte offentlige nøkkel er feil.</translation>
+        <translation>Det ble angitt en feil offentlig nøkkel for ruteren.</translation>
     </message>
     <message>
         <source>The settings could not be written to the secure database.</source>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
-        <translation>Er du sikker på at du vil slette brukeren &quot;%1&quot;?</translation>
+        <translation>Er du sikker på at du vil slette brukeren «%1»?</translation>
     </message>
     <message>
         <source>The user could not be deleted.</source>
@@ -3273,7 +3273,7 @@
     </message>
     <message>
         <source>Common</source>
-        <translation>Felles</translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Incoming port:</source>
@@ -3281,7 +3281,7 @@
     </message>
     <message>
         <source>Preferred video capturer:</source>
-        <translation>Foretrukket skjermopptak:</translation>
+        <translation>Foretrukket videoopptak:</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -3289,11 +3289,11 @@
     </message>
     <message>
         <source>Automatic checking and installation of updates</source>
-        <translation>Søk etter og installer oppdateringer automatisk</translation>
+        <translation>Se etter og installer oppdateringer automatisk</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation>Søk etter oppdateringer:</translation>
+        <translation>Se etter oppdateringer:</translation>
     </message>
     <message>
         <source>Update channel:</source>
@@ -3313,7 +3313,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Søk etter oppdateringer</translation>
+        <translation>Se etter oppdateringer</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3353,11 +3353,11 @@
     </message>
     <message>
         <source>Require confirmation when connected to a computer</source>
-        <translation>Krev bekreftelse når noen kobler til datamaskinen</translation>
+        <translation>Krev bekreftelse ved tilkobling til en datamaskin</translation>
     </message>
     <message>
         <source>Automatic confirmation of connection via:</source>
-        <translation>Bekreft tilkoblingen automatisk etter:</translation>
+        <translation>Automatisk bekreftelse av tilkobling etter:</translation>
     </message>
     <message>
         <source>If there is no active user:</source>
@@ -3385,11 +3385,11 @@
     </message>
     <message>
         <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>En ruter er nødvendig for å koble til en datamaskin uten direkte tilkobling (NAT-traversering). Telvo tilbyr ingen offentlig ruter, men du kan installere din egen. Du kan laste ned ruteren fra det </translation>
+        <translation>En ruter trengs for å koble til en datamaskin når det ikke finnes noen direkte tilkobling (for å omgå NAT). Telvo tilbyr ingen offentlig ruter, men du kan installere din egen. Du kan laste ned ruteren fra </translation>
     </message>
     <message>
         <source>official website</source>
-        <translation>offisielle nettstedet</translation>
+        <translation>det offisielle nettstedet</translation>
     </message>
     <message>
         <source>Add new user</source>
@@ -3409,7 +3409,7 @@
     </message>
     <message>
         <source>Modify</source>
-        <translation>Rediger</translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3432,7 +3432,7 @@
     </message>
     <message>
         <source>Allow the connection?</source>
-        <translation>Tillate tilkoblingen?</translation>
+        <translation>Vil du tillate tilkoblingen?</translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
@@ -3461,11 +3461,11 @@
     </message>
     <message>
         <source>Screen recording has started.</source>
-        <translation>Skjermopptakn er startet.</translation>
+        <translation>Skjermopptaket er startet.</translation>
     </message>
     <message>
         <source>Screen recording stopped.</source>
-        <translation>Skjermopptakn er stoppet.</translation>
+        <translation>Skjermopptaket er stoppet.</translation>
     </message>
     <message>
         <source>Telvo Host</source>
@@ -3473,7 +3473,7 @@
     </message>
     <message>
         <source>If you exit from Telvo, it will not be possible to connect to this computer until you turn on the computer or Telvo again manually. Do you really want to exit the application?</source>
-        <translation>Hvis du avslutter Telvo, kan ingen koble til denne datamaskinen før du starter datamaskinen eller Telvo igjen manuelt. Vil du virkelig avslutte programmet?</translation>
+        <translation>Hvis du avslutter Telvo, kan ingen koble til denne datamaskinen før du starter datamaskinen eller Telvo på nytt manuelt. Vil du virkelig avslutte programmet?</translation>
     </message>
     <message>
         <source>ID: %1</source>
@@ -3501,7 +3501,7 @@
     </message>
     <message>
         <source>Connected to router</source>
-        <translation>Tilkoblet ruteren</translation>
+        <translation>Koblet til ruteren</translation>
     </message>
     <message>
         <source>Connection error</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>Online Help...</source>
-        <translation>Nettbasert hjelp...</translation>
+        <translation>Hjelp på nettet...</translation>
     </message>
     <message>
         <source>About System</source>
@@ -3608,7 +3608,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>Gjenoppta</translation>
+        <translation>Fortsett</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -3693,7 +3693,7 @@
     </message>
     <message>
         <source>Allowed Session Types:</source>
-        <translation>Tillatte sessionstyper:</translation>
+        <translation>Tillatte økttyper:</translation>
     </message>
     <message>
         <source>Check all</source>
@@ -3709,15 +3709,15 @@
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
-        <translation>Brukernavnet kan ikke være tomt og kan bare inneholde bokstaver, sifre og tegnene _, -, ., @. Det kan ikke bestå av bare sifre.</translation>
+        <translation>Brukernavnet kan ikke være tomt og kan bare inneholde bokstaver, tall og tegnene _, -, ., @. Det kan ikke bestå av bare sifre.</translation>
     </message>
     <message>
         <source>The username you entered already exists.</source>
-        <translation>Brukernavnet finnes allerede.</translation>
+        <translation>Brukernavnet du skrev inn, finnes allerede.</translation>
     </message>
     <message>
         <source>The passwords you entered do not match.</source>
-        <translation>Passordene stemmer ikke overens.</translation>
+        <translation>Passordene du skrev inn, stemmer ikke overens.</translation>
     </message>
     <message numerus="yes">
         <source>The password can not be longer than %n characters.</source>
@@ -3735,18 +3735,18 @@
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation>Passordet oppfyller ikke sikkerhetskravene!</translation>
+        <translation>Passordet du skrev inn, oppfyller ikke sikkerhetskravene!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
         <translation>
-            <numerusform>Passordet må inneholde små og store bokstaver og sifre og være på minst %n tegn.</numerusform>
-            <numerusform>Passordet må inneholde små og store bokstaver og sifre og være på minst %n tegn.</numerusform>
+            <numerusform>Passordet må inneholde små og store bokstaver og tall og bør ikke være kortere enn %n tegn.</numerusform>
+            <numerusform>Passordet må inneholde små og store bokstaver og tall og bør ikke være kortere enn %n tegn.</numerusform>
         </translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation>Vil du angi et annet passord?</translation>
+        <translation>Vil du skrive inn et annet passord?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3754,7 +3754,7 @@
     </message>
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
-        <translation>Ukjent intern feil under oppretting eller endring av en bruker.</translation>
+        <translation>Ukjent intern feil ved oppretting eller endring av en bruker.</translation>
     </message>
 </context>
 </TS>

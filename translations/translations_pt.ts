@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>kB</source>
-        <translation>KB</translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>bps</source>
-        <translation>bit/s</translation>
+        <translation>bps</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation>kbit/s</translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation>Mbit/s</translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Gbps</source>
-        <translation>Gbit/s</translation>
+        <translation>Gbps</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -72,7 +72,7 @@
     <name>Host</name>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation>O armazenamento das definições não está disponível.</translation>
+        <translation>O armazenamento de definições não está disponível.</translation>
     </message>
 </context>
 <context>
@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>Export parameters to file.</source>
-        <translation>Exportar os parâmetros para um ficheiro.</translation>
+        <translation>Exportar parâmetros para um ficheiro.</translation>
     </message>
     <message>
         <source>Import parameters from file.</source>
-        <translation>Importar os parâmetros de um ficheiro.</translation>
+        <translation>Importar parâmetros de um ficheiro.</translation>
     </message>
     <message>
         <source>Do not display any messages during import and export.</source>
@@ -95,15 +95,15 @@
     </message>
     <message>
         <source>Calling the settings dialog.</source>
-        <translation>Abrir a janela de definições.</translation>
+        <translation>Abre a caixa de diálogo das definições.</translation>
     </message>
     <message>
         <source>Calling the security log dialog.</source>
-        <translation>Abrir o registo de segurança.</translation>
+        <translation>Abre a caixa de diálogo do registo de segurança.</translation>
     </message>
     <message>
         <source>Installing an update with administrator rights.</source>
-        <translation>Instalar uma atualização com privilégios de administrador.</translation>
+        <translation>Instala uma atualização com privilégios de administrador.</translation>
     </message>
     <message>
         <source>Update channel.</source>
@@ -133,7 +133,7 @@
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
-        <translation>Ambiente de trabalho</translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Unable to write the secure database.</source>
-        <translation>Não foi possível escrever a base de dados segura.</translation>
+        <translation>Não foi possível gravar a base de dados segura.</translation>
     </message>
     <message>
         <source>Unable to write the system settings.</source>
-        <translation>Não foi possível escrever as definições do sistema.</translation>
+        <translation>Não foi possível gravar as definições do sistema.</translation>
     </message>
     <message>
         <source>The configuration was successfully imported.</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>These entries were not valid and were left unchanged: %1</source>
-        <translation>Estas entradas não eram válidas e não foram alteradas: %1</translation>
+        <translation>Estas entradas eram inválidas e não foram alteradas: %1</translation>
     </message>
     <message>
         <source>Unable to read the secure database.</source>
-        <translation>Não foi possível ler o base de dados seguro.</translation>
+        <translation>Não foi possível ler a base de dados segura.</translation>
     </message>
     <message>
         <source>Unable to open the target file.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Unable to write the target file.</source>
-        <translation>Não foi possível escrever o ficheiro de destino.</translation>
+        <translation>Não foi possível gravar o ficheiro de destino.</translation>
     </message>
     <message>
         <source>The configuration was successfully exported.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>The file holds the host&apos;s secrets: the users&apos; password verifiers, the seed key and the settings password&apos;s hash. Keep it where only you can read it.</source>
-        <translation>O ficheiro contém os segredos do anfitrião: os verificadores de palavra-passe dos utilizadores, a chave-semente e o hash da palavra-passe das definições. Guarde-o num local a que só você tenha acesso.</translation>
+        <translation>O ficheiro contém os segredos do host: os verificadores de palavra-passe dos utilizadores, a chave semente e o hash da palavra-passe das definições. Guarde-o num local que só o próprio possa ler.</translation>
     </message>
     <message>
         <source>The existing settings will be overwritten. Continue?</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Abortar</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>°C</translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>mA</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Nominal Value</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Vendor</source>
-        <translation>Fabricante</translation>
+        <translation>Fornecedor</translation>
     </message>
     <message>
         <source>Version</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Motherboard</source>
-        <translation>Placa principal</translation>
+        <translation>Placa-mãe</translation>
     </message>
     <message>
         <source>Board %1</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Location in Chassis</source>
-        <translation>Posição na caixa</translation>
+        <translation>Local no gabinete</translation>
     </message>
     <message>
         <source>Type</source>
@@ -473,15 +473,15 @@
     </message>
     <message>
         <source>Chassis</source>
-        <translation>Caixa</translation>
+        <translation>Gabinete</translation>
     </message>
     <message>
         <source>Chassis %1</source>
-        <translation>Caixa %1</translation>
+        <translation>Gabinete %1</translation>
     </message>
     <message>
         <source>Lock Present</source>
-        <translation>Fecho presente</translation>
+        <translation>Trava presente</translation>
     </message>
     <message>
         <source>SKU Number</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Security Status</source>
-        <translation>Status de segurança</translation>
+        <translation>Estado de segurança</translation>
     </message>
     <message>
         <source>Height</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Power Cords</source>
-        <translation>Cabos de energia</translation>
+        <translation>Cabos de alimentação</translation>
     </message>
     <message>
         <source>Processors</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>Supported SRAM Types</source>
-        <translation>Tipos de SRAM suportados</translation>
+        <translation>Tipos de SRAM compatíveis</translation>
     </message>
     <message>
         <source>Error Correction Type</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Internal Designator</source>
-        <translation>Designação interna</translation>
+        <translation>Designador interno</translation>
     </message>
     <message>
         <source>Internal Connector Type</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>External Designator</source>
-        <translation>Designação externa</translation>
+        <translation>Designador externo</translation>
     </message>
     <message>
         <source>External Connector Type</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Memory Devices</source>
-        <translation>Módulos de memória</translation>
+        <translation>Dispositivos de memória</translation>
     </message>
     <message>
         <source>Bank</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Vendor Syndrome</source>
-        <translation>Síndrome do fabricante</translation>
+        <translation>Síndrome do fornecedor</translation>
     </message>
     <message>
         <source>Memory Array Address</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Memory Device Addresses</source>
-        <translation>Endereços dos módulos de memória</translation>
+        <translation>Endereços dos dispositivos de memória</translation>
     </message>
     <message>
         <source>Device</source>
@@ -969,11 +969,11 @@
     </message>
     <message>
         <source>Cooling Devices</source>
-        <translation>Dispositivos de refrigeração</translation>
+        <translation>Dispositivos de resfriamento</translation>
     </message>
     <message>
         <source>Cooling Unit Group</source>
-        <translation>Grupo de unidades de refrigeração</translation>
+        <translation>Grupo da unidade de resfriamento</translation>
     </message>
     <message>
         <source>Nominal Speed</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Boot Status</source>
-        <translation>Status da inicialização</translation>
+        <translation>Estado da inicialização</translation>
     </message>
     <message>
         <source>Additional Information</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Referenced Handle</source>
-        <translation>Handle referenciado</translation>
+        <translation>Identificador referenciado</translation>
     </message>
     <message>
         <source>Referenced Offset</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Vendor ID</source>
-        <translation>ID do fabricante</translation>
+        <translation>ID do fornecedor</translation>
     </message>
     <message>
         <source>Specification Version</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Lowest Supported Version</source>
-        <translation>Versão mínima suportada</translation>
+        <translation>Versão mínima compatível</translation>
     </message>
     <message>
         <source>ID Format</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Write-protected</source>
-        <translation>Protegido contra escrita</translation>
+        <translation>Protegido contra gravação</translation>
     </message>
     <message>
         <source>Associated Components</source>
@@ -1164,11 +1164,11 @@
     </message>
     <message>
         <source>Auto Start</source>
-        <translation>Automático</translation>
+        <translation>Início automático</translation>
     </message>
     <message>
         <source>Demand Start</source>
-        <translation>Manual</translation>
+        <translation>Início a pedido</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>Boot Start</source>
-        <translation>Na inicialização</translation>
+        <translation>Início na inicialização</translation>
     </message>
     <message>
         <source>System Start</source>
-        <translation>Na partida do sistema</translation>
+        <translation>Início do sistema</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1210,7 @@
     </message>
     <message>
         <source>Copyright (C) The Telvo developers</source>
-        <translation>Copyright (C) Os desenvolvedores do Telvo</translation>
+        <translation>Copyright (C) Programadores do Telvo</translation>
     </message>
     <message>
         <source>General</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Donate!</source>
-        <translation>Doar!</translation>
+        <translation>Faça um donativo!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3.</source>
-        <translation>Este programa é software livre: pode redistribuí-lo e/ou modificá-lo nos termos da Licença Pública Geral GNU publicada pela Free Software Foundation, versão 3.</translation>
+        <translation>Este programa é software livre: pode redistribuí-lo e/ou modificá-lo sob os termos da Licença Pública Geral GNU, versão 3, publicada pela Free Software Foundation.</translation>
     </message>
     <message>
         <source>You can also get a translation of GNU GPL license here:</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Developers</source>
-        <translation>Desenvolvedores</translation>
+        <translation>Programadores</translation>
     </message>
     <message>
         <source>Translators</source>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <source>Logging directory: %1</source>
-        <translation>Pasta de registos: %1</translation>
+        <translation>Diretório de registo: %1</translation>
     </message>
     <message>
         <source>Logging file: %1</source>
@@ -1379,21 +1379,21 @@
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation>Ficheiros de texto (*.txt)</translation>
+        <translation>Ficheiros TXT (*.txt)</translation>
     </message>
     <message>
         <source>Could not open file for writing.</source>
-        <translation>Não foi possível abrir o ficheiro para escrita.</translation>
+        <translation>Não foi possível abrir o ficheiro para gravação.</translation>
     </message>
     <message>
         <source>Unable to write file.</source>
-        <translation>Não foi possível escrever o ficheiro.</translation>
+        <translation>Não foi possível gravar o ficheiro.</translation>
     </message>
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
         <translation>
-            <numerusform>A mensagem é longa demais. O tamanho máximo é de %n caractere.</numerusform>
-            <numerusform>A mensagem é longa demais. O tamanho máximo é de %n caracteres.</numerusform>
+            <numerusform>A mensagem é muito longa. O tamanho máximo da mensagem é %n caractere.</numerusform>
+            <numerusform>A mensagem é muito longa. O tamanho máximo da mensagem é %n caracteres.</numerusform>
         </translation>
     </message>
 </context>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation>Não foi possível guardar o ficheiro: %1</translation>
+        <translation>Falha ao guardar o ficheiro: %1</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Operating System</source>
-        <translation>Sistema operativo</translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>DMI</source>
@@ -1599,7 +1599,7 @@
     </message>
     <message>
         <source>Search in Google</source>
-        <translation>Pesquisar no Google</translation>
+        <translation>Procurar no Google</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>Packages</source>
-        <translation>Encapsulamentos</translation>
+        <translation>Pacotes</translation>
     </message>
     <message>
         <source>Physical Cores</source>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>Driver Vendor</source>
-        <translation>Fabricante do driver</translation>
+        <translation>Fornecedor do driver</translation>
     </message>
     <message>
         <source>Device ID</source>
@@ -1764,14 +1764,14 @@
     </message>
     <message>
         <source>Search in Google</source>
-        <translation>Pesquisar no Google</translation>
+        <translation>Procurar no Google</translation>
     </message>
 </context>
 <context>
     <name>common::SysInfoWidgetDrivers</name>
     <message>
         <source>Display Name</source>
-        <translation>Nome a apresentar</translation>
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1783,7 +1783,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Startup Type</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>First</source>
-        <translation>Primeiro</translation>
+        <translation>Primeira</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -1892,11 +1892,11 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Próximo</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation>Último</translation>
+        <translation>Última</translation>
     </message>
     <message>
         <source>Events type</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>Home Directory</source>
-        <translation>Pasta pessoal</translation>
+        <translation>Diretório pessoal</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -2080,7 +2080,7 @@
     </message>
     <message>
         <source>%1x%2 cm</source>
-        <translation>%1 × %2 cm</translation>
+        <translation>%1x%2 cm</translation>
     </message>
     <message>
         <source>Diagonal Size</source>
@@ -2096,7 +2096,7 @@
     </message>
     <message>
         <source>%1 - %2 kHz</source>
-        <translation>%1 – %2 kHz</translation>
+        <translation>%1 - %2 kHz</translation>
     </message>
     <message>
         <source>Vertical Frequency</source>
@@ -2104,7 +2104,7 @@
     </message>
     <message>
         <source>%1 - %2 Hz</source>
-        <translation>%1 – %2 Hz</translation>
+        <translation>%1 - %2 Hz</translation>
     </message>
     <message>
         <source>Pixel Clock</source>
@@ -2132,7 +2132,7 @@
     </message>
     <message>
         <source>Supported Features</source>
-        <translation>Recursos suportados</translation>
+        <translation>Recursos compatíveis</translation>
     </message>
     <message>
         <source>%1 Hz</source>
@@ -2140,7 +2140,7 @@
     </message>
     <message>
         <source>Supported Video Modes</source>
-        <translation>Modos de vídeo suportados</translation>
+        <translation>Modos de vídeo compatíveis</translation>
     </message>
 </context>
 <context>
@@ -2218,11 +2218,11 @@
     </message>
     <message>
         <source>Maximum Uses</source>
-        <translation>Usos máximos</translation>
+        <translation>Máximo de usos</translation>
     </message>
     <message>
         <source>Not limited</source>
-        <translation>Ilimitado</translation>
+        <translation>Sem limite</translation>
     </message>
 </context>
 <context>
@@ -2244,11 +2244,11 @@
     <name>common::SysInfoWidgetPowerOptions</name>
     <message>
         <source>DC Battery</source>
-        <translation>Bateria</translation>
+        <translation>Bateria (CC)</translation>
     </message>
     <message>
         <source>AC Line</source>
-        <translation>Rede elétrica</translation>
+        <translation>Energia (CA)</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2256,15 +2256,15 @@
     </message>
     <message>
         <source>High</source>
-        <translation>Alto</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Baixo</translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation>Crítico</translation>
+        <translation>Crítica</translation>
     </message>
     <message>
         <source>Charging</source>
@@ -2280,19 +2280,19 @@
     </message>
     <message>
         <source>Battery Status</source>
-        <translation>Status da bateria</translation>
+        <translation>Estado da bateria</translation>
     </message>
     <message>
         <source>Battery Life Percent</source>
-        <translation>Percentagem da bateria</translation>
+        <translation>Porcentagem da bateria</translation>
     </message>
     <message>
         <source>Full Battery Life Time</source>
-        <translation>Duração com carga completa</translation>
+        <translation>Duração total da bateria</translation>
     </message>
     <message>
         <source>Remaining Battery Life Time</source>
-        <translation>Duração restante da bateria</translation>
+        <translation>Tempo restante da bateria</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -2320,7 +2320,7 @@
     </message>
     <message>
         <source>Design Capacity</source>
-        <translation>Capacidade de projeto</translation>
+        <translation>Capacidade projetada</translation>
     </message>
     <message>
         <source>%1 mWh</source>
@@ -2332,7 +2332,7 @@
     </message>
     <message>
         <source>Full Charged Capacity</source>
-        <translation>Capacidade com carga completa</translation>
+        <translation>Capacidade com carga total</translation>
     </message>
     <message>
         <source>Depreciation</source>
@@ -2356,7 +2356,7 @@
     </message>
     <message>
         <source>Power OnLine</source>
-        <translation>Ligado à tomada</translation>
+        <translation>Ligado à energia</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2375,7 +2375,7 @@
     <name>common::SysInfoWidgetPrinters</name>
     <message>
         <source>Default</source>
-        <translation>Predefinida</translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2464,7 +2464,7 @@
     <name>common::SysInfoWidgetServices</name>
     <message>
         <source>Display Name</source>
-        <translation>Nome a apresentar</translation>
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2476,7 +2476,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Startup Type</source>
@@ -2535,7 +2535,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Health Data</source>
@@ -2551,15 +2551,15 @@
     </message>
     <message>
         <source>OK. Value is normal</source>
-        <translation>OK. Valor normal</translation>
+        <translation>OK. O valor é normal</translation>
     </message>
     <message>
         <source>Warning. Value is pre-failure</source>
-        <translation>Aviso. Valor de pré-falha</translation>
+        <translation>Aviso. O valor indica pré-falha</translation>
     </message>
     <message>
         <source>Warning. Value is not normal</source>
-        <translation>Aviso. Valor anormal</translation>
+        <translation>Aviso. O valor não é normal</translation>
     </message>
     <message>
         <source>Spare capacity is below the threshold</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Media is in read-only mode</source>
-        <translation>O suporte está no modo somente leitura</translation>
+        <translation>A suporte está no modo somente leitura</translation>
     </message>
     <message>
         <source>Volatile memory backup device failed</source>
@@ -2615,7 +2615,7 @@
     </message>
     <message>
         <source>Percentage Used</source>
-        <translation>Percentagem usada</translation>
+        <translation>Porcentagem usada</translation>
     </message>
     <message>
         <source>Data Read</source>
@@ -2623,7 +2623,7 @@
     </message>
     <message>
         <source>Data Written</source>
-        <translation>Dados escritos</translation>
+        <translation>Dados gravados</translation>
     </message>
     <message>
         <source>Host Read Commands</source>
@@ -2631,11 +2631,11 @@
     </message>
     <message>
         <source>Host Write Commands</source>
-        <translation>Comandos de escrita do host</translation>
+        <translation>Comandos de gravação do host</translation>
     </message>
     <message>
         <source>Controller Busy Time</source>
-        <translation>Tempo ocupado do controlador</translation>
+        <translation>Tempo de ocupação do controlador</translation>
     </message>
     <message>
         <source>Power Cycles</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Media Errors</source>
-        <translation>Erros do suporte</translation>
+        <translation>Erros de suporte</translation>
     </message>
     <message>
         <source>Error Log Entries</source>
@@ -2686,7 +2686,7 @@
     </message>
     <message>
         <source>Uptime</source>
-        <translation>Tempo de atividade</translation>
+        <translation>Tempo de funcionamento</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -2730,7 +2730,7 @@
     </message>
     <message>
         <source>Operating System</source>
-        <translation>Sistema operativo</translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>Manufacturer</source>
@@ -2742,15 +2742,15 @@
     </message>
     <message>
         <source>Motherboard</source>
-        <translation>Placa principal</translation>
+        <translation>Placa-mãe</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation>Fabricante</translation>
+        <translation>Fornecedor</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation>Encapsulamentos</translation>
+        <translation>Pacotes</translation>
     </message>
     <message>
         <source>Cores</source>
@@ -2869,7 +2869,7 @@
     </message>
     <message>
         <source>Driver Provider</source>
-        <translation>Fornecedor do driver</translation>
+        <translation>Provedor do driver</translation>
     </message>
     <message>
         <source>Driver Model</source>
@@ -2940,7 +2940,7 @@
     </message>
     <message>
         <source>No updates available.</source>
-        <translation>Nenhuma atualização disponível.</translation>
+        <translation>Não há atualizações disponíveis.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2956,11 +2956,11 @@
     </message>
     <message>
         <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
-        <translation>Será transferida uma atualização. Quando a transferência terminar, a aplicação será fechada automaticamente.</translation>
+        <translation>Uma atualização será transferida. Após o fim da transferência, a aplicação será fechada automaticamente.</translation>
     </message>
     <message>
         <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
-        <translation>Todas as sessões ligadas serão encerradas. Não será possível ligar até que a atualização termine.</translation>
+        <translation>Todas as sessões ligadas serão encerradas. Não será possível estabelecer uma ligação até que a atualização seja concluída.</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
@@ -3023,19 +3023,19 @@
     </message>
     <message>
         <source>You must enter your old password.</source>
-        <translation>Tem de introduzir a palavra-passe antiga.</translation>
+        <translation>Tem de introduzir a sua palavra-passe antiga.</translation>
     </message>
     <message>
         <source>You entered an incorrect old password.</source>
-        <translation>A palavra-passe antiga introduzida está incorreta.</translation>
+        <translation>Introduziu a palavra-passe antiga incorreta.</translation>
     </message>
     <message>
         <source>New password cannot be empty.</source>
-        <translation>A nova palavra-passe não pode ficar vazia.</translation>
+        <translation>A nova palavra-passe não pode ficar em branco.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation>A palavra-passe não pode ficar vazia.</translation>
+        <translation>A palavra-passe não pode ficar em branco.</translation>
     </message>
     <message>
         <source>The passwords entered do not match.</source>
@@ -3050,7 +3050,7 @@
     </message>
     <message>
         <source>The configuration is password protected. Enter the password to view and change the configuration.</source>
-        <translation>A configuração está protegida por palavra-passe. Introduza a palavra-passe para ver e alterar a configuração.</translation>
+        <translation>A configuração é protegida por palavra-passe. Introduza a palavra-passe para ver e alterar a configuração.</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -3058,7 +3058,7 @@
     </message>
     <message>
         <source>You entered an incorrect password.</source>
-        <translation>A palavra-passe introduzida está incorreta.</translation>
+        <translation>Introduziu uma palavra-passe incorreta.</translation>
     </message>
 </context>
 <context>
@@ -3093,7 +3093,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefinida</translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <source>On reboot</source>
@@ -3109,7 +3109,7 @@
     </message>
     <message>
         <source>Every 1 hour</source>
-        <translation>A cada hora</translation>
+        <translation>A cada 1 hora</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
@@ -3189,7 +3189,7 @@
     </message>
     <message>
         <source>Install</source>
-        <translation>Definir</translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3197,11 +3197,11 @@
     </message>
     <message>
         <source>The configuration can not be written. Make sure that you have sufficient rights to write.</source>
-        <translation>Não foi possível escrever a configuração. Verifique se tem permissões de escrita suficientes.</translation>
+        <translation>Não é possível gravar a configuração. Verifique se tem permissão de gravação suficiente.</translation>
     </message>
     <message>
         <source>An invalid update server address was entered.</source>
-        <translation>O endereço do servidor de atualização introduzido é inválido.</translation>
+        <translation>Foi introduzido um endereço de servidor de atualização inválido.</translation>
     </message>
     <message>
         <source>Enter the update server address.</source>
@@ -3209,19 +3209,19 @@
     </message>
     <message>
         <source>An invalid public key was entered.</source>
-        <translation>A chave pública introduzida é inválida.</translation>
+        <translation>Foi introduzida uma chave pública inválida.</translation>
     </message>
     <message>
         <source>Incorrect router address entered.</source>
-        <translation>O endereço do router introduzido está incorreto.</translation>
+        <translation>Foi introduzido um endereço de router incorreto.</translation>
     </message>
     <message>
         <source>Incorrect router public key entered.</source>
-        <translation>A chave pública do router introduzida está incorreta.</translation>
+        <translation>Foi introduzida uma chave pública de router incorreta.</translation>
     </message>
     <message>
         <source>The settings could not be written to the secure database.</source>
-        <translation>Não foi possível escrever as definições na base de dados segura.</translation>
+        <translation>Não foi possível gravar as definições na base de dados segura.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
@@ -3237,7 +3237,7 @@
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation>O armazenamento das definições não está disponível.</translation>
+        <translation>O armazenamento de definições não está disponível.</translation>
     </message>
     <message>
         <source>Import</source>
@@ -3273,7 +3273,7 @@
     </message>
     <message>
         <source>Common</source>
-        <translation>Comum</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Incoming port:</source>
@@ -3281,7 +3281,7 @@
     </message>
     <message>
         <source>Preferred video capturer:</source>
-        <translation>Captura de ecrã preferida:</translation>
+        <translation>Captura de vídeo preferida:</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -3289,11 +3289,11 @@
     </message>
     <message>
         <source>Automatic checking and installation of updates</source>
-        <translation>Procurar e instalar atualizações automaticamente</translation>
+        <translation>Verificar e instalar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Check for updates:</source>
-        <translation>Procurar atualizações:</translation>
+        <translation>Verificar atualizações:</translation>
     </message>
     <message>
         <source>Update channel:</source>
@@ -3309,11 +3309,11 @@
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
-        <translation>Se o servidor de atualização não for indicado, será usado o predefinido. Se a chave pública não for indicada, será usada a integrada.</translation>
+        <translation>Se o servidor de atualização não for especificado, será usado o servidor predefinido. Se a chave pública não for especificada, será usada a chave integrada.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3333,11 +3333,11 @@
     </message>
     <message>
         <source>Enable one-time password</source>
-        <translation>Ativar a palavra-passe de uso único</translation>
+        <translation>Ativar palavra-passe de uso único</translation>
     </message>
     <message>
         <source>Change password:</source>
-        <translation>Alterar a palavra-passe:</translation>
+        <translation>Alterar palavra-passe:</translation>
     </message>
     <message>
         <source>Characters:</source>
@@ -3345,7 +3345,7 @@
     </message>
     <message>
         <source>Characters count:</source>
-        <translation>Número de caracteres:</translation>
+        <translation>Quantidade de caracteres:</translation>
     </message>
     <message>
         <source>Connection Confirmation</source>
@@ -3353,11 +3353,11 @@
     </message>
     <message>
         <source>Require confirmation when connected to a computer</source>
-        <translation>Pedir confirmação quando alguém se ligar ao computador</translation>
+        <translation>Exigir confirmação ao ligar-se a um computador</translation>
     </message>
     <message>
         <source>Automatic confirmation of connection via:</source>
-        <translation>Confirmar a ligação automaticamente após:</translation>
+        <translation>Confirmação automática da ligação após:</translation>
     </message>
     <message>
         <source>If there is no active user:</source>
@@ -3385,7 +3385,7 @@
     </message>
     <message>
         <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>É necessário um router para ligar a um computador sem ligação direta (atravessar NAT). O Telvo não disponibiliza um router público, mas pode instalar o seu. Pode transferir o router no </translation>
+        <translation>É necessário um router para se ligar a um computador quando não existe ligação direta (para contornar o NAT). O Telvo não disponibiliza um router público, mas pode instalar o seu próprio. Pode transferir o router no </translation>
     </message>
     <message>
         <source>official website</source>
@@ -3428,7 +3428,7 @@
     </message>
     <message>
         <source>User %1 (%2) is trying to connect to your computer with %3 session type.</source>
-        <translation>O utilizador %1 (%2) está a tentar ligar-se ao seu computador com uma sessão do tipo %3.</translation>
+        <translation>O utilizador %1 (%2) está a tentar ligar-se ao seu computador com o tipo de sessão %3.</translation>
     </message>
     <message>
         <source>Allow the connection?</source>
@@ -3437,8 +3437,8 @@
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
         <translation>
-            <numerusform>A ligação será aceita automaticamente em %n segundo.</numerusform>
-            <numerusform>A ligação será aceita automaticamente em %n segundos.</numerusform>
+            <numerusform>A ligação será aceite automaticamente em %n segundo.</numerusform>
+            <numerusform>A ligação será aceite automaticamente em %n segundos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3473,7 +3473,7 @@
     </message>
     <message>
         <source>If you exit from Telvo, it will not be possible to connect to this computer until you turn on the computer or Telvo again manually. Do you really want to exit the application?</source>
-        <translation>Se sair do Telvo, não será possível ligar-se a este computador até voltar a ligar o computador ou a iniciar o Telvo manualmente. Pretende realmente sair da aplicação?</translation>
+        <translation>Se sair do Telvo, não será possível ligar-se a este computador até que ligue o computador ou inicie o Telvo novamente de forma manual. Pretende realmente sair da aplicação?</translation>
     </message>
     <message>
         <source>ID: %1</source>
@@ -3485,7 +3485,7 @@
     </message>
     <message>
         <source>Settings storage is unavailable.</source>
-        <translation>O armazenamento das definições não está disponível.</translation>
+        <translation>O armazenamento de definições não está disponível.</translation>
     </message>
     <message>
         <source>Not connected to service</source>
@@ -3525,7 +3525,7 @@
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Ambiente de trabalho</translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Terminal</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>Online Help...</source>
-        <translation>Ajuda on-line...</translation>
+        <translation>Ajuda online...</translation>
     </message>
     <message>
         <source>About System</source>
@@ -3592,19 +3592,19 @@
     </message>
     <message>
         <source>Unlock mouse</source>
-        <translation>Desbloquear o rato</translation>
+        <translation>Desbloquear rato</translation>
     </message>
     <message>
         <source>Lock mouse</source>
-        <translation>Bloquear o rato</translation>
+        <translation>Bloquear rato</translation>
     </message>
     <message>
         <source>Unlock keyboard</source>
-        <translation>Desbloquear o teclado</translation>
+        <translation>Desbloquear teclado</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation>Bloquear o teclado</translation>
+        <translation>Bloquear teclado</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>Search...</source>
-        <translation>Pesquisar...</translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Events:</source>
@@ -3647,7 +3647,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>Abrir pasta</translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3689,7 +3689,7 @@
     </message>
     <message>
         <source>Disable User Account</source>
-        <translation>Desativar a conta de utilizador</translation>
+        <translation>Desativar conta de utilizador</translation>
     </message>
     <message>
         <source>Allowed Session Types:</source>
@@ -3709,7 +3709,7 @@
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
-        <translation>O nome de utilizador não pode ficar vazio e só pode conter letras, números e os caracteres _, -, ., @. Não pode ser formado apenas por dígitos.</translation>
+        <translation>O nome de utilizador não pode ficar em branco e só pode conter letras, números e os caracteres _, -, ., @. Não pode ser composto apenas por dígitos.</translation>
     </message>
     <message>
         <source>The username you entered already exists.</source>
@@ -3740,8 +3740,8 @@
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
         <translation>
-            <numerusform>A palavra-passe deve conter letras minúsculas e maiúsculas e números, e ter pelo menos %n caractere.</numerusform>
-            <numerusform>A palavra-passe deve conter letras minúsculas e maiúsculas e números, e ter pelo menos %n caracteres.</numerusform>
+            <numerusform>A palavra-passe deve conter letras minúsculas e maiúsculas e números e não deve ter menos de %n caractere.</numerusform>
+            <numerusform>A palavra-passe deve conter letras minúsculas e maiúsculas e números e não deve ter menos de %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
