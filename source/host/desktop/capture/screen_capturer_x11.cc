@@ -5,6 +5,7 @@
 #include "base/logging/logging.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
+#include "host/linux/x_named_cursor.h"
 #include "host/linux/x_server_pixel_buffer.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -285,6 +286,9 @@ bool ScreenCapturerX11::handleXEvent(const XEvent& event)
 
     if (has_xfixes_ && event.type == xfixes_event_base_ + XFixesCursorNotify)
     {
+        // The server reads out only cursors whose creator is still connected; the name is what
+        // remains of the others (the frames of an animated one come unnamed).
+        cursor_name_ = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event)->cursor_name;
         cursor_changed_ = true;
         return true;
     }
@@ -550,7 +554,26 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
 {
     if (!has_xfixes_ || !cursor_changed_)
         return nullptr;
+    // A shape that cannot be read now is not read again before the cursor changes.
+    cursor_changed_ = false;
 
+    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor();
+    if (!cursor)
+        cursor = XNamedCursor::load(display(), cursor_name_);
+    if (!cursor)
+    {
+        if (!cursor_failure_logged_)
+            LOG(ERROR) << "XFixesGetCursorImage failed";
+        cursor_failure_logged_ = true;
+        return nullptr;
+    }
+    cursor_failure_logged_ = false;
+    cursor_ = std::move(cursor);
+    return cursor_.get();
+}
+
+std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
+{
     XFixesCursorImage* image = nullptr;
     {
         XErrorTrap error_trap(display());
@@ -562,13 +585,7 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         }
     }
     if (!image)
-    {
-        // The flag stays set: the next call tries again.
-        LOG(ERROR) << "XFixesGetCursorImage failed";
         return nullptr;
-    }
-
-    cursor_changed_ = false;
 
     const QSize size(image->width, image->height);
     if (size.isEmpty())
@@ -587,9 +604,7 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
 
     const QPoint hotspot(std::min<int>(image->xhot, size.width()), std::min<int>(image->yhot, size.height()));
     XFree(image);
-
-    cursor_ = std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
-    return cursor_.get();
+    return std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
 }
 
 QPoint ScreenCapturerX11::cursorPosition()

@@ -64,6 +64,8 @@ private:
     void dropFrames();
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
+    // The cursor on screen now, read from the server; null when the server refuses it.
+    std::unique_ptr<base::MouseCursor> readCurrentCursor();
     Display* display() const;
 
     std::shared_ptr<SharedXDisplay> x_display_;
@@ -82,6 +84,9 @@ private:
     int xfixes_event_base_ = -1;
     int xfixes_error_base_ = -1;
     bool cursor_changed_ = true;
+    // Of the cursor the last notify announced; None when unnamed or before any notify.
+    unsigned long cursor_name_ = 0;
+    bool cursor_failure_logged_ = false;
 
     bool use_damage_ = false;
     unsigned long damage_handle_ = 0;

@@ -258,6 +258,71 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
     EXPECT_NE(cursor->image(), first_image);
 }
 
+// Cursors that another client names, sets on the root and leaves behind as it exits (xsetroot)
+// reach the console with the shape the same cursor has while its creator is connected. The frames
+// of an animated one are unnamed and cannot be read: that is logged once, not per frame.
+TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->captureCursor());
+    base::ScopedLogCapture log;
+    ScreenCapturer::Error error;
+    const auto nextCursor = [&]() -> const base::MouseCursor* {
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            if (!capturer->captureFrame(&error))
+                return nullptr;
+            if (const base::MouseCursor* cursor = capturer->captureCursor())
+                return cursor;
+            QThread::msleep(10);
+        }
+        return nullptr;
+    };
+
+    Display* display = client()->display();
+    const struct
+    {
+        unsigned shape;
+        const char* name;
+    } cases[] = { { XC_xterm, "xterm" }, { XC_hand2, "hand2" }, { XC_crosshair, "crosshair" } };
+    for (const auto& named : cases)
+    {
+        const Cursor live = XCreateFontCursor(display, named.shape);
+        XDefineCursor(display, client()->root(), live);
+        XSync(display, False);
+        const base::MouseCursor* cursor = nextCursor();
+        ASSERT_TRUE(cursor) << named.name;
+        const base::MouseCursor expected = *cursor;
+        XUndefineCursor(display, client()->root());
+        XFreeCursor(display, live);
+        XSync(display, False);
+
+        ASSERT_TRUE(
+            testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", named.name }));
+        cursor = nextCursor();
+        ASSERT_TRUE(cursor) << named.name;
+        EXPECT_EQ(cursor->image(), expected.image()) << named.name;
+        EXPECT_EQ(cursor->size(), expected.size()) << named.name;
+        EXPECT_EQ(cursor->hotspot(), expected.hotspot()) << named.name;
+    }
+    EXPECT_EQ(log.take().find("XFixesGetCursorImage failed"), std::string::npos);
+
+    ASSERT_TRUE(testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", "watch" }));
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        ASSERT_TRUE(capturer->captureFrame(&error));
+        EXPECT_FALSE(capturer->captureCursor());
+        QThread::msleep(10);
+    }
+    const std::string lines = log.take();
+    const size_t first = lines.find("XFixesGetCursorImage failed");
+    EXPECT_NE(first, std::string::npos) << lines;
+    EXPECT_EQ(lines.find("XFixesGetCursorImage failed", first + 1), std::string::npos) << lines;
+    XUndefineCursor(display, client()->root());
+    XSync(display, False);
+}
+
 TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)
 {
     auto xvfb = testing_support::startXvfb({ "-extension", "XFIXES" });
