@@ -175,6 +175,33 @@ TEST_F(ScreenCapturerKwinStandInTest, AShortImageOrBadMetadataGivesNoFrame)
     }
 }
 
+// A capture that fails between two good ones leaves the console's picture in neither slot: the
+// next frame is whole.
+TEST_F(ScreenCapturerKwinStandInTest, TheFrameAfterAShortImageIsWhole)
+{
+    auto service = startScreenShot(8, 4, 32, 5, 128);
+    std::unique_ptr<ScreenCapturerKwin> capturer(ScreenCapturerKwin::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
+
+    service.reset();
+    service = startScreenShot(8, 4, 32, 5, 100);
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+
+    service.reset();
+    service = startScreenShot(8, 4, 32, 5, 128);
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 8, 4) });
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
+}
+
 TEST_F(ScreenCapturerKwinStandInTest, ScreensComeFromTheOutputLayoutAndSelectOne)
 {
     auto service = startScreenShot(8, 4, 32, 5, 128);

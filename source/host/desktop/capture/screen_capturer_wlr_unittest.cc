@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +187,32 @@ TEST_F(ScreenCapturerWlrTest, FrameMatchesGrimsCopyOfTheFirstOutput)
     next = capturer->captureFrame(&error);
     ASSERT_TRUE(next);
     EXPECT_EQ(base::rectsOf(next->updatedRegion()), QList<QRect> { QRect(0, 0, 640, 480) });
+}
+
+// A capture that fails between two good ones (here: the compositor does not answer in time)
+// leaves the console's picture in neither slot: the next frame is whole.
+TEST_F(ScreenCapturerWlrTest, TheFrameAfterAFailedCaptureIsWhole)
+{
+    const Ppm expected = grimImageOfFirstOutput();
+    ASSERT_GT(expected.width, 0);
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
+
+    const pid_t sway = static_cast<pid_t>(session_->sway().processId());
+    ASSERT_EQ(kill(sway, SIGSTOP), 0);
+    frame = capturer->captureFrame(&error);
+    ASSERT_EQ(kill(sway, SIGCONT), 0);
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 640, 480) });
+    EXPECT_EQ(firstDifference(*frame, expected), "");
 }
 
 TEST_F(ScreenCapturerWlrTest, OffersOneScreenWhateverTheCompositorHas)
