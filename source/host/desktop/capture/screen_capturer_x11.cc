@@ -145,20 +145,7 @@ bool ScreenCapturerX11::init()
     initXDamage();
     initXrandr();
 
-    int64_t initial_screen = 0;
-    if (use_randr_ && num_monitors_ > 0)
-    {
-        initial_screen = static_cast<int64_t>(monitors_[0].name);
-        for (int i = 0; i < num_monitors_; ++i)
-        {
-            if (monitors_[i].primary)
-            {
-                initial_screen = static_cast<int64_t>(monitors_[i].name);
-                break;
-            }
-        }
-    }
-    if (!selectScreen(initial_screen))
+    if (!selectScreen(preferredMonitor()))
         LOG(ERROR) << "Unable select screen";
 
     LOG(INFO) << "X11 screen capturer is initialized!";
@@ -296,6 +283,18 @@ bool ScreenCapturerX11::handleXEvent(const XEvent& event)
     return false;
 }
 
+int64_t ScreenCapturerX11::preferredMonitor() const
+{
+    if (!use_randr_ || num_monitors_ <= 0)
+        return 0;
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        if (monitors_[i].primary)
+            return static_cast<int64_t>(monitors_[i].name);
+    }
+    return static_cast<int64_t>(monitors_[0].name);
+}
+
 void ScreenCapturerX11::updateMonitors()
 {
     if (monitors_)
@@ -307,10 +306,33 @@ void ScreenCapturerX11::updateMonitors()
     if (!monitors_)
         num_monitors_ = 0;
 
-    if (selected_monitor_name_ == 0)
-        return;
-
     QRect new_rect;
+    if (num_monitors_ == 0)
+    {
+        // Nothing to show but the root, as when capture starts without monitors.
+        if (selected_monitor_name_ != 0)
+            LOG(INFO) << "XRandR reports no monitors; capturing the root window";
+        selected_monitor_name_ = 0;
+        new_rect = desktop_rect_;
+    }
+    else if (selected_monitor_name_ == 0)
+    {
+        selected_monitor_name_ = preferredMonitor();
+        LOG(INFO) << "XRandR monitors are back; selected source:" << selected_monitor_name_;
+    }
+    if (selected_monitor_name_ != 0)
+        new_rect = selectedMonitorRect();
+
+    if (new_rect != selected_monitor_rect_)
+    {
+        selected_monitor_rect_ = new_rect;
+        dropFrames();
+        helper_.clearInvalidRegion();
+    }
+}
+
+QRect ScreenCapturerX11::selectedMonitorRect() const
+{
     const XRRMonitorInfo* found = nullptr;
     for (int i = 0; i < num_monitors_; ++i)
     {
@@ -323,29 +345,18 @@ void ScreenCapturerX11::updateMonitors()
     if (found && found->width > 0 && found->height > 0)
     {
         LOG(INFO) << "XRandR monitor" << selected_monitor_name_ << "rect updated";
-        new_rect = QRect(found->x, found->y, found->width, found->height);
+        return QRect(found->x, found->y, found->width, found->height);
     }
-    else
-    {
-        // The monitor stays selected: it may come back under the same name.
-        LOG(INFO) << "XRandR selected monitor" << selected_monitor_name_ << "lost";
-        if (found)
-            new_rect = QRect(found->x, found->y, found->width, found->height);
-    }
-
-    if (new_rect != selected_monitor_rect_)
-    {
-        selected_monitor_rect_ = new_rect;
-        dropFrames();
-        helper_.clearInvalidRegion();
-    }
+    // The monitor stays selected while others remain: it may come back under the same name.
+    LOG(INFO) << "XRandR selected monitor" << selected_monitor_name_ << "lost";
+    return found ? QRect(found->x, found->y, found->width, found->height) : QRect();
 }
 
 bool ScreenCapturerX11::selectScreen(int64_t screen_id)
 {
     dropFrames();
 
-    if (use_randr_)
+    if (use_randr_ && (num_monitors_ > 0 || screen_id != 0))
     {
         for (int i = 0; i < num_monitors_; ++i)
         {
@@ -360,6 +371,7 @@ bool ScreenCapturerX11::selectScreen(int64_t screen_id)
         return false;
     }
 
+    // Without RandR, or while it reports no monitors: the root.
     selected_monitor_name_ = 0;
     selected_monitor_rect_ = QRect(QPoint(0, 0), x_server_pixel_buffer_->windowRect().size());
     return true;

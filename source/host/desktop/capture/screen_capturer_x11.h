@@ -60,6 +60,10 @@ private:
     void initXrandr();
     void deinitXlib();
     void updateMonitors();
+    // The monitor a new capture starts on: the primary, else the first; 0 (the root) when none.
+    int64_t preferredMonitor() const;
+    // The selected monitor's area in the root; empty while it is gone.
+    QRect selectedMonitorRect() const;
     void screenConfigurationChanged();
     void dropFrames();
     base::Frame* captureFrameImpl();

@@ -424,7 +424,9 @@ TEST_F(ScreenCapturerX11Test, FailuresCountAndLoseNoDamage)
 }
 
 // Xvfb cannot grow past its start size, and shrinking the root takes its output's monitor away.
-TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
+// Monitors that fall to none leave the root as the screen, as at the start of a capture; when
+// monitors come back the capture moves to the one a new capture would take.
+TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChangeAndMonitorsThatGoAndComeBack)
 {
     auto xvfb = testing_support::startXvfb();
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
@@ -434,24 +436,34 @@ TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
     ASSERT_TRUE(capturer);
     ScreenCapturer::Error error;
     ASSERT_TRUE(capturer->captureFrame(&error));
+    ASSERT_EQ(capturer->screenCount(), 1);
 
+    // Too small for the output's mode: RandR reports no monitors.
     testing_support::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
-    EXPECT_FALSE(capturer->captureFrame(&error));
-    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
-    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));
-    EXPECT_EQ(capturer->screenCount(), 0);
-
-    ScopedMonitors monitors(xvfb->displayName());
-    ASSERT_TRUE(monitors.add("TELVO-SMALL", QRect(0, 0, 800, 600)));
-    ScreenCapturer::ScreenList list;
-    capturer->screenList(&list);
-    ASSERT_EQ(list.screens.size(), 1);
-    ASSERT_TRUE(capturer->selectScreen(list.screens[0].id));
     client.fillRootRect(QRect(10, 10, 100, 100), 0x804020);
     base::Frame* frame = capturer->captureFrame(&error);
     ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(capturer->screenCount(), 0);
+    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));
     EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 800, 600) });
     EXPECT_EQ(framePixels(*frame), client.rootPixels(QRect(0, 0, 800, 600)));
+
+    ScopedMonitors monitors(xvfb->displayName());
+    ASSERT_TRUE(monitors.add("TELVO-SMALL", QRect(400, 300, 400, 300)));
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->size(), QSize(400, 300));
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(QRect(400, 300, 400, 300)));
+    ScreenCapturer::ScreenList list;
+    capturer->screenList(&list);
+    ASSERT_EQ(list.screens.size(), 1);
+    EXPECT_EQ(capturer->currentScreen(), list.screens[0].id);
+
+    ASSERT_TRUE(monitors.remove("TELVO-SMALL"));
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->size(), QSize(800, 600));
 }
 
 } // namespace
