@@ -13,6 +13,7 @@
 #include "base/desktop/region_test_support.h"
 #include "base/linux/session_dbus.h"
 #include "base/logging/log_capture_test_support.h"
+#include "host/desktop_agent/workers/capture_backends.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
 #include "testing/user_process.h"
@@ -370,11 +371,17 @@ TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
     ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
 
     {
+        // The permission is seen; whether this machine is fast enough is its own matter. The
+        // screen worker's probes ask again and again: one KWin process is measured once.
         base::ScopedLogCapture log;
-        ScreenCapturerKwin::isAvailable(session.uid());
-        // The permission is seen; whether this machine is fast enough is its own matter.
+        CaptureBackends backends;
+        const bool available = backends.isKwinAvailable(session.uid());
+        for (int probe = 0; probe < 3; ++probe)
+            EXPECT_EQ(backends.isKwinAvailable(session.uid()), available);
         const std::string lines = log.take();
-        EXPECT_NE(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
+        const size_t first = lines.find("KWin ScreenShot2 throughput:");
+        EXPECT_NE(first, std::string::npos) << lines;
+        EXPECT_EQ(lines.find("KWin ScreenShot2 throughput:", first + 1), std::string::npos) << lines;
     }
 
     std::unique_ptr<ScreenCapturerKwin> capturer(ScreenCapturerKwin::create(session.uid(), nullptr));
