@@ -29,6 +29,10 @@ const char kDisplayConfigPath[] = "/org/gnome/Mutter/DisplayConfig";
 const char kDisplayConfigInterface[] = "org.gnome.Mutter.DisplayConfig";
 const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
 
+// Mutter answers at once or not at all: a call that hangs must not hold the screen worker for
+// D-Bus's default of 25 seconds.
+constexpr int kCallTimeoutMs = 5000;
+
 base::LogEscaped errorText(const QDBusMessage& reply)
 {
     return base::LogEscaped(reply.errorMessage());
@@ -68,7 +72,43 @@ QDBusMessage MutterScreenCast::call(const char* service, const QString& path, co
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    return connection_.call(message);
+    return connection_.call(message, QDBus::Block, kCallTimeoutMs);
+}
+
+void MutterScreenCast::forgetSessions()
+{
+    if (!stream_path_.isEmpty())
+    {
+        connection_.disconnect(kScreenCastService, stream_path_, kScreenCastStreamInterface,
+                               "PipeWireStreamAdded", this, SLOT(onPipeWireStreamAdded(uint)));
+    }
+    if (!screen_cast_session_path_.isEmpty())
+    {
+        connection_.disconnect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface,
+                               "Closed", this, SLOT(onSessionClosed()));
+    }
+    if (!remote_desktop_session_path_.isEmpty())
+    {
+        connection_.disconnect(kRemoteDesktopService, remote_desktop_session_path_,
+                               kRemoteDesktopSessionInterface, "Closed", this, SLOT(onSessionClosed()));
+    }
+    screen_cast_session_path_.clear();
+    remote_desktop_session_path_.clear();
+    stream_path_.clear();
+    started_ = false;
+    stream_info_ = StreamInfo();
+}
+
+void MutterScreenCast::onSessionClosed()
+{
+    // Mutter ends its sessions on its own (the recorded monitor went, the screen was locked, the
+    // user stopped the sharing): there is nothing left to stop, and the capture needs a new one.
+    // The linked session's announcement may follow the first.
+    if (screen_cast_session_path_.isEmpty() && remote_desktop_session_path_.isEmpty())
+        return;
+    LOG(WARNING) << "Mutter closed the screen cast session";
+    forgetSessions();
+    fail();
 }
 
 void MutterScreenCast::stopSessions()
@@ -82,16 +122,7 @@ void MutterScreenCast::stopSessions()
 void MutterScreenCast::start()
 {
     stopSessions();
-    if (!stream_path_.isEmpty())
-    {
-        connection_.disconnect(kScreenCastService, stream_path_, kScreenCastStreamInterface,
-                               "PipeWireStreamAdded", this, SLOT(onPipeWireStreamAdded(uint)));
-    }
-    screen_cast_session_path_.clear();
-    remote_desktop_session_path_.clear();
-    stream_path_.clear();
-    started_ = false;
-    stream_info_ = StreamInfo();
+    forgetSessions();
 
     const QString connector = connectorToRecord();
     if (connector.isEmpty())
@@ -113,6 +144,8 @@ void MutterScreenCast::start()
     else
     {
         remote_desktop_session_path_ = remote_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+        connection_.connect(kRemoteDesktopService, remote_desktop_session_path_,
+                            kRemoteDesktopSessionInterface, "Closed", this, SLOT(onSessionClosed()));
         const QDBusMessage id_reply =
             call(kRemoteDesktopService, remote_desktop_session_path_, kPropertiesInterface, "Get",
                  { kRemoteDesktopSessionInterface, "SessionId" });
@@ -132,6 +165,8 @@ void MutterScreenCast::start()
         return;
     }
     screen_cast_session_path_ = cast_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+    connection_.connect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Closed",
+                        this, SLOT(onSessionClosed()));
 
     const QVariantMap record_properties { { "cursor-mode", QVariant::fromValue(kCursorModeMetadata) } };
     const QDBusMessage record_reply =

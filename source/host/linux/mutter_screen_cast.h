@@ -46,13 +46,16 @@ public:
 private slots:
     void onPipeWireStreamAdded(unsigned int node);
     void onMonitorsChanged();
+    void onSessionClosed();
 
 private:
-    // A blocking call on the user's bus.
+    // A call on the user's bus that waits for its reply, for a few seconds at most.
     QDBusMessage call(const char* service, const QString& path, const char* interface, const QString& method,
                       const QList<QVariant>& arguments = {}) const;
     // Stops the sessions that exist, without waiting for more than the replies.
     void stopSessions();
+    // Forgets the sessions and their signals, without a word to Mutter.
+    void forgetSessions();
     void refreshMonitors() const;
     QString connectorToRecord() const;
     void fail();

@@ -1,5 +1,9 @@
 #include "host/desktop/capture/screen_capturer_pipewire.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +11,7 @@
 
 #include "base/desktop/frame.h"
 #include "base/desktop/region_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "host/desktop/input/input_event_test_support.h"
 #include "host/desktop/input/input_injector_wayland.h"
 #include "host/linux/mutter_screen_cast.h"
@@ -167,6 +172,31 @@ TEST_F(ScreenCapturerPipeWireTest, ListsMutterMonitorsAsScreens)
     EXPECT_FALSE(capturer_->selectScreen(screen.id + 1));
     EXPECT_EQ(capturer_->compositorSource()->pipeWireFd(), -1);
     EXPECT_EQ(capturer_->compositorSource()->pipeWireUid(), sandbox_.uid());
+}
+
+// Mutter may end the session itself (here the owner's Stop, as GNOME's "stop sharing" does): the
+// capture learns it from Mutter's announcement and reports the source as failed.
+TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
+{
+    ASSERT_NE(waitForWindowInPlace(), nullptr) << session_->log().toStdString();
+    // The source's own connection, so that Mutter takes the call from the session's owner.
+    QDBusConnection connection(QString("telvo-mutter-%1").arg(sandbox_.uid()));
+    ASSERT_TRUE(connection.isConnected());
+    const QString parent = "/org/gnome/Mutter/RemoteDesktop/Session";
+    const QDBusMessage introspection = connection.call(QDBusMessage::createMethodCall(
+        "org.gnome.Mutter.RemoteDesktop", parent, "org.freedesktop.DBus.Introspectable", "Introspect"));
+    const QRegularExpressionMatch node =
+        QRegularExpression("<node name=\"([^\"]+)\"").match(introspection.arguments().value(0).toString());
+    ASSERT_TRUE(node.hasMatch()) << introspection.errorMessage().toStdString();
+
+    base::ScopedLogCapture log;
+    connection.call(QDBusMessage::createMethodCall("org.gnome.Mutter.RemoteDesktop",
+                                                   parent + '/' + node.captured(1),
+                                                   "org.gnome.Mutter.RemoteDesktop.Session", "Stop"));
+    ASSERT_TRUE(test::processEventsUntil([this] { return started_.size() > 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(started_, QList<bool>({ true, false }));
+    EXPECT_FALSE(capturer_->compositorSource()->isStarted());
+    EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
 }
 
 TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
