@@ -85,12 +85,13 @@ void MutterScreenCast::forgetSessions()
     if (!screen_cast_session_path_.isEmpty())
     {
         connection_.disconnect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface,
-                               "Closed", this, SLOT(onSessionClosed()));
+                               "Closed", this, SLOT(onSessionClosed(QDBusMessage)));
     }
     if (!remote_desktop_session_path_.isEmpty())
     {
         connection_.disconnect(kRemoteDesktopService, remote_desktop_session_path_,
-                               kRemoteDesktopSessionInterface, "Closed", this, SLOT(onSessionClosed()));
+                               kRemoteDesktopSessionInterface, "Closed", this,
+                               SLOT(onSessionClosed(QDBusMessage)));
     }
     screen_cast_session_path_.clear();
     remote_desktop_session_path_.clear();
@@ -99,13 +100,17 @@ void MutterScreenCast::forgetSessions()
     stream_info_ = StreamInfo();
 }
 
-void MutterScreenCast::onSessionClosed()
+void MutterScreenCast::onSessionClosed(const QDBusMessage& message)
 {
     // Mutter ends its sessions on its own (the recorded monitor went, the screen was locked, the
     // user stopped the sharing): there is nothing left to stop, and the capture needs a new one.
-    // The linked session's announcement may follow the first.
-    if (screen_cast_session_path_.isEmpty() && remote_desktop_session_path_.isEmpty())
+    // Only the sessions of now count: the announcements of those stopped before may come late, and
+    // the linked session's may follow the first.
+    if (message.path().isEmpty() ||
+        (message.path() != screen_cast_session_path_ && message.path() != remote_desktop_session_path_))
+    {
         return;
+    }
     LOG(WARNING) << "Mutter closed the screen cast session";
     forgetSessions();
     fail();
@@ -145,7 +150,8 @@ void MutterScreenCast::start()
     {
         remote_desktop_session_path_ = remote_reply.arguments().constFirst().value<QDBusObjectPath>().path();
         connection_.connect(kRemoteDesktopService, remote_desktop_session_path_,
-                            kRemoteDesktopSessionInterface, "Closed", this, SLOT(onSessionClosed()));
+                            kRemoteDesktopSessionInterface, "Closed", this,
+                            SLOT(onSessionClosed(QDBusMessage)));
         const QDBusMessage id_reply =
             call(kRemoteDesktopService, remote_desktop_session_path_, kPropertiesInterface, "Get",
                  { kRemoteDesktopSessionInterface, "SessionId" });
@@ -166,7 +172,7 @@ void MutterScreenCast::start()
     }
     screen_cast_session_path_ = cast_reply.arguments().constFirst().value<QDBusObjectPath>().path();
     connection_.connect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Closed",
-                        this, SLOT(onSessionClosed()));
+                        this, SLOT(onSessionClosed(QDBusMessage)));
 
     const QVariantMap record_properties { { "cursor-mode", QVariant::fromValue(kCursorModeMetadata) } };
     const QDBusMessage record_reply =

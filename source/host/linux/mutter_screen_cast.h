@@ -46,7 +46,7 @@ public:
 private slots:
     void onPipeWireStreamAdded(unsigned int node);
     void onMonitorsChanged();
-    void onSessionClosed();
+    void onSessionClosed(const QDBusMessage& message);
 
 private:
     // A call on the user's bus that waits for its reply, for a few seconds at most.

@@ -199,6 +199,40 @@ TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
     EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
 }
 
+// Without a session manager nothing links the stream to Mutter's node: that is said as it is, not
+// taken for a locked screen, and new sessions follow at growing intervals.
+TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
+{
+    test::ensureCoreApplication();
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    testing_support::MutterSession session(sandbox.uid(), sandbox.runtimeDir(), kWidth, kHeight, false);
+    ASSERT_TRUE(session.ready()) << session.error();
+
+    base::ScopedLogCapture log;
+    std::unique_ptr<ScreenCapturerPipeWire> capturer(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
+    ASSERT_NE(capturer, nullptr);
+    QList<bool> started;
+    QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
+                     [&](bool ok) { started.append(ok); });
+    std::string lines;
+    const auto retried = [&] {
+        ScreenCapturer::Error error;
+        capturer->captureFrame(&error);
+        lines += log.take();
+        return lines.find("new compositor session in 2000 ms") != std::string::npos;
+    };
+    EXPECT_TRUE(test::processEventsUntil(retried, std::chrono::seconds(30))) << lines;
+    EXPECT_NE(
+        lines.find("was never linked (is a session manager running?); new compositor session in 1000 ms"),
+        std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("session likely locked"), std::string::npos) << lines;
+    EXPECT_FALSE(started.contains(false));
+    capturer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
 {
     WaylandCompositorSource* source = capturer_->compositorSource();
