@@ -225,6 +225,20 @@ void PipeWireFrameReader::readCursor(const spa_buffer* buffer)
     const int64_t width = bitmap.size.width;
     const int64_t height = bitmap.size.height;
     const int64_t stride = bitmap.stride;
+    // An empty bitmap is the compositor's word for no cursor at all (the pointer is over a surface
+    // that set none): the console gets a transparent pixel in place of the last shape.
+    if (bitmap.format == 0 && width == 0 && height == 0)
+    {
+        if (!cursor_hidden_)
+        {
+            cursor_image_ = QByteArray(kBytesPerPixel, '\0');
+            cursor_size_ = QSize(1, 1);
+            cursor_hotspot_ = QPoint(0, 0);
+            cursor_changed_ = true;
+            cursor_hidden_ = true;
+        }
+        return;
+    }
     if (bitmap.format == 0 || bitmap.offset == 0 || width < 1 || width > kMaxCursorSize || height < 1 ||
         height > kMaxCursorSize || stride < width * kBytesPerPixel ||
         static_cast<int64_t>(bitmap_offset) + bitmap.offset + height * stride > int64_t { meta_size })
@@ -249,6 +263,7 @@ void PipeWireFrameReader::readCursor(const spa_buffer* buffer)
     cursor_size_ = QSize(static_cast<int>(width), static_cast<int>(height));
     cursor_hotspot_ = QPoint(cursor.hotspot.x, cursor.hotspot.y);
     cursor_changed_ = true;
+    cursor_hidden_ = false;
 }
 
 base::Frame* PipeWireFrameReader::takeFrame()

@@ -101,6 +101,8 @@ private:
     QPoint cursor_hotspot_;
     QPoint cursor_position_;
     bool cursor_changed_ = false;
+    // The last shape stood for no cursor: repeats of that say nothing new.
+    bool cursor_hidden_ = false;
     std::unique_ptr<base::MouseCursor> last_cursor_;
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/desktop/frame.h"
+#include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
 #include "base/logging/log_capture_test_support.h"
 #include "host/desktop/input/input_event_test_support.h"
@@ -264,6 +265,45 @@ TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
     // What is still held goes up when the injector goes.
     injector.reset();
     ASSERT_TRUE(client_->waitForLine("key 30 0")) << client_->output().toStdString();
+}
+
+// Mutter sends a shape only while the pointer shows one: over a window that set no cursor it
+// announces none (an empty bitmap), which the console gets as a transparent pixel; over the bare
+// desktop Mutter's own arrow arrives.
+TEST_F(ScreenCapturerPipeWireTest, CursorShapesFollowWhatThePointerShows)
+{
+    ASSERT_NE(waitForWindowInPlace(), nullptr);
+    std::unique_ptr<InputInjectorWayland> injector(
+        InputInjectorWayland::create(capturer_->compositorSource(), nullptr));
+    injector->setScreenInfo(QSize(kWidth, kHeight), QPoint(0, 0));
+    int x = 100;
+    const auto nextShape = [&]() -> const base::MouseCursor* {
+        const base::MouseCursor* cursor = nullptr;
+        for (int move = 0; move < 100 && !cursor; ++move)
+        {
+            injector->injectMouseEvent(mouseEvent(x++, 150));
+            test::processEventsUntil(
+                [&] {
+                    ScreenCapturer::Error error;
+                    capturer_->captureFrame(&error);
+                    cursor = capturer_->captureCursor();
+                    return cursor != nullptr;
+                },
+                std::chrono::milliseconds(50));
+        }
+        return cursor;
+    };
+
+    const base::MouseCursor* cursor = nextShape();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->size(), QSize(1, 1));
+    EXPECT_EQ(cursor->image(), QByteArray(4, '\0'));
+
+    client_.reset();
+    cursor = nextShape();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_GT(cursor->size().width(), 1);
+    EXPECT_GT(cursor->size().height(), 1);
 }
 
 } // namespace host
