@@ -109,6 +109,39 @@ PipeWireFrameReader::Result PipeWireFrameReader::read(const spa_buffer* buffer)
     return result;
 }
 
+void PipeWireFrameReader::skip(const spa_buffer* buffer)
+{
+    if (!buffer || buffer->n_datas == 0 || !buffer->datas)
+        return;
+    readCursor(buffer);
+
+    const spa_data& data = buffer->datas[0];
+    spa_meta_header header;
+    const bool corrupted = readMeta(buffer, SPA_META_Header, &header)
+                               ? (header.flags & SPA_META_HEADER_FLAG_CORRUPTED) != 0
+                               : data.chunk && (data.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) != 0;
+    const bool has_pixels =
+        data.type == SPA_DATA_DmaBuf || (data.data && data.chunk && data.chunk->size != 0);
+    if (!has_pixels || corrupted)
+        return;
+
+    // The newest picture differs from the last one taken by this buffer's changes too.
+    QRect crop(QPoint(0, 0), format_.size);
+    spa_meta_region crop_meta;
+    if (readMeta(buffer, SPA_META_VideoCrop, &crop_meta) && crop_meta.region.size.width != 0 &&
+        crop_meta.region.size.height != 0)
+    {
+        crop =
+            intersect64(crop_meta.region.position.x, crop_meta.region.position.y, crop_meta.region.size.width,
+                        crop_meta.region.size.height, QRect(QPoint(0, 0), format_.size));
+    }
+    std::lock_guard lock(mutex_);
+    if (crop.isEmpty())
+        full_damage_ = true;
+    else
+        readDamage(buffer, crop);
+}
+
 PipeWireFrameReader::Result PipeWireFrameReader::readPicture(const spa_buffer* buffer, const QRect& crop)
 {
     const spa_data& data = buffer->datas[0];

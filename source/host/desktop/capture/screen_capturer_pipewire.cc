@@ -422,9 +422,10 @@ void ScreenCapturerPipeWire::handleProcess()
     pw_buffer* buffer = api_->pw_stream_dequeue_buffer(stream_);
     if (!buffer)
         return;
-    // Only the newest buffer of the cycle is read.
+    // Only the newest buffer of the cycle is read; of the others what would be lost with them.
     while (pw_buffer* newer = api_->pw_stream_dequeue_buffer(stream_))
     {
+        reader_.skip(buffer->buffer);
         api_->pw_stream_queue_buffer(stream_, buffer);
         buffer = newer;
     }
