@@ -22,7 +22,7 @@ run_packages=(
   # storage and network
   libsqlite3-dev libicu-dev libcurl4-openssl-dev libenet-dev libminiupnpc-dev
   # X11
-  libx11-dev libxext-dev libxdamage-dev libxfixes-dev libxrandr-dev libxtst-dev libxi-dev
+  libx11-dev libxext-dev libxdamage-dev libxfixes-dev libxrandr-dev libxtst-dev libxi-dev libxcursor-dev
   libxcb1-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-damage0-dev libxcb-randr0-dev libxcb-xtest0-dev
   # Wayland, PipeWire, PulseAudio, DRM, EGL, GBM
   libwayland-dev libwayland-bin wayland-protocols

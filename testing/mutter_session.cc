@@ -41,10 +41,11 @@ QByteArray busConfig(const QString& socket_path)
 
 } // namespace
 
-MutterSession::MutterSession(uint32_t uid, const QString& runtime_dir, int width, int height)
+MutterSession::MutterSession(uint32_t uid, const QString& runtime_dir, int width, int height,
+                             bool session_manager)
     : uid_(uid), runtime_dir_(runtime_dir)
 {
-    if (!start(width, height) && error_.empty())
+    if (!start(width, height, session_manager) && error_.empty())
         error_ = "the Mutter session did not start";
 }
 
@@ -61,7 +62,7 @@ MutterSession::~MutterSession()
     }
 }
 
-bool MutterSession::start(int width, int height)
+bool MutterSession::start(int width, int height, bool session_manager)
 {
     const QString config_path = runtime_dir_ + "/session-bus.conf";
     QFile config(config_path);
@@ -88,11 +89,11 @@ bool MutterSession::start(int width, int height)
     });
     // Mutter connects to PipeWire once, at its start: PipeWire's socket comes first.
     const QString session =
-        QString(
-            "pipewire & while [ ! -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.05; done; wireplumber & "
-            "exec mutter --headless --wayland --no-x11 --virtual-monitor %1x%2")
+        QString("pipewire & while [ ! -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.05; done; %3"
+                "exec mutter --headless --wayland --no-x11 --virtual-monitor %1x%2")
             .arg(width)
-            .arg(height);
+            .arg(height)
+            .arg(session_manager ? "wireplumber & " : "");
     process_.start("dbus-run-session", { "--config-file=" + config_path, "--", "/bin/sh", "-c", session });
     if (!process_.waitForStarted(30000))
     {

@@ -17,7 +17,9 @@ namespace testing_support {
 class MutterSession
 {
 public:
-    MutterSession(uint32_t uid, const QString& runtime_dir, int width = 640, int height = 480);
+    // Without |session_manager| WirePlumber stays out: nothing links the streams.
+    MutterSession(uint32_t uid, const QString& runtime_dir, int width = 640, int height = 480,
+                  bool session_manager = true);
     ~MutterSession();
 
     MutterSession(const MutterSession&) = delete;
@@ -33,7 +35,7 @@ public:
     QString log() const;
 
 private:
-    bool start(int width, int height);
+    bool start(int width, int height, bool session_manager);
 
     const uint32_t uid_;
     const QString runtime_dir_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <grp.h>
 #include <unistd.h>
 
 // Last: Xlib's macros clash with Qt's names.
@@ -38,6 +39,13 @@ int XvfbServer::freeDisplayNumber()
 bool XvfbServer::start()
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (uid_ != 0)
+    {
+        process_.setChildProcessModifier([uid = uid_, gid = gid_] {
+            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                _exit(127);
+        });
+    }
     process_.start("Xvfb", QStringList { displayName(), "-noreset", "-nolisten", "tcp", "-screen", "0",
                                          screen_geometry_ } +
                                extra_arguments_);

@@ -27,6 +27,13 @@ public:
     // arguments, such as "-extension", "MIT-SHM" to reach a client's fallback paths.
     void setScreenGeometry(const QString& geometry) { screen_geometry_ = geometry; }
     void addArguments(const QStringList& arguments) { extra_arguments_ += arguments; }
+    // Before start(): the server runs as this user and group, as a rootless Xorg runs as the
+    // session's user.
+    void setUser(uint32_t uid, uint32_t gid)
+    {
+        uid_ = uid;
+        gid_ = gid;
+    }
 
     bool start();
     void stop();
@@ -46,6 +53,9 @@ private:
     int display_number_;
     QString screen_geometry_ = "1024x768x24";
     QStringList extra_arguments_;
+    // 0: the test's own.
+    uint32_t uid_ = 0;
+    uint32_t gid_ = 0;
     QProcess process_;
     Display* settings_display_ = nullptr;
     std::string error_;

@@ -42,6 +42,8 @@ struct Client
     int height = 0;
     bool configured = false;
     std::vector<uint32_t> picture;
+    int picture_width = 0;
+    int picture_height = 0;
 };
 
 void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -86,6 +88,8 @@ void show(Client& client, int x, int y, int width, int height)
 
 void paint(Client& client)
 {
+    client.picture_width = client.width;
+    client.picture_height = client.height;
     client.picture.assign(static_cast<size_t>(client.width) * static_cast<size_t>(client.height), 0);
     for (int y = 0; y < client.height; ++y)
     {
@@ -165,6 +169,13 @@ const xdg_surface_listener kShellSurfaceListener = {
             auto* client = static_cast<Client*>(data);
             xdg_surface_ack_configure(surface, serial);
             client->configured = true;
+            // A new size after the first picture: the picture is made anew at that size.
+            if (!client->picture.empty() &&
+                (client->picture_width != client->width || client->picture_height != client->height))
+            {
+                paint(*client);
+                show(*client, 0, 0, client->width, client->height);
+            }
         },
 };
 

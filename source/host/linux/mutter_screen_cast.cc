@@ -3,6 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -28,6 +29,10 @@ const char kDisplayConfigService[] = "org.gnome.Mutter.DisplayConfig";
 const char kDisplayConfigPath[] = "/org/gnome/Mutter/DisplayConfig";
 const char kDisplayConfigInterface[] = "org.gnome.Mutter.DisplayConfig";
 const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
+
+// Mutter answers at once or not at all: a call that hangs must not hold anything for D-Bus's
+// default of 25 seconds.
+constexpr int kCallTimeoutMs = 5000;
 
 base::LogEscaped errorText(const QDBusMessage& reply)
 {
@@ -68,7 +73,48 @@ QDBusMessage MutterScreenCast::call(const char* service, const QString& path, co
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    return connection_.call(message);
+    return connection_.call(message, QDBus::Block, kCallTimeoutMs);
+}
+
+void MutterScreenCast::forgetSessions()
+{
+    if (!stream_path_.isEmpty())
+    {
+        connection_.disconnect(kScreenCastService, stream_path_, kScreenCastStreamInterface,
+                               "PipeWireStreamAdded", this, SLOT(onPipeWireStreamAdded(uint)));
+    }
+    if (!screen_cast_session_path_.isEmpty())
+    {
+        connection_.disconnect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface,
+                               "Closed", this, SLOT(onSessionClosed(QDBusMessage)));
+    }
+    if (!remote_desktop_session_path_.isEmpty())
+    {
+        connection_.disconnect(kRemoteDesktopService, remote_desktop_session_path_,
+                               kRemoteDesktopSessionInterface, "Closed", this,
+                               SLOT(onSessionClosed(QDBusMessage)));
+    }
+    screen_cast_session_path_.clear();
+    remote_desktop_session_path_.clear();
+    stream_path_.clear();
+    started_ = false;
+    stream_info_ = StreamInfo();
+}
+
+void MutterScreenCast::onSessionClosed(const QDBusMessage& message)
+{
+    // Mutter ends its sessions on its own (the recorded monitor went, the screen was locked, the
+    // user stopped the sharing): there is nothing left to stop, and the capture needs a new one.
+    // Only the sessions of now count: the announcements of those stopped before may come late, and
+    // the linked session's may follow the first.
+    if (message.path().isEmpty() ||
+        (message.path() != screen_cast_session_path_ && message.path() != remote_desktop_session_path_))
+    {
+        return;
+    }
+    LOG(WARNING) << "Mutter closed the screen cast session";
+    forgetSessions();
+    fail();
 }
 
 void MutterScreenCast::stopSessions()
@@ -82,16 +128,9 @@ void MutterScreenCast::stopSessions()
 void MutterScreenCast::start()
 {
     stopSessions();
-    if (!stream_path_.isEmpty())
-    {
-        connection_.disconnect(kScreenCastService, stream_path_, kScreenCastStreamInterface,
-                               "PipeWireStreamAdded", this, SLOT(onPipeWireStreamAdded(uint)));
-    }
-    screen_cast_session_path_.clear();
-    remote_desktop_session_path_.clear();
-    stream_path_.clear();
-    started_ = false;
-    stream_info_ = StreamInfo();
+    forgetSessions();
+    // Answers to the calls of an earlier start are dropped.
+    ++generation_;
 
     const QString connector = connectorToRecord();
     if (connector.isEmpty())
@@ -102,41 +141,66 @@ void MutterScreenCast::start()
     }
     recorded_connector_ = connector;
 
-    QString session_id;
-    const QDBusMessage remote_reply =
-        call(kRemoteDesktopService, kRemoteDesktopPath, kRemoteDesktopInterface, "CreateSession");
-    if (remote_reply.type() != QDBusMessage::ReplyMessage || remote_reply.arguments().isEmpty())
-    {
-        LOG(WARNING).noquote() << "RemoteDesktop.CreateSession failed:" << errorText(remote_reply)
-                               << "- capturing without compositor input";
-    }
-    else
-    {
-        remote_desktop_session_path_ = remote_reply.arguments().constFirst().value<QDBusObjectPath>().path();
-        const QDBusMessage id_reply =
-            call(kRemoteDesktopService, remote_desktop_session_path_, kPropertiesInterface, "Get",
-                 { kRemoteDesktopSessionInterface, "SessionId" });
-        if (id_reply.type() == QDBusMessage::ReplyMessage && !id_reply.arguments().isEmpty())
-            session_id = id_reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
-    }
+    callAsync(
+        kRemoteDesktopService, kRemoteDesktopPath, kRemoteDesktopInterface, "CreateSession", {},
+        [this, connector](const QDBusMessage& remote_reply) {
+            if (remote_reply.type() != QDBusMessage::ReplyMessage || remote_reply.arguments().isEmpty())
+            {
+                LOG(WARNING).noquote() << "RemoteDesktop.CreateSession failed:" << errorText(remote_reply)
+                                       << "- capturing without compositor input";
+                createScreenCast(connector, QString());
+                return;
+            }
+            remote_desktop_session_path_ =
+                remote_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+            connection_.connect(kRemoteDesktopService, remote_desktop_session_path_,
+                                kRemoteDesktopSessionInterface, "Closed", this,
+                                SLOT(onSessionClosed(QDBusMessage)));
+            callAsync(
+                kRemoteDesktopService, remote_desktop_session_path_, kPropertiesInterface, "Get",
+                { kRemoteDesktopSessionInterface, "SessionId" },
+                [this, connector](const QDBusMessage& id_reply) {
+                    QString session_id;
+                    if (id_reply.type() == QDBusMessage::ReplyMessage && !id_reply.arguments().isEmpty())
+                    {
+                        session_id =
+                            id_reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+                    }
+                    createScreenCast(connector, session_id);
+                });
+        });
+}
 
+void MutterScreenCast::createScreenCast(const QString& connector, const QString& session_id)
+{
     QVariantMap properties;
     if (!session_id.isEmpty())
         properties.insert("remote-desktop-session-id", session_id);
-    const QDBusMessage cast_reply =
-        call(kScreenCastService, kScreenCastPath, kScreenCastInterface, "CreateSession", { properties });
-    if (cast_reply.type() != QDBusMessage::ReplyMessage || cast_reply.arguments().isEmpty())
-    {
-        LOG(ERROR).noquote() << "ScreenCast.CreateSession failed:" << errorText(cast_reply);
-        fail();
-        return;
-    }
-    screen_cast_session_path_ = cast_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+    callAsync(
+        kScreenCastService, kScreenCastPath, kScreenCastInterface, "CreateSession", { properties },
+        [this, connector](const QDBusMessage& cast_reply) {
+            if (cast_reply.type() != QDBusMessage::ReplyMessage || cast_reply.arguments().isEmpty())
+            {
+                LOG(ERROR).noquote() << "ScreenCast.CreateSession failed:" << errorText(cast_reply);
+                fail();
+                return;
+            }
+            screen_cast_session_path_ = cast_reply.arguments().constFirst().value<QDBusObjectPath>().path();
+            connection_.connect(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface,
+                                "Closed", this, SLOT(onSessionClosed(QDBusMessage)));
 
-    const QVariantMap record_properties { { "cursor-mode", QVariant::fromValue(kCursorModeMetadata) } };
-    const QDBusMessage record_reply =
-        call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "RecordMonitor",
-             { connector, record_properties });
+            const QVariantMap record_properties { { "cursor-mode",
+                                                    QVariant::fromValue(kCursorModeMetadata) } };
+            callAsync(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface,
+                      "RecordMonitor", { connector, record_properties },
+                      [this, connector](const QDBusMessage& record_reply) {
+                          startRecording(connector, record_reply);
+                      });
+        });
+}
+
+void MutterScreenCast::startRecording(const QString& connector, const QDBusMessage& record_reply)
+{
     if (record_reply.type() != QDBusMessage::ReplyMessage || record_reply.arguments().isEmpty())
     {
         LOG(ERROR).noquote() << "RecordMonitor failed:" << errorText(record_reply);
@@ -150,19 +214,37 @@ void MutterScreenCast::start()
                         this, SLOT(onPipeWireStreamAdded(uint)));
 
     // With a remote desktop, Mutter starts the linked screen cast itself.
-    const QDBusMessage start_reply =
-        supportsInput()
-            ? call(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface,
-                   "Start")
-            : call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Start");
-    if (start_reply.type() != QDBusMessage::ReplyMessage)
-    {
-        LOG(ERROR).noquote() << "Session.Start failed:" << errorText(start_reply);
-        fail();
-        return;
-    }
-    LOG(INFO).noquote() << "Mutter screen cast started, waiting for node (connector:"
-                        << base::LogEscaped(connector) << ")";
+    const auto started = [this, connector](const QDBusMessage& start_reply) {
+        if (start_reply.type() != QDBusMessage::ReplyMessage)
+        {
+            LOG(ERROR).noquote() << "Session.Start failed:" << errorText(start_reply);
+            fail();
+            return;
+        }
+        LOG(INFO).noquote() << "Mutter screen cast started, waiting for node (connector:"
+                            << base::LogEscaped(connector) << ")";
+    };
+    if (supportsInput())
+        callAsync(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface,
+                  "Start", {}, started);
+    else
+        callAsync(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Start", {},
+                  started);
+}
+
+void MutterScreenCast::callAsync(const char* service, const QString& path, const char* interface,
+                                 const QString& method, const QList<QVariant>& arguments,
+                                 const std::function<void(const QDBusMessage&)>& then)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, then, generation = generation_] {
+                watcher->deleteLater();
+                if (generation == generation_)
+                    then(watcher->reply());
+            });
 }
 
 void MutterScreenCast::onPipeWireStreamAdded(unsigned int node)

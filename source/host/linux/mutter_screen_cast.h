@@ -4,6 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <functional>
+
 #include "host/linux/wayland_compositor_source.h"
 
 namespace host {
@@ -46,13 +48,24 @@ public:
 private slots:
     void onPipeWireStreamAdded(unsigned int node);
     void onMonitorsChanged();
+    void onSessionClosed(const QDBusMessage& message);
 
 private:
-    // A blocking call on the user's bus.
+    // A call on the user's bus that waits for its reply, for a few seconds at most: for what is
+    // asked and answered on the spot (the monitors, the stops).
     QDBusMessage call(const char* service, const QString& path, const char* interface, const QString& method,
                       const QList<QVariant>& arguments = {}) const;
+    // A call whose reply (or its error, after a few seconds at most) goes to |then| on this
+    // object's thread, unless start() ran again meanwhile.
+    void callAsync(const char* service, const QString& path, const char* interface, const QString& method,
+                   const QList<QVariant>& arguments, const std::function<void(const QDBusMessage&)>& then);
+    // The steps of start() after the remote desktop's answer.
+    void createScreenCast(const QString& connector, const QString& session_id);
+    void startRecording(const QString& connector, const QDBusMessage& record_reply);
     // Stops the sessions that exist, without waiting for more than the replies.
     void stopSessions();
+    // Forgets the sessions and their signals, without a word to Mutter.
+    void forgetSessions();
     void refreshMonitors() const;
     QString connectorToRecord() const;
     void fail();
@@ -67,6 +80,7 @@ private:
     // Empty when Mutter refused the remote desktop: capture goes on without input.
     QString remote_desktop_session_path_;
     bool started_ = false;
+    int generation_ = 0;
     StreamInfo stream_info_;
     QString requested_monitor_;
     QString recorded_connector_;

@@ -109,6 +109,39 @@ PipeWireFrameReader::Result PipeWireFrameReader::read(const spa_buffer* buffer)
     return result;
 }
 
+void PipeWireFrameReader::skip(const spa_buffer* buffer)
+{
+    if (!buffer || buffer->n_datas == 0 || !buffer->datas)
+        return;
+    readCursor(buffer);
+
+    const spa_data& data = buffer->datas[0];
+    spa_meta_header header;
+    const bool corrupted = readMeta(buffer, SPA_META_Header, &header)
+                               ? (header.flags & SPA_META_HEADER_FLAG_CORRUPTED) != 0
+                               : data.chunk && (data.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) != 0;
+    const bool has_pixels =
+        data.type == SPA_DATA_DmaBuf || (data.data && data.chunk && data.chunk->size != 0);
+    if (!has_pixels || corrupted)
+        return;
+
+    // The newest picture differs from the last one taken by this buffer's changes too.
+    QRect crop(QPoint(0, 0), format_.size);
+    spa_meta_region crop_meta;
+    if (readMeta(buffer, SPA_META_VideoCrop, &crop_meta) && crop_meta.region.size.width != 0 &&
+        crop_meta.region.size.height != 0)
+    {
+        crop =
+            intersect64(crop_meta.region.position.x, crop_meta.region.position.y, crop_meta.region.size.width,
+                        crop_meta.region.size.height, QRect(QPoint(0, 0), format_.size));
+    }
+    std::lock_guard lock(mutex_);
+    if (crop.isEmpty())
+        full_damage_ = true;
+    else
+        readDamage(buffer, crop);
+}
+
 PipeWireFrameReader::Result PipeWireFrameReader::readPicture(const spa_buffer* buffer, const QRect& crop)
 {
     const spa_data& data = buffer->datas[0];
@@ -225,6 +258,20 @@ void PipeWireFrameReader::readCursor(const spa_buffer* buffer)
     const int64_t width = bitmap.size.width;
     const int64_t height = bitmap.size.height;
     const int64_t stride = bitmap.stride;
+    // An empty bitmap is the compositor's word for no cursor at all (the pointer is over a surface
+    // that set none): the console gets a transparent pixel in place of the last shape.
+    if (bitmap.format == 0 && width == 0 && height == 0)
+    {
+        if (!cursor_hidden_)
+        {
+            cursor_image_ = QByteArray(kBytesPerPixel, '\0');
+            cursor_size_ = QSize(1, 1);
+            cursor_hotspot_ = QPoint(0, 0);
+            cursor_changed_ = true;
+            cursor_hidden_ = true;
+        }
+        return;
+    }
     if (bitmap.format == 0 || bitmap.offset == 0 || width < 1 || width > kMaxCursorSize || height < 1 ||
         height > kMaxCursorSize || stride < width * kBytesPerPixel ||
         static_cast<int64_t>(bitmap_offset) + bitmap.offset + height * stride > int64_t { meta_size })
@@ -249,6 +296,7 @@ void PipeWireFrameReader::readCursor(const spa_buffer* buffer)
     cursor_size_ = QSize(static_cast<int>(width), static_cast<int>(height));
     cursor_hotspot_ = QPoint(cursor.hotspot.x, cursor.hotspot.y);
     cursor_changed_ = true;
+    cursor_hidden_ = false;
 }
 
 base::Frame* PipeWireFrameReader::takeFrame()

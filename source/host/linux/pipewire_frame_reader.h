@@ -72,6 +72,9 @@ public:
     // A null importer fails every DMA-BUF buffer.
     void setDmaBufImporter(DmaBufImporter importer) { dma_buf_importer_ = std::move(importer); }
     Result read(const spa_buffer* buffer);
+    // A buffer passed over for a newer one of the same cycle: its cursor shape and its changed area
+    // would be lost with it.
+    void skip(const spa_buffer* buffer);
 
     // Screen worker's thread. The newest picture with the area changed since the last call (the
     // whole frame for the first picture of a slot or a buffer without damage), the previous one
@@ -101,6 +104,8 @@ private:
     QPoint cursor_hotspot_;
     QPoint cursor_position_;
     bool cursor_changed_ = false;
+    // The last shape stood for no cursor: repeats of that say nothing new.
+    bool cursor_hidden_ = false;
     std::unique_ptr<base::MouseCursor> last_cursor_;
 };
 

@@ -384,6 +384,51 @@ TEST_F(PipeWireFrameReaderTest, TakesACursorShapeOnlyWhenItLiesWithinItsMeta)
     EXPECT_NE(reader_.takeCursor(), nullptr);
 }
 
+// A buffer passed over for a newer one in the same cycle still hands on its cursor shape and its
+// changed area; an empty bitmap (no cursor over the surface) becomes one transparent pixel, once.
+TEST_F(PipeWireFrameReaderTest, APassedOverBufferKeepsItsShapeAndItsDamage)
+{
+    // Both slots hold a picture: the next one's changed area is its damage alone.
+    TestBuffer first;
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        ASSERT_EQ(reader_.read(first.get()), PipeWireFrameReader::Result::PICTURE);
+        ASSERT_NE(reader_.takeFrame(), nullptr);
+    }
+
+    TestBuffer passed_over;
+    passed_over.addDamage({ { { { 10, 6 }, { 2, 2 } } } });
+    std::vector<uint8_t> shape =
+        cursorMeta(size_t { kBitmapOffset } + kPixelOffset + 2 * 8, kBitmapOffset,
+                   spa_meta_bitmap { SPA_VIDEO_FORMAT_BGRA, { 2, 2 }, 8, kPixelOffset }, { 40, 20 });
+    passed_over.addMeta(SPA_META_Cursor, shape.data(), shape.size());
+    TestBuffer newest;
+    newest.addDamage({ { { { 30, 12 }, { 2, 2 } } } });
+    const std::vector<uint8_t> position = cursorMeta(sizeof(spa_meta_cursor), 0, {}, { 41, 20 });
+    newest.addMeta(SPA_META_Cursor, position.data(), position.size());
+    reader_.skip(passed_over.get());
+    ASSERT_EQ(reader_.read(newest.get()), PipeWireFrameReader::Result::PICTURE);
+
+    const base::MouseCursor* cursor = reader_.takeCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->size(), QSize(2, 2));
+    EXPECT_EQ(reader_.cursorPosition(), QPoint(41, 20));
+    EXPECT_EQ(base::rectsOf(reader_.takeFrame()->updatedRegion()),
+              QList<QRect>({ QRect(10, 6, 2, 2), QRect(30, 12, 2, 2) }));
+
+    TestBuffer hidden;
+    const std::vector<uint8_t> none =
+        cursorMeta(size_t { kBitmapOffset } + kPixelOffset, kBitmapOffset, spa_meta_bitmap {}, { 42, 20 });
+    hidden.addMeta(SPA_META_Cursor, none.data(), none.size());
+    reader_.read(hidden.get());
+    cursor = reader_.takeCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->size(), QSize(1, 1));
+    EXPECT_EQ(cursor->image(), QByteArray(4, '\0'));
+    reader_.read(hidden.get());
+    EXPECT_EQ(reader_.takeCursor(), nullptr);
+}
+
 TEST_F(PipeWireFrameReaderTest, DropsCorruptedAndEmptyBuffers)
 {
     TestBuffer corrupted;

@@ -8,6 +8,8 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -86,6 +88,26 @@ bool XServerPixelBuffer::init(XAtomCache* cache, unsigned long window)
     return true;
 }
 
+void XServerPixelBuffer::giveSegmentToServer(int shmid)
+{
+    // A server that runs as the session's user (rootless Xorg) may attach only what that user may
+    // read: the segment becomes its own, still closed to every other user. The creator keeps its
+    // rights. A server over TCP has no credentials to ask for; it is left as it is.
+    ucred server {};
+    socklen_t length = sizeof(server);
+    if (getsockopt(ConnectionNumber(display_), SOL_SOCKET, SO_PEERCRED, &server, &length) != 0 ||
+        server.pid <= 0 || server.uid == geteuid())
+    {
+        return;
+    }
+    shmid_ds segment {};
+    if (shmctl(shmid, IPC_STAT, &segment) != 0)
+        return;
+    segment.shm_perm.uid = server.uid;
+    if (shmctl(shmid, IPC_SET, &segment) != 0)
+        PLOG(ERROR) << "Unable to give the shared memory segment to the X server's user" << server.uid;
+}
+
 void XServerPixelBuffer::initShm(const WindowFormat& format)
 {
     int major = 0;
@@ -110,6 +132,7 @@ void XServerPixelBuffer::initShm(const WindowFormat& format)
                    IPC_CREAT | 0600);
         if (shm_segment_->info.shmid != -1)
         {
+            giveSegmentToServer(shm_segment_->info.shmid);
             void* address = shmat(shm_segment_->info.shmid, nullptr, 0);
             if (address != reinterpret_cast<void*>(-1))
             {

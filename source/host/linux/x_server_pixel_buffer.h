@@ -51,6 +51,9 @@ private:
     struct SharedSegment;
     struct WindowFormat;
 
+    // Makes the X server's user the owner of the segment, so that a server of another user than
+    // this process may attach it.
+    void giveSegmentToServer(int shmid);
     void initShm(const WindowFormat& format);
     bool initPixmaps(int depth);
     void releaseSharedMemorySegment();

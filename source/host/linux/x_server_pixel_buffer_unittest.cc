@@ -4,12 +4,14 @@
 
 #include <QFile>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "base/desktop/frame_aligned.h"
-#include "testing/x11_test_support.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_pixel_converter.h"
+#include "testing/x11_test_support.h"
+#include "testing/xvfb_server.h"
 
 namespace host {
 namespace {
@@ -127,6 +129,46 @@ TEST(XServerPixelBufferSegmentTest, ReleaseDetachesTheServer)
     }
     buffer.release();
     EXPECT_EQ(attachedSegmentsOfThisProcess(), 0);
+}
+
+// A server that runs as another user than the capturer (rootless Xorg as the session's user)
+// attaches the segment, which no third user may read.
+TEST(XServerPixelBufferSegmentTest, AServerOfAnotherUserAttachesASegmentClosedToOthers)
+{
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    testing_support::XvfbServer xvfb;
+    xvfb.setUser(nobody->pw_uid, nobody->pw_gid);
+    ASSERT_TRUE(xvfb.start()) << xvfb.error();
+    testing_support::XTestClient client(xvfb.displayName());
+    ASSERT_TRUE(client.isOpen());
+    client.fillRootRect(QRect(20, 10, 30, 40), 0x336699);
+
+    XAtomCache cache(client.display());
+    XServerPixelBuffer buffer;
+    ASSERT_TRUE(buffer.init(&cache, client.root()));
+    EXPECT_TRUE(buffer.usesSharedPixmap());
+    EXPECT_EQ(attachedSegmentsOfThisProcess(), 1);
+    auto frame = base::FrameAligned::create(QSize(1024, 768), 32);
+    buffer.synchronize();
+    ASSERT_TRUE(buffer.captureRect(QRect(0, 0, 100, 100), frame.get()));
+    EXPECT_EQ(pixelAt(*frame, 25, 15), 0x336699u);
+
+    // key shmid perms size cpid lpid nattch uid gid cuid ...
+    QFile file("/proc/sysvipc/shm");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int segments = 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields[4].toInt() == getpid())
+        {
+            ++segments;
+            EXPECT_EQ(fields[2].toInt(nullptr, 8) & 0777, 0600);
+            EXPECT_EQ(fields[7].toUInt(), nobody->pw_uid);
+        }
+    }
+    EXPECT_EQ(segments, 1);
 }
 
 TEST(XServerPixelBufferDepthTest, SixteenBitChannelsKeepTheirTopBits)

@@ -15,6 +15,13 @@ CapturedFramePair::CapturedFramePair() = default;
 
 CapturedFramePair::~CapturedFramePair() = default;
 
+void CapturedFramePair::advance()
+{
+    previous_ = finished_;
+    finished_ = -1;
+    current_ = (current_ + 1) % 2;
+}
+
 base::Frame* CapturedFramePair::frameFor(const QSize& size, base::ScreenCapturerKind::Type type)
 {
     std::unique_ptr<base::FrameAligned>& slot = frames_[current_];
@@ -34,7 +41,8 @@ base::Frame* CapturedFramePair::finish()
     base::FrameAligned* frame = frames_[current_].get();
     if (!frame)
         return nullptr;
-    const base::FrameAligned* previous = frames_[(current_ + 1) % 2].get();
+    const base::FrameAligned* previous = previous_ >= 0 ? frames_[previous_].get() : nullptr;
+    finished_ = current_;
     frame->updatedRegion().clear();
     if (previous && previous->size() == frame->size() && differ_)
     {
@@ -54,6 +62,8 @@ void CapturedFramePair::reset()
     frames_[1].reset();
     differ_.reset();
     current_ = 0;
+    finished_ = -1;
+    previous_ = -1;
 }
 
 } // namespace host

@@ -16,7 +16,9 @@ class FrameAligned;
 namespace host {
 
 // The last two images of a capturer that copies whole images: captures write the two slots in
-// turn, so the block differ compares each with the one before without copying.
+// turn, so the block differ compares each with the one returned before it without copying. A
+// capture that fails leaves nothing to compare with: the one after it is whole, since what the
+// console holds is neither slot's image any more.
 class CapturedFramePair
 {
 public:
@@ -26,13 +28,14 @@ public:
     CapturedFramePair(const CapturedFramePair&) = delete;
     CapturedFramePair& operator=(const CapturedFramePair&) = delete;
 
-    // Moves on to the other slot, before a capture.
-    void advance() { current_ = (current_ + 1) % 2; }
+    // Moves on to the other slot, before a capture; a capture since the last call that did not
+    // reach finish() leaves none to compare with.
+    void advance();
     // The current slot's frame, made anew when it holds none or one of another size; null when no
     // frame of that size can be had.
     base::Frame* frameFor(const QSize& size, base::ScreenCapturerKind::Type type);
-    // After the current frame was written: its updated region is what changed since the other
-    // slot's frame, or the whole frame when there is none of the same size.
+    // After the current frame was written: its updated region is what changed since the frame
+    // returned before it, or the whole frame when there is none of the same size.
     base::Frame* finish();
     // Drops both frames and the differ.
     void reset();
@@ -41,6 +44,9 @@ private:
     std::unique_ptr<base::FrameAligned> frames_[2];
     std::unique_ptr<base::Differ> differ_;
     int current_ = 0;
+    // The slot of the frame finish() returned last, while it is the latest capture; -1 otherwise.
+    int finished_ = -1;
+    int previous_ = -1;
 };
 
 } // namespace host

@@ -12,8 +12,7 @@
 
 #include <cstdlib>
 
-#include "base/desktop/differ.h"
-#include "base/desktop/frame_aligned.h"
+#include "base/desktop/frame.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/linux/libsystemd.h"
 #include "base/linux/session_util.h"
@@ -28,7 +27,6 @@ namespace host {
 namespace {
 
 constexpr int kMaxCards = 8;
-constexpr size_t kFrameAlignment = 32;
 constexpr int kMaxInputGeometryAttempts = 30;
 constexpr int kMaxCursorSize = 256;
 constexpr QPoint kDpi(96, 96);
@@ -271,8 +269,7 @@ bool ScreenCapturerKms::switchCard(int index)
 
     if (index != previous)
     {
-        dropFrames();
-        differ_.reset();
+        frames_.reset();
         last_cursor_fb_ = 0;
         clearInputGeometry();
         LOG(INFO) << "KMS capture device:" << card.path;
@@ -476,11 +473,7 @@ bool ScreenCapturerKms::importByDmaBuf(const drmModeFB2& framebuffer, uint8_t* d
 base::Frame* ScreenCapturerKms::captureFrame(Error* error)
 {
     *error = TEMPORARY;
-    const int slot = (last_slot_ + 1) % 2;
-    const int previous = last_slot_;
-    // Until this capture succeeds there is no frame the next one could be compared with: the
-    // screen worker holds the last one returned, which may differ from both slots.
-    last_slot_ = -1;
+    frames_.advance();
 
     const uint32_t fb_id = activeFramebufferId();
     if (fb_id == 0)
@@ -497,17 +490,11 @@ base::Frame* ScreenCapturerKms::captureFrame(Error* error)
     }
 
     const QSize size(static_cast<int>(framebuffer->width), static_cast<int>(framebuffer->height));
-    std::unique_ptr<base::FrameAligned>& frame = frames_[slot];
-    if (!frame || frame->size() != size)
+    base::Frame* frame = frames_.frameFor(size, LINUX_KMS);
+    if (!frame)
     {
-        std::unique_ptr<base::FrameAligned> new_frame = base::FrameAligned::create(size, kFrameAlignment);
-        if (!new_frame)
-        {
-            LibDrm::closeFramebufferHandles(card.fd, *framebuffer);
-            return nullptr;
-        }
-        new_frame->setCapturerType(LINUX_KMS);
-        frame = std::move(new_frame);
+        LibDrm::closeFramebufferHandles(card.fd, *framebuffer);
+        return nullptr;
     }
 
     if (!importFb(*framebuffer, frame->frameData(), frame->stride()))
@@ -525,20 +512,8 @@ base::Frame* ScreenCapturerKms::captureFrame(Error* error)
     }
     frame->setTopLeft(input_offset_);
 
-    const base::FrameAligned* previous_frame = previous >= 0 ? frames_[previous].get() : nullptr;
-    if (differ_ && previous_frame && previous_frame->size() == size)
-    {
-        differ_->calcDirtyRegion(previous_frame->frameData(), frame->frameData(), &frame->updatedRegion());
-    }
-    else
-    {
-        differ_ = std::make_unique<base::Differ>(size, frame->stride());
-        frame->updatedRegion() = screen_rect_;
-    }
-
-    last_slot_ = slot;
     *error = SUCCEEDED;
-    return frame.get();
+    return frames_.finish();
 }
 
 bool ScreenCapturerKms::findCursorPlane(uint32_t* fb_id, QSize* size, QPoint* position, QPoint* hotspot)
@@ -773,7 +748,7 @@ bool ScreenCapturerKms::selectScreen(int64_t screen_id)
 
     selected_card_ = index;
     selected_crtc_ = crtc_id;
-    dropFrames();
+    frames_.reset();
     clearInputGeometry();
     return true;
 }
@@ -787,19 +762,11 @@ int64_t ScreenCapturerKms::currentScreen() const
 
 void ScreenCapturerKms::reset()
 {
-    dropFrames();
-    differ_.reset();
+    frames_.reset();
     cursor_.reset();
     last_cursor_fb_ = 0;
     clearInputGeometry();
     lit_crtc_total_ = 0;
-}
-
-void ScreenCapturerKms::dropFrames()
-{
-    frames_[0].reset();
-    frames_[1].reset();
-    last_slot_ = -1;
 }
 
 void ScreenCapturerKms::clearInputGeometry()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/screen_capturer.h"
 #include "host/linux/egl_dmabuf.h"
 #include "host/linux/wayland_output_layout.h"
@@ -18,8 +19,6 @@
 struct _drmModeFB2;
 
 namespace base {
-class Differ;
-class FrameAligned;
 class MouseCursor;
 } // namespace base
 
@@ -113,7 +112,6 @@ private:
     bool findCursorPlane(uint32_t* fb_id, QSize* size, QPoint* position, QPoint* hotspot);
     void updateInputGeometry(const QSize& captured);
     QString capturedConnectorName();
-    void dropFrames();
     void clearInputGeometry();
     void logDrmCards();
 
@@ -126,11 +124,7 @@ private:
     uint32_t selected_crtc_ = 0;
     int lit_crtc_total_ = 0;
 
-    std::unique_ptr<base::Differ> differ_;
-    // The two frames alternate, so the new one is compared with the one returned last; -1 when
-    // there is none to compare with (start, a failed capture, a dropped frame).
-    std::unique_ptr<base::FrameAligned> frames_[2];
-    int last_slot_ = -1;
+    CapturedFramePair frames_;
 
     std::unique_ptr<base::MouseCursor> cursor_;
     uint32_t last_cursor_fb_ = 0;

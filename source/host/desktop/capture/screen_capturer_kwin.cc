@@ -1,7 +1,6 @@
 #include "host/desktop/capture/screen_capturer_kwin.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
@@ -47,6 +46,8 @@ constexpr int kProbeChunk = 65536;
 constexpr QPoint kDefaultDpi(96, 96);
 // KWin writes the image after its reply; one that stops writing must not hold the screen worker.
 constexpr std::chrono::milliseconds kPipeTimeout(5000);
+// KWin answers a screenshot call at once and writes the image afterwards.
+constexpr std::chrono::milliseconds kCallTimeout(5000);
 
 int64_t steadyNowNs()
 {
@@ -118,8 +119,10 @@ struct ImageInfo
 };
 
 // Calls the screenshot method with the write end of a fresh pipe; |read_end| gets the other end
-// (-1 when no pipe could be made). No write end stays open here once the call has returned.
-QDBusMessage callWithPipe(QDBusInterface& interface, const QString& output, int* read_end)
+// (-1 when no pipe could be made). No write end stays open here once the call has returned. A plain
+// message with a deadline: a proxy would ask KWin for its interfaces first, on this thread, with
+// D-Bus's long default.
+QDBusMessage callWithPipe(const QDBusConnection& connection, const QString& output, int* read_end)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -132,16 +135,20 @@ QDBusMessage callWithPipe(QDBusInterface& interface, const QString& output, int*
     close(fds[1]);
     const QVariant pipe = QVariant::fromValue(write_end);
     write_end = QDBusUnixFileDescriptor();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kPath, kInterface, output.isEmpty() ? "CaptureWorkspace" : "CaptureScreen");
     if (output.isEmpty())
-        return interface.call("CaptureWorkspace", captureOptions(), pipe);
-    return interface.call("CaptureScreen", output, captureOptions(), pipe);
+        call << captureOptions() << pipe;
+    else
+        call << output << captureOptions() << pipe;
+    return connection.call(call, QDBus::Block, static_cast<int>(kCallTimeout.count()));
 }
 
-double measureThroughputMpps(QDBusInterface& interface)
+double measureThroughputMpps(const QDBusConnection& connection)
 {
     const auto start = std::chrono::steady_clock::now();
     int read_end = -1;
-    const QDBusMessage reply = callWithPipe(interface, QString(), &read_end);
+    const QDBusMessage reply = callWithPipe(connection, QString(), &read_end);
     if (read_end < 0)
         return 0.0;
 
@@ -162,8 +169,8 @@ double measureThroughputMpps(QDBusInterface& interface)
     return result;
 }
 
-// The first kwin_wayland process of the user runs with the permission check turned off.
-bool kwinAllowsScreenshots(uint32_t uid)
+// The first kwin_wayland process of the user; 0 when there is none.
+pid_t kwinProcess(uint32_t uid)
 {
     const QFileInfoList entries =
         QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -173,23 +180,31 @@ bool kwinAllowsScreenshots(uint32_t uid)
         const uint32_t pid = entry.fileName().toUInt(&is_number);
         if (!is_number || entry.ownerId() != uid)
             continue;
-        if (base::ProcessFiles::read(static_cast<pid_t>(pid), "/comm").split('\n').value(0).trimmed() !=
+        if (base::ProcessFiles::read(static_cast<pid_t>(pid), "/comm").split('\n').value(0).trimmed() ==
             "kwin_wayland")
         {
-            continue;
+            return static_cast<pid_t>(pid);
         }
-        const QList<QByteArray> environment =
-            base::ProcessFiles::splitAtNul(base::ProcessFiles::read(static_cast<pid_t>(pid), "/environ"));
-        for (const QByteArray& item : environment)
-        {
-            const qsizetype equals = item.indexOf('=');
-            if (equals < 1 || item.left(equals) != kPermissionVariable)
-                continue;
-            bool ok = false;
-            if (item.mid(equals + 1).toInt(&ok) == 1 && ok)
-                return true;
-        }
+    }
+    return 0;
+}
+
+// The user's KWin runs with the permission check turned off.
+bool kwinAllowsScreenshots(uint32_t uid)
+{
+    const pid_t pid = kwinProcess(uid);
+    if (pid == 0)
         return false;
+    const QList<QByteArray> environment =
+        base::ProcessFiles::splitAtNul(base::ProcessFiles::read(pid, "/environ"));
+    for (const QByteArray& item : environment)
+    {
+        const qsizetype equals = item.indexOf('=');
+        if (equals < 1 || item.left(equals) != kPermissionVariable)
+            continue;
+        bool ok = false;
+        if (item.mid(equals + 1).toInt(&ok) == 1 && ok)
+            return true;
     }
     return false;
 }
@@ -208,8 +223,6 @@ ScreenCapturerKwin::ScreenCapturerKwin(uint32_t uid, std::unique_ptr<CursorPlane
 
 ScreenCapturerKwin::~ScreenCapturerKwin()
 {
-    delete interface_;
-    interface_ = nullptr;
     if (connection_.isConnected())
         QDBusConnection::disconnectFromBus(connection_name_);
 }
@@ -232,11 +245,10 @@ bool ScreenCapturerKwin::isAvailable(uint32_t uid)
         if (connection.isConnected() && connection.interface() &&
             connection.interface()->isServiceRegistered(kService).value())
         {
-            QDBusInterface interface(kService, kPath, kInterface, connection);
-            measureThroughputMpps(interface);
+            measureThroughputMpps(connection);
             double best = 0.0;
             for (int i = 0; i < 3; ++i)
-                best = std::max(best, measureThroughputMpps(interface));
+                best = std::max(best, measureThroughputMpps(connection));
             available = best >= kRequiredMegapixelsPerSecond;
             LOG(INFO) << "KWin ScreenShot2 throughput:" << best << "MP/s (required"
                       << kRequiredMegapixelsPerSecond << ") ->" << (available ? "usable" : "too slow");
@@ -245,6 +257,19 @@ bool ScreenCapturerKwin::isAvailable(uint32_t uid)
             QDBusConnection::disconnectFromBus(name);
     }
     return available;
+}
+
+// static
+QByteArray ScreenCapturerKwin::compositorProcess(uint32_t uid)
+{
+    const pid_t pid = kwinProcess(uid);
+    if (pid == 0)
+        return QByteArray();
+    // A pid comes back for another process; with its start time (field 22 of stat, after the
+    // command in parentheses) it names one process.
+    const QByteArray stat = base::ProcessFiles::read(pid, "/stat");
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return QByteArray::number(pid) + ':' + fields.value(19);
 }
 
 // static
@@ -281,8 +306,7 @@ bool ScreenCapturerKwin::init()
         LOG(ERROR) << "No session bus connection";
         return false;
     }
-    interface_ = new QDBusInterface(kService, kPath, kInterface, connection_);
-    if (!interface_->isValid())
+    if (!connection_.interface() || !connection_.interface()->isServiceRegistered(kService).value())
     {
         LOG(ERROR) << "org.kde.KWin.ScreenShot2 is not available";
         return false;
@@ -398,7 +422,7 @@ int64_t ScreenCapturerKwin::currentScreen() const
 bool ScreenCapturerKwin::capture()
 {
     int read_end = -1;
-    const QDBusMessage reply = callWithPipe(*interface_, selected_output_, &read_end);
+    const QDBusMessage reply = callWithPipe(connection_, selected_output_, &read_end);
     if (read_end < 0)
     {
         PLOG(ERROR) << "pipe2 failed";

@@ -16,8 +16,6 @@
 #include "host/desktop/capture/screen_capturer.h"
 #include "host/linux/wayland_output_layout.h"
 
-class QDBusInterface;
-
 namespace base {
 class MouseCursor;
 } // namespace base
@@ -38,6 +36,9 @@ public:
     // The user's kwin_wayland runs without the permission check and delivers screenshots fast
     // enough (80 megapixels per second) to be used for every frame.
     static bool isAvailable(uint32_t uid);
+    // The user's KWin process as it is known while it runs (its pid and start time); empty when
+    // there is none.
+    static QByteArray compositorProcess(uint32_t uid);
     // Null when ScreenShot2 cannot be reached or the first capture fails. The pointer comes from
     // the first graphics card's cursor plane, or, without a cursor plane source, is not shown.
     static ScreenCapturerKwin* create(uint32_t uid, QObject* parent);
@@ -70,7 +71,6 @@ private:
     const uint32_t uid_;
     const QString connection_name_;
     QDBusConnection connection_;
-    QDBusInterface* interface_ = nullptr;
 
     CapturedFramePair frames_;
     QRect screen_rect_;

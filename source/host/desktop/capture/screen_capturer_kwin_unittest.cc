@@ -13,6 +13,7 @@
 #include "base/desktop/region_test_support.h"
 #include "base/linux/session_dbus.h"
 #include "base/logging/log_capture_test_support.h"
+#include "host/desktop_agent/workers/capture_backends.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
 #include "testing/user_process.h"
@@ -173,6 +174,33 @@ TEST_F(ScreenCapturerKwinStandInTest, AShortImageOrBadMetadataGivesNoFrame)
         EXPECT_NE(lines.find(test.line), std::string::npos) << lines;
         EXPECT_NE(lines.find("Initial KWin capture failed"), std::string::npos) << lines;
     }
+}
+
+// A capture that fails between two good ones leaves the console's picture in neither slot: the
+// next frame is whole.
+TEST_F(ScreenCapturerKwinStandInTest, TheFrameAfterAShortImageIsWhole)
+{
+    auto service = startScreenShot(8, 4, 32, 5, 128);
+    std::unique_ptr<ScreenCapturerKwin> capturer(ScreenCapturerKwin::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
+
+    service.reset();
+    service = startScreenShot(8, 4, 32, 5, 100);
+    EXPECT_FALSE(capturer->captureFrame(&error));
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+
+    service.reset();
+    service = startScreenShot(8, 4, 32, 5, 128);
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 8, 4) });
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
 }
 
 TEST_F(ScreenCapturerKwinStandInTest, ScreensComeFromTheOutputLayoutAndSelectOne)
@@ -343,11 +371,17 @@ TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
     ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
 
     {
+        // The permission is seen; whether this machine is fast enough is its own matter. The
+        // screen worker's probes ask again and again: one KWin process is measured once.
         base::ScopedLogCapture log;
-        ScreenCapturerKwin::isAvailable(session.uid());
-        // The permission is seen; whether this machine is fast enough is its own matter.
+        CaptureBackends backends;
+        const bool available = backends.isKwinAvailable(session.uid());
+        for (int probe = 0; probe < 3; ++probe)
+            EXPECT_EQ(backends.isKwinAvailable(session.uid()), available);
         const std::string lines = log.take();
-        EXPECT_NE(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
+        const size_t first = lines.find("KWin ScreenShot2 throughput:");
+        EXPECT_NE(first, std::string::npos) << lines;
+        EXPECT_EQ(lines.find("KWin ScreenShot2 throughput:", first + 1), std::string::npos) << lines;
     }
 
     std::unique_ptr<ScreenCapturerKwin> capturer(ScreenCapturerKwin::create(session.uid(), nullptr));

@@ -1,6 +1,7 @@
 #include "host/desktop/capture/screen_capturer_pipewire.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <pipewire/pipewire.h>
 #include <spa/param/video/format-utils.h>
@@ -98,6 +99,8 @@ struct PipeWireStreamCallbacks
         LOG(INFO) << "PipeWire stream state:" << self->api_->pw_stream_state_as_string(old_state) << "->"
                   << self->api_->pw_stream_state_as_string(state) << (error ? error : "");
         self->setStreamPaused(state == PW_STREAM_STATE_PAUSED);
+        if (state == PW_STREAM_STATE_STREAMING)
+            self->stream_linked_ = true;
         if (state == PW_STREAM_STATE_ERROR)
             self->requestRestart();
     }
@@ -276,6 +279,9 @@ bool ScreenCapturerPipeWire::startStream()
         }
     }
 
+    stream_linked_ = false;
+    paused_since_ = 0;
+    fallback_signalled_ = false;
     stream_ = api_->pw_stream_new(core_, "telvo-capture",
                                   api_->pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY,
                                                           "Capture", PW_KEY_MEDIA_ROLE, "Screen", nullptr));
@@ -416,9 +422,10 @@ void ScreenCapturerPipeWire::handleProcess()
     pw_buffer* buffer = api_->pw_stream_dequeue_buffer(stream_);
     if (!buffer)
         return;
-    // Only the newest buffer of the cycle is read.
+    // Only the newest buffer of the cycle is read; of the others what would be lost with them.
     while (pw_buffer* newer = api_->pw_stream_dequeue_buffer(stream_))
     {
+        reader_.skip(buffer->buffer);
         api_->pw_stream_queue_buffer(stream_, buffer);
         buffer = newer;
     }
@@ -455,7 +462,18 @@ base::Frame* ScreenCapturerPipeWire::captureFrame(Error* error)
         const int64_t now = steadyNowNs();
         if (paused_since_ == 0)
             paused_since_ = now;
-        if (!fallback_signalled_ && now - paused_since_ >= kPauseFallbackNs)
+        if (!fallback_signalled_ && now - paused_since_ >= kPauseFallbackNs && !stream_linked_)
+        {
+            // Never streamed: nothing linked it to the compositor's node (no session manager
+            // runs). The session is not locked, and another source would fare no better at once.
+            fallback_signalled_ = true;
+            LOG(WARNING) << "PipeWire stream to node" << (source_ ? source_->stream().nodeId : 0)
+                         << "was never linked (is a session manager running?); new compositor session in"
+                         << unlinked_retry_.count() << "ms";
+            QTimer::singleShot(unlinked_retry_, this, &ScreenCapturerPipeWire::onRestartSource);
+            unlinked_retry_ = std::min(unlinked_retry_ * 2, kMaxUnlinkedRetry);
+        }
+        else if (!fallback_signalled_ && now - paused_since_ >= kPauseFallbackNs)
         {
             fallback_signalled_ = true;
             LOG(INFO) << "Compositor stream paused for" << kPauseFallbackNs / 1'000'000
@@ -475,6 +493,8 @@ base::Frame* ScreenCapturerPipeWire::captureFrame(Error* error)
     {
         paused_since_ = 0;
         fallback_signalled_ = false;
+        if (stream_linked_)
+            unlinked_retry_ = kFirstUnlinkedRetry;
     }
 
     base::Frame* frame = reader_.takeFrame();

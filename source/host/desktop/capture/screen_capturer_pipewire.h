@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -60,6 +61,10 @@ public:
     static int64_t screenIdOf(const QString& connector);
     // How long a paused stream may stay paused before the worker is told to fall back.
     static constexpr int64_t kPauseFallbackNs = 1'500'000'000;
+    // A stream that nothing links gets a new compositor session after this, twice as long each
+    // time up to the most.
+    static constexpr std::chrono::milliseconds kFirstUnlinkedRetry { 1000 };
+    static constexpr std::chrono::milliseconds kMaxUnlinkedRetry { 60000 };
 
 signals:
     // True each time a stream is connected after the source started; false when the source or
@@ -99,6 +104,9 @@ private:
     std::atomic<bool> stream_paused_ { false };
     int64_t paused_since_ = 0;
     bool fallback_signalled_ = false;
+    // The stream has streamed since it was made: a pause after that is the compositor's.
+    std::atomic<bool> stream_linked_ { false };
+    std::chrono::milliseconds unlinked_retry_ = kFirstUnlinkedRetry;
     std::unique_ptr<EglDmaBuf> egl_dma_buf_;
     bool dma_buf_disabled_ = false;
     PipeWireFrameReader reader_;

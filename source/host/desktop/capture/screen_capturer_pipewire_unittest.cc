@@ -1,12 +1,18 @@
 #include "host/desktop/capture/screen_capturer_pipewire.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
 #include "base/desktop/frame.h"
+#include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "host/desktop/input/input_event_test_support.h"
 #include "host/desktop/input/input_injector_wayland.h"
 #include "host/linux/mutter_screen_cast.h"
@@ -169,6 +175,65 @@ TEST_F(ScreenCapturerPipeWireTest, ListsMutterMonitorsAsScreens)
     EXPECT_EQ(capturer_->compositorSource()->pipeWireUid(), sandbox_.uid());
 }
 
+// Mutter may end the session itself (here the owner's Stop, as GNOME's "stop sharing" does): the
+// capture learns it from Mutter's announcement and reports the source as failed.
+TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
+{
+    ASSERT_NE(waitForWindowInPlace(), nullptr) << session_->log().toStdString();
+    // The source's own connection, so that Mutter takes the call from the session's owner.
+    QDBusConnection connection(QString("telvo-mutter-%1").arg(sandbox_.uid()));
+    ASSERT_TRUE(connection.isConnected());
+    const QString parent = "/org/gnome/Mutter/RemoteDesktop/Session";
+    const QDBusMessage introspection = connection.call(QDBusMessage::createMethodCall(
+        "org.gnome.Mutter.RemoteDesktop", parent, "org.freedesktop.DBus.Introspectable", "Introspect"));
+    const QRegularExpressionMatch node =
+        QRegularExpression("<node name=\"([^\"]+)\"").match(introspection.arguments().value(0).toString());
+    ASSERT_TRUE(node.hasMatch()) << introspection.errorMessage().toStdString();
+
+    base::ScopedLogCapture log;
+    connection.call(QDBusMessage::createMethodCall("org.gnome.Mutter.RemoteDesktop",
+                                                   parent + '/' + node.captured(1),
+                                                   "org.gnome.Mutter.RemoteDesktop.Session", "Stop"));
+    ASSERT_TRUE(test::processEventsUntil([this] { return started_.size() > 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(started_, QList<bool>({ true, false }));
+    EXPECT_FALSE(capturer_->compositorSource()->isStarted());
+    EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
+}
+
+// Without a session manager nothing links the stream to Mutter's node: that is said as it is, not
+// taken for a locked screen, and new sessions follow at growing intervals.
+TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
+{
+    test::ensureCoreApplication();
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    testing_support::MutterSession session(sandbox.uid(), sandbox.runtimeDir(), kWidth, kHeight, false);
+    ASSERT_TRUE(session.ready()) << session.error();
+
+    base::ScopedLogCapture log;
+    std::unique_ptr<ScreenCapturerPipeWire> capturer(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
+    ASSERT_NE(capturer, nullptr);
+    QList<bool> started;
+    QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
+                     [&](bool ok) { started.append(ok); });
+    std::string lines;
+    const auto retried = [&] {
+        ScreenCapturer::Error error;
+        capturer->captureFrame(&error);
+        lines += log.take();
+        return lines.find("new compositor session in 2000 ms") != std::string::npos;
+    };
+    EXPECT_TRUE(test::processEventsUntil(retried, std::chrono::seconds(30))) << lines;
+    EXPECT_NE(
+        lines.find("was never linked (is a session manager running?); new compositor session in 1000 ms"),
+        std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("session likely locked"), std::string::npos) << lines;
+    EXPECT_FALSE(started.contains(false));
+    capturer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
 {
     WaylandCompositorSource* source = capturer_->compositorSource();
@@ -200,6 +265,45 @@ TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
     // What is still held goes up when the injector goes.
     injector.reset();
     ASSERT_TRUE(client_->waitForLine("key 30 0")) << client_->output().toStdString();
+}
+
+// Mutter sends a shape only while the pointer shows one: over a window that set no cursor it
+// announces none (an empty bitmap), which the console gets as a transparent pixel; over the bare
+// desktop Mutter's own arrow arrives.
+TEST_F(ScreenCapturerPipeWireTest, CursorShapesFollowWhatThePointerShows)
+{
+    ASSERT_NE(waitForWindowInPlace(), nullptr);
+    std::unique_ptr<InputInjectorWayland> injector(
+        InputInjectorWayland::create(capturer_->compositorSource(), nullptr));
+    injector->setScreenInfo(QSize(kWidth, kHeight), QPoint(0, 0));
+    int x = 100;
+    const auto nextShape = [&]() -> const base::MouseCursor* {
+        const base::MouseCursor* cursor = nullptr;
+        for (int move = 0; move < 100 && !cursor; ++move)
+        {
+            injector->injectMouseEvent(mouseEvent(x++, 150));
+            test::processEventsUntil(
+                [&] {
+                    ScreenCapturer::Error error;
+                    capturer_->captureFrame(&error);
+                    cursor = capturer_->captureCursor();
+                    return cursor != nullptr;
+                },
+                std::chrono::milliseconds(50));
+        }
+        return cursor;
+    };
+
+    const base::MouseCursor* cursor = nextShape();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->size(), QSize(1, 1));
+    EXPECT_EQ(cursor->image(), QByteArray(4, '\0'));
+
+    client_.reset();
+    cursor = nextShape();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_GT(cursor->size().width(), 1);
+    EXPECT_GT(cursor->size().height(), 1);
 }
 
 } // namespace host

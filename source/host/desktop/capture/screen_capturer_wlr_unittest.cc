@@ -1,9 +1,11 @@
 #include "host/desktop/capture/screen_capturer_wlr.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "host/linux/shared_memory_file.h"
 #include "testing/login_sandbox.h"
 #include "testing/wayland_compositor.h"
+#include "testing/wayland_test_client.h"
 
 namespace host {
 
@@ -152,6 +155,20 @@ protected:
         return Ppm();
     }
 
+    // swaymsg's complaint, empty when HEADLESS-1 took the mode.
+    static std::string resizeFirstOutput(const char* resolution)
+    {
+        const QStringList ipc = QDir(session_->runtimeDir()).entryList({ "sway-ipc.*.sock" }, QDir::System);
+        if (ipc.size() != 1)
+            return "no sway IPC socket";
+        std::string error;
+        session_->sway().runClient("swaymsg",
+                                   { "-s", session_->runtimeDir() + '/' + ipc.first(), "output", "HEADLESS-1",
+                                     "resolution", resolution },
+                                   &error);
+        return error;
+    }
+
     static testing_support::SwaySandbox* session_;
 };
 
@@ -188,6 +205,32 @@ TEST_F(ScreenCapturerWlrTest, FrameMatchesGrimsCopyOfTheFirstOutput)
     EXPECT_EQ(base::rectsOf(next->updatedRegion()), QList<QRect> { QRect(0, 0, 640, 480) });
 }
 
+// A capture that fails between two good ones (here: the compositor does not answer in time)
+// leaves the console's picture in neither slot: the next frame is whole.
+TEST_F(ScreenCapturerWlrTest, TheFrameAfterAFailedCaptureIsWhole)
+{
+    const Ppm expected = grimImageOfFirstOutput();
+    ASSERT_GT(expected.width, 0);
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    base::Frame* frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->updatedRegion().isEmpty());
+
+    const pid_t sway = static_cast<pid_t>(session_->sway().processId());
+    ASSERT_EQ(kill(sway, SIGSTOP), 0);
+    frame = capturer->captureFrame(&error);
+    ASSERT_EQ(kill(sway, SIGCONT), 0);
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 640, 480) });
+    EXPECT_EQ(firstDifference(*frame, expected), "");
+}
+
 TEST_F(ScreenCapturerWlrTest, OffersOneScreenWhateverTheCompositorHas)
 {
     std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
@@ -208,17 +251,7 @@ TEST_F(ScreenCapturerWlrTest, AResizedOutputGetsAFrameOfTheNewSize)
 {
     std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
     ASSERT_TRUE(capturer);
-    const QStringList ipc = QDir(session_->runtimeDir()).entryList({ "sway-ipc.*.sock" }, QDir::System);
-    ASSERT_EQ(ipc.size(), 1);
-    const QString ipc_socket = session_->runtimeDir() + '/' + ipc.first();
-    auto resize = [&](const char* resolution) {
-        std::string error;
-        session_->sway().runClient(
-            "swaymsg", { "-s", ipc_socket, "output", "HEADLESS-1", "resolution", resolution }, &error);
-        return error;
-    };
-
-    ASSERT_EQ(resize("800x600"), "");
+    ASSERT_EQ(resizeFirstOutput("800x600"), "");
     ScreenCapturer::Error error;
     base::Frame* frame = nullptr;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -226,12 +259,51 @@ TEST_F(ScreenCapturerWlrTest, AResizedOutputGetsAFrameOfTheNewSize)
     {
         frame = capturer->captureFrame(&error);
     } while ((!frame || frame->size() != QSize(800, 600)) && std::chrono::steady_clock::now() < deadline);
-    const std::string restored = resize("640x480");
+    const std::string restored = resizeFirstOutput("640x480");
 
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), QSize(800, 600));
     EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 800, 600));
     EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 800, 600) });
+    EXPECT_EQ(restored, "");
+}
+
+// An application's fullscreen window follows its output to a new size, and the capture shows it
+// whole there.
+TEST_F(ScreenCapturerWlrTest, AnApplicationRepaintsAtTheOutputsNewSize)
+{
+    testing_support::WaylandTestClient client(session_->uid(), session_->runtimeDir(),
+                                              QFileInfo(session_->sway().socketPath()).fileName());
+    ASSERT_TRUE(client.waitReady()) << client.output().toStdString();
+    EXPECT_EQ(client.size(), "640 480");
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+
+    ASSERT_EQ(resizeFirstOutput("1280x720"), "");
+    const auto rgbAt = [](const base::Frame& frame, int x, int y) {
+        return *reinterpret_cast<const uint32_t*>(frame.frameDataAtPos(x, y)) & 0xffffff;
+    };
+    const auto showsQuadrants = [&](const base::Frame& frame) {
+        return frame.size() == QSize(1280, 720) &&
+               rgbAt(frame, 0, 0) == testing_support::WaylandTestClient::kTopLeft &&
+               rgbAt(frame, 639, 359) == testing_support::WaylandTestClient::kTopLeft &&
+               rgbAt(frame, 640, 359) == testing_support::WaylandTestClient::kTopRight &&
+               rgbAt(frame, 639, 360) == testing_support::WaylandTestClient::kBottomLeft &&
+               rgbAt(frame, 1279, 719) == testing_support::WaylandTestClient::kBottomRight;
+    };
+    ScreenCapturer::Error error;
+    bool shown = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!shown && std::chrono::steady_clock::now() < deadline)
+    {
+        const base::Frame* frame = capturer->captureFrame(&error);
+        shown = frame && showsQuadrants(*frame);
+        if (!shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string restored = resizeFirstOutput("640x480");
+    EXPECT_TRUE(shown) << client.output().toStdString();
+    EXPECT_TRUE(client.fill(0, 0, 8, 8, 0x123456)) << client.output().toStdString();
     EXPECT_EQ(restored, "");
 }
 

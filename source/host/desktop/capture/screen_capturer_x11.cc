@@ -5,6 +5,7 @@
 #include "base/logging/logging.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
+#include "host/linux/x_named_cursor.h"
 #include "host/linux/x_server_pixel_buffer.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -144,20 +145,7 @@ bool ScreenCapturerX11::init()
     initXDamage();
     initXrandr();
 
-    int64_t initial_screen = 0;
-    if (use_randr_ && num_monitors_ > 0)
-    {
-        initial_screen = static_cast<int64_t>(monitors_[0].name);
-        for (int i = 0; i < num_monitors_; ++i)
-        {
-            if (monitors_[i].primary)
-            {
-                initial_screen = static_cast<int64_t>(monitors_[i].name);
-                break;
-            }
-        }
-    }
-    if (!selectScreen(initial_screen))
+    if (!selectScreen(preferredMonitor()))
         LOG(ERROR) << "Unable select screen";
 
     LOG(INFO) << "X11 screen capturer is initialized!";
@@ -285,11 +273,26 @@ bool ScreenCapturerX11::handleXEvent(const XEvent& event)
 
     if (has_xfixes_ && event.type == xfixes_event_base_ + XFixesCursorNotify)
     {
+        // The server reads out only cursors whose creator is still connected; the name is what
+        // remains of the others (the frames of an animated one come unnamed).
+        cursor_name_ = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event)->cursor_name;
         cursor_changed_ = true;
         return true;
     }
 
     return false;
+}
+
+int64_t ScreenCapturerX11::preferredMonitor() const
+{
+    if (!use_randr_ || num_monitors_ <= 0)
+        return 0;
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        if (monitors_[i].primary)
+            return static_cast<int64_t>(monitors_[i].name);
+    }
+    return static_cast<int64_t>(monitors_[0].name);
 }
 
 void ScreenCapturerX11::updateMonitors()
@@ -303,10 +306,33 @@ void ScreenCapturerX11::updateMonitors()
     if (!monitors_)
         num_monitors_ = 0;
 
-    if (selected_monitor_name_ == 0)
-        return;
-
     QRect new_rect;
+    if (num_monitors_ == 0)
+    {
+        // Nothing to show but the root, as when capture starts without monitors.
+        if (selected_monitor_name_ != 0)
+            LOG(INFO) << "XRandR reports no monitors; capturing the root window";
+        selected_monitor_name_ = 0;
+        new_rect = desktop_rect_;
+    }
+    else if (selected_monitor_name_ == 0)
+    {
+        selected_monitor_name_ = preferredMonitor();
+        LOG(INFO) << "XRandR monitors are back; selected source:" << selected_monitor_name_;
+    }
+    if (selected_monitor_name_ != 0)
+        new_rect = selectedMonitorRect();
+
+    if (new_rect != selected_monitor_rect_)
+    {
+        selected_monitor_rect_ = new_rect;
+        dropFrames();
+        helper_.clearInvalidRegion();
+    }
+}
+
+QRect ScreenCapturerX11::selectedMonitorRect() const
+{
     const XRRMonitorInfo* found = nullptr;
     for (int i = 0; i < num_monitors_; ++i)
     {
@@ -319,29 +345,18 @@ void ScreenCapturerX11::updateMonitors()
     if (found && found->width > 0 && found->height > 0)
     {
         LOG(INFO) << "XRandR monitor" << selected_monitor_name_ << "rect updated";
-        new_rect = QRect(found->x, found->y, found->width, found->height);
+        return QRect(found->x, found->y, found->width, found->height);
     }
-    else
-    {
-        // The monitor stays selected: it may come back under the same name.
-        LOG(INFO) << "XRandR selected monitor" << selected_monitor_name_ << "lost";
-        if (found)
-            new_rect = QRect(found->x, found->y, found->width, found->height);
-    }
-
-    if (new_rect != selected_monitor_rect_)
-    {
-        selected_monitor_rect_ = new_rect;
-        dropFrames();
-        helper_.clearInvalidRegion();
-    }
+    // The monitor stays selected while others remain: it may come back under the same name.
+    LOG(INFO) << "XRandR selected monitor" << selected_monitor_name_ << "lost";
+    return found ? QRect(found->x, found->y, found->width, found->height) : QRect();
 }
 
 bool ScreenCapturerX11::selectScreen(int64_t screen_id)
 {
     dropFrames();
 
-    if (use_randr_)
+    if (use_randr_ && (num_monitors_ > 0 || screen_id != 0))
     {
         for (int i = 0; i < num_monitors_; ++i)
         {
@@ -356,6 +371,7 @@ bool ScreenCapturerX11::selectScreen(int64_t screen_id)
         return false;
     }
 
+    // Without RandR, or while it reports no monitors: the root.
     selected_monitor_name_ = 0;
     selected_monitor_rect_ = QRect(QPoint(0, 0), x_server_pixel_buffer_->windowRect().size());
     return true;
@@ -550,7 +566,26 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
 {
     if (!has_xfixes_ || !cursor_changed_)
         return nullptr;
+    // A shape that cannot be read now is not read again before the cursor changes.
+    cursor_changed_ = false;
 
+    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor();
+    if (!cursor)
+        cursor = XNamedCursor::load(display(), cursor_name_);
+    if (!cursor)
+    {
+        if (!cursor_failure_logged_)
+            LOG(ERROR) << "XFixesGetCursorImage failed";
+        cursor_failure_logged_ = true;
+        return nullptr;
+    }
+    cursor_failure_logged_ = false;
+    cursor_ = std::move(cursor);
+    return cursor_.get();
+}
+
+std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
+{
     XFixesCursorImage* image = nullptr;
     {
         XErrorTrap error_trap(display());
@@ -562,13 +597,7 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         }
     }
     if (!image)
-    {
-        // The flag stays set: the next call tries again.
-        LOG(ERROR) << "XFixesGetCursorImage failed";
         return nullptr;
-    }
-
-    cursor_changed_ = false;
 
     const QSize size(image->width, image->height);
     if (size.isEmpty())
@@ -587,9 +616,7 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
 
     const QPoint hotspot(std::min<int>(image->xhot, size.width()), std::min<int>(image->yhot, size.height()));
     XFree(image);
-
-    cursor_ = std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
-    return cursor_.get();
+    return std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
 }
 
 QPoint ScreenCapturerX11::cursorPosition()

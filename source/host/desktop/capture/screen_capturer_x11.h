@@ -60,10 +60,16 @@ private:
     void initXrandr();
     void deinitXlib();
     void updateMonitors();
+    // The monitor a new capture starts on: the primary, else the first; 0 (the root) when none.
+    int64_t preferredMonitor() const;
+    // The selected monitor's area in the root; empty while it is gone.
+    QRect selectedMonitorRect() const;
     void screenConfigurationChanged();
     void dropFrames();
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
+    // The cursor on screen now, read from the server; null when the server refuses it.
+    std::unique_ptr<base::MouseCursor> readCurrentCursor();
     Display* display() const;
 
     std::shared_ptr<SharedXDisplay> x_display_;
@@ -82,6 +88,9 @@ private:
     int xfixes_event_base_ = -1;
     int xfixes_error_base_ = -1;
     bool cursor_changed_ = true;
+    // Of the cursor the last notify announced; None when unnamed or before any notify.
+    unsigned long cursor_name_ = 0;
+    bool cursor_failure_logged_ = false;
 
     bool use_damage_ = false;
     unsigned long damage_handle_ = 0;

@@ -258,6 +258,71 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
     EXPECT_NE(cursor->image(), first_image);
 }
 
+// Cursors that another client names, sets on the root and leaves behind as it exits (xsetroot)
+// reach the console with the shape the same cursor has while its creator is connected. The frames
+// of an animated one are unnamed and cannot be read: that is logged once, not per frame.
+TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->captureCursor());
+    base::ScopedLogCapture log;
+    ScreenCapturer::Error error;
+    const auto nextCursor = [&]() -> const base::MouseCursor* {
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            if (!capturer->captureFrame(&error))
+                return nullptr;
+            if (const base::MouseCursor* cursor = capturer->captureCursor())
+                return cursor;
+            QThread::msleep(10);
+        }
+        return nullptr;
+    };
+
+    Display* display = client()->display();
+    const struct
+    {
+        unsigned shape;
+        const char* name;
+    } cases[] = { { XC_xterm, "xterm" }, { XC_hand2, "hand2" }, { XC_crosshair, "crosshair" } };
+    for (const auto& named : cases)
+    {
+        const Cursor live = XCreateFontCursor(display, named.shape);
+        XDefineCursor(display, client()->root(), live);
+        XSync(display, False);
+        const base::MouseCursor* cursor = nextCursor();
+        ASSERT_TRUE(cursor) << named.name;
+        const base::MouseCursor expected = *cursor;
+        XUndefineCursor(display, client()->root());
+        XFreeCursor(display, live);
+        XSync(display, False);
+
+        ASSERT_TRUE(
+            testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", named.name }));
+        cursor = nextCursor();
+        ASSERT_TRUE(cursor) << named.name;
+        EXPECT_EQ(cursor->image(), expected.image()) << named.name;
+        EXPECT_EQ(cursor->size(), expected.size()) << named.name;
+        EXPECT_EQ(cursor->hotspot(), expected.hotspot()) << named.name;
+    }
+    EXPECT_EQ(log.take().find("XFixesGetCursorImage failed"), std::string::npos);
+
+    ASSERT_TRUE(testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", "watch" }));
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        ASSERT_TRUE(capturer->captureFrame(&error));
+        EXPECT_FALSE(capturer->captureCursor());
+        QThread::msleep(10);
+    }
+    const std::string lines = log.take();
+    const size_t first = lines.find("XFixesGetCursorImage failed");
+    EXPECT_NE(first, std::string::npos) << lines;
+    EXPECT_EQ(lines.find("XFixesGetCursorImage failed", first + 1), std::string::npos) << lines;
+    XUndefineCursor(display, client()->root());
+    XSync(display, False);
+}
+
 TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)
 {
     auto xvfb = testing_support::startXvfb({ "-extension", "XFIXES" });
@@ -359,7 +424,9 @@ TEST_F(ScreenCapturerX11Test, FailuresCountAndLoseNoDamage)
 }
 
 // Xvfb cannot grow past its start size, and shrinking the root takes its output's monitor away.
-TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
+// Monitors that fall to none leave the root as the screen, as at the start of a capture; when
+// monitors come back the capture moves to the one a new capture would take.
+TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChangeAndMonitorsThatGoAndComeBack)
 {
     auto xvfb = testing_support::startXvfb();
     ASSERT_TRUE(xvfb->ready()) << xvfb->error();
@@ -369,24 +436,34 @@ TEST(ScreenCapturerX11ResizeTest, FollowsRootSizeChange)
     ASSERT_TRUE(capturer);
     ScreenCapturer::Error error;
     ASSERT_TRUE(capturer->captureFrame(&error));
+    ASSERT_EQ(capturer->screenCount(), 1);
 
+    // Too small for the output's mode: RandR reports no monitors.
     testing_support::runXTool(xvfb->displayName(), "xrandr", { "--fb", "800x600" });
-    EXPECT_FALSE(capturer->captureFrame(&error));
-    EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
-    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));
-    EXPECT_EQ(capturer->screenCount(), 0);
-
-    ScopedMonitors monitors(xvfb->displayName());
-    ASSERT_TRUE(monitors.add("TELVO-SMALL", QRect(0, 0, 800, 600)));
-    ScreenCapturer::ScreenList list;
-    capturer->screenList(&list);
-    ASSERT_EQ(list.screens.size(), 1);
-    ASSERT_TRUE(capturer->selectScreen(list.screens[0].id));
     client.fillRootRect(QRect(10, 10, 100, 100), 0x804020);
     base::Frame* frame = capturer->captureFrame(&error);
     ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(capturer->screenCount(), 0);
+    EXPECT_EQ(capturer->desktopRect(), QRect(0, 0, 800, 600));
     EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 800, 600) });
     EXPECT_EQ(framePixels(*frame), client.rootPixels(QRect(0, 0, 800, 600)));
+
+    ScopedMonitors monitors(xvfb->displayName());
+    ASSERT_TRUE(monitors.add("TELVO-SMALL", QRect(400, 300, 400, 300)));
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->size(), QSize(400, 300));
+    EXPECT_EQ(framePixels(*frame), client.rootPixels(QRect(400, 300, 400, 300)));
+    ScreenCapturer::ScreenList list;
+    capturer->screenList(&list);
+    ASSERT_EQ(list.screens.size(), 1);
+    EXPECT_EQ(capturer->currentScreen(), list.screens[0].id);
+
+    ASSERT_TRUE(monitors.remove("TELVO-SMALL"));
+    frame = capturer->captureFrame(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->size(), QSize(800, 600));
 }
 
 } // namespace

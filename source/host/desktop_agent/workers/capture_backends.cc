@@ -57,7 +57,7 @@ bool CaptureBackends::isKmsAvailable()
 
 bool CaptureBackends::isKwinAvailable(uint32_t uid)
 {
-    return ScreenCapturerKwin::isAvailable(uid);
+    return kwin_verdict_.isAvailable(uid);
 }
 
 bool CaptureBackends::isPortalAvailable(uint32_t uid)

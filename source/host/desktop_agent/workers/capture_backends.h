@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/linux/session_util.h"
+#include "host/desktop/capture/kwin_screenshot_verdict.h"
 
 class QObject;
 
@@ -62,6 +63,9 @@ public:
 
     virtual std::chrono::nanoseconds now();
     virtual void sleepFor(std::chrono::milliseconds duration);
+
+private:
+    KwinScreenshotVerdict kwin_verdict_;
 };
 
 } // namespace host

@@ -642,6 +642,17 @@ void ScreenWorker::keepEncodingAllowed()
     encoding_ = allowed;
 }
 
+std::optional<proto::video::Encoding> ScreenWorker::encodingForBandwidth() const
+{
+    if (bandwidth_ > kVp9BandwidthLimit && vp8_allowed_)
+        return proto::video::ENCODING_VP8;
+    if (bandwidth_ > 0 && bandwidth_ <= kVp9BandwidthLimit && vp9_allowed_)
+        return proto::video::ENCODING_VP9;
+    if (!isAllowed(encoding_) && (vp8_allowed_ || vp9_allowed_))
+        return vp8_allowed_ ? proto::video::ENCODING_VP8 : proto::video::ENCODING_VP9;
+    return std::nullopt;
+}
+
 void ScreenWorker::createVideoEncoder()
 {
     video_encoder_.reset();
@@ -777,6 +788,17 @@ void ScreenWorker::onConfigure(const proto::control::Config& config, bool vp8_su
     }
 
     keepEncodingAllowed();
+    // The first estimate of the link usually comes before the first configuration, when there
+    // was no encoder to switch: the rule applies once there is one.
+    if (!video_encoder_ && bandwidth_ > 0)
+    {
+        const std::optional<proto::video::Encoding> wanted = encodingForBandwidth();
+        if (wanted && *wanted != encoding_)
+        {
+            LOG(INFO) << "Switching video encoding:" << encoding_ << "->" << *wanted;
+            encoding_ = *wanted;
+        }
+    }
     createVideoEncoder();
 
     if (!scale_reducer_)
@@ -868,14 +890,7 @@ void ScreenWorker::onBandwidthChanged(qint64 bandwidth)
         return;
     bandwidth_ = bandwidth;
 
-    std::optional<proto::video::Encoding> wanted;
-    if (bandwidth > kVp9BandwidthLimit && vp8_allowed_)
-        wanted = proto::video::ENCODING_VP8;
-    else if (bandwidth <= kVp9BandwidthLimit && vp9_allowed_)
-        wanted = proto::video::ENCODING_VP9;
-    else if (!isAllowed(encoding_) && (vp8_allowed_ || vp9_allowed_))
-        wanted = vp8_allowed_ ? proto::video::ENCODING_VP8 : proto::video::ENCODING_VP9;
-
+    const std::optional<proto::video::Encoding> wanted = encodingForBandwidth();
     if (wanted && *wanted != encoding_ && video_encoder_)
     {
         LOG(INFO) << "Switching video encoding:" << encoding_ << "->" << *wanted;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/strings/serialization_ring.h"
 #include "base/threading/worker.h"
@@ -130,6 +131,9 @@ private:
     void restartTimer(int64_t delay_ms);
     bool isAllowed(proto::video::Encoding encoding) const;
     void keepEncodingAllowed();
+    // What the stored bandwidth asks for among the allowed encodings; none when it keeps the
+    // current one.
+    std::optional<proto::video::Encoding> encodingForBandwidth() const;
     void createVideoEncoder();
     void updateInjectorScreenInfo(const base::Frame* frame);
     void encodeScreen(base::Frame* frame);

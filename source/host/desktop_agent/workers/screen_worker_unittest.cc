@@ -895,6 +895,18 @@ TEST_F(ScreenWorkerTest, EncodingFollowsBandwidthButOnlyWithinTheAnnouncedCodecs
     EXPECT_EQ(countOf("Switching video encoding:"), 4) << lines_;
 }
 
+// A slow link is usually measured before the first configuration arrives: the first frames
+// already use the codec the rule gives.
+TEST_F(ScreenWorkerTest, BandwidthBeforeTheFirstConfigurationChoosesTheFirstCodec)
+{
+    start(x11Session(true));
+    post([](ScreenWorker* worker) { worker->onBandwidthChanged(1000000); });
+    configure(true, true);
+    ASSERT_TRUE(waitForFrames(0, 2)) << lines_;
+    for (const proto::video::Packet& packet : framesAfter(0))
+        EXPECT_EQ(packet.encoding(), proto::video::ENCODING_VP9);
+}
+
 // The wallpaper goes while consoles watch, comes off again on another desktop, and is back when
 // capture stops.
 TEST_F(ScreenWorkerTest, DesktopEnvironmentFollowsTheWishesAndTheDesktop)

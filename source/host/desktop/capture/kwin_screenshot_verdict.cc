@@ -1,0 +1,21 @@
+#include "host/desktop/capture/kwin_screenshot_verdict.h"
+
+#include "host/desktop/capture/screen_capturer_kwin.h"
+
+namespace host {
+
+bool KwinScreenshotVerdict::isAvailable(uint32_t uid)
+{
+    const QByteArray process = ScreenCapturerKwin::compositorProcess(uid);
+    if (process.isEmpty())
+        return ScreenCapturerKwin::isAvailable(uid);
+    if (process != process_ || uid != uid_)
+    {
+        available_ = ScreenCapturerKwin::isAvailable(uid);
+        process_ = process;
+        uid_ = uid;
+    }
+    return available_;
+}
+
+} // namespace host
