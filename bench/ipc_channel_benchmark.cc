@@ -1,6 +1,8 @@
 // Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
-// same framing over a plain blocking Unix socket (BM_RawSocket*, the named baseline), which is the
-// limit the channel can reach. Each peer is a process of its own that sends every message back.
+// same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). Each peer is a
+// process of its own that sends every message back. The plain ends batch their writes as a careful
+// hand-written client would: they read in large pieces, and write every whole frame they hold in
+// one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
 // The ratio to report is BM_IpcChannelThroughput / BM_RawSocketThroughput per size.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_frame_header.h"
@@ -62,20 +65,6 @@ sockaddr_un rawAddress()
     return address;
 }
 
-bool readFully(int fd, void* data, size_t size)
-{
-    char* bytes = static_cast<char*>(data);
-    while (size > 0)
-    {
-        const ssize_t count = read(fd, bytes, size);
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<size_t>(count);
-    }
-    return true;
-}
-
 bool writeFully(int fd, const void* data, size_t size)
 {
     const char* bytes = static_cast<const char*>(data);
@@ -90,7 +79,11 @@ bool writeFully(int fd, const void* data, size_t size)
     return true;
 }
 
-// The plain peer: reads a frame, writes it back, one connection after the other.
+// What a plain end reads in one call at least, and writes at most in one call.
+constexpr size_t kRawPiece = 1024 * 1024;
+
+// The plain peer: reads in large pieces and writes back every whole frame it holds in one call,
+// one connection after the other.
 [[noreturn]] void runRawEchoPeer()
 {
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -99,21 +92,47 @@ bool writeFully(int fd, const void* data, size_t size)
         listen(listener, 4) != 0)
         _exit(1);
 
-    QByteArray buffer;
+    std::vector<char> buffer;
     while (true)
     {
         const int fd = accept(listener, nullptr, nullptr);
         if (fd < 0)
             _exit(1);
-        base::IpcFrameHeader header;
-        while (readFully(fd, &header, sizeof(header)))
+        size_t end = 0;
+        size_t needed = sizeof(base::IpcFrameHeader); // The end of the first frame not whole yet.
+        while (true)
         {
-            buffer.resize(header.length);
-            if (!readFully(fd, buffer.data(), header.length) || !writeFully(fd, &header, sizeof(header)) ||
-                !writeFully(fd, buffer.constData(), header.length))
-            {
+            if (buffer.size() < std::max(needed, end + kRawPiece))
+                buffer.resize(std::max(needed, end + kRawPiece));
+            const ssize_t count = read(fd, buffer.data() + end, buffer.size() - end);
+            if (count <= 0)
                 break;
+            end += static_cast<size_t>(count);
+
+            // The whole frames go back at once; a partial one waits for the next read.
+            size_t whole = 0;
+            while (true)
+            {
+                if (end - whole < sizeof(base::IpcFrameHeader))
+                {
+                    needed = whole + sizeof(base::IpcFrameHeader);
+                    break;
+                }
+                base::IpcFrameHeader header;
+                std::memcpy(&header, buffer.data() + whole, sizeof(header));
+                const size_t frame_end = whole + sizeof(header) + header.length;
+                if (frame_end > end)
+                {
+                    needed = frame_end;
+                    break;
+                }
+                whole = frame_end;
             }
+            if (whole > 0 && !writeFully(fd, buffer.data(), whole))
+                break;
+            std::memmove(buffer.data(), buffer.data() + whole, end - whole);
+            end -= whole;
+            needed -= whole;
         }
         close(fd);
     }
@@ -182,8 +201,8 @@ private:
     bool failed_ = false;
 };
 
-// The plain end: one non-blocking socket served by poll(), writing the batch while it reads the
-// echoes, as a hand-written single-threaded client would.
+// The plain end: one non-blocking socket served by poll(), writing the batch in large pieces while
+// it reads the echoes, as a hand-written single-threaded client would.
 class RawClient
 {
 public:
@@ -207,13 +226,8 @@ public:
 
     bool exchange(const QByteArray& message, int64_t count)
     {
-        const base::IpcFrameHeader header =
-            base::IpcFrameHeader::make(1, static_cast<uint32_t>(message.size()), false, false);
-        const QByteArray frame = QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + message;
-        const int64_t total = count * frame.size();
-        if (read_buffer_.size() < frame.size())
-            read_buffer_.resize(frame.size());
-
+        prepareBatch(message, count);
+        const int64_t total = batch_.size();
         int64_t written = 0;
         int64_t read_total = 0;
         while (read_total < total)
@@ -223,9 +237,8 @@ public:
                 return false;
             if (written < total && (descriptor.revents & POLLOUT))
             {
-                const int64_t offset = written % frame.size();
-                const ssize_t count_written = send(fd_, frame.constData() + offset,
-                                                   static_cast<size_t>(frame.size() - offset), MSG_NOSIGNAL);
+                const size_t piece = std::min<size_t>(static_cast<size_t>(total - written), kRawPiece);
+                const ssize_t count_written = send(fd_, batch_.constData() + written, piece, MSG_NOSIGNAL);
                 if (count_written < 0 && errno != EAGAIN)
                     return false;
                 written += std::max<ssize_t>(count_written, 0);
@@ -243,8 +256,27 @@ public:
     }
 
 private:
+    // The frames of one iteration laid out one after the other, built once per message size, as a
+    // client that queues its frames in one buffer would.
+    void prepareBatch(const QByteArray& message, int64_t count)
+    {
+        if (batch_message_size_ == message.size() && batch_count_ == count)
+            return;
+        const base::IpcFrameHeader header =
+            base::IpcFrameHeader::make(1, static_cast<uint32_t>(message.size()), false, false);
+        const QByteArray frame = QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + message;
+        batch_ = frame.repeated(count);
+        batch_message_size_ = message.size();
+        batch_count_ = count;
+        if (read_buffer_.size() < static_cast<qsizetype>(kRawPiece))
+            read_buffer_.resize(kRawPiece);
+    }
+
     int fd_ = -1;
     bool connected_ = false;
+    QByteArray batch_;
+    qsizetype batch_message_size_ = -1;
+    int64_t batch_count_ = 0;
     QByteArray read_buffer_;
 };
 

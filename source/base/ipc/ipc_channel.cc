@@ -36,8 +36,12 @@ constexpr qsizetype kAcceptedQueueReserve = 64;
 constexpr size_t kReadChunkSize = 64 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
 // One gathered write: at most this many tasks, and more than one only while they stay this small.
-constexpr qsizetype kMaxGatheredTasks = 64;
+constexpr qsizetype kMaxGatheredTasks = 1024;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
+// asio passes at most this many buffers to one system call and leaves the rest for the next.
+constexpr size_t kMaxWriteBuffers = 64;
+// Payloads up to this size are copied beside their headers: a copy costs less than a buffer of its own.
+constexpr qsizetype kLargestStagedPayload = 2048;
 constexpr qsizetype kSmallestSpareBuffer = 64 * 1024;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
@@ -69,9 +73,11 @@ struct IpcChannel::IoState
 
     bool alive = true;
     IpcWriteQueue write_queue;
-    // The headers and buffers of the tasks under way in one gathered write.
-    std::vector<IpcFrameHeader> outgoing_headers;
+    // The tasks under way in one gathered write, at the head of the queue, and what is left of it
+    // to write: runs of the staging buffer (headers and small payloads) and large payloads.
+    qsizetype outgoing_tasks = 0;
     std::vector<asio::const_buffer> outgoing_buffers;
+    std::vector<char> staging;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
@@ -298,43 +304,77 @@ template <typename Continue> auto IpcChannel::completion(const Location& locatio
 
 void IpcChannel::doWrite()
 {
-    // The oldest tasks go out in one gathered write, each header beside its payload: small
-    // messages queued together cost one system call instead of two each.
+    // The oldest tasks go out in one gathered write. asio hands at most kMaxWriteBuffers buffers to
+    // one system call, so the headers and the small payloads are copied one after the other into
+    // one staging buffer, and only large payloads (and those to be wiped, which must not leave a
+    // copy behind) are written from the caller's bytes.
     IoState& state = *io_state_;
     const IpcWriteQueue& queue = state.write_queue;
-    const qsizetype count = std::min(queue.size(), kMaxGatheredTasks);
+    const qsizetype limit = std::min(queue.size(), kMaxGatheredTasks);
 
-    state.outgoing_headers.clear();
-    state.outgoing_buffers.clear();
+    const auto by_reference = [](const IpcWriteQueue::Task& task) {
+        return task.wipe || task.data.size() > kLargestStagedPayload;
+    };
+
+    // First the tasks that fit, so the staging buffer has its final size before anything points in.
+    qsizetype count = 0;
     size_t total = 0;
-    for (qsizetype i = 0; i < count; ++i)
+    size_t staged = 0;
+    size_t buffers = 0;
+    bool staging_run = false; // The last buffer is a run of staged bytes still growing.
+    for (; count < limit; ++count)
     {
-        const IpcWriteQueue::Task& task = queue.at(i);
+        const IpcWriteQueue::Task& task = queue.at(count);
         // Tasks before an oversized one are still written; it stops the channel once it is first.
         if (!IpcFrameHeader::isValidSize(task.data.size()))
             break;
-        if (i > 0 && total + static_cast<size_t>(task.data.size()) > kMaxGatheredBytes)
+        if (count > 0 && total + static_cast<size_t>(task.data.size()) > kMaxGatheredBytes)
             break;
-        state.outgoing_headers.push_back(IpcFrameHeader::make(
-            task.channel_id, static_cast<uint32_t>(task.data.size()), task.reliable, task.wipe));
+        const bool referenced = by_reference(task) && !task.data.isEmpty();
+        const size_t added = (staging_run ? 0 : 1) + (referenced ? 1 : 0);
+        if (count > 0 && buffers + added > kMaxWriteBuffers)
+            break;
+        buffers += added;
+        staging_run = !referenced;
         total += sizeof(IpcFrameHeader) + static_cast<size_t>(task.data.size());
+        staged += sizeof(IpcFrameHeader) + (referenced ? 0 : static_cast<size_t>(task.data.size()));
     }
 
-    if (state.outgoing_headers.empty())
+    if (count == 0)
     {
         // The task stays at the head: the channel is finished and writes nothing more.
         onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
         return;
     }
 
-    for (size_t i = 0; i < state.outgoing_headers.size(); ++i)
+    state.outgoing_tasks = count;
+    state.outgoing_buffers.clear();
+    state.staging.resize(staged);
+    char* const staging = state.staging.data();
+    size_t run_begin = 0;
+    size_t run_end = 0;
+    for (qsizetype i = 0; i < count; ++i)
     {
-        const QByteArray& data = queue.at(static_cast<qsizetype>(i)).data;
-        state.outgoing_buffers.push_back(asio::buffer(&state.outgoing_headers[i], sizeof(IpcFrameHeader)));
-        if (!data.isEmpty())
-            state.outgoing_buffers.push_back(
-                asio::buffer(data.constData(), static_cast<size_t>(data.size())));
+        const IpcWriteQueue::Task& task = queue.at(i);
+        const size_t size = static_cast<size_t>(task.data.size());
+        const IpcFrameHeader header =
+            IpcFrameHeader::make(task.channel_id, static_cast<uint32_t>(size), task.reliable, task.wipe);
+        std::memcpy(staging + run_end, &header, sizeof(header));
+        run_end += sizeof(header);
+        if (size == 0)
+            continue;
+        if (!by_reference(task))
+        {
+            std::memcpy(staging + run_end, task.data.constData(), size);
+            run_end += size;
+            continue;
+        }
+        state.outgoing_buffers.push_back(asio::buffer(staging + run_begin, run_end - run_begin));
+        state.outgoing_buffers.push_back(asio::buffer(task.data.constData(), size));
+        run_begin = run_end;
     }
+    if (run_end > run_begin)
+        state.outgoing_buffers.push_back(asio::buffer(staging + run_begin, run_end - run_begin));
     writeSome();
 }
 
@@ -367,7 +407,7 @@ void IpcChannel::onWrittenSome(size_t transferred)
 
 void IpcChannel::onWritten()
 {
-    for (size_t i = 0; i < io_state_->outgoing_headers.size(); ++i)
+    for (qsizetype i = 0; i < io_state_->outgoing_tasks; ++i)
     {
         // A payload nobody else holds any more (a received message sent on, say) is kept to
         // receive into: a fresh large buffer costs a page fault for every 4 KiB.
@@ -377,7 +417,7 @@ void IpcChannel::onWritten()
             sent.capacity() > spare.capacity())
             spare = std::move(sent);
     }
-    io_state_->outgoing_headers.clear();
+    io_state_->outgoing_tasks = 0;
     io_state_->outgoing_buffers.clear();
     const SharedPointer<IoState> io_state = io_state_;
     if (!io_state->write_queue.isEmpty())

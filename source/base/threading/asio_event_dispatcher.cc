@@ -79,7 +79,9 @@ void AsioEventDispatcher::SocketData::cancel()
 }
 
 AsioEventDispatcher::AsioEventDispatcher(QObject* parent)
-    : QAbstractEventDispatcher(parent), work_guard_(asio::make_work_guard(io_context_))
+    : QAbstractEventDispatcher(parent),
+      work_guard_(asio::make_work_guard(io_context_)),
+      wakeup_timer_(io_context_)
 {
     timers_.max_load_factor(kMaxLoadFactor);
     timers_.rehash(kInitialBuckets);
@@ -108,6 +110,9 @@ AsioEventDispatcher::~AsioEventDispatcher()
     sockets_.clear();
     zero_timers_.clear();
     timers_.clear();
+    schedule_.clear();
+    wakeup_timer_.cancel();
+    wakeup_armed_ = false;
 }
 
 // static
@@ -276,11 +281,11 @@ void AsioEventDispatcher::registerTimer(int timer_id, qint64 interval, Qt::Timer
         interval = (interval + 999) / 1000 * 1000;
     }
 
-    auto [it, inserted] = timers_.try_emplace(timer_id, io_context_);
+    auto [it, inserted] = timers_.try_emplace(timer_id);
     if (!inserted)
     {
         // Qt never reuses a live id; should it happen, the new registration replaces the old one.
-        it->second.timer.cancel();
+        unschedule(it->second, timer_id);
     }
 
     Timer& timer = it->second;
@@ -291,7 +296,7 @@ void AsioEventDispatcher::registerTimer(int timer_id, qint64 interval, Qt::Timer
     timer.type = type;
 
     if (interval != 0)
-        asyncWaitTimer(timer, timer.expire_time, timer_id);
+        schedule(timer, timer_id);
     else
         QCoreApplication::postEvent(this, new ZeroTimerEvent(timer_id, timer.unique_id));
 }
@@ -302,7 +307,7 @@ bool AsioEventDispatcher::unregisterTimer(int timer_id)
     if (it == timers_.end())
         return false;
 
-    it->second.timer.cancel();
+    unschedule(it->second, timer_id);
     timers_.erase(it);
     return true;
 }
@@ -314,7 +319,7 @@ bool AsioEventDispatcher::unregisterTimers(QObject* object)
     {
         if (it->second.object == object)
         {
-            it->second.timer.cancel();
+            unschedule(it->second, it->first);
             it = timers_.erase(it);
             removed = true;
         }
@@ -425,12 +430,30 @@ uint64_t AsioEventDispatcher::uniqueId()
     return ++last_unique_id_;
 }
 
-void AsioEventDispatcher::asyncWaitTimer(Timer& timer, TimePoint expiry, int timer_id)
+void AsioEventDispatcher::schedule(Timer& timer, int timer_id)
 {
-    timer.timer.expires_at(expiry);
-    timer.timer.async_wait([this, timer_id, unique_id = timer.unique_id](const std::error_code& error_code) {
-        onTimerExpired(timer_id, unique_id, error_code);
-    });
+    schedule_.emplace(timer.expire_time, timer.unique_id, timer_id);
+    if (!wakeup_armed_ || timer.expire_time < wakeup_time_)
+        armWakeupTimer();
+}
+
+void AsioEventDispatcher::unschedule(const Timer& timer, int timer_id)
+{
+    // The wakeup stays set: one that finds nothing due costs less than resetting it at every kill.
+    schedule_.erase(ScheduleEntry(timer.expire_time, timer.unique_id, timer_id));
+}
+
+void AsioEventDispatcher::armWakeupTimer()
+{
+    if (schedule_.empty())
+        return;
+    wakeup_armed_ = true;
+    wakeup_time_ = std::get<TimePoint>(*schedule_.begin());
+    const uint64_t generation = ++wakeup_generation_;
+    // Setting the expiry cancels the wait before; its handler sees operation_aborted.
+    wakeup_timer_.expires_at(wakeup_time_);
+    wakeup_timer_.async_wait(
+        [this, generation](const std::error_code& error_code) { onWakeupTimer(generation, error_code); });
 }
 
 void AsioEventDispatcher::asyncWaitSocket(SocketData& socket, WaitType type)
@@ -459,37 +482,47 @@ AsioEventDispatcher::SocketData* AsioEventDispatcher::findSocket(int64_t descrip
     return &it->second;
 }
 
-void AsioEventDispatcher::onTimerExpired(int timer_id, uint64_t unique_id, const std::error_code& error_code)
+void AsioEventDispatcher::onWakeupTimer(uint64_t generation, const std::error_code& error_code)
 {
+    if (generation != wakeup_generation_)
+        return; // A later wait replaced this one.
+    wakeup_armed_ = false;
     if (error_code)
     {
         if (error_code != asio::error::operation_aborted)
-            LOG(ERROR) << "Timer wait error:" << error_code << "timer:" << timer_id;
+            LOG(ERROR) << "Timer wait error:" << error_code;
+        armWakeupTimer();
         return;
     }
 
-    // The unique id also drops a completion that was already queued when its registration was
-    // killed and the id given to a new timer.
-    Timer* timer = findTimer(timer_id, unique_id);
-    if (!timer)
-        return;
-
-    QTimerEvent event(timer_id);
-    QCoreApplication::sendEvent(timer->object, &event);
-
-    // The receiver may have killed or replaced the timer.
-    timer = findTimer(timer_id, unique_id);
-    if (!timer)
-        return;
-
-    timer->expire_time = addMilliseconds(timer->expire_time, timer->interval);
-    const TimePoint now = Clock::now();
-    if (now >= timer->expire_time)
+    // Only what was due on entry fires: a timer that comes due again while the others fire waits
+    // for the next wakeup, so a late repeating timer cannot hold the loop.
+    const TimePoint due = Clock::now();
+    while (!schedule_.empty() && std::get<TimePoint>(*schedule_.begin()) <= due)
     {
-        // Late: skip the missed expiries instead of firing them in a burst.
-        timer->expire_time = addMilliseconds(now, timer->interval);
+        const auto [expiry, unique_id, timer_id] = *schedule_.begin();
+        schedule_.erase(schedule_.begin());
+
+        QTimerEvent event(timer_id);
+        QCoreApplication::sendEvent(findTimer(timer_id, unique_id)->object, &event);
+
+        // The receiver may have killed or replaced the timer.
+        Timer* timer = findTimer(timer_id, unique_id);
+        if (!timer)
+            continue;
+
+        timer->expire_time = addMilliseconds(timer->expire_time, timer->interval);
+        const TimePoint now = Clock::now();
+        if (now >= timer->expire_time)
+        {
+            // Late: skip the missed expiries instead of firing them in a burst.
+            timer->expire_time = addMilliseconds(now, timer->interval);
+        }
+        schedule_.emplace(timer->expire_time, unique_id, timer_id);
     }
-    asyncWaitTimer(*timer, timer->expire_time, timer_id);
+    // A receiver may have set the wakeup for a new timer that is later than a rescheduled one.
+    if (!schedule_.empty() && (!wakeup_armed_ || std::get<TimePoint>(*schedule_.begin()) < wakeup_time_))
+        armWakeupTimer();
 }
 
 void AsioEventDispatcher::onSocketReady(int64_t descriptor, WaitType type, uint64_t unique_id,

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -69,12 +71,13 @@ private:
     using TimePoint = std::chrono::time_point<Clock, std::chrono::nanoseconds>;
     using WaitType = asio::posix::descriptor_base::wait_type;
 
+    // The next expiry of every timer with an interval, soonest first; the unique id orders timers
+    // due at the same time by their registration.
+    using ScheduleEntry = std::tuple<TimePoint, uint64_t, int>;
+
     struct Timer
     {
-        explicit Timer(asio::io_context& io_context) : timer(io_context) {}
-
         uint64_t unique_id = 0;
-        asio::steady_timer timer;
         int64_t interval = 0; // Milliseconds.
         TimePoint expire_time;
         QObject* object = nullptr;
@@ -102,9 +105,11 @@ private:
     };
 
     uint64_t uniqueId();
-    void asyncWaitTimer(Timer& timer, TimePoint expiry, int timer_id);
+    void schedule(Timer& timer, int timer_id);
+    void unschedule(const Timer& timer, int timer_id);
+    void armWakeupTimer();
+    void onWakeupTimer(uint64_t generation, const std::error_code& error_code);
     void asyncWaitSocket(SocketData& socket, WaitType type);
-    void onTimerExpired(int timer_id, uint64_t unique_id, const std::error_code& error_code);
     void onSocketReady(int64_t descriptor, WaitType type, uint64_t unique_id,
                        const std::error_code& error_code);
     void onZeroTimer(int timer_id, uint64_t unique_id);
@@ -129,6 +134,14 @@ private:
     std::atomic<bool> wakeup_pending_ { false };
     uint64_t last_unique_id_ = 0;
     std::unordered_map<int, Timer> timers_;
+    std::set<ScheduleEntry> schedule_;
+    // One asio timer for all Qt timers, set for the soonest expiry: starting or killing a Qt timer
+    // touches the reactor only when the soonest expiry comes earlier. A wait whose generation is
+    // not the current one is stale and does nothing.
+    asio::steady_timer wakeup_timer_;
+    bool wakeup_armed_ = false;
+    TimePoint wakeup_time_;
+    uint64_t wakeup_generation_ = 0;
     std::vector<std::pair<int, uint64_t>> zero_timers_;
     std::unordered_map<int64_t, SocketData> sockets_;
 

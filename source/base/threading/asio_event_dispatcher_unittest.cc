@@ -317,6 +317,59 @@ TEST(AsioEventDispatcherTest, TimerKilledInItsOwnEventStops)
     }
 }
 
+// The thread's timers share one wakeup: killing the soonest timer leaves it set for a time when
+// nothing is due, and a timer started inside another's event must not push back the next firing of
+// the one that fires.
+TEST(AsioEventDispatcherTest, StartingAndKillingTimersKeepsEveryScheduleRunning)
+{
+    TestThread thread;
+    TimerRecorder* recorder = nullptr;
+    int repeating_id = 0;
+    std::atomic<int> late_id { 0 };
+    std::atomic<int> later_id { 0 };
+    Clock::time_point start;
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        recorder->on_timer = [&](TimerRecorder* self, int id) {
+            if (id == later_id.load())
+            {
+                self->killTimer(id);
+                later_id = -id; // From now on the repeating timer is the only one.
+            }
+            else if (id == repeating_id && later_id < 0 && late_id == 0)
+            {
+                late_id = self->startTimer(2000, Qt::CoarseTimer);
+            }
+        };
+        start = Clock::now();
+        recorder->killTimer(recorder->startTimer(10, Qt::PreciseTimer));
+        later_id = recorder->startTimer(60, Qt::PreciseTimer);
+        repeating_id = recorder->startTimer(15, Qt::PreciseTimer);
+    });
+
+    // The late timer may be given the id the later one freed: it is the id's next firing.
+    using Firings = std::vector<TimerRecorder::Firing>;
+    const auto firingOf = [](const Firings& firings, Firings::const_iterator from, int id) {
+        return std::find_if(from, firings.end(), [id](const auto& firing) { return firing.timer_id == id; });
+    };
+    const auto lateFiring = [&](const Firings& firings) {
+        const auto later = firingOf(firings, firings.begin(), -later_id);
+        return later == firings.end() ? later : firingOf(firings, later + 1, late_id);
+    };
+    ASSERT_TRUE(test::waitUntil([&]() {
+        const Firings firings = recorder->firings();
+        return late_id != 0 && lateFiring(firings) != firings.end();
+    }));
+    const Firings firings = finish(thread, recorder);
+    const auto later = firingOf(firings, firings.begin(), -later_id);
+    ASSERT_NE(later, firings.end()) << "the timer after the killed one never fired";
+    EXPECT_GE(later->time - start, 60ms);
+    EXPECT_GE(std::count_if(later, lateFiring(firings),
+                            [&](const auto& firing) { return firing.timer_id == repeating_id; }),
+              10)
+        << "the repeating timer waited for the one started in its event";
+}
+
 // Two timers fall due in one pass; the first one's event kills the second, whose completion is then
 // already queued, and gives its id to a new timer. That completion must not fire the new one.
 TEST(AsioEventDispatcherTest, QueuedCompletionOfKilledTimerDoesNotFireSuccessorWithSameId)
