@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ pid_t sleepingChild()
     child = ::fork();
     if (child == 0)
     {
+        // Ends with the target, however the target ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::execl("/bin/sleep", "sleep", "3600", nullptr);
         ::_exit(127);
     }
@@ -52,10 +55,6 @@ host::WorkerQueryCaller& worker()
         paths.useradd = "/bin/false";
         paths.chown = "/bin/false";
         base::ServiceControllerSystemd::setPathsForTesting(paths);
-        std::atexit([] {
-            if (child > 0)
-                ::kill(child, SIGKILL);
-        });
         auto task_manager = std::make_unique<host::TaskMgrWorker>();
         g_worker = task_manager.get();
         return new host::WorkerQueryCaller(std::move(task_manager));
