@@ -1,7 +1,8 @@
 // A console's file-transfer requests, as the file agent reads them from the service's channel: one
 // Request per record, answered by a new request handler in a home of its own that holds a file, a
 // directory and a link. A path is taken inside the home; one that climbs out of it ("..") is not
-// asked, as the target runs as root and the agent as the session's user.
+// asked, as the target runs as root and the agent as the session's user. No request is carried
+// out on a path that holds a NUL, where a system call would read a shorter one.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,12 +18,18 @@ namespace {
 
 namespace ft = proto::file_transfer;
 
-// |path| inside |home|, or false when it leaves it.
+bool holdsNul(const std::string& path)
+{
+    return path.find('\0') != std::string::npos;
+}
+
+// |path| inside |home|, or false when it leaves it, also as far as a system call reads it (up to
+// a NUL).
 bool confine(const QByteArray& home, std::string* path)
 {
     if (path->empty())
         return true;
-    for (const QByteArray& part : QByteArray::fromStdString(*path).split('/'))
+    for (const QByteArray& part : QByteArray(path->c_str()).split('/'))
     {
         if (part == "..")
             return false;
@@ -89,6 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         handler.doRequest(confined, &reply);
         if (reply.request_id() != request.request_id())
             fuzz::fail("a reply that does not carry its request's id");
+        const ft::Request& asked = confined;
+        for (const std::string* path :
+             { &asked.file_list_request().path(), &asked.create_directory_request().path(),
+               &asked.rename_request().old_name(), &asked.rename_request().new_name(),
+               &asked.remove_request().path(), &asked.download_request().path(),
+               &asked.upload_request().path() })
+        {
+            if (holdsNul(*path) && reply.error_code() == ft::ERROR_CODE_SUCCESS)
+                fuzz::fail("a request done on a path cut short at a NUL");
+        }
         base::serialize(reply);
     }
     return 0;
