@@ -186,7 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int idle_rounds = 0;
         while (!(host_side.done() && console_side.done()) && idle_rounds < kMaxIdleRounds)
         {
-            const bool moved = to_host.pump() | to_console.pump();
+            // Both directions move on every round.
+            const bool moved_to_host = to_host.pump();
+            const bool moved_to_console = to_console.pump();
+            const bool moved = moved_to_host || moved_to_console;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             idle_rounds = moved ? 0 : idle_rounds + 1;
         }

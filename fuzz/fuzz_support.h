@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "base/strings/serialization.h"
 
@@ -16,6 +17,11 @@ namespace fuzz {
 // Makes the QCoreApplication, once, with the asio-based event dispatcher on the main thread, as
 // the service has: channels, timers and authenticators need it.
 void ensureApplication();
+
+// Points the system bus at nowhere, for the targets whose handlers ask logind or systemd to act
+// (power off, reboot, lock, end a session): the machine that fuzzes is never told to. Ends the run
+// when the bus can still be reached.
+void isolateFromSystemBus();
 
 // Ends the run with |what| on the standard error stream: an input broke a property that every
 // input must keep, and libFuzzer saves it as a crash.
@@ -39,6 +45,12 @@ template <typename Message> bool parse(const uint8_t* data, size_t size, Message
         fail("a parsed message does not serialize to the same bytes twice");
     return true;
 }
+
+// The session targets read an input as records, each a length of 2 bytes (little-endian) and that
+// many bytes; the last record may be cut short. recordsOf() splits an input, record() writes one for
+// the seed corpus.
+std::vector<QByteArray> recordsOf(const uint8_t* data, size_t size);
+QByteArray record(const QByteArray& bytes);
 
 // What a log line shows of |value|.
 template <typename T> QString print(const T& value)

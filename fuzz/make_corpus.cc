@@ -24,10 +24,25 @@
 #include "fuzz/channel_fuzz_support.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/handshake_fuzz_support.h"
+#include "proto/chat.pb.h"
+#include "proto/desktop_audio.pb.h"
+#include "proto/desktop_clipboard.pb.h"
+#include "proto/desktop_control.h"
+#include "proto/desktop_file.pb.h"
+#include "proto/desktop_input.pb.h"
+#include "proto/desktop_internal.pb.h"
+#include "proto/desktop_power.pb.h"
 #include "proto/desktop_screen.pb.h"
+#include "proto/desktop_video.pb.h"
+#include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/router_host.pb.h"
 #include "proto/stun.pb.h"
+#include "proto/system_info.pb.h"
+#include "proto/system_info_constants.h"
+#include "proto/task_manager.pb.h"
+#include "proto/terminal.pb.h"
+#include "proto/user.pb.h"
 
 namespace {
 
@@ -314,6 +329,356 @@ Seeds authenticatorSeeds(bool server)
     return seeds;
 }
 
+// Records (fuzz::record) of messages, each behind the selector byte its target reads first, when
+// |selector| is set.
+template <typename Message> QByteArray records(std::initializer_list<std::pair<int, Message>> messages)
+{
+    QByteArray result;
+    for (const auto& [selector, message] : messages)
+    {
+        QByteArray bytes = base::serialize(message);
+        if (selector >= 0)
+            bytes.prepend(static_cast<char>(selector));
+        result += fuzz::record(bytes);
+    }
+    return result;
+}
+
+QByteArray recordOf(int selector, const QByteArray& bytes)
+{
+    return fuzz::record(QByteArray(1, static_cast<char>(selector)) + bytes);
+}
+
+// The channel rules, a release's manifest and a detached signature, as an update server has them.
+Seeds updateDocumentSeeds()
+{
+    const QByteArray rules = R"({"format": 1, "targets": {"current": "2.5.0"},
+        "updates": [{"source": "2.3", "target": "2.4.0"}, {"source": "2.4", "target": "@current"}]})";
+    const QByteArray manifest = R"({"format": 1, "version": "2.5.0", "description": "Release 2.5.0",
+        "path": "https://updates.example.net/files/",
+        "packages": {"host": {"linux": {"x86_64": [
+            {"file": "telvo-host_2.5.0_amd64.rpm", "format": "rpm",
+             "sha256": "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08"},
+            {"file": "telvo-host_2.5.0_amd64.deb", "format": "deb",
+             "sha256": "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"}]}}}})";
+    const QByteArray signature = "1:" + QByteArray(64, 's').toBase64() + "\n";
+    return { { "rules", bytes({ 0 }) + rules },
+             { "manifest", bytes({ 1 }) + manifest },
+             { "manifest-deb", bytes({ 5 }) + manifest },
+             { "signature", bytes({ 2 }) + signature } };
+}
+
+// A session in the target's home: browse, make, rename, remove, then a download and an upload
+// packet by packet.
+Seeds fileRequestSeeds()
+{
+    namespace ft = proto::file_transfer;
+    auto request = [](int64_t id, const std::function<void(ft::Request*)>& fill) {
+        ft::Request message;
+        message.set_request_id(id);
+        fill(&message);
+        return std::pair<int, ft::Request>(-1, message);
+    };
+    const QByteArray browse = records<ft::Request>({
+        request(1, [](ft::Request* r) { r->mutable_drive_list_request(); }),
+        request(2, [](ft::Request* r) { r->mutable_file_list_request()->set_path("docs"); }),
+        request(3, [](ft::Request* r) { r->mutable_create_directory_request()->set_path("docs/new"); }),
+        request(4,
+                [](ft::Request* r) {
+                    r->mutable_rename_request()->set_old_name("docs/new");
+                    r->mutable_rename_request()->set_new_name("docs/newer");
+                }),
+        request(5, [](ft::Request* r) { r->mutable_remove_request()->set_path("docs/newer"); }),
+        request(6, [](ft::Request* r) { r->mutable_remove_request()->set_path("docs/link"); }),
+    });
+    const QByteArray download = records<ft::Request>({
+        request(1, [](ft::Request* r) { r->mutable_download_request()->set_path("docs/report.txt"); }),
+        request(2, [](ft::Request* r) { r->mutable_packet_request(); }),
+        request(3, [](ft::Request* r) { r->mutable_packet_request(); }),
+        request(4, [](ft::Request* r) { r->mutable_packet_request()->set_flags(1); }),
+        request(5, [](ft::Request* r) { r->mutable_download_request()->set_path("docs/link"); }),
+        request(6, [](ft::Request* r) { r->mutable_packet_request(); }),
+    });
+    const QByteArray upload = records<ft::Request>({
+        request(1, [](ft::Request* r) { r->mutable_upload_request()->set_path("docs/up.bin"); }),
+        request(2,
+                [](ft::Request* r) {
+                    r->mutable_packet()->set_flags(1);
+                    r->mutable_packet()->set_file_size(10);
+                    r->mutable_packet()->set_data("01234");
+                }),
+        request(3,
+                [](ft::Request* r) {
+                    r->mutable_packet()->set_flags(2);
+                    r->mutable_packet()->set_data("56789");
+                }),
+        request(4,
+                [](ft::Request* r) {
+                    r->mutable_upload_request()->set_path("docs/report.txt");
+                    r->mutable_upload_request()->set_overwrite(true);
+                }),
+        request(5, [](ft::Request* r) { r->mutable_packet()->set_flags(3); }),
+    });
+    return { { "browse", browse }, { "download", download }, { "upload", upload } };
+}
+
+// What a console says on each channel of a desktop session, as the agent gets it.
+Seeds desktopAgentSeeds()
+{
+    proto::control::ClientToHost capabilities;
+    auto* flag = capabilities.mutable_capabilities()->add_flag();
+    flag->set_name("vp9");
+    flag->set_value(true);
+    proto::control::ClientToHost config;
+    config.mutable_config()->mutable_preferred_size()->set_width(1280);
+    config.mutable_config()->mutable_preferred_size()->set_height(720);
+    config.mutable_config()->set_clipboard(true);
+    config.mutable_config()->set_cursor_shape(true);
+
+    proto::screen::ClientToHost screen;
+    screen.mutable_screen()->set_id(1);
+    proto::video::ClientToHost key_frame;
+    key_frame.mutable_key_frame();
+    proto::video::ClientToHost size;
+    size.mutable_preferred_size()->set_width(800);
+    size.mutable_preferred_size()->set_height(600);
+    proto::video::ClientToHost pause;
+    pause.mutable_pause()->set_enable(true);
+
+    proto::input::ClientToHost key;
+    key.mutable_key()->set_usb_keycode(0x070004);
+    key.mutable_key()->set_flags(proto::input::KeyEvent::PRESSED | proto::input::KeyEvent::CAPSLOCK);
+    proto::input::ClientToHost mouse;
+    mouse.mutable_mouse()->set_mask(proto::input::MouseEvent::LEFT_BUTTON);
+    mouse.mutable_mouse()->set_x(100);
+    mouse.mutable_mouse()->set_y(50);
+    proto::input::ClientToHost text;
+    text.mutable_text()->set_text("é");
+    proto::input::ClientToHost touch;
+    touch.mutable_touch()->set_event_type(proto::input::TouchEvent::TOUCH_POINT_START);
+    touch.mutable_touch()->add_touch_points()->set_x(0.5f);
+
+    proto::audio::ClientToHost audio;
+    audio.mutable_pause()->set_enable(true);
+    proto::power::ClientToHost lock;
+    lock.mutable_power_control()->set_action(proto::power::Control::ACTION_LOCK);
+
+    proto::desktop::ServiceToAgentClient overflow;
+    overflow.mutable_overflow()->set_state(proto::desktop::Overflow::STATE_WARNING);
+    proto::desktop::ServiceToAgentClient bandwidth;
+    bandwidth.mutable_bandwidth_change()->set_bandwidth(1 << 20);
+
+    const QByteArray session = recordOf(1, base::serialize(capabilities)) +
+                               recordOf(1, base::serialize(config)) + recordOf(2, base::serialize(screen)) +
+                               recordOf(3, base::serialize(key_frame)) + recordOf(3, base::serialize(size)) +
+                               recordOf(3, base::serialize(pause)) + recordOf(7, base::serialize(audio)) +
+                               recordOf(0x80, base::serialize(overflow)) +
+                               recordOf(0x80, base::serialize(bandwidth));
+    const QByteArray input = recordOf(5, base::serialize(key)) + recordOf(5, base::serialize(mouse)) +
+                             recordOf(5, base::serialize(text)) + recordOf(5, base::serialize(touch));
+    return { { "session", session }, { "input", input }, { "lock", recordOf(8, base::serialize(lock)) } };
+}
+
+// A console's desktop session in the service: configuration, clipboard, power, and the agent's
+// answers going back.
+Seeds desktopSessionSeeds()
+{
+    proto::control::ClientToHost config;
+    config.mutable_config()->set_clipboard(true);
+    proto::control::ClientToHost capabilities;
+    capabilities.mutable_capabilities()->add_flag()->set_name("vp8");
+    proto::control::ClientToHost feedback;
+    feedback.mutable_feedback()->set_command_name("reliable");
+    feedback.mutable_feedback()->set_boolean(true);
+    proto::control::ClientToHost switch_session;
+    switch_session.mutable_switch_session()->set_session_id(2);
+    proto::control::ClientToHost credentials;
+    credentials.mutable_credentials()->set_username("alice");
+    credentials.mutable_credentials()->set_password("secret");
+
+    proto::clipboard::ClientToHost clipboard;
+    auto* format = clipboard.mutable_event()->add_format();
+    format->set_mime_type("text/plain; charset=UTF-8");
+    format->set_data("copied");
+    proto::power::ClientToHost reboot;
+    reboot.mutable_power_control()->set_action(proto::power::Control::ACTION_REBOOT);
+    proto::power::ClientToHost logoff;
+    logoff.mutable_power_control()->set_action(proto::power::Control::ACTION_LOGOFF);
+
+    proto::video::HostToClient packet;
+    packet.mutable_packet()->set_encoding(proto::video::ENCODING_VP8);
+    packet.mutable_packet()->set_data("frame");
+
+    const QByteArray control =
+        recordOf(1, base::serialize(capabilities)) + recordOf(1, base::serialize(config)) +
+        recordOf(1, base::serialize(feedback)) + recordOf(1, base::serialize(switch_session)) +
+        recordOf(1, base::serialize(credentials)) + recordOf(6, base::serialize(clipboard)) +
+        recordOf(0x80 | 3, base::serialize(packet)) + recordOf(0x80 | 6, base::serialize(clipboard));
+    const QByteArray other = recordOf(5, "input") + recordOf(9, "user") + recordOf(11, "task manager") +
+                             recordOf(12, "tools") + recordOf(127, udpSwitchMessage()) +
+                             recordOf(0x80 | 0x7E, "control");
+    return { { "control", control },
+             { "power", recordOf(8, base::serialize(reboot)) + recordOf(8, base::serialize(logoff)) },
+             { "other-channels", other } };
+}
+
+Seeds chatSeeds()
+{
+    proto::chat::Chat message;
+    message.mutable_chat_message()->set_source("someone else");
+    message.mutable_chat_message()->set_text("hello");
+    proto::chat::Chat typing;
+    typing.mutable_chat_status()->set_code(proto::chat::Status::CODE_TYPING);
+    proto::chat::Chat both = message;
+    both.mutable_chat_status()->set_code(proto::chat::Status::CODE_TYPING);
+    proto::chat::Chat notice;
+    notice.mutable_chat_status()->set_code(static_cast<proto::chat::Status_Code>(1));
+    return { { "chat", records<proto::chat::Chat>(
+                           { { 0, message }, { 0, typing }, { 0, both }, { 0, notice }, { 1, message } }) } };
+}
+
+Seeds terminalSessionSeeds()
+{
+    proto::terminal::ClientToHost resize;
+    resize.mutable_resize()->set_columns(120);
+    resize.mutable_resize()->set_rows(40);
+    proto::terminal::ClientToHost login;
+    login.mutable_credentials()->set_user_name("alice");
+    login.mutable_credentials()->set_password("secret");
+    proto::terminal::ClientToHost typed;
+    typed.mutable_data()->set_data("ls\n");
+    proto::terminal::ClientToHost nameless = login;
+    nameless.mutable_credentials()->clear_user_name();
+    return { { "login", records<proto::terminal::ClientToHost>(
+                            { { 0, resize }, { 0, login }, { 0, typed }, { 0, login }, { 0, nameless } }) } };
+}
+
+Seeds systemInfoRequestSeeds()
+{
+    Seeds seeds;
+    QByteArray all;
+    for (const char* category : proto::system_info::kSystemInfoCategories)
+    {
+        proto::system_info::SystemInfoRequest request;
+        request.set_category(category);
+        all += fuzz::record(base::serialize(request));
+    }
+    proto::system_info::SystemInfoRequest page;
+    page.set_category(proto::system_info::kSystemInfo_EventLogs);
+    page.mutable_event_logs_data()->set_record_count(20);
+    page.mutable_event_logs_data()->set_cursor("s=0;i=1");
+    page.mutable_event_logs_data()->set_direction(proto::system_info::EventLogsData::DIRECTION_NEWER);
+    return { { "every-category", all }, { "event-log-page", fuzz::record(base::serialize(page)) } };
+}
+
+Seeds taskManagerRequestSeeds()
+{
+    namespace tm = proto::task_manager;
+    tm::ClientToHost processes;
+    processes.mutable_process_list_request()->set_flags(tm::ProcessListRequest::RESET_CACHE);
+    tm::ClientToHost end;
+    end.mutable_end_process_request()->set_pid(2);
+    tm::ClientToHost end_init;
+    end_init.mutable_end_process_request()->set_pid(1);
+    tm::ClientToHost services;
+    services.mutable_service_list_request();
+    tm::ClientToHost start;
+    start.mutable_service_request()->set_name("nginx");
+    start.mutable_service_request()->set_command(tm::ServiceRequest::COMMAND_START);
+    tm::ClientToHost stop = start;
+    stop.mutable_service_request()->set_name("bad name;");
+    stop.mutable_service_request()->set_command(tm::ServiceRequest::COMMAND_STOP);
+    tm::ClientToHost users;
+    users.mutable_user_list_request();
+    tm::ClientToHost logoff;
+    logoff.mutable_user_request()->set_session_id(3);
+    logoff.mutable_user_request()->set_command(tm::UserRequest::COMMAND_LOGOFF);
+    return { { "processes", records<tm::ClientToHost>(
+                                { { -1, processes }, { -1, end }, { -1, end_init }, { -1, processes } }) },
+             { "services", records<tm::ClientToHost>({ { -1, services }, { -1, start }, { -1, stop } }) },
+             { "users", records<tm::ClientToHost>({ { -1, users }, { -1, logoff } }) } };
+}
+
+// The service's messages to the tray (selector 0) and a desktop console's relayed ones (0x80 | channel).
+Seeds serviceToTraySeeds()
+{
+    proto::user::ServiceToUser connect;
+    connect.mutable_connect_event()->set_client_id(5);
+    connect.mutable_connect_event()->set_computer_name("laptop");
+    connect.mutable_connect_event()->set_session_type(proto::peer::SESSION_TYPE_DESKTOP);
+    proto::user::ServiceToUser confirmation;
+    confirmation.mutable_confirmation_request()->set_id(9);
+    confirmation.mutable_confirmation_request()->set_user_name("alice");
+    proto::user::ServiceToUser credentials;
+    credentials.mutable_credentials()->set_host_id(123456789);
+    credentials.mutable_credentials()->set_password("one-time");
+    proto::user::ServiceToUser router;
+    router.mutable_router_state()->set_host_name("router.example.net");
+    router.mutable_router_state()->set_state(proto::user::RouterState::CONNECTED);
+    proto::user::ServiceToUser chat;
+    chat.mutable_chat()->mutable_chat_message()->set_text("hi");
+    proto::user::ServiceToUser disconnect;
+    disconnect.mutable_disconnect_event()->set_client_id(5);
+
+    proto::clipboard::ClientToHost clipboard;
+    auto* text = clipboard.mutable_event()->add_format();
+    text->set_mime_type("text/plain; charset=UTF-8");
+    text->set_data("copied");
+    auto* html = clipboard.mutable_event()->add_format();
+    html->set_mime_type("text/html");
+    html->set_data("<b>copied</b>");
+    proto::file::Message file_request;
+    file_request.mutable_request()->set_transfer_id(1);
+    file_request.mutable_request()->set_file_index(0);
+    proto::file::Message file_data;
+    file_data.mutable_data()->set_transfer_id(2);
+    file_data.mutable_data()->set_data("chunk");
+    file_data.mutable_data()->set_is_last(true);
+
+    const QByteArray service = records<proto::user::ServiceToUser>({ { 0, connect },
+                                                                     { 0, confirmation },
+                                                                     { 0, credentials },
+                                                                     { 0, router },
+                                                                     { 0, chat },
+                                                                     { 0, disconnect } });
+    const QByteArray relayed =
+        records<proto::user::ServiceToUser>({ { 0, connect } }) +
+        recordOf(0x80 | 6, base::serialize(clipboard)) + recordOf(0x80 | 10, base::serialize(file_request)) +
+        recordOf(0x80 | 10, base::serialize(file_data)) + recordOf(0x80 | 9, "\x0a\x02\x08\x01");
+    return { { "service", service }, { "relayed", relayed } };
+}
+
+// The tray's messages to the service (selector 0) and for a desktop console (0x80 | channel).
+Seeds trayToServiceSeeds()
+{
+    proto::user::UserToService password;
+    password.mutable_credentials_request()->set_type(proto::user::CredentialsRequest::NEW_PASSWORD);
+    proto::user::UserToService sessions;
+    sessions.mutable_one_time_sessions()->set_sessions(3);
+    proto::user::UserToService reply;
+    reply.mutable_confirmation_reply()->set_id(9);
+    reply.mutable_confirmation_reply()->set_accept(true);
+    proto::user::UserToService stop;
+    stop.mutable_control()->set_command_name("stop_client");
+    stop.mutable_control()->set_unsigned_integer(5);
+    proto::user::UserToService pause;
+    pause.mutable_control()->set_command_name("pause");
+    pause.mutable_control()->set_boolean(true);
+    proto::user::UserToService malformed = pause;
+    malformed.mutable_control()->set_utf8_string("yes");
+    proto::user::UserToService chat;
+    chat.mutable_chat()->mutable_chat_message()->set_text("hi");
+    return { { "service", records<proto::user::UserToService>({ { 0, password },
+                                                                { 0, sessions },
+                                                                { 0, reply },
+                                                                { 0, stop },
+                                                                { 0, pause },
+                                                                { 0, malformed },
+                                                                { 0, chat } }) },
+             { "relayed", recordOf(0x80 | 6, "clipboard") + recordOf(0x80 | 10, "file") +
+                              recordOf(0x80 | 3, "video") } };
+}
+
 const std::map<QString, std::function<Seeds()>> kTargets = {
     { "server_authenticator", [] { return authenticatorSeeds(true); } },
     { "client_authenticator", [] { return authenticatorSeeds(false); } },
@@ -328,6 +693,16 @@ const std::map<QString, std::function<Seeds()>> kTargets = {
     { "router_link", routerMessageSeeds },
     { "stun_reply", stunReplySeeds },
     { "message_value", messageValueSeeds },
+    { "update_document", updateDocumentSeeds },
+    { "file_request", fileRequestSeeds },
+    { "desktop_agent", desktopAgentSeeds },
+    { "desktop_session", desktopSessionSeeds },
+    { "chat", chatSeeds },
+    { "terminal_session", terminalSessionSeeds },
+    { "system_info_request", systemInfoRequestSeeds },
+    { "task_manager_request", taskManagerRequestSeeds },
+    { "service_to_tray", serviceToTraySeeds },
+    { "tray_to_service", trayToServiceSeeds },
 };
 
 bool writeSeeds(const QString& directory, const Seeds& seeds)

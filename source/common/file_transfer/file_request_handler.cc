@@ -33,6 +33,22 @@ const char* const kPseudoFileSystems[] = { "squashfs", "tmpfs",     "devtmpfs", 
 const char* const kSystemPaths[] = { "/snap", "/var/snap", "/boot", "/sys", "/proc", "/dev" };
 
 // Existence follows symbolic links: a dangling link does not exist.
+// The system calls end a path at its first NUL: such a request would act on a shorter path than
+// the one the console named (removing "report.txt" when it named "report.txt<NUL>.bak").
+bool namesPathWithNul(const proto::file_transfer::Request& request)
+{
+    for (const std::string* path :
+         { &request.file_list_request().path(), &request.create_directory_request().path(),
+           &request.rename_request().old_name(), &request.rename_request().new_name(),
+           &request.remove_request().path(), &request.download_request().path(),
+           &request.upload_request().path() })
+    {
+        if (path->find('\0') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 bool statPath(const QByteArray& path, struct stat* info)
 {
     return !path.isEmpty() && ::stat(path.constData(), info) == 0;
@@ -61,6 +77,13 @@ FileRequestHandler::~FileRequestHandler()
 void FileRequestHandler::doRequest(const proto::file_transfer::Request& request, Reply* reply)
 {
     reply->set_request_id(request.request_id());
+
+    if (namesPathWithNul(request))
+    {
+        LOG(ERROR) << "Path with a NUL character refused";
+        reply->set_error_code(proto::file_transfer::ERROR_CODE_INVALID_REQUEST);
+        return;
+    }
 
     if (request.has_drive_list_request())
         doDriveListRequest(reply);

@@ -264,6 +264,39 @@ TEST_F(FileRequestHandlerTest, FileSystemRequestErrors)
     EXPECT_EQ(entries(), QStringList({ "dangling", "fifo", "file", "full", "other" }));
 }
 
+// The system calls would stop at the NUL and act on the shorter path: every request that names a
+// path holding one is refused and touches nothing.
+TEST_F(FileRequestHandlerTest, APathWithANulIsRefusedNotCutShort)
+{
+    writeFile("file", "x");
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("full/inner"));
+    const auto nul = [this](const char* name) { return path(name) + std::string("\0.bak", 5); };
+
+    struct Case
+    {
+        const char* what;
+        std::function<ft::ErrorCode()> request;
+    } cases[] = {
+        { "remove a file", [&] { return remove(nul("file")); } },
+        { "remove an empty directory", [&] { return remove(nul("full/inner")); } },
+        { "rename from", [&] { return rename(nul("file"), path("other")); } },
+        { "rename to", [&] { return rename(path("file"), nul("other")); } },
+        { "mkdir", [&] { return mkdir(nul("new")); } },
+        { "upload", [&] { return upload(nul("new"), false); } },
+        { "overwrite", [&] { return upload(nul("file"), true); } },
+        { "download", [&] { return download(nul("file")); } },
+        { "list", [&] { return list(nul("full")); } },
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(test.request(), ft::ERROR_CODE_INVALID_REQUEST) << test.what;
+        EXPECT_EQ(readFile("file"), "x") << test.what;
+        EXPECT_TRUE(exists("full/inner")) << test.what;
+    }
+    EXPECT_EQ(entries(), QStringList({ "file", "full" }));
+    EXPECT_EQ(packetRequest().error_code(), ft::ERROR_CODE_UNKNOWN) << "a download was opened";
+}
+
 TEST_F(FileRequestHandlerTest, CreatesRenamesAndRemoves)
 {
     EXPECT_EQ(mkdir(path("dir")), ft::ERROR_CODE_SUCCESS);
