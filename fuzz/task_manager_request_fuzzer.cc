@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             record = base::serialize(request);
         }
         const std::optional<QByteArray> answer = worker().ask([&record](QObject* caller, auto callback) {
-            g_worker->query(caller, record, std::move(callback));
+            g_worker->query(caller, host::ConsoleIdentity { "fuzz", "127.0.0.1" }, record, std::move(callback));
         });
         if (!answer)
             fuzz::fail("a task-manager request without an answer");

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         case 0:
         {
-            base::UpdateInfo::targetVersion(body, QVersionNumber(2, 4, 1));
+            base::UpdateInfo::targetVersion(body, "stable", QVersionNumber(2, 4, 1));
             break;
         }
         case 1:
