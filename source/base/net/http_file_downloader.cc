@@ -1,9 +1,12 @@
 #include "base/net/http_file_downloader.h"
 
+#include <QScopeGuard>
+
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
 #include "base/net/curl_transfer.h"
 #include "base/net/scoped_curl.h"
+#include "base/threading/race_annotations.h"
 
 namespace base {
 
@@ -39,10 +42,13 @@ HttpFileDownloader::~HttpFileDownloader()
     LOG(INFO) << "Dtor";
     interrupted_ = true;
     wait();
+    // The thread's end reaches this thread through Qt's own wait, which the race checker cannot see.
+    TELVO_HAPPENS_AFTER(this);
 }
 
 void HttpFileDownloader::run()
 {
+    const auto ended = qScopeGuard([this] { TELVO_HAPPENS_BEFORE(this); });
     LOG(INFO) << "Starting http file downloader:" << url_;
 
     file_.setFileName(file_path_);
