@@ -7,8 +7,8 @@ namespace base {
 
 namespace {
 
-// Resource image (its base name) -> theme names. The names of the freedesktop naming specification
-// first, then the ones the common themes add for what the specification has no name for.
+// Resource image (its base name) -> theme names. The standard freedesktop icon names first, then
+// the ones the common themes add where no standard name exists.
 const QHash<QString, QStringList>& themeNameTable()
 {
     static const QHash<QString, QStringList> kTable = {
