@@ -33,7 +33,11 @@ public:
         environment.insert("TELVO_LOG_TO_STDOUT", "1");
         environment.insert("TELVO_LOG_TO_FILE", "0");
         process_.setProcessEnvironment(environment);
-        process_.start(QString::fromStdString(testing_support::hostExecutablePath()), { "--service" });
+        // A network namespace of its own: services of tests that run at the same time would otherwise
+        // contend for the one console port, and the service ends when it cannot listen. unshare
+        // executes the service in its own place, so signals reach the service itself.
+        process_.start("unshare", { "--net", "--", QString::fromStdString(testing_support::hostExecutablePath()),
+                                    "--service" });
         // The last worker has started: the directories were secured before any worker ran.
         running_ = output_.waitForErrors("All workers started", kTimeoutMs);
     }
