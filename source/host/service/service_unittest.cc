@@ -36,8 +36,9 @@ public:
         // A network namespace of its own: services of tests that run at the same time would otherwise
         // contend for the one console port, and the service ends when it cannot listen. unshare
         // executes the service in its own place, so signals reach the service itself.
-        process_.start("unshare", { "--net", "--", QString::fromStdString(testing_support::hostExecutablePath()),
-                                    "--service" });
+        process_.start(
+            "unshare",
+            { "--net", "--", QString::fromStdString(testing_support::hostExecutablePath()), "--service" });
         // The last worker has started: the directories were secured before any worker ran.
         running_ = output_.waitForErrors("All workers started", kTimeoutMs);
     }
