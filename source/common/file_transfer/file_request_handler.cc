@@ -310,7 +310,7 @@ void FileRequestHandler::doRemoveRequest(const proto::file_transfer::RemoveReque
     {
         if (::rmdir(path.constData()) != 0)
         {
-            LOG(WARNING) << "Unable to remove direcotry:" << text;
+            LOG(WARNING) << "Unable to remove directory:" << text;
             reply->set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
             return;
         }
