@@ -26,9 +26,10 @@ constexpr vpx_img_fmt_t kImageFormat = static_cast<vpx_img_fmt_t>(0x301);
 // The rate control spends on a frame the bandwidth of its duration, so each frame lasts from the
 // frame before it: one fixed duration overspends the bandwidth at any higher frame rate. The first
 // frame of a codec and each frame after a pause take bounded durations, so that a pause neither
-// starves nor floods the picture after it.
+// starves nor floods the picture after it; two frames closer than the capture's fastest rate (60
+// a second) do not make the next one a sliver.
 constexpr std::chrono::microseconds kFirstFrameDuration { 40000 };
-constexpr std::chrono::microseconds kMinFrameDuration { 1000 };
+constexpr std::chrono::microseconds kMinFrameDuration { 16667 };
 constexpr std::chrono::microseconds kMaxFrameDuration { 200000 };
 // VP8 at speed 4 on every frame (a negative value fixes the speed): from a positive value libvpx
 // picks each frame's speed from how long the frames before took, which on a busy machine swings.
