@@ -1,7 +1,8 @@
-// The desktop agent's screen worker on a 1920 x 1080 Xvfb (X11 capture with DAMAGE, VP8 at
-// 4 Mbit/s, 30 frames a second), beside the baseline
-//   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i :N -c:v libvpx -deadline realtime
-//          -cpu-used 16 -b:v 4M
+// The desktop agent's screen worker on a 1920 x 1080 Xvfb (X11 capture with DAMAGE, VP8 or VP9 at
+// 4 Mbit/s, 30 frames a second), beside the baseline of single-threaded libvpx in real time at the
+// same bit rate and quantizer range
+//   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i :N -c:v libvpx (or libvpx-vp9)
+//          -deadline realtime -cpu-used 8 -threads 1 -b:v 4M -qmin 12 -qmax 40
 // grabbing the same display in the same run, while another X client (this program started with
 // --painter) paints.
 //
@@ -9,10 +10,9 @@
 // times a second where it changed, and a static text screen painted once. Each picture carries its
 // number as a row of black and white blocks, so that every decoded picture is compared (PSNR) with
 // the picture it shows. Counters per side: CPU in per cent of one core over the run (the whole
-// process: capture, conversion, encoding), kbit/s, decoded pictures per second and PSNR; *_ratio
-// is host / ffmpeg. The baseline runs twice: as named, and with "-threads 2", the threads of the
-// host's VP8 encoder (ffmpeg_t2, *_ratio_t2), since on a loaded machine the named baseline's
-// libvpx threads mostly wait for each other.
+// process: capture, conversion, encoding; libvpx's threads spin, so CPU time and not wall time),
+// CPU milliseconds per decoded picture, kbit/s, decoded pictures per second and PSNR; *_ratio is
+// host / ffmpeg. The machine may be shared: run with --benchmark_repetitions for the spread.
 //
 // Input to picture: a key sent through the agent's input worker (XTest) makes the painter repaint
 // a square; the time until the first video packet that shows it, in frame intervals of 1/30 s,
@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "base/codec/moving_pattern_test_support.h"
+#include "base/codec/video_encoder_vpx.h"
 #include "base/codec/vpx_decoder_test_support.h"
 #include "base/desktop/frame_aligned.h"
 #include "base/threading/worker_manager.h"
@@ -265,7 +266,8 @@ struct Packet
 class Agent
 {
 public:
-    Agent(const QString& display, bool with_input)
+    Agent(const QString& display, bool with_input,
+          proto::video::Encoding encoding = proto::video::ENCODING_VP8)
     {
         auto worker = std::make_unique<host::ScreenWorker>(std::make_unique<X11SessionBackends>(display));
         screen_ = worker.get();
@@ -291,10 +293,11 @@ public:
         manager_.start();
 
         host::ScreenWorker* screen = screen_;
-        screen->post([screen] {
+        screen->post([screen, encoding] {
             proto::control::Config config;
             config.set_cursor_shape(true);
-            screen->onConfigure(config, true, false);
+            screen->onConfigure(config, encoding == proto::video::ENCODING_VP8,
+                                encoding == proto::video::ENCODING_VP9);
             screen->onBandwidthChanged(kBandwidthFor4M);
         });
     }
@@ -347,11 +350,11 @@ struct Result
 };
 
 // Decodes |stream| and compares each picture with the one whose number it shows.
-void measurePictures(const std::vector<std::string>& stream, bool moving, Result* result)
+void measurePictures(const std::vector<std::string>& stream, bool moving, bool vp9, Result* result)
 {
     const base::MovingPattern pattern(kSize);
     std::unique_ptr<base::FrameAligned> reference = base::FrameAligned::create(kSize, 32);
-    base::VpxDecoderForTest decoder(false);
+    base::VpxDecoderForTest decoder(vp9);
     for (const std::string& data : stream)
     {
         result->bytes += static_cast<double>(data.size());
@@ -367,7 +370,7 @@ void measurePictures(const std::vector<std::string>& stream, bool moving, Result
     }
 }
 
-Result runHost(const QString& display, bool moving)
+Result runHost(const QString& display, bool moving, proto::video::Encoding encoding)
 {
     Result result;
     Painter painter(display, moving ? "moving" : "static");
@@ -377,13 +380,13 @@ Result runHost(const QString& display, bool moving)
     const double cpu_start = ownCpuSeconds();
     std::vector<std::string> stream;
     {
-        Agent agent(display, false);
+        Agent agent(display, false, encoding);
         std::this_thread::sleep_for(kRunTime);
         result.cpu_seconds = ownCpuSeconds() - cpu_start;
         for (Packet& packet : agent.packets())
             stream.push_back(std::move(packet.data));
     }
-    measurePictures(stream, moving, &result);
+    measurePictures(stream, moving, encoding == proto::video::ENCODING_VP9, &result);
     return result;
 }
 
@@ -406,17 +409,26 @@ std::vector<std::string> ivfFrames(const QByteArray& ivf)
     return frames;
 }
 
-// |threads| 0 leaves libvpx's thread count to ffmpeg, as the named baseline does.
+// |threads| 0 leaves libvpx's thread count to ffmpeg. The quantizer range, when given, is the one
+// the host's encoder takes at 4 Mbit/s.
 std::vector<std::string> ffmpegArguments(const QString& display, const std::string& output, bool timed,
-                                         int threads = 0)
+                                         int threads = 0, const std::string& codec = "libvpx",
+                                         int cpu_used = 16, bool host_quantizers = false)
 {
     std::vector<std::string> args = { "ffmpeg",      "-nostdin",  "-loglevel",  "error",
                                       "-f",          "x11grab",   "-framerate", std::to_string(kFps),
                                       "-video_size", "1920x1080", "-i",         display.toStdString(),
-                                      "-c:v",        "libvpx",    "-deadline",  "realtime",
-                                      "-cpu-used",   "16",        "-b:v",       "4M" };
+                                      "-pix_fmt",    "yuv420p",   "-c:v",       codec,
+                                      "-deadline",   "realtime",  "-cpu-used",  std::to_string(cpu_used),
+                                      "-b:v",        "4M" };
     if (threads > 0)
         args.insert(args.end(), { "-threads", std::to_string(threads) });
+    if (host_quantizers)
+    {
+        const auto rate_control = base::VideoEncoderVpx::rateControlFor(kBandwidthFor4M);
+        args.insert(args.end(), { "-qmin", std::to_string(rate_control.min_quantizer), "-qmax",
+                                  std::to_string(rate_control.max_quantizer) });
+    }
     if (timed)
         args.insert(args.end(), { "-t", std::to_string(std::chrono::seconds(kRunTime).count()) });
     args.insert(args.end(), { "-f", "ivf", "-y", output });
@@ -456,7 +468,8 @@ bool runToEnd(const std::vector<std::string>& args, double* cpu_seconds)
     return ok;
 }
 
-Result runFfmpeg(const QString& display, bool moving, int threads)
+// The named baseline: single-threaded libvpx at -cpu-used 8 with the host's quantizer range.
+Result runFfmpeg(const QString& display, bool moving, proto::video::Encoding encoding)
 {
     Result result;
     Painter painter(display, moving ? "moving" : "static");
@@ -465,13 +478,14 @@ Result runFfmpeg(const QString& display, bool moving, int threads)
 
     QTemporaryDir dir;
     const std::string output = dir.filePath("baseline.ivf").toStdString();
-    if (!runToEnd(ffmpegArguments(display, output, true, threads), &result.cpu_seconds))
+    const std::string codec = encoding == proto::video::ENCODING_VP9 ? "libvpx-vp9" : "libvpx";
+    if (!runToEnd(ffmpegArguments(display, output, true, 1, codec, 8, true), &result.cpu_seconds))
         return { false, "ffmpeg did not run (scripts/install-deps.sh installs it)" };
 
     QFile file(QString::fromStdString(output));
     if (!file.open(QIODevice::ReadOnly))
         return { false, "ffmpeg wrote no stream" };
-    measurePictures(ivfFrames(file.readAll()), moving, &result);
+    measurePictures(ivfFrames(file.readAll()), moving, encoding == proto::video::ENCODING_VP9, &result);
     return result;
 }
 
@@ -481,6 +495,8 @@ void setCounters(benchmark::State& state, const char* name, const Result& result
     state.counters[std::string(name) + "_cpu_percent"] = result.cpu_seconds * 100 / seconds;
     state.counters[std::string(name) + "_kbit_per_s"] = result.bytes * 8 / seconds / 1000;
     state.counters[std::string(name) + "_pictures_per_s"] = result.pictures / seconds;
+    state.counters[std::string(name) + "_cpu_ms_per_picture"] =
+        result.pictures ? result.cpu_seconds * 1000 / result.pictures : 0;
     state.counters[std::string(name) + "_psnr_db"] = result.pictures ? result.psnr_sum / result.pictures : 0;
 }
 
@@ -492,7 +508,7 @@ std::unique_ptr<testing_support::XvfbServer> startDisplay()
     return xvfb;
 }
 
-void BM_DesktopScreen(benchmark::State& state, bool moving)
+void BM_DesktopScreen(benchmark::State& state, bool moving, proto::video::Encoding encoding)
 {
     const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
     if (!xvfb->ready())
@@ -502,12 +518,9 @@ void BM_DesktopScreen(benchmark::State& state, bool moving)
     }
     for (auto _ : state)
     {
-        const Result host = runHost(xvfb->displayName(), moving);
-        const Result baseline = runFfmpeg(xvfb->displayName(), moving, 0);
-        // The same with libvpx on the two threads the host's VP8 encoder uses: on a loaded machine
-        // libvpx's waiting threads take much of the named baseline's time.
-        const Result two_threads = runFfmpeg(xvfb->displayName(), moving, 2);
-        for (const Result* result : { &host, &baseline, &two_threads })
+        const Result host = runHost(xvfb->displayName(), moving, encoding);
+        const Result baseline = runFfmpeg(xvfb->displayName(), moving, encoding);
+        for (const Result* result : { &host, &baseline })
         {
             if (!result->ok)
             {
@@ -517,12 +530,13 @@ void BM_DesktopScreen(benchmark::State& state, bool moving)
         }
         setCounters(state, "host", host);
         setCounters(state, "ffmpeg", baseline);
-        setCounters(state, "ffmpeg_t2", two_threads);
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
+        // At the frame rate each side reached.
+        state.counters["cpu_per_picture_ratio"] =
+            host.pictures > 0 && baseline.pictures > 0 && baseline.cpu_seconds > 0
+                ? (host.cpu_seconds / host.pictures) / (baseline.cpu_seconds / baseline.pictures)
+                : 0;
         state.counters["bitrate_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
-        state.counters["cpu_ratio_t2"] =
-            two_threads.cpu_seconds > 0 ? host.cpu_seconds / two_threads.cpu_seconds : 0;
-        state.counters["bitrate_ratio_t2"] = two_threads.bytes > 0 ? host.bytes / two_threads.bytes : 0;
     }
 }
 
@@ -707,11 +721,15 @@ void BM_InputToPicture(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30, true)
+BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30, true, proto::video::ENCODING_VP8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DesktopScreen, StaticTextScreen1080p30, false)
+BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30Vp9, true, proto::video::ENCODING_VP9)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DesktopScreen, StaticTextScreen1080p30, false, proto::video::ENCODING_VP8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,14 +1,16 @@
 // The desktop's video path, differ and encoder, on 1920 x 1080 pictures at 30 frames per second,
 // against the baseline of ffmpeg encoding the same pictures with libvpx's VP8 in real time
-// ("ffmpeg -f rawvideo ... -c:v libvpx -deadline realtime -cpu-used 16"), at the bit rate the host
-// reached, with the same quantizer range and threads.
+// ("ffmpeg -f rawvideo ... -c:v libvpx -deadline realtime -cpu-used 8 -threads 1"), both given the
+// same target bit rate and quantizer range: those that a 4 Mbit/s link gives the host's encoder.
 //
 // Two screens: a moving pattern (a window sliding over a desktop of text, a clock ticking) and a
 // static text screen that nobody touches. For each the CPU time per picture (all threads; ffmpeg's
 // from its own resource usage, its reading of the pictures included), the bytes per second and the
-// PSNR of what libvpx's decoder makes of the stream; the counters *_ratio are host / ffmpeg.
+// PSNR of what libvpx's decoder makes of the stream (against libyuv's I420 of the picture); the
+// counters *_ratio are host / ffmpeg, psnr_difference_db is host - ffmpeg.
 //
 // The pictures are painted outside the timed part for the host, and fed to ffmpeg through a pipe.
+// The host's encoder sees them 1/30 s apart, as ffmpeg does.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,6 +38,8 @@ namespace {
 const QSize kSize(1920, 1080);
 constexpr int kFps = 30;
 constexpr int kFrames = 90;
+// Bytes per second of a link for which the host's encoder targets 4000 kbit/s (85 % of it).
+constexpr long long kBandwidth = 588236;
 
 enum class Screen
 {
@@ -83,12 +88,15 @@ Result runHost(Screen screen)
     std::unique_ptr<base::FrameAligned> previous = base::FrameAligned::create(kSize, 32);
     std::unique_ptr<base::FrameAligned> current = base::FrameAligned::create(kSize, 32);
     base::Differ differ(kSize, current->stride());
-    base::VideoEncoderVpx encoder(proto::video::ENCODING_VP8);
+    int index = 0;
+    base::VideoEncoderVpx encoder(proto::video::ENCODING_VP8,
+                                  [&index] { return std::chrono::microseconds(index * 1000000LL / kFps); });
+    encoder.setBandwidth(kBandwidth);
     base::VpxDecoderForTest decoder(false);
 
     Result result;
     proto::video::Packet packet;
-    for (int index = 0; index < kFrames; ++index)
+    for (; index < kFrames; ++index)
     {
         paint(pattern, screen, index, current.get());
 
@@ -119,21 +127,30 @@ Result runHost(Screen screen)
 }
 
 // ffmpeg reads the pictures from a pipe and writes an IVF file.
-Result runFfmpeg(Screen screen, int bitrate_kbps)
+Result runFfmpeg(Screen screen, const base::VideoEncoderVpx::RateControl& rate_control)
 {
     Result result;
     QTemporaryDir dir;
     const std::string output = dir.filePath("baseline.ivf").toStdString();
     const std::string size = std::to_string(kSize.width()) + "x" + std::to_string(kSize.height());
-    const std::string bitrate = std::to_string(bitrate_kbps) + "k";
-    const std::vector<std::string> args = {
-        "ffmpeg",    "-nostdin", "-loglevel", "error",   "-f",       "rawvideo",
-        "-pix_fmt",  "bgra",     "-s",        size,      "-r",       std::to_string(kFps),
-        "-i",        "pipe:0",   "-pix_fmt",  "yuv420p", "-c:v",     "libvpx",
-        "-deadline", "realtime", "-cpu-used", "16",      "-b:v",     bitrate,
-        "-qmin",     "10",       "-qmax",     "30",      "-threads", "2",
-        "-f",        "ivf",      "-y",        output
-    };
+    const std::string bitrate = std::to_string(rate_control.target_bitrate) + "k";
+    const std::vector<std::string> args = { "ffmpeg",    "-nostdin",
+                                            "-loglevel", "error",
+                                            "-f",        "rawvideo",
+                                            "-pix_fmt",  "bgra",
+                                            "-s",        size,
+                                            "-r",        std::to_string(kFps),
+                                            "-i",        "pipe:0",
+                                            "-pix_fmt",  "yuv420p",
+                                            "-c:v",      "libvpx",
+                                            "-deadline", "realtime",
+                                            "-cpu-used", "8",
+                                            "-threads",  "1",
+                                            "-b:v",      bitrate,
+                                            "-qmin",     std::to_string(rate_control.min_quantizer),
+                                            "-qmax",     std::to_string(rate_control.max_quantizer),
+                                            "-f",        "ivf",
+                                            "-y",        output };
     const base::MovingPattern pattern(kSize);
     std::unique_ptr<base::FrameAligned> frame = base::FrameAligned::create(kSize, 32);
     auto feed = [&](int fd) {
@@ -192,9 +209,7 @@ void BM_DesktopVideo(benchmark::State& state, Screen screen)
     for (auto _ : state)
     {
         const Result host = runHost(screen);
-        // The baseline gets the bit rate the host used; at least its floor.
-        const int bitrate_kbps = std::max(100, static_cast<int>(host.bytes * 8 / seconds / 1000));
-        const Result baseline = runFfmpeg(screen, bitrate_kbps);
+        const Result baseline = runFfmpeg(screen, base::VideoEncoderVpx::rateControlFor(kBandwidth));
         if (!host.ok || !baseline.ok)
         {
             state.SkipWithError(host.ok ? "ffmpeg did not run (scripts/install-deps.sh installs it)"
@@ -209,6 +224,8 @@ void BM_DesktopVideo(benchmark::State& state, Screen screen)
         setCounters(state, "ffmpeg", baseline);
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
         state.counters["bytes_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
+        state.counters["psnr_difference_db"] =
+            (host.psnr_sum / host.decoded) - (baseline.psnr_sum / baseline.decoded);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <chrono>
 #include <cstring>
 
 #include "base/codec/moving_pattern_test_support.h"
@@ -297,6 +298,40 @@ TEST(VideoEncoderBandwidthTest, LessBandwidthGivesFewerBytes)
     const size_t high = bytesAt(5000000);
     EXPECT_LT(low * 3, high * 2) << low << " vs " << high;
     EXPECT_EQ(log.takeCount("vpx_codec_enc_config_set failed"), 0);
+}
+
+// A link's bandwidth holds at whatever rate the screen changes: libvpx learns how long each frame
+// lasted, so three times the frames share about the same bytes. Four seconds of a moving 1280 x 720
+// picture at 10 and at 30 frames a second.
+TEST(VideoEncoderBandwidthTest, MoreFramesShareTheBandwidth)
+{
+    const QSize size(1280, 720);
+    const MovingPattern pattern(size);
+
+    auto kbpsAt = [&](int fps) {
+        int index = 0;
+        VideoEncoderVpx encoder(proto::video::ENCODING_VP8,
+                                [&] { return std::chrono::microseconds(index * 1000000LL / fps); });
+        encoder.setBandwidth(150000);
+        std::unique_ptr<FrameAligned> frame = FrameAligned::create(size, 32);
+        const int frames = 4 * fps;
+        double bytes = 0;
+        for (; index < frames; ++index)
+        {
+            pattern.render(index, frame.get());
+            frame->updatedRegion() = QRect(QPoint(0, 0), size);
+            proto::video::Packet packet;
+            EXPECT_EQ(encoder.encode(frame.get(), &packet), VideoEncoder::ENCODED);
+            // The key frame costs the same at both rates.
+            if (index > 0)
+                bytes += static_cast<double>(packet.data().size());
+        }
+        return bytes * 8 / 1000 / 4;
+    };
+
+    const double slow = kbpsAt(10);
+    const double fast = kbpsAt(30);
+    EXPECT_LT(fast, slow * 2.5) << slow << " kbit/s at 10 frames a second, " << fast << " at 30";
 }
 
 } // namespace

@@ -23,16 +23,23 @@ constexpr int kVp8Margin = 3;
 constexpr int kVp9Margin = 8;
 // libvpx's planar YV12 code; the plane pointers below make the chroma order explicit.
 constexpr vpx_img_fmt_t kImageFormat = static_cast<vpx_img_fmt_t>(0x301);
-constexpr unsigned long kFrameDuration = 80000; // microseconds
+// The rate control spends on a frame the bandwidth of its duration, so each frame lasts from the
+// frame before it: one fixed duration overspends the bandwidth at any higher frame rate. The first
+// frame of a codec and each frame after a pause take bounded durations, so that a pause neither
+// starves nor floods the picture after it; two frames closer than the capture's fastest rate (60
+// a second) do not make the next one a sliver.
+constexpr std::chrono::microseconds kFirstFrameDuration { 40000 };
+constexpr std::chrono::microseconds kMinFrameDuration { 16667 };
+constexpr std::chrono::microseconds kMaxFrameDuration { 200000 };
+// VP8 at speed 4 on every frame (a negative value fixes the speed): from a positive value libvpx
+// picks each frame's speed from how long the frames before took, which on a busy machine swings.
+// On moving screen content the faster speeds code a moving window with more bytes, which costs
+// more CPU than they save; speed 3 doubles the time.
+constexpr int kVp8Speed = -4;
 
 int alignUp(int value, int alignment)
 {
     return (value + alignment - 1) & ~(alignment - 1);
-}
-
-int vp8Threads(int processors)
-{
-    return processors > 1 ? 2 : 1;
 }
 
 int vp9Threads(int processors)
@@ -60,7 +67,13 @@ void VpxCodecDeleter::operator()(vpx_codec_ctx_t* codec) const
     delete codec;
 }
 
-VideoEncoderVpx::VideoEncoderVpx(proto::video::Encoding encoding) : VideoEncoder(encoding) {}
+VideoEncoderVpx::VideoEncoderVpx(proto::video::Encoding encoding, Clock clock)
+    : VideoEncoder(encoding), clock_(clock ? std::move(clock) : [] {
+          return std::chrono::duration_cast<std::chrono::microseconds>(
+              std::chrono::steady_clock::now().time_since_epoch());
+      })
+{
+}
 
 VideoEncoderVpx::~VideoEncoderVpx() = default;
 
@@ -107,6 +120,7 @@ VideoEncoder::EncodeResult VideoEncoderVpx::encode(const Frame* frame, proto::vi
 {
     packet->set_encoding(encoding());
     bool key_frame = isKeyFrameRequested();
+    bool new_codec = false;
 
     const QSize& size = frame->size();
     if (size != last_size_)
@@ -131,8 +145,10 @@ VideoEncoder::EncodeResult VideoEncoderVpx::encode(const Frame* frame, proto::vi
             codec_.reset();
             return PERMANENT_FAILURE;
         }
+        new_codec = true;
         key_frame = true;
     }
+    advanceTimestamp(new_codec);
 
     if (key_frame)
     {
@@ -169,7 +185,7 @@ VideoEncoder::EncodeResult VideoEncoderVpx::encode(const Frame* frame, proto::vi
         packet->set_flags(proto::video::PACKET_FLAG_IS_KEY_FRAME);
 
     const vpx_enc_frame_flags_t flags = key_frame ? VPX_EFLAG_FORCE_KF : 0;
-    error = vpx_codec_encode(codec_.get(), image_.get(), 0, kFrameDuration, flags, VPX_DL_REALTIME);
+    error = vpx_codec_encode(codec_.get(), image_.get(), pts_, duration_, flags, VPX_DL_REALTIME);
     if (error != VPX_CODEC_OK)
     {
         LOG(ERROR) << "vpx_codec_encode failed:" << error;
@@ -203,6 +219,25 @@ VideoEncoder::EncodeResult VideoEncoderVpx::encode(const Frame* frame, proto::vi
 
     setKeyFrameRequested(false);
     return ENCODED;
+}
+
+void VideoEncoderVpx::advanceTimestamp(bool new_codec)
+{
+    const std::chrono::microseconds now = clock_();
+    if (new_codec)
+    {
+        pts_ = 0;
+        duration_ = static_cast<unsigned long>(kFirstFrameDuration.count());
+    }
+    else
+    {
+        // Each frame begins where the one before it ends: libvpx reads the time between the ends
+        // of two frames as the later one's duration.
+        pts_ += static_cast<int64_t>(duration_);
+        duration_ = static_cast<unsigned long>(
+            std::clamp(now - last_encode_time_, kMinFrameDuration, kMaxFrameDuration).count());
+    }
+    last_encode_time_ = now;
 }
 
 bool VideoEncoderVpx::createImage(const QSize& size)
@@ -267,7 +302,8 @@ bool VideoEncoderVpx::createCodec(vpx_codec_iface_t* interface, const QSize& siz
     config_.kf_min_dist = 10000;
     config_.kf_max_dist = 10000;
     config_.g_profile = vp9 ? 0 : 2;
-    config_.g_threads = static_cast<unsigned int>(vp9 ? vp9Threads(processors) : vp8Threads(processors));
+    // VP8's second thread costs more CPU than it saves: libvpx's threads spin while they wait.
+    config_.g_threads = static_cast<unsigned int>(vp9 ? vp9Threads(processors) : 1);
     config_.rc_target_bitrate = rate_control_.target_bitrate;
     config_.rc_min_quantizer = rate_control_.min_quantizer;
     config_.rc_max_quantizer = rate_control_.max_quantizer;
@@ -287,7 +323,7 @@ bool VideoEncoderVpx::createVp8Codec(const QSize& size)
         return false;
 
     vpx_codec_ctx_t* codec = codec_.get();
-    return TELVO_VPX_CONTROL(codec, VP8E_SET_CPUUSED, 16) &&
+    return TELVO_VPX_CONTROL(codec, VP8E_SET_CPUUSED, kVp8Speed) &&
            TELVO_VPX_CONTROL(codec, VP8E_SET_SCREEN_CONTENT_MODE, 1u) &&
            TELVO_VPX_CONTROL(codec, VP8E_SET_NOISE_SENSITIVITY, 0u) &&
            TELVO_VPX_CONTROL(codec, VP8E_SET_TOKEN_PARTITIONS, 3);

@@ -7,7 +7,9 @@
 #include <vpx/vp8cx.h>
 #include <vpx/vpx_encoder.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/codec/video_encoder.h"
@@ -34,7 +36,11 @@ public:
         bool operator==(const RateControl& other) const = default;
     };
 
-    explicit VideoEncoderVpx(proto::video::Encoding encoding);
+    // The time at which a frame is encoded; the steady clock unless a caller plays frames at its
+    // own pace.
+    using Clock = std::function<std::chrono::microseconds()>;
+
+    explicit VideoEncoderVpx(proto::video::Encoding encoding, Clock clock = {});
     ~VideoEncoderVpx() final;
 
     EncodeResult encode(const Frame* frame, proto::video::Packet* packet) final;
@@ -52,6 +58,13 @@ private:
     bool createVp9Codec(const QSize& size);
     bool createCodec(vpx_codec_iface_t* interface, const QSize& size);
     void prepareImageAndActiveMap(bool full, const Frame* frame, proto::video::Packet* packet);
+    void advanceTimestamp(bool first_frame);
+
+    const Clock clock_;
+    std::chrono::microseconds last_encode_time_ { 0 };
+    // In the codec's time base (microseconds), from the codec's first frame on.
+    int64_t pts_ = 0;
+    unsigned long duration_ = 0;
 
     QSize last_size_ { -1, -1 };
     RateControl rate_control_ { 1000, 10, 30 };
