@@ -33,6 +33,7 @@
 #include "proto/desktop_internal.pb.h"
 #include "proto/desktop_power.pb.h"
 #include "proto/desktop_screen.pb.h"
+#include "proto/desktop_tools.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
@@ -599,6 +600,37 @@ Seeds taskManagerRequestSeeds()
              { "users", records<tm::ClientToHost>({ { -1, users }, { -1, logoff } }) } };
 }
 
+// Tools requests under each seat (selector bits 0-2: X11 user, Wayland user, text console, greeter,
+// nobody at the computer).
+Seeds toolsRequestSeeds()
+{
+    namespace tools = proto::tools;
+    tools::ClientToHost list;
+    list.mutable_tool_list_request();
+    tools::ClientToHost tool;
+    tool.mutable_execute_tool()->set_tool_id(0);
+    tools::ClientToHost unknown_tool;
+    unknown_tool.mutable_execute_tool()->set_tool_id(-1);
+    tools::ClientToHost script;
+    script.mutable_execute_script()->set_script_id(2);
+    tools::ClientToHost destructive;
+    destructive.mutable_execute_script()->set_script_id(5);
+    tools::ClientToHost unknown_script;
+    unknown_script.mutable_execute_script()->set_script_id(6);
+    tools::ClientToHost empty;
+    return { { "list", records<tools::ClientToHost>({ { 0, list }, { 1, list }, { 2, list }, { 4, list } }) },
+             { "tools", records<tools::ClientToHost>(
+                            { { 0, tool }, { 0, tool }, { 0, unknown_tool }, { 2, tool }, { 3, tool } }) },
+             { "scripts", records<tools::ClientToHost>({ { 1, script },
+                                                         { 1, destructive },
+                                                         { 0, unknown_script },
+                                                         { 0, script },
+                                                         { 0, script },
+                                                         { 3, script },
+                                                         { 4, script } }) },
+             { "unhandled", records<tools::ClientToHost>({ { 0, empty } }) + recordOf(0, "\xff\xff") } };
+}
+
 // The service's messages to the tray (selector 0) and a desktop console's relayed ones (0x80 | channel).
 Seeds serviceToTraySeeds()
 {
@@ -701,6 +733,7 @@ const std::map<QString, std::function<Seeds()>> kTargets = {
     { "terminal_session", terminalSessionSeeds },
     { "system_info_request", systemInfoRequestSeeds },
     { "task_manager_request", taskManagerRequestSeeds },
+    { "tools_request", toolsRequestSeeds },
     { "service_to_tray", serviceToTraySeeds },
     { "tray_to_service", trayToServiceSeeds },
 };

@@ -114,6 +114,13 @@ TcpChannel* RelayPeer::takeChannel()
     return channel;
 }
 
+std::optional<std::chrono::steady_clock::time_point> RelayPeer::lastReceived() const
+{
+    if (!handshake_ || !handshake_->hasReceived())
+        return std::nullopt;
+    return handshake_->lastReceived();
+}
+
 void RelayPeer::onConnected()
 {
     if (message_.isEmpty())
@@ -162,6 +169,7 @@ void RelayPeer::onConnected()
 void RelayPeer::onGreetingSent()
 {
     Authenticator* authenticator = authenticator_.release();
+    handshake_ = authenticator;
     if (offer_.peer_info().legacy())
         channel_ = new TcpChannelLegacy(TcpChannel::Type::RELAY, std::move(socket_), authenticator, this);
     else
@@ -182,6 +190,7 @@ void RelayPeer::onGreetingSent()
     });
 
     LOG(INFO) << log_context_ << "Start authentication";
+    emit sig_authenticationStarted();
     channel_->doAuthentication();
 }
 

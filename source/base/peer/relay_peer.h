@@ -3,9 +3,11 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <asio/ip/tcp.hpp>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -39,10 +41,14 @@ public:
     const proto::router::ConnectionOffer& offer() const { return offer_; }
 
     bool hasChannel() const { return channel_ != nullptr; }
+    // When the console's latest handshake message arrived on the channel; nothing before its first.
+    std::optional<std::chrono::steady_clock::time_point> lastReceived() const;
     // The caller owns the channel; null when there is none (or it was taken).
     TcpChannel* takeChannel();
 
 signals:
+    // The greeting is out and the channel runs the console's handshake.
+    void sig_authenticationStarted();
     // The channel has authenticated the console and can be taken.
     void sig_connectionReady();
     // No value when resolving, connecting or the greeting failed; the channel's error code when the
@@ -66,6 +72,8 @@ private:
     asio::ip::tcp::resolver resolver_;
 
     TcpChannel* channel_ = nullptr;
+    // The channel's, while it runs the handshake.
+    QPointer<Authenticator> handshake_;
     const LogContext log_context_;
 
     Q_DISABLE_COPY_MOVE(RelayPeer)

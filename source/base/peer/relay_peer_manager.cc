@@ -2,6 +2,7 @@
 
 #include "base/logging/logging.h"
 #include "base/net/tcp_channel.h"
+#include "base/net/tcp_server.h"
 #include "base/peer/authenticator.h"
 #include "base/peer/relay_peer.h"
 
@@ -35,8 +36,9 @@ void RelayPeerManager::addConnectionOffer(const proto::router::ConnectionOffer& 
     RelayPeer* peer = new RelayPeer(authenticator, this);
     connect(peer, &RelayPeer::sig_connectionError, this, &RelayPeerManager::onRelayConnectionError);
     connect(peer, &RelayPeer::sig_connectionReady, this, &RelayPeerManager::onRelayConnectionReady);
+    connect(peer, &RelayPeer::sig_authenticationStarted, this, &RelayPeerManager::onAuthenticationStarted);
 
-    pending_.append({ peer, clock_() });
+    pending_.append({ peer, clock_(), std::nullopt });
     peer->start(offer);
 }
 
@@ -59,18 +61,42 @@ void RelayPeerManager::onTimer(Worker::TimePoint now)
 {
     for (auto it = pending_.begin(); it != pending_.end();)
     {
-        // Once a peer has its channel, the authenticator's own time-out bounds it.
         if (!it->peer->hasChannel() && now - it->start_time >= kConnectTimeout)
         {
             LOG(WARNING) << "Dropped relay connection stuck in the connect phase";
-            dropPeer(it->peer);
-            it = pending_.erase(it);
+        }
+        else if (it->peer->hasChannel() && isStalled(*it, now))
+        {
+            LOG(WARNING) << "Dropped relayed console whose handshake stalled";
         }
         else
         {
             ++it;
+            continue;
         }
+        dropPeer(it->peer);
+        it = pending_.erase(it);
     }
+}
+
+void RelayPeerManager::onAuthenticationStarted()
+{
+    for (PendingPeer& pending : pending_)
+    {
+        if (pending.peer == sender())
+            pending.handshake_start = clock_();
+    }
+}
+
+// static
+bool RelayPeerManager::isStalled(const PendingPeer& pending, TimePoint now)
+{
+    // A relayed console holds a pending slot as a direct one does: the same deadlines bound it.
+    const TimePoint start = pending.handshake_start.value_or(pending.start_time);
+    TimePoint last_heard = start;
+    if (const std::optional<std::chrono::steady_clock::time_point> received = pending.peer->lastReceived())
+        last_heard = std::max(start, TimePoint(*received));
+    return now - start >= TcpServer::kPendingTimeout || now - last_heard >= TcpServer::kMessageTimeout;
 }
 
 void RelayPeerManager::onRelayConnectionReady()

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/threading/worker.h"
@@ -18,8 +19,10 @@ class RelayPeer;
 class TcpChannel;
 
 // Turns the router's connection offers into authenticated console channels: one relay peer per
-// offer, at most 16 at a time, stuck ones dropped after 30 s, and the channels of the peers that
-// succeeded queued with their offers. Lives on a worker's thread and follows its tick.
+// offer, at most 16 at a time, and the channels of the peers that succeeded queued with their
+// offers. A peer stuck before its channel goes after 30 s; one whose console lets 3 s pass since the
+// start of the handshake or its previous message, or is still authenticating after 10 s, goes as a
+// direct console's would. Lives on a worker's thread and follows its tick.
 class RelayPeerManager : public QObject
 {
     Q_OBJECT
@@ -59,8 +62,13 @@ private:
     {
         RelayPeer* peer;
         TimePoint start_time;
+        // When the channel began the console's handshake; unset before.
+        std::optional<TimePoint> handshake_start;
     };
 
+    void onAuthenticationStarted();
+    // The console's handshake has run too long in all, or its console has been silent too long.
+    static bool isStalled(const PendingPeer& pending, TimePoint now);
     void cleanup();
     void dropPeer(RelayPeer* peer);
 

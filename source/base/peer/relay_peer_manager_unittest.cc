@@ -3,8 +3,11 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include "base/logging/log_capture_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
+#include "base/net/tcp_server.h"
 #include "base/peer/relay_peer_manager.h"
 #include "base/peer/relay_test_support.h"
 #include "base/peer/server_authenticator.h"
@@ -79,22 +82,93 @@ TEST_F(RelayPeerManagerTest, SeventeenthOfferIsRefusedAndStuckPeersAreDroppedAft
     });
 }
 
-TEST_F(RelayPeerManagerTest, PeerInAuthenticationIsLeftToTheAuthenticatorsTimeout)
+// Relayed consoles hold pending slots as direct ones do: one that stalls its handshake gives its slot
+// up after the same few seconds of silence, long before the authenticator's own limit.
+TEST_F(RelayPeerManagerTest, ConsolesThatStallTheirHandshakeGiveUpTheirSlot)
 {
     thread_.call([] {
         TestTicker ticker;
         FakeRelay silent_relay; // Takes the greeting, then never plays the console.
+        FakeRelay relay;
+        relay.setConsole({ kUser, SecureString(QString(kPassword)), 1 });
 
         RelayPeerManager manager(nullptr);
         manager.setClockForTesting(ticker.clock());
-        manager.addConnectionOffer(silent_relay.offer("silent", false), newAuthenticator());
-        ASSERT_TRUE(runUntilSettled([&] { return !silent_relay.connections().empty(); }));
-        ASSERT_TRUE(runUntilSettled([&] { return silent_relay.connections().front()->secret.has_value(); }));
+        int connected = 0;
+        QObject::connect(&manager, &RelayPeerManager::sig_newPeerConnected, [&] { ++connected; });
+        QList<QPointer<ServerAuthenticator>> silent;
+        for (int i = 0; i < RelayPeerManager::kMaxPendingPeers; ++i)
+        {
+            silent.append(newAuthenticator());
+            manager.addConnectionOffer(silent_relay.offer("silent " + std::to_string(i), false),
+                                       silent.last());
+        }
+        ASSERT_TRUE(runUntilSettled([&] {
+            int greeted = 0;
+            for (const auto& connection : silent_relay.connections())
+                greeted += connection->secret.has_value() ? 1 : 0;
+            return greeted == RelayPeerManager::kMaxPendingPeers;
+        }));
+        runSettledFor(100ms);
 
         ScopedLogCapture log(LOG_WARNING);
-        ticker.advance(31s);
+        ticker.advance(TcpServer::kMessageTimeout - 1ns);
         runSettledFor(100ms);
-        EXPECT_EQ(log.takeCount("Dropped relay connection"), 0);
+        EXPECT_EQ(log.takeCount("Dropped relayed console whose handshake stalled"), 0);
+        EXPECT_EQ(std::count_if(silent.cbegin(), silent.cend(), [](const auto& a) { return a.isNull(); }), 0);
+
+        ticker.advance(1ns);
+        EXPECT_EQ(log.takeCount("Dropped relayed console whose handshake stalled"),
+                  RelayPeerManager::kMaxPendingPeers);
+        ASSERT_TRUE(runUntilSettled([&] {
+            return std::all_of(silent.cbegin(), silent.cend(), [](const auto& a) { return a.isNull(); });
+        }));
+
+        // The slots are free again: a console that logs in gets one.
+        manager.addConnectionOffer(relay.offer("after the silent ones", false), newAuthenticator());
+        ASSERT_TRUE(runUntilSettled([&] { return connected == 1; }));
+        auto [channel, offer] = manager.takePendingConnection();
+        std::unique_ptr<TcpChannel> owned(channel);
+        EXPECT_EQ(offer.relay().secret(), "after the silent ones");
+    });
+}
+
+TEST_F(RelayPeerManagerTest, AConsoleThatNamedAUserAndStalledIsDroppedAfterItsLastMessage)
+{
+    thread_.call([] {
+        TestTicker ticker;
+        FakeRelay relay;
+        relay.setConsole({ kUser, SecureString(QString(kPassword)), 1 });
+        // The console stops reading once its Identify is out, so it never proves its password.
+        int sent = 0;
+        QObject::connect(&relay, &FakeRelay::sig_consoleStarted, [&sent](TcpChannel* channel) {
+            Authenticator* authenticator = channel->findChild<Authenticator*>();
+            ASSERT_NE(authenticator, nullptr);
+            QObject::connect(authenticator, &Authenticator::sig_outgoingMessage, channel, [&sent, channel] {
+                if (++sent == 2)
+                    channel->setPaused(true);
+            });
+        });
+
+        RelayPeerManager manager(nullptr);
+        manager.setClockForTesting(ticker.clock());
+        QPointer<ServerAuthenticator> authenticator = newAuthenticator();
+        manager.addConnectionOffer(relay.offer("stalls", false), authenticator);
+        ASSERT_TRUE(runUntilSettled(
+            [&] { return sent == 2 && authenticator && !authenticator->userName().empty(); }));
+        runSettledFor(200ms);
+        const auto identified = std::chrono::steady_clock::now();
+
+        // Its messages came in time, but the next one is late: the slot goes well before the limit
+        // for the whole handshake.
+        ScopedLogCapture log(LOG_WARNING);
+        ticker.advance(identified + TcpServer::kMessageTimeout - 1s - ticker.now());
+        runSettledFor(100ms);
+        EXPECT_FALSE(authenticator.isNull());
+        ticker.advance(1s);
+        EXPECT_EQ(log.takeCount("Dropped relayed console whose handshake stalled"), 1);
+        ASSERT_TRUE(runUntilSettled([&] { return authenticator.isNull(); }));
+        EXPECT_LT(ticker.now() - identified, TcpServer::kPendingTimeout);
     });
 }
 

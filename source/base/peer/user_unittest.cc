@@ -37,6 +37,9 @@ TEST(UserTest, UserNames)
         { QString::fromUtf8("Пётр"), true },
         { QString::fromUtf8("Straße٣"), true },
         { QString::fromUtf8("smile☺"), false },
+        // The account functions would end the name at the NUL; a line break would forge a log line.
+        { QString("alice") + QChar(0) + "x", false },
+        { "alice\n", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(User::isValidUserName(c.name), c.valid) << c.name.toStdString();

@@ -211,7 +211,8 @@ bool AgentProcessLauncher::launchAgentAsUser(const QString& user_name)
 {
     const QByteArray name = user_name.toUtf8();
     Account account;
-    if (name.isEmpty() || !lookUpUser(name, &account))
+    // The account functions would look up the name only up to a NUL in it.
+    if (name.isEmpty() || name.contains('\0') || !lookUpUser(name, &account))
     {
         LOG(ERROR) << log_ << "Unknown user:" << user_name;
         return false;

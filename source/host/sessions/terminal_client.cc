@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <security/pam_appl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,14 @@
 namespace host {
 
 namespace {
+
+// The system's account functions end a name at its first NUL ("alice<NUL>x" would log in as alice),
+// and no account name holds a line break or another control character.
+bool isAcceptableUserName(const QString& user_name)
+{
+    return std::none_of(user_name.cbegin(), user_name.cend(),
+                        [](QChar character) { return character.category() == QChar::Other_Control; });
+}
 
 struct ConversationData
 {
@@ -249,6 +258,11 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
     if (user_name.isEmpty())
     {
         LOG(ERROR) << log_ << "Empty user name";
+        return false;
+    }
+    if (!isAcceptableUserName(user_name))
+    {
+        LOG(WARNING) << log_ << "User name with a control character refused:" << user_name;
         return false;
     }
     // A network login to root, or to an account without a password, is never right, whatever the

@@ -50,12 +50,17 @@ bool run(const QString& program, const QStringList& arguments, const QByteArray&
            process.exitCode() == 0;
 }
 
-QByteArray credentials(const QString& user_name, const QByteArray& password)
+QByteArray credentials(const std::string& user_name, const QByteArray& password)
 {
     proto::terminal::ClientToHost message;
-    message.mutable_credentials()->set_user_name(user_name.toStdString());
+    message.mutable_credentials()->set_user_name(user_name);
     message.mutable_credentials()->set_password(password.toStdString());
     return base::serialize(message);
+}
+
+QByteArray credentials(const QString& user_name, const QByteArray& password)
+{
+    return credentials(user_name.toStdString(), password);
 }
 
 QByteArray input(const QByteArray& data, std::optional<std::pair<uint32_t, uint32_t>> size = std::nullopt)
@@ -455,6 +460,37 @@ TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
             console.send(credentials(test_case.user_name, test_case.password));
             EXPECT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
             ASSERT_TRUE(test_case.restore());
+        }
+
+        console.send(credentials(user_name_, kPassword));
+        console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
+        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        ASSERT_TRUE(console.waitOutput("ok-25")) << console.output().toStdString();
+        console.send(input("exit\n"));
+    });
+}
+
+// The account's name with its password, but a NUL and what follows or another control character in
+// the name: the system's account functions would see the account's name alone, so each is refused
+// rather than logged in. (A name that is not UTF-8 does not even parse.)
+TEST_F(TerminalClientTest, NamesWithControlCharactersAreRefused)
+{
+    thread_->call([this] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(login.channel);
+        auto client = std::make_unique<TerminalClient>(login.channel, nullptr);
+        client->start(QString(), 0);
+        TerminalConsole console(login.console.get());
+
+        const std::string name = user_name_.toStdString();
+        const std::string kNames[] = { name + std::string(1, '\0') + "x", name + '\n', name + "\x1b[0m",
+                                       name + "\xc2\x85" };
+        for (const std::string& refused : kNames)
+        {
+            SCOPED_TRACE(testing::PrintToString(refused));
+            console.send(credentials(refused, kPassword));
+            EXPECT_EQ(console.waitResult(), proto::terminal::Result::CODE_ACCESS_DENIED);
         }
 
         console.send(credentials(user_name_, kPassword));
