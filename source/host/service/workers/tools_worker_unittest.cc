@@ -502,6 +502,7 @@ TEST_F(ToolsWorkerTest, LaunchesAreRateLimitedAndChecked)
     EXPECT_FALSE(recorded("runuser").isEmpty());
 }
 
+// The stand-ins write a record under another name and rename it, so a record that exists is whole.
 bool waitForFile(const QString& path, std::chrono::milliseconds timeout = 30s)
 {
     return test::waitUntil([&] { return QFileInfo::exists(path); }, timeout);
@@ -520,7 +521,8 @@ TEST_F(ToolsWorkerTest, ScriptsRunThroughPkexecAsTheSeatUserAndTheUserSeesTheOut
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nid -u > " + records + "/xterm.uid\nenv | sort > " +
                                       records + "/xterm.env\nstat -c '%u %a' \"$file\" > " + records +
                                       "/xterm.stat\ncat \"$file\" > " + records +
-                                      "/xterm.output\nprintf '%s\\n' \"$@\" > " + records + "/xterm\n");
+                                      "/xterm.output\nprintf '%s\\n' \"$@\" > " + records + "/xterm.part\nmv " + records +
+                                      "/xterm.part " + records + "/xterm\n");
     writeProgram(bin_ + "/gnome-terminal", "touch " + records + "/gnome-terminal\n");
     const QString runtime = sandbox_.runtimeDir();
     QLocalServer wayland;
@@ -575,7 +577,8 @@ TEST_F(ToolsWorkerTest, AScriptThatPrintsWithoutEndIsEndedAtTheOutputLimit)
     // A script that never stops printing.
     writeProgram(bin_ + "/pkexec", "exec yes\n");
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nstat -c '%s' \"$file\" > " + records +
-                                      "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.tail\n");
+                                      "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.part\nmv " + records +
+                                      "/xterm.part " + records + "/xterm.tail\n");
     QLocalServer wayland;
     ASSERT_TRUE(wayland.listen(sandbox_.runtimeDir() + "/wayland-1")) << wayland.errorString().toStdString();
     startWorker();
