@@ -11,7 +11,9 @@
 #include <optional>
 
 #include "base/ipc/ipc_channel.h"
+#include "base/linux/process_files.h"
 #include "base/logging/logging.h"
+#include "base/process/process_util.h"
 
 namespace host {
 
@@ -97,7 +99,18 @@ bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service
 bool isParentServiceAtOtherEnd(const base::IpcChannel& channel)
 {
     const uint32_t parent = static_cast<uint32_t>(getppid());
-    if (channel.peerUserId() != 0 || channel.peerProcessId() != parent)
+    // A terminal agent's parent is its login session, a root process that the service started; a
+    // process of the user's never runs with root's real user id.
+    bool parent_is_root = false;
+    for (const QByteArray& line : base::ProcessFiles::read(static_cast<pid_t>(parent), "/status").split('\n'))
+    {
+        if (line.startsWith("Uid:"))
+            parent_is_root = line.mid(4).simplified().split(' ').value(0) == "0";
+    }
+    const bool started_by_peer =
+        channel.peerProcessId() == parent ||
+        (parent_is_root && channel.peerProcessId() == base::ProcessUtil::parentProcessId(parent));
+    if (channel.peerUserId() != 0 || !started_by_peer)
     {
         LOG(ERROR) << "IPC server is not the service that started this process (pid:"
                    << channel.peerProcessId() << "uid:" << channel.peerUserId() << "parent:" << parent << ")";
