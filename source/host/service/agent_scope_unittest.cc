@@ -202,11 +202,12 @@ TEST(AgentScopeTest, AgentsAndTheirJobsOutliveTheServicesControlGroup)
         const std::string user = host.userName().toStdString();
 
         // systemd-run --scope as systemd has it: the caller in a control group of its own first,
-        // then the command in its place.
+        // then the command in its place. Transient services (the desktop agent's) are not started.
         ASSERT_TRUE(
             writeWhole(programs.filePath("systemd-run"),
                        QString("#!/bin/sh\n"
                                "echo \"$*\" >> %1/calls\n"
+                               "case \" $* \" in *\" --scope \"*) ;; *) exit 0 ;; esac\n"
                                "while [ $# -gt 0 ]; do\n"
                                "    case \"$1\" in --) shift; break ;; -*) shift ;; *) break ;; esac\n"
                                "done\n"
