@@ -129,8 +129,7 @@ int startAsAccount(char** argv, bool terminal)
     const std::optional<UserAccount> account = UserAccount::lookUp(user_name);
     if (!account || account->uid == 0)
     {
-        LOG(ERROR) << "An agent started as root needs an account other than root to become, not:"
-                   << user_name.c_str();
+        LOG(ERROR) << "An agent cannot become the account:" << user_name.c_str();
         return 1;
     }
     const std::string remote_host = qEnvironmentVariable(kAgentRemoteHostVariable).toStdString();
@@ -175,7 +174,7 @@ int runAgent(int& argc, char** argv, const char* type)
         LOG(ERROR) << "Environment variable" << kChannelIdVariable << "is not set";
         return 1;
     }
-    if (!desktop && geteuid() == 0)
+    if (!desktop && geteuid() == 0 && qEnvironmentVariableIsSet(kAgentUserVariable))
         return startAsAccount(argv, terminal);
 
     qputenv("QT_EVENT_DISPATCHER_CORE_FOUNDATION", "1");

@@ -11,7 +11,7 @@ inline constexpr char kAgentRemoteHostVariable[] = "TELVO_AGENT_REMOTE_HOST";
 
 // The entry of the agent processes that the service starts with "--agent" and |type| ("desktop",
 // "file" or "terminal"). Returns the process exit code: 1 for any other type and for a file or
-// terminal agent without its channel id, or started as root without an account to become.
+// terminal agent without its channel id or with an account it cannot become.
 int runAgent(int& argc, char** argv, const char* type);
 
 } // namespace host

@@ -11,7 +11,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,10 +197,6 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
         QProcess other_agent;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TELVO_IPC_CHANNEL_ID", channel_name);
-        // Started as root it becomes the account first, as an agent in a scope of its own does.
-        const passwd* account = getpwuid(login.uid());
-        ASSERT_TRUE(account);
-        environment.insert("TELVO_AGENT_USER", QString::fromLocal8Bit(account->pw_name));
         // A root process would log into the system's log directory.
         environment.insert("TELVO_LOG_TO_FILE", "0");
         other_agent.setProcessEnvironment(environment);

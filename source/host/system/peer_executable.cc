@@ -96,20 +96,30 @@ bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service
     return true;
 }
 
+namespace {
+
+// A terminal agent's parent is its login session: a root process that the service started from its
+// own executable. A process of the user's never runs with root's real user id, and the link to a
+// root process's executable is closed to the user: the program it was started as must do.
+bool isLoginSession(uint32_t pid)
+{
+    bool root = false;
+    for (const QByteArray& line : base::ProcessFiles::read(static_cast<pid_t>(pid), "/status").split('\n'))
+    {
+        if (line.startsWith("Uid:"))
+            root = line.mid(4).simplified().split(' ').value(0) == "0";
+    }
+    return root && startedProgram(pid) == canonical(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
 bool isParentServiceAtOtherEnd(const base::IpcChannel& channel)
 {
     const uint32_t parent = static_cast<uint32_t>(getppid());
-    // A terminal agent's parent is its login session, a root process that the service started; a
-    // process of the user's never runs with root's real user id.
-    bool parent_is_root = false;
-    for (const QByteArray& line : base::ProcessFiles::read(static_cast<pid_t>(parent), "/status").split('\n'))
-    {
-        if (line.startsWith("Uid:"))
-            parent_is_root = line.mid(4).simplified().split(' ').value(0) == "0";
-    }
     const bool started_by_peer =
         channel.peerProcessId() == parent ||
-        (parent_is_root && channel.peerProcessId() == base::ProcessUtil::parentProcessId(parent));
+        (channel.peerProcessId() == base::ProcessUtil::parentProcessId(parent) && isLoginSession(parent));
     if (channel.peerUserId() != 0 || !started_by_peer)
     {
         LOG(ERROR) << "IPC server is not the service that started this process (pid:"
