@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/application/core_application.h"
 #include "base/linux/session_util.h"
@@ -14,6 +18,7 @@
 #include "base/version_constants.h"
 #include "host/agents/file_agent.h"
 #include "host/agents/terminal_agent.h"
+#include "host/agents/terminal_login_session.h"
 #include "host/audio/pulse_server_environment.h"
 #include "host/desktop/desktop_environment.h"
 #include "host/desktop_agent/workers/audio_worker.h"
@@ -21,6 +26,9 @@
 #include "host/desktop_agent/workers/input_worker.h"
 #include "host/desktop_agent/workers/screen_worker.h"
 #include "host/host_utils.h"
+#include "host/system/user_account.h"
+
+extern char** environ;
 
 namespace host {
 
@@ -102,20 +110,49 @@ int runDesktopAgent(base::CoreApplication& application)
     return application.exec(base::CoreApplication::Loop::QT);
 }
 
-template <typename Agent> int runSessionAgent(base::CoreApplication& application)
+template <typename Agent> int runSessionAgent(base::CoreApplication& application, const QString& channel_id)
 {
     HostUtils::printDebugInfo(0);
-
-    const QString channel_id = qEnvironmentVariable(kChannelIdVariable);
-    if (channel_id.isEmpty())
-    {
-        LOG(ERROR) << "Environment variable" << kChannelIdVariable << "is not set";
-        return 1;
-    }
 
     Agent agent;
     agent.start(channel_id);
     return application.exec(base::CoreApplication::Loop::QT);
+}
+
+// Started as root, in a scope of its own or for a terminal's login session, a file or terminal agent
+// becomes its account right away, with one thread and nothing loaded yet: the terminal's inside the
+// login session, as a child; the file agent in this process. The agent proper is executed afresh as
+// the account.
+int startAsAccount(char** argv, bool terminal)
+{
+    const std::string user_name = qEnvironmentVariable(kAgentUserVariable).toStdString();
+    const std::optional<UserAccount> account = UserAccount::lookUp(user_name);
+    if (!account || account->uid == 0)
+    {
+        LOG(ERROR) << "An agent cannot become the account:" << user_name.c_str();
+        return 1;
+    }
+    const std::string remote_host = qEnvironmentVariable(kAgentRemoteHostVariable).toStdString();
+
+    std::vector<std::string> environment;
+    for (char** variable = environ; variable && *variable; ++variable)
+    {
+        const std::string_view entry(*variable);
+        if (!entry.starts_with(std::string(kAgentUserVariable) + '=') &&
+            !entry.starts_with(std::string(kAgentRemoteHostVariable) + '='))
+        {
+            environment.emplace_back(entry);
+        }
+    }
+
+    if (terminal)
+        return TerminalLoginSession(*account, remote_host).run(argv[0], argv, std::move(environment));
+
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    account->execute(argv[0], argv, envp.data());
 }
 
 } // namespace
@@ -131,6 +168,15 @@ int runAgent(int& argc, char** argv, const char* type)
         return 1;
     }
 
+    const QString channel_id = qEnvironmentVariable(kChannelIdVariable);
+    if (!desktop && channel_id.isEmpty())
+    {
+        LOG(ERROR) << "Environment variable" << kChannelIdVariable << "is not set";
+        return 1;
+    }
+    if (!desktop && geteuid() == 0 && qEnvironmentVariableIsSet(kAgentUserVariable))
+        return startAsAccount(argv, terminal);
+
     qputenv("QT_EVENT_DISPATCHER_CORE_FOUNDATION", "1");
 
     // The file and terminal agents keep their channel on the main thread, which needs asio.
@@ -143,8 +189,8 @@ int runAgent(int& argc, char** argv, const char* type)
     if (desktop)
         return runDesktopAgent(application);
     if (file)
-        return runSessionAgent<FileAgent>(application);
-    return runSessionAgent<TerminalAgent>(application);
+        return runSessionAgent<FileAgent>(application, channel_id);
+    return runSessionAgent<TerminalAgent>(application, channel_id);
 }
 
 } // namespace host

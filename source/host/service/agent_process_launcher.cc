@@ -1,8 +1,6 @@
 #include "host/service/agent_process_launcher.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +20,10 @@
 #include "base/ipc/ipc_server.h"
 #include "base/logging/logging.h"
 #include "base/process/process_util.h"
+#include "host/agents/agent_main.h"
+#include "host/service/agent_scope.h"
 #include "host/system/peer_executable.h"
+#include "host/system/user_account.h"
 
 extern char** environ;
 
@@ -41,54 +43,15 @@ QString agentExecutable()
                                               : g_executable_for_testing;
 }
 
-struct Account
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-    std::string home;
-    std::vector<gid_t> groups;
-};
-
-bool lookUpUser(const QByteArray& name, Account* account)
-{
-    long buffer_size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::string buffer(static_cast<size_t>(buffer_size > 0 ? buffer_size : 16384), '\0');
-
-    passwd entry;
-    passwd* result = nullptr;
-    while (getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &result) == ERANGE)
-        buffer.resize(buffer.size() * 2);
-    if (!result)
-        return false;
-
-    account->uid = entry.pw_uid;
-    account->gid = entry.pw_gid;
-    account->home = entry.pw_dir && entry.pw_dir[0] ? entry.pw_dir : "/";
-
-    int count = 32;
-    for (;;)
-    {
-        account->groups.resize(static_cast<size_t>(count));
-        const int capacity = count;
-        if (getgrouplist(entry.pw_name, entry.pw_gid, account->groups.data(), &count) >= 0)
-            break;
-        if (count <= capacity)
-            count = capacity * 2;
-    }
-    account->groups.resize(static_cast<size_t>(count));
-    return true;
-}
-
 // The agent gets only what it needs of the service's environment: the service's may hold settings
 // of root's that the account must not see.
-std::vector<std::string> agentEnvironment(const Account& account, const std::string& user_name,
-                                          const std::string& channel_id)
+std::vector<std::string> agentEnvironment(const UserAccount& account, const std::string& channel_id)
 {
     std::vector<std::string> environment = {
         kDefaultPath,
         "HOME=" + account.home,
-        "USER=" + user_name,
-        "LOGNAME=" + user_name,
+        "USER=" + account.name,
+        "LOGNAME=" + account.name,
         std::string(kChannelIdVariable) + '=' + channel_id,
     };
     const std::string runtime_dir = "/run/user/" + std::to_string(account.uid);
@@ -106,8 +69,10 @@ std::vector<std::string> agentEnvironment(const Account& account, const std::str
     return environment;
 }
 
-// Only async-signal-safe calls from here on: the parent has other threads.
-[[noreturn]] void runChild(const Account& account, const char* program, char* const* argv, char* const* envp)
+// Only async-signal-safe calls from here on: the parent has other threads. A child that switches
+// later itself (|account| null) stays root until the agent's own start.
+[[noreturn]] void runChild(const UserAccount* account, const char* program, char* const* argv,
+                           char* const* envp)
 {
     sigset_t none;
     sigemptyset(&none);
@@ -117,12 +82,7 @@ std::vector<std::string> agentEnvironment(const Account& account, const std::str
     for (int signal_number : { SIGPIPE, SIGHUP, SIGINT, SIGTERM, SIGCHLD })
         sigaction(signal_number, &default_action, nullptr);
 
-    if (setsid() < 0 || setgroups(account.groups.size(), account.groups.data()) != 0 ||
-        setgid(account.gid) != 0 || setuid(account.uid) != 0)
-    {
-        _exit(kExitFailure);
-    }
-    if (chdir(account.home.c_str()) != 0 && chdir("/") != 0)
+    if (setsid() < 0)
         _exit(kExitFailure);
     // The service's standard streams are its log: the user's process must not write into it, nor
     // read what the service is given.
@@ -139,17 +99,21 @@ std::vector<std::string> agentEnvironment(const Account& account, const std::str
         _exit(kExitFailure);
     umask(AgentProcessLauncher::kAgentUmask);
 
+    if (account)
+        account->execute(program, argv, envp);
+    if (chdir("/") != 0)
+        _exit(kExitFailure);
     execve(program, argv, envp);
     _exit(kExitFailure);
 }
 
-bool tryReap(pid_t pid)
+bool tryReap(pid_t pid, int* status = nullptr)
 {
     if (pid <= 0)
         return true;
     pid_t result;
     do
-        result = waitpid(pid, nullptr, WNOHANG);
+        result = waitpid(pid, status, WNOHANG);
     while (result < 0 && errno == EINTR);
     // ECHILD: somebody else collected it already.
     return result == pid || (result < 0 && errno == ECHILD);
@@ -182,7 +146,7 @@ void AgentProcessLauncher::setExecutableForTesting(const QString& path)
     g_executable_for_testing = path;
 }
 
-bool AgentProcessLauncher::startIpcServer()
+bool AgentProcessLauncher::startIpcServer(const QString& user_name)
 {
     if (ipc_server_)
     {
@@ -195,8 +159,13 @@ bool AgentProcessLauncher::startIpcServer()
     connect(ipc_server_, &base::IpcServer::sig_newConnection, this, &AgentProcessLauncher::sig_newConnection);
     connect(ipc_server_, &base::IpcServer::sig_errorOccurred, this, &AgentProcessLauncher::sig_errorOccurred);
 
-    // Any user's process may connect; only the agent started here passes isOwnAgent().
-    if (!ipc_server_->start(channel_id_, base::IpcServer::AccessMode::INTERACTIVE_USER))
+    // Only the agent started here passes isOwnAgent(); the server admits the account's processes, or
+    // without one the console user's and the service's children.
+    const bool specific_user = !user_name.isEmpty();
+    if (!ipc_server_->start(channel_id_,
+                            specific_user ? base::IpcServer::AccessMode::SPECIFIC_USER
+                                          : base::IpcServer::AccessMode::INTERACTIVE_USER,
+                            user_name))
     {
         LOG(ERROR) << log_ << "Failed to start IPC server:" << channel_id_;
         closeIpcServer();
@@ -207,29 +176,40 @@ bool AgentProcessLauncher::startIpcServer()
     return true;
 }
 
-bool AgentProcessLauncher::launchAgentAsUser(const QString& user_name)
+bool AgentProcessLauncher::launchAgentAsUser(const QString& user_name, const QString& remote_host)
 {
-    const QByteArray name = user_name.toUtf8();
-    Account account;
-    // The account functions would look up the name only up to a NUL in it.
-    if (name.isEmpty() || name.contains('\0') || !lookUpUser(name, &account))
+    const std::optional<UserAccount> account = UserAccount::lookUp(user_name.toUtf8().toStdString());
+    if (!account)
     {
         LOG(ERROR) << log_ << "Unknown user:" << user_name;
         return false;
     }
 
     // Everything the child needs is built here: after the fork only system calls remain.
-    const std::vector<std::string> environment =
-        agentEnvironment(account, name.toStdString(), channel_id_.toStdString());
+    std::vector<std::string> arguments = AgentScope::commandPrefix(agent_type_, account->name, log_);
+    const std::string program = QFile::encodeName(agentExecutable()).toStdString();
+    arguments.insert(arguments.end(), { program, "--agent", agent_type_ });
+
+    std::vector<std::string> environment = agentEnvironment(*account, channel_id_.toStdString());
+    // A terminal's login session is opened as root, and systemd-run needs root too: the agent then
+    // starts as root and switches to the account itself, before anything else.
+    login_session_ = strcmp(agent_type_, "terminal") == 0;
+    const bool switches_itself = login_session_ || arguments.front() != program;
+    if (switches_itself)
+    {
+        environment.push_back(std::string(kAgentUserVariable) + '=' + account->name);
+        if (!remote_host.isEmpty())
+            environment.push_back(std::string(kAgentRemoteHostVariable) + '=' + remote_host.toStdString());
+    }
+
     std::vector<char*> envp;
     for (const std::string& variable : environment)
         envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
-
-    std::string program = QFile::encodeName(agentExecutable()).toStdString();
-    std::string agent_option = "--agent";
-    std::string agent_value = agent_type_;
-    char* const argv[] = { program.data(), agent_option.data(), agent_value.data(), nullptr };
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const pid_t pid = fork();
     if (pid < 0)
@@ -238,10 +218,10 @@ bool AgentProcessLauncher::launchAgentAsUser(const QString& user_name)
         return false;
     }
     if (pid == 0)
-        runChild(account, program.c_str(), argv, envp.data());
+        runChild(switches_itself ? nullptr : &*account, argv.front(), argv.data(), envp.data());
 
     agent_pid_ = pid;
-    agent_uid_ = account.uid;
+    agent_uid_ = account->uid;
     return true;
 }
 
@@ -289,8 +269,16 @@ void AgentProcessLauncher::dropChannel(base::IpcChannel* channel)
 
 void AgentProcessLauncher::reapExited()
 {
-    if (agent_pid_ > 0 && tryReap(agent_pid_))
-        agent_pid_ = -1;
+    int status = 0;
+    if (agent_pid_ <= 0 || !tryReap(agent_pid_, &status))
+        return;
+    // An agent that could not start (systemd-run, the login session, the switch to the user) says
+    // so only through its status.
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        LOG(WARNING) << log_ << "Agent process ended with status" << WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        LOG(WARNING) << log_ << "Agent process ended by signal" << WTERMSIG(status);
+    agent_pid_ = -1;
 }
 
 bool AgentProcessLauncher::isOwnAgent(const base::IpcChannel* channel) const
@@ -303,14 +291,20 @@ bool AgentProcessLauncher::isOwnAgent(const base::IpcChannel* channel) const
                    << "expected:" << peer.own_path << ")";
         return false;
     }
-    if (base::ProcessUtil::parentProcessId(pid) != base::ProcessUtil::currentProcessId())
+    // A terminal's agent is the child of its login session, which is the service's child; the pid of
+    // that unreaped child cannot be anybody else's.
+    const base::ProcessUtil::ProcessId parent = base::ProcessUtil::parentProcessId(pid);
+    const bool under_login_session =
+        login_session_ && agent_pid_ > 0 && parent == static_cast<base::ProcessUtil::ProcessId>(agent_pid_);
+    if (parent != base::ProcessUtil::currentProcessId() && !under_login_session)
     {
         LOG(ERROR) << log_ << "IPC client is not our child (pid:" << pid << ")";
         return false;
     }
     // Another child of the service (an agent of another session) runs the same executable; only the
     // one started here, as this session's user, is this session's agent.
-    if (agent_pid_ <= 0 || static_cast<pid_t>(pid) != agent_pid_ || channel->peerUserId() != agent_uid_)
+    const bool own_pid = under_login_session || (agent_pid_ > 0 && static_cast<pid_t>(pid) == agent_pid_);
+    if (!own_pid || channel->peerUserId() != agent_uid_)
     {
         LOG(ERROR) << log_ << "IPC client is not the agent of this session (pid:" << pid
                    << "uid:" << channel->peerUserId() << ")";

@@ -19,7 +19,9 @@ namespace host {
 // Brings up the agent of one session: a per-session IPC server, and "telvo_host --agent <type>" as a
 // child of the service switched to a user, with nothing of the service's own (an explicit small
 // environment, the user's groups, the usual umask, the standard streams on /dev/null, no other
-// descriptor).
+// descriptor). Where systemd runs the agent starts in a scope of its own (AgentScope); a terminal
+// agent runs inside a login session (TerminalLoginSession), whose process is the service's child
+// and the agent's parent. Either starts as root and switches to the user itself.
 // Only that child may take the channel; whoever else connects is dropped. The child is collected
 // once it ends: on reapExited() and, at the latest, after the launcher is gone.
 class AgentProcessLauncher final : public QObject
@@ -35,12 +37,14 @@ public:
     AgentProcessLauncher(const char* agent_type, const base::LogContext& log, QObject* parent);
     ~AgentProcessLauncher() final;
 
-    // Listens on a fresh channel name; sig_newConnection tells of a connection. False when it could
-    // not listen (logged) or listens already.
-    bool startIpcServer();
-    // Starts the agent as |user_name| on the server's channel name. False when it could not start
-    // (logged); a child that cannot switch to the user or start the executable exits with status 127.
-    bool launchAgentAsUser(const QString& user_name);
+    // Listens on a fresh channel name for the processes of |user_name| (none: of the console's
+    // user and the service's children); sig_newConnection tells of a connection. False when it
+    // could not listen (logged) or listens already.
+    bool startIpcServer(const QString& user_name = QString());
+    // Starts the agent as |user_name| on the server's channel name; |remote_host|, the console's
+    // address, goes into the login records. False when it could not start (logged); a child that
+    // cannot switch to the user or start the executable exits with status 127.
+    bool launchAgentAsUser(const QString& user_name, const QString& remote_host = QString());
 
     // The connection of this launcher's agent, made a child of |owner|, or null while none has come.
     // Every other pending connection is dropped. Once the agent's is taken the server is closed.
@@ -49,7 +53,7 @@ public:
     // Closes the server, and every connection still queued, without a signal more.
     void closeIpcServer();
 
-    // Collects the agent if it has ended, without waiting for it.
+    // Collects the agent (or its login session) if it has ended, without waiting for it.
     void reapExited();
 
     // The agent is this executable; by default the service's own.
@@ -69,6 +73,8 @@ private:
     QString channel_id_;
     pid_t agent_pid_ = -1;
     uid_t agent_uid_ = 0;
+    // |agent_pid_| is the login session around the agent, not the agent.
+    bool login_session_ = false;
 };
 
 } // namespace host

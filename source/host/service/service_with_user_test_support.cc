@@ -106,12 +106,15 @@ bool ServiceWithUser::fail(const std::string& what)
     return false;
 }
 
-bool ServiceWithUser::startService(mode_t service_umask)
+bool ServiceWithUser::startService(mode_t service_umask, const QString& programs)
 {
     if (!ready())
         return false;
+    QProcessEnvironment environment = launcher_.environment();
+    if (!programs.isEmpty())
+        environment.insert("PATH", programs + ":" + environment.value("PATH"));
     const mode_t test_umask = umask(service_umask);
-    service_ = std::make_unique<ServiceChild>(launcher_.environment());
+    service_ = std::make_unique<ServiceChild>(environment);
     umask(test_umask);
     if (!service_->waitStarted())
         return fail("service start: " + service_->log().toStdString());

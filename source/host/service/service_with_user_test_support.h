@@ -34,8 +34,9 @@ public:
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Starts the service with the process umask |service_umask|; nobody is logged on yet.
-    bool startService(mode_t service_umask = 022);
+    // Starts the service with the process umask |service_umask|, and |programs| (stand-ins) searched
+    // first on its PATH; nobody is logged on yet.
+    bool startService(mode_t service_umask = 022, const QString& programs = QString());
     // Makes the account the active user of a graphical session and connects its tray.
     bool logOn();
     // Gives the account a password, for the sessions that log in as it.

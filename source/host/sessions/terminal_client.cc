@@ -285,14 +285,15 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
     connect(launcher_, &AgentProcessLauncher::sig_newConnection, this, &TerminalClient::onIpcNewConnection);
     connect(launcher_, &AgentProcessLauncher::sig_errorOccurred, this, &TerminalClient::onIpcErrorOccurred);
     LOG(INFO) << log_ << "Starting IPC server for terminal session";
-    if (!launcher_->startIpcServer())
+    // The agent is no child of the service but of its login session.
+    if (!launcher_->startIpcServer(user_name))
     {
         LOG(ERROR) << log_ << "Unable to start IPC server";
         dropLauncher();
         return false;
     }
     LOG(INFO) << log_ << "Starting terminal agent process for user:" << user_name;
-    if (!launcher_->launchAgentAsUser(user_name))
+    if (!launcher_->launchAgentAsUser(user_name, address()))
     {
         LOG(ERROR) << log_ << "Unable to launch agent process";
         dropLauncher();

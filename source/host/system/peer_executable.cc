@@ -11,7 +11,9 @@
 #include <optional>
 
 #include "base/ipc/ipc_channel.h"
+#include "base/linux/process_files.h"
 #include "base/logging/logging.h"
+#include "base/process/process_util.h"
 
 namespace host {
 
@@ -94,10 +96,31 @@ bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service
     return true;
 }
 
+namespace {
+
+// A terminal agent's parent is its login session: a root process that the service started from its
+// own executable. A process of the user's never runs with root's real user id, and the link to a
+// root process's executable is closed to the user: the program it was started as must do.
+bool isLoginSession(uint32_t pid)
+{
+    bool root = false;
+    for (const QByteArray& line : base::ProcessFiles::read(static_cast<pid_t>(pid), "/status").split('\n'))
+    {
+        if (line.startsWith("Uid:"))
+            root = line.mid(4).simplified().split(' ').value(0) == "0";
+    }
+    return root && startedProgram(pid) == canonical(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
 bool isParentServiceAtOtherEnd(const base::IpcChannel& channel)
 {
     const uint32_t parent = static_cast<uint32_t>(getppid());
-    if (channel.peerUserId() != 0 || channel.peerProcessId() != parent)
+    const bool started_by_peer =
+        channel.peerProcessId() == parent ||
+        (channel.peerProcessId() == base::ProcessUtil::parentProcessId(parent) && isLoginSession(parent));
+    if (channel.peerUserId() != 0 || !started_by_peer)
     {
         LOG(ERROR) << "IPC server is not the service that started this process (pid:"
                    << channel.peerProcessId() << "uid:" << channel.peerUserId() << "parent:" << parent << ")";

@@ -37,8 +37,9 @@ struct PeerExecutable
 bool isServiceAtOtherEnd(const base::IpcChannel& channel, const QString& service_path = QString());
 
 // Whether the server at the other end of a client |channel| is the service that started this
-// process: root, and this process's parent. A session agent is forked by the service itself, so
-// its parent is a stronger mark than any executable. Logs why when it is not.
+// process: root, and this process's parent, or its grandparent through a root parent (the login
+// session around a terminal agent). A session agent is forked by the service itself, so its
+// ancestry is a stronger mark than any executable. Logs why when it is not.
 bool isParentServiceAtOtherEnd(const base::IpcChannel& channel);
 
 } // namespace host

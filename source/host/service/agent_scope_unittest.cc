@@ -1,0 +1,320 @@
+#include "host/service/agent_scope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <lastlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utmpx.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/codec/zstd_stream_decoder_test_support.h"
+#include "base/strings/serialization.h"
+#include "base/threading/threading_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "host/sessions/file_transfer_console_test_support.h"
+#include "proto/file_transfer.pb.h"
+#include "proto/peer.pb.h"
+#include "proto/terminal.pb.h"
+#include "testing/core_application.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTimeout = 60s;
+
+bool writeWhole(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A control-group tree of the test's own in the unified hierarchy: the service's group, and the
+// scopes the stand-in of systemd-run makes beside it. Whatever is left in it is killed at the end.
+class CgroupTree
+{
+public:
+    CgroupTree()
+    {
+        for (const QByteArray& line : readWhole("/proc/self/mounts").split('\n'))
+        {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 2 && fields[2] == "cgroup2")
+                hierarchy_ = QString::fromLocal8Bit(fields[1]);
+        }
+        const QString name = QString("telvo-scope-test-%1").arg(getpid());
+        if (!hierarchy_.isEmpty() && QDir(hierarchy_).mkpath(name + "/service"))
+            root_ = hierarchy_ + "/" + name;
+    }
+
+    ~CgroupTree()
+    {
+        if (root_.isEmpty())
+            return;
+        const QStringList groups = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& group : groups)
+            writeWhole(root_ + "/" + group + "/cgroup.kill", "1");
+        for (const QString& group : groups)
+        {
+            test::waitUntil([&] { return readWhole(root_ + "/" + group + "/cgroup.procs").isEmpty(); },
+                            kTimeout);
+            QDir(root_).rmdir(group);
+        }
+        QDir(hierarchy_).rmdir(QFileInfo(root_).fileName());
+    }
+
+    bool ready() const { return !root_.isEmpty(); }
+    const QString& root() const { return root_; }
+    QString service() const { return root_ + "/service"; }
+    // As /proc/<pid>/cgroup names it.
+    QString relative(const QString& path) const { return path.mid(hierarchy_.size()); }
+
+    static QString of(pid_t pid)
+    {
+        for (const QByteArray& line : readWhole(QString("/proc/%1/cgroup").arg(pid)).split('\n'))
+        {
+            if (line.startsWith("0::"))
+                return QString::fromLocal8Bit(line.mid(3));
+        }
+        return QString();
+    }
+
+private:
+    QString hierarchy_;
+    QString root_;
+};
+
+// The console's end of a terminal: results, and the shell's output decompressed as one stream.
+class TerminalReader
+{
+public:
+    explicit TerminalReader(testing_support::ScriptedConsole* console) : console_(console) {}
+
+    void send(const proto::terminal::ClientToHost& message) { console_->send(0, base::serialize(message)); }
+
+    void type(const QByteArray& text)
+    {
+        proto::terminal::ClientToHost message;
+        message.mutable_data()->set_data(text.toStdString());
+        send(message);
+    }
+
+    bool waitFor(const std::function<bool()>& condition)
+    {
+        return test::processEventsUntil(
+            [&] {
+                for (const auto& message : console_->takeMessages())
+                {
+                    proto::terminal::HostToClient parsed;
+                    if (!parsed.ParseFromArray(message.data.constData(),
+                                               static_cast<int>(message.data.size())))
+                        continue;
+                    if (parsed.has_result())
+                        results.append(parsed.result().code());
+                    if (parsed.has_data())
+                        output += QByteArray::fromStdString(decoder_.feed(parsed.data().data()).value_or(""));
+                }
+                return condition();
+            },
+            kTimeout);
+    }
+
+    QList<proto::terminal::Result::Code> results;
+    QByteArray output;
+
+private:
+    testing_support::ScriptedConsole* console_;
+    base::ZstdStreamDecoder decoder_;
+};
+
+// Running, not merely a zombie that nobody has collected yet.
+bool runs(pid_t pid)
+{
+    const QByteArray stat = readWhole(QString("/proc/%1/stat").arg(pid));
+    const qsizetype end_of_name = stat.lastIndexOf(')');
+    return end_of_name > 0 && stat.size() > end_of_name + 2 && stat[end_of_name + 2] != 'Z' &&
+           stat[end_of_name + 2] != 'X';
+}
+
+struct LoginRecord
+{
+    short type = 0;
+    std::string user;
+    std::string line;
+    std::string host;
+};
+
+std::vector<LoginRecord> recordsOf(const char* path)
+{
+    std::vector<LoginRecord> records;
+    const QByteArray content = readWhole(path);
+    for (qsizetype offset = 0; offset + qsizetype(sizeof(utmpx)) <= content.size(); offset += sizeof(utmpx))
+    {
+        utmpx record;
+        memcpy(&record, content.constData() + offset, sizeof(record));
+        records.push_back({ record.ut_type,
+                            std::string(record.ut_user, strnlen(record.ut_user, sizeof(record.ut_user))),
+                            std::string(record.ut_line, strnlen(record.ut_line, sizeof(record.ut_line))),
+                            std::string(record.ut_host, strnlen(record.ut_host, sizeof(record.ut_host))) });
+    }
+    return records;
+}
+
+// The real service, started as systemd would start it (in a control group of its own, systemd
+// running), with a stand-in of systemd-run that makes a real scope beside it. A console opens a
+// terminal as a test account, whose shell leaves a job in the background, and a file transfer;
+// then the service's control group is ended the way systemd stops the unit. The job lives on;
+// the terminal's login session was opened through PAM, with its records in utmp, wtmp and lastlog,
+// and is closed once its agent has lost the service.
+TEST(AgentScopeTest, AgentsAndTheirJobsOutliveTheServicesControlGroup)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        CgroupTree cgroups;
+        ASSERT_TRUE(cgroups.ready()) << "no writable cgroup2 hierarchy";
+        QTemporaryDir programs;
+        ASSERT_TRUE(programs.isValid());
+        ASSERT_EQ(chmod(QFile::encodeName(programs.path()).constData(), 0755), 0);
+
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        constexpr char kPassword[] = "s0me pass";
+        ASSERT_TRUE(host.setPassword(kPassword));
+        const std::string user = host.userName().toStdString();
+
+        // systemd-run --scope as systemd has it: the caller in a control group of its own first,
+        // then the command in its place. Transient services (the desktop agent's) are not started.
+        ASSERT_TRUE(
+            writeWhole(programs.filePath("systemd-run"),
+                       QString("#!/bin/sh\n"
+                               "echo \"$*\" >> %1/calls\n"
+                               "case \" $* \" in *\" --scope \"*) ;; *) exit 0 ;; esac\n"
+                               "while [ $# -gt 0 ]; do\n"
+                               "    case \"$1\" in --) shift; break ;; -*) shift ;; *) break ;; esac\n"
+                               "done\n"
+                               "mkdir %2/run-$$.scope && echo $$ > %2/run-$$.scope/cgroup.procs || exit 1\n"
+                               "exec \"$@\"\n")
+                           .arg(programs.path(), cgroups.root())
+                           .toUtf8()));
+        ASSERT_TRUE(writeWhole(programs.filePath("pam-marker"),
+                               QString("#!/bin/sh\necho \"$PAM_TYPE $PAM_USER $PAM_RHOST\" >> %1/pam\n")
+                                   .arg(programs.path())
+                                   .toUtf8()));
+        for (const char* name : { "systemd-run", "pam-marker" })
+            ASSERT_EQ(chmod(QFile::encodeName(programs.filePath(name)).constData(), 0755), 0);
+
+        // Inside the sandbox: the package's PAM file, with a marker of the session's opening and
+        // closing; the login record files; and the directory that says systemd runs.
+        ASSERT_TRUE(QDir().mkpath("/etc/pam.d") && QDir().mkpath("/run/systemd/system"));
+        ASSERT_TRUE(writeWhole("/etc/pam.d/telvo-terminal",
+                               readWhole(TELVO_PAM_SERVICE_FILE) + "session optional pam_exec.so " +
+                                   QFile::encodeName(programs.filePath("pam-marker")) + "\n"));
+        for (const char* path : { "/run/utmp", "/var/log/wtmp", "/var/log/lastlog" })
+            ASSERT_TRUE(writeWhole(path, QByteArray())) << path;
+
+        ASSERT_TRUE(host.startService(022, programs.path())) << host.error();
+        ASSERT_TRUE(
+            writeWhole(cgroups.service() + "/cgroup.procs", QByteArray::number(host.service().processId())));
+
+        testing_support::ScriptedConsole terminal_console;
+        ASSERT_TRUE(host.logIn(&terminal_console, proto::peer::SESSION_TYPE_TERMINAL));
+        TerminalReader terminal(&terminal_console);
+        proto::terminal::ClientToHost login;
+        login.mutable_credentials()->set_user_name(user);
+        login.mutable_credentials()->set_password(kPassword);
+        terminal.send(login);
+        ASSERT_TRUE(terminal.waitFor([&] { return !terminal.results.isEmpty(); }));
+        ASSERT_EQ(terminal.results.first(), proto::terminal::Result::CODE_SUCCESS)
+            << host.service().log().toStdString();
+        // Without job control, so that setsid need not fork and $! is the job itself.
+        terminal.type("stty -onlcr -echo; job=$( (setsid sleep 300 > /dev/null 2>&1 & echo $!) ); "
+                      "echo \"job=$job cgroup=$(grep ^0:: /proc/self/cgroup) \" ready-$((6*7))\n");
+        ASSERT_TRUE(terminal.waitFor([&] { return terminal.output.contains("ready-42"); }))
+            << terminal.output.toStdString();
+        const QRegularExpressionMatch shell =
+            QRegularExpression("job=(\\d+) cgroup=0::(\\S+) ").match(QString::fromUtf8(terminal.output));
+        ASSERT_TRUE(shell.hasMatch()) << terminal.output.toStdString();
+        const pid_t job = shell.captured(1).toInt();
+        const QString scope = shell.captured(2);
+        EXPECT_TRUE(scope.startsWith(cgroups.relative(cgroups.root()) + "/run-")) << scope.toStdString();
+
+        // The file agent, too, starts in a scope, and still works as the account.
+        ASSERT_TRUE(host.logOn()) << host.error();
+        testing_support::ScriptedConsole file_console;
+        ASSERT_TRUE(host.logIn(&file_console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(host.service().waitForLog("File client is started (has user: true"))
+            << host.service().log().toStdString();
+        FileTransferConsole files(&file_console);
+        const QString uploaded = host.home() + "/from-agent";
+        ASSERT_EQ(files.upload(uploaded, "agent"), proto::file_transfer::ERROR_CODE_SUCCESS);
+        struct stat info;
+        ASSERT_EQ(stat(QFile::encodeName(uploaded).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, host.uid());
+        const QString calls = QString::fromUtf8(readWhole(programs.filePath("calls")));
+        EXPECT_TRUE(
+            calls.contains(QString("--description=Telvo Host terminal agent of %1").arg(host.userName())))
+            << calls.toStdString();
+        EXPECT_TRUE(calls.contains(QString("--description=Telvo Host file agent of %1").arg(host.userName())))
+            << calls.toStdString();
+        EXPECT_EQ(QDir(cgroups.root()).entryList({ "run-*.scope" }, QDir::Dirs).size(), 2);
+
+        // The login session: PAM's session, the user's line in utmp, wtmp and lastlog.
+        EXPECT_EQ(readWhole(programs.filePath("pam")),
+                  "open_session " + QByteArray(user.c_str()) + " 127.0.0.1\n");
+        std::vector<LoginRecord> records = recordsOf("/run/utmp");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].type, USER_PROCESS);
+        EXPECT_EQ(records[0].user, user);
+        EXPECT_TRUE(records[0].line.starts_with("telvo/")) << records[0].line;
+        EXPECT_EQ(records[0].host, "127.0.0.1");
+        const QByteArray last_logins = readWhole("/var/log/lastlog");
+        lastlog entry = {};
+        ASSERT_GE(last_logins.size(), qsizetype((host.uid() + 1) * sizeof(lastlog)));
+        memcpy(&entry, last_logins.constData() + host.uid() * sizeof(lastlog), sizeof(entry));
+        EXPECT_GT(entry.ll_time, 0);
+        EXPECT_STREQ(entry.ll_host, "127.0.0.1");
+
+        // systemd stops the unit: every process of its control group is killed.
+        ASSERT_TRUE(writeWhole(cgroups.service() + "/cgroup.kill", "1"));
+        EXPECT_FALSE(host.service().waitForExit(kTimeout).has_value());
+        ASSERT_TRUE(test::waitUntil([&] { return readWhole(cgroups.service() + "/cgroup.procs").isEmpty(); },
+                                    kTimeout));
+
+        EXPECT_TRUE(runs(job)) << "the shell's job was killed with the service";
+        EXPECT_EQ(CgroupTree::of(job), scope);
+        // The agents lose their channel and end; the login session is closed after the terminal's.
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return readWhole(programs.filePath("pam")).contains("close_session"); }, kTimeout));
+        records = recordsOf("/run/utmp");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].type, DEAD_PROCESS);
+        records = recordsOf("/var/log/wtmp");
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].type, USER_PROCESS);
+        EXPECT_EQ(records[1].type, DEAD_PROCESS);
+        EXPECT_EQ(records[0].line, records[1].line);
+        EXPECT_EQ(records[1].user, "");
+    });
+}
+
+} // namespace
+} // namespace host
