@@ -7,12 +7,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -141,14 +143,38 @@ int main(int argc, char* argv[])
                      [](const QString& line) { print("error " + line); });
     QObject::connect(&script, &testing_support::ConsoleScript::sig_done, []() { QCoreApplication::exit(0); });
 
-    // Lines are read on a thread of their own and run in order on the console's thread.
-    std::thread reader([&script]() {
+    // Lines are read on a thread of their own and run in order on the console's thread. The
+    // reader may still wait for a line when the program ends, so it reaches the script only
+    // through a hand-off that the end of main closes.
+    struct LineHandOff
+    {
+        std::mutex mutex;
+        testing_support::ConsoleScript* script = nullptr;
+
+        bool post(const QString& line)
+        {
+            const std::scoped_lock lock(mutex);
+            if (script)
+                script->post(line);
+            return script != nullptr;
+        }
+    };
+    auto hand_off = std::make_shared<LineHandOff>();
+    hand_off->script = &script;
+    std::thread reader([hand_off]() {
         std::string line;
         while (std::getline(std::cin, line))
-            script.post(QString::fromStdString(line));
-        script.post(QString());
+        {
+            if (!hand_off->post(QString::fromStdString(line)))
+                return;
+        }
+        hand_off->post(QString());
     });
     reader.detach();
+    const auto close_hand_off = qScopeGuard([&hand_off]() {
+        const std::scoped_lock lock(hand_off->mutex);
+        hand_off->script = nullptr;
+    });
 
     std::unique_ptr<testing_support::RouterPath> router_path;
     if (parser.isSet(router_port_option))

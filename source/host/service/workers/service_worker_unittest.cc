@@ -154,6 +154,30 @@ TEST_F(ServiceWorkerTest, APortInUseEndsTheServiceWithOneClearLine)
         << service.log().toStdString();
 }
 
+// The scripted console reads its script on a thread of its own; a script that keeps coming while
+// the program ends (its host refused the connection) must not reach the script after main.
+TEST(ScriptedConsoleProgramTest, EndsCleanlyWhileItsScriptKeepsComing)
+{
+    QTcpServer closed_port;
+    ASSERT_TRUE(closed_port.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(closed_port.serverPort());
+    closed_port.close();
+
+    for (int run = 0; run < 10; ++run)
+    {
+        QProcess console;
+        console.start(QString::fromStdString(testing_support::childProgramPath("telvo_console")),
+                      { "--port", port, "--user", "alice" });
+        ASSERT_TRUE(console.waitForStarted());
+        const QByteArray lines = QByteArray("sleep 1\n").repeated(4096);
+        while (console.state() == QProcess::Running && console.write(lines) > 0)
+            console.waitForBytesWritten(100);
+        ASSERT_TRUE(console.state() == QProcess::NotRunning || console.waitForFinished(30000));
+        EXPECT_EQ(console.exitStatus(), QProcess::NormalExit) << "run " << run;
+        EXPECT_EQ(console.exitCode(), 1) << "run " << run;
+    }
+}
+
 TEST_F(ServiceWorkerTest, OlderConsoleAndWrongPasswordAreTurnedAway)
 {
     ServiceChild service;
