@@ -30,9 +30,12 @@ int alignUp(int value, int alignment)
     return (value + alignment - 1) & ~(alignment - 1);
 }
 
-int vp8Threads(int processors)
+// One thread whatever the processors: a second VP8 thread stalls small updates for tens of
+// milliseconds on a loaded machine (its threads wait for each other row by row), and one thread
+// keeps up with a moving 1080p picture at 30 frames a second on less CPU than two.
+int vp8Threads(int /* processors */)
 {
-    return processors > 1 ? 2 : 1;
+    return 1;
 }
 
 int vp9Threads(int processors)
