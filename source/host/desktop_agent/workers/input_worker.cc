@@ -94,7 +94,9 @@ void InputWorker::onInjectKeyEvent(const proto::input::KeyEvent& event)
     if (paused_ || keyboard_locked_)
         return;
     inject(event, &InputInjector::injectKeyEvent, &ScreenWorker::injectKeyEvent);
-    askForPicture();
+    // Applications answer the press; a release seldom changes the picture.
+    if (event.flags() & proto::input::KeyEvent::PRESSED)
+        askForPicture();
 }
 
 void InputWorker::onInjectTextEvent(const proto::input::TextEvent& event)

@@ -732,8 +732,26 @@ TEST_F(ScreenWorkerTest, StartedCompositorSourceTakesTheInput)
     }
 }
 
-// A key, text or a click of a console is followed by a capture at once, not at the next cycle: at
-// one cycle a second, the frame after each comes well within half a second of the last cycle's.
+proto::input::KeyEvent keyEvent(bool pressed)
+{
+    proto::input::KeyEvent event;
+    event.set_usb_keycode(0x070004);
+    event.set_flags(pressed ? proto::input::KeyEvent::PRESSED : 0);
+    return event;
+}
+
+proto::input::MouseEvent mouseEvent(uint32_t mask)
+{
+    proto::input::MouseEvent event;
+    event.set_x(10);
+    event.set_y(10);
+    event.set_mask(mask);
+    return event;
+}
+
+// A key press, text or a button of a console is followed by a capture at once, not at the next
+// cycle: at one cycle a second, the frame after each comes well within half a second of the last
+// cycle's. A key release and a pointer that only moves wait for the cycle.
 TEST_F(ScreenWorkerTest, InputThatMakesApplicationsDrawIsCapturedBeforeTheNextCycle)
 {
     for (const char* variable : { "TELVO_DEFAULT_FPS", "TELVO_MIN_FPS", "TELVO_MAX_FPS" })
@@ -745,35 +763,45 @@ TEST_F(ScreenWorkerTest, InputThatMakesApplicationsDrawIsCapturedBeforeTheNextCy
     // The first frame is a cycle's, and gives the input worker its injector and the scale.
     ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
 
-    proto::input::KeyEvent key;
-    key.set_usb_keycode(0x070004);
-    key.set_flags(proto::input::KeyEvent::PRESSED);
     proto::input::TextEvent text;
     text.set_text("a");
-    proto::input::MouseEvent click;
-    click.set_x(10);
-    click.set_y(10);
-    click.set_mask(proto::input::MouseEvent::LEFT_BUTTON);
-    const std::vector<std::pair<const char*, std::function<void(InputWorker*)>>> inputs = {
-        { "key", [key](InputWorker* worker) { worker->onInjectKeyEvent(key); } },
-        { "text", [text](InputWorker* worker) { worker->onInjectTextEvent(text); } },
-        { "click", [click](InputWorker* worker) { worker->onInjectMouseEvent(click); } },
-    };
-    for (const auto& [name, inject] : inputs)
+    struct Input
     {
-        SCOPED_TRACE(name);
+        const char* name;
+        std::function<void(InputWorker*)> inject;
+        bool captured_at_once;
+    };
+    const std::vector<Input> inputs = {
+        { "key press", [](InputWorker* worker) { worker->onInjectKeyEvent(keyEvent(true)); }, true },
+        { "key release", [](InputWorker* worker) { worker->onInjectKeyEvent(keyEvent(false)); }, false },
+        { "text", [text](InputWorker* worker) { worker->onInjectTextEvent(text); }, true },
+        { "move", [](InputWorker* worker) { worker->onInjectMouseEvent(mouseEvent(0)); }, false },
+        { "button press",
+          [](InputWorker* worker) {
+              worker->onInjectMouseEvent(mouseEvent(proto::input::MouseEvent::LEFT_BUTTON));
+          },
+          true },
+        { "button release", [](InputWorker* worker) { worker->onInjectMouseEvent(mouseEvent(0)); }, true },
+    };
+    for (const Input& input : inputs)
+    {
+        SCOPED_TRACE(input.name);
         const size_t cycle_frame = videoCount() - 1;
         InputWorker* worker = input_;
-        worker->post([worker, inject] { inject(worker); });
+        worker->post([worker, inject = input.inject] { inject(worker); });
         ASSERT_TRUE(waitForFrames(cycle_frame + 1, 1)) << lines_;
         {
             std::scoped_lock lock(mutex_);
-            EXPECT_LT(video_times_[cycle_frame + 1] - video_times_[cycle_frame], 500ms);
+            EXPECT_EQ(video_times_[cycle_frame + 1] - video_times_[cycle_frame] < 500ms,
+                      input.captured_at_once);
         }
         // The cycles keep their times: the next input follows a cycle's frame again.
-        ASSERT_TRUE(waitForFrames(cycle_frame + 1, 2)) << lines_;
+        if (input.captured_at_once)
+        {
+            ASSERT_TRUE(waitForFrames(cycle_frame + 1, 2)) << lines_;
+        }
     }
-    EXPECT_EQ(screen_.x11_keys.load(), 1);
+    EXPECT_EQ(screen_.x11_keys.load(), 2);
 }
 
 TEST_F(ScreenWorkerTest, NoCapturerSendsTemporaryErrorsEveryQuarterSecond)
