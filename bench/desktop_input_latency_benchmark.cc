@@ -9,8 +9,9 @@
 // the key (console, service, agent, XTest).
 //
 // Baseline in the same run, on the same display and painter: ffmpeg -f x11grab at the session's
-// frame rate, -c:v libvpx (-cpu-used 16) or libvpx-vp9 (-cpu-used 8), -deadline realtime
-// -lag-in-frames 0 -b:v 4M -threads 2, into a pipe, with the key sent through XTest directly.
+// frame rate, -c:v libvpx -cpu-used 16 -threads 1 (the host's VP8 thread) or libvpx-vp9 -cpu-used 8
+// -threads 2, -deadline realtime -lag-in-frames 0 -b:v 4M, into a pipe, with the key sent through
+// XTest directly.
 // Counters: median, p95 and max in milliseconds and in frame intervals for both sides, the
 // session's frame rate, and host p95 / ffmpeg p95 (p95_ratio). The goal for the host is a p95 of at
 // most two frame intervals. TELVO_LATENCY_SAMPLES sets the samples per side (default 100).
@@ -430,43 +431,28 @@ std::optional<std::string> measureFfmpeg(const Painter& painter, bool vp9, int f
     QObject::connect(&ffmpeg, &QProcess::readyReadStandardOutput, [&] {
         const Clock::time_point arrived = Clock::now();
         stream.append(ffmpeg.readAllStandardOutput());
-        uint32_t size = 0;
-        while (offset + 12 <= stream.size() &&
-               (memcpy(&size, stream.constData() + offset, 4), offset + 12 + size <= stream.size()))
+        // After the file header, each frame: its size (4 bytes, little-endian), its time (8), its data.
+        while (offset + 12 <= stream.size())
         {
+            uint32_t size = 0;
+            memcpy(&size, stream.constData() + offset, sizeof(size));
+            if (offset + 12 + size > stream.size())
+                break;
             refused |= !watcher.decode(std::string(stream.constData() + offset + 12, size), vp9, arrived);
             offset += 12 + size;
         }
     });
+    QStringList arguments =
+        QString("-nostdin -loglevel error -f x11grab -video_size 1920x1080 -framerate %1 -i %2")
+            .arg(fps)
+            .arg(g_service->displayName())
+            .split(' ');
     // No frames held back for look-ahead, as in the host's encoder.
-    ffmpeg.start("ffmpeg", { "-nostdin",
-                             "-loglevel",
-                             "error",
-                             "-f",
-                             "x11grab",
-                             "-framerate",
-                             QString::number(fps),
-                             "-video_size",
-                             "1920x1080",
-                             "-i",
-                             g_service->displayName(),
-                             "-c:v",
-                             vp9 ? "libvpx-vp9" : "libvpx",
-                             "-deadline",
-                             "realtime",
-                             "-cpu-used",
-                             vp9 ? "8" : "16",
-                             "-lag-in-frames",
-                             "0",
-                             "-b:v",
-                             "4M",
-                             "-threads",
-                             "2",
-                             "-flush_packets",
-                             "1",
-                             "-f",
-                             "ivf",
-                             "pipe:1" });
+    arguments += QString("-c:v %1 -cpu-used %2 -threads %3 -deadline realtime -lag-in-frames 0 -b:v 4M "
+                         "-flush_packets 1 -f ivf pipe:1")
+                     .arg(vp9 ? "libvpx-vp9" : "libvpx", vp9 ? "8" : "16", vp9 ? "2" : "1")
+                     .split(' ');
+    ffmpeg.start("ffmpeg", arguments);
     if (!ffmpeg.waitForStarted(10000) || !test::processEventsUntil([&] { return watcher.hasPicture(); }, 30s))
         return "ffmpeg gave no picture (scripts/install-deps.sh installs it)";
     test::processEventsUntil([&] { return false; }, 2s);
