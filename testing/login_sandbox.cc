@@ -125,6 +125,20 @@ void LoginSandbox::setActiveSession(const QString& session_id, uint32_t uid)
                   QString("IS_SEAT0=1\nACTIVE=%1\nACTIVE_UID=%2\n").arg(session_id).arg(uid));
 }
 
+void LoginSandbox::addActiveSession(const QString& session_id, const QString& type, const QString& vt)
+{
+    // The seat first: a running service follows the session files, and the new session's file
+    // must find the seat naming it already.
+    setActiveSession(session_id, uid_);
+    addSession(session_id, { { "UID", QString::number(uid_) },
+                             { "USER", user_name_ },
+                             { "TYPE", type },
+                             { "CLASS", "user" },
+                             { "STATE", "active" },
+                             { "VTNR", vt },
+                             { "SEAT", "seat0" } });
+}
+
 void LoginSandbox::addSession(const QString& session_id, const std::map<QString, QString>& fields)
 {
     QString content;

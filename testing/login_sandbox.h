@@ -36,6 +36,9 @@ public:
     void setActiveSession(const QString& session_id, uint32_t uid);
     // /run/systemd/sessions/<id> with the given fields (UID, USER, TYPE, CLASS, STATE, VTNR, SEAT, ...).
     void addSession(const QString& session_id, const std::map<QString, QString>& fields);
+    // The extra user's active user session of |type| ("x11", "wayland") on VT |vt|, named by seat0
+    // as its active one.
+    void addActiveSession(const QString& session_id, const QString& type, const QString& vt);
     // /run/user/<uid> of the extra user, made on first use (0700, owned by the user).
     QString runtimeDir();
     // Moves |pid| into a cgroup whose path ends in |name| (for instance "session-7.scope"), made

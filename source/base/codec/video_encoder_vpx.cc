@@ -302,7 +302,8 @@ bool VideoEncoderVpx::createCodec(vpx_codec_iface_t* interface, const QSize& siz
     config_.kf_min_dist = 10000;
     config_.kf_max_dist = 10000;
     config_.g_profile = vp9 ? 0 : 2;
-    // VP8's second thread costs more CPU than it saves: libvpx's threads spin while they wait.
+    // VP8 on one thread: its second thread costs more CPU than it saves (libvpx's threads spin
+    // while they wait) and stalls small updates for tens of milliseconds on a loaded machine.
     config_.g_threads = static_cast<unsigned int>(vp9 ? vp9Threads(processors) : 1);
     config_.rc_target_bitrate = rate_control_.target_bitrate;
     config_.rc_min_quantizer = rate_control_.min_quantizer;

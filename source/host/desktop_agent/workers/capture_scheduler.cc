@@ -1,6 +1,7 @@
 #include "host/desktop_agent/workers/capture_scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/logging/logging.h"
 
@@ -20,17 +21,33 @@ int CaptureScheduler::fps() const
 
 void CaptureScheduler::onBeginCapture()
 {
-    begin_time_ = std::chrono::steady_clock::now();
+    // An extra cycle leaves the regular ones where they were.
+    if (!std::exchange(extra_pending_, false))
+        regular_begin_time_ = std::chrono::steady_clock::now();
     in_progress_ = true;
 }
 
 int64_t CaptureScheduler::nextCaptureDelay()
 {
     in_progress_ = false;
-    const int64_t elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin_time_)
-            .count();
-    return interval_ms_ - std::clamp<int64_t>(elapsed, 0, interval_ms_);
+    return interval_ms_ - std::clamp<int64_t>(msSinceRegularBegin(), 0, interval_ms_);
+}
+
+std::optional<int64_t> CaptureScheduler::captureDelayAfterInput()
+{
+    if (in_progress_ || extra_pending_)
+        return std::nullopt;
+    if (interval_ms_ - std::clamp<int64_t>(msSinceRegularBegin(), 0, interval_ms_) <= kInputSettleMs)
+        return std::nullopt;
+    extra_pending_ = true;
+    return kInputSettleMs;
+}
+
+int64_t CaptureScheduler::msSinceRegularBegin() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  regular_begin_time_)
+        .count();
 }
 
 } // namespace host

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "host/desktop/input/input_injector_uinput.h"
 #include "host/desktop/input/input_injector_x11.h"
@@ -93,6 +94,9 @@ void InputWorker::onInjectKeyEvent(const proto::input::KeyEvent& event)
     if (paused_ || keyboard_locked_)
         return;
     inject(event, &InputInjector::injectKeyEvent, &ScreenWorker::injectKeyEvent);
+    // Applications answer the press; a release seldom changes the picture.
+    if (event.flags() & proto::input::KeyEvent::PRESSED)
+        askForPicture();
 }
 
 void InputWorker::onInjectTextEvent(const proto::input::TextEvent& event)
@@ -100,6 +104,7 @@ void InputWorker::onInjectTextEvent(const proto::input::TextEvent& event)
     if (paused_ || keyboard_locked_)
         return;
     inject(event, &InputInjector::injectTextEvent, &ScreenWorker::injectTextEvent);
+    askForPicture();
 }
 
 void InputWorker::onInjectMouseEvent(const proto::input::MouseEvent& event)
@@ -118,6 +123,9 @@ void InputWorker::onInjectMouseEvent(const proto::input::MouseEvent& event)
     scaled.set_y(*y);
 
     inject(scaled, &InputInjector::injectMouseEvent, &ScreenWorker::injectMouseEvent);
+    // A press, a release or a wheel step; the console draws the moving pointer itself.
+    if (std::exchange(last_mouse_mask_, event.mask()) != event.mask())
+        askForPicture();
 }
 
 void InputWorker::onInjectTouchEvent(const proto::input::TouchEvent& event)
@@ -238,6 +246,11 @@ void InputWorker::inject(const Event& event, void (InputInjector::*own)(const Ev
         (injector_->*own)(event);
     else
         passToScreenWorker([event, forwarded](ScreenWorker* worker) { (worker->*forwarded)(event); });
+}
+
+void InputWorker::askForPicture()
+{
+    passToScreenWorker([](ScreenWorker* worker) { worker->onInputInjected(); });
 }
 
 void InputWorker::passToScreenWorker(std::function<void(ScreenWorker*)> call)

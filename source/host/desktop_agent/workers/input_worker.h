@@ -70,7 +70,9 @@ private:
     template <typename Event>
     void inject(const Event& event, void (InputInjector::*own)(const Event&),
                 void (ScreenWorker::*forwarded)(const Event&));
-    // Runs |call| on the screen worker's thread when the worker has no injector of its own.
+    // After input that can make an application draw: the screen worker captures soon.
+    void askForPicture();
+    // Runs |call| on the screen worker's thread.
     void passToScreenWorker(std::function<void(ScreenWorker*)> call);
 
     const InjectorFactory factory_;
@@ -80,6 +82,7 @@ private:
     bool paused_ = false;
     bool mouse_locked_ = false;
     bool keyboard_locked_ = false;
+    uint32_t last_mouse_mask_ = 0;
     double scale_x_ = 0;
     double scale_y_ = 0;
 };

@@ -502,6 +502,15 @@ void ScreenWorker::releaseAllInput()
         compositor_injector_->releaseAllInput();
 }
 
+void ScreenWorker::onInputInjected()
+{
+    // Only while capturing: a stopped or not yet configured session has no cycles to add to.
+    if (!capture_timer_ || !capture_timer_->isActive())
+        return;
+    if (const std::optional<int64_t> delay = scheduler_.captureDelayAfterInput())
+        restartTimer(*delay);
+}
+
 // Capture cycle ---------------------------------------------------------------------------------
 
 void ScreenWorker::restartTimer(int64_t delay_ms)

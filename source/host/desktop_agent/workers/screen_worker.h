@@ -72,6 +72,9 @@ public:
     void injectTouchEvent(const proto::input::TouchEvent& event);
     void setBlockInput(bool block);
     void releaseAllInput();
+    // Input that can make an application draw has just been injected: one capture soon shows the
+    // answer. Called on this worker's thread by the input worker, after the input itself.
+    void onInputInjected();
 
 public slots:
     void onConfigure(const proto::control::Config& config, bool vp8_supported, bool vp9_supported);

@@ -6,9 +6,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/codec/vpx_decoder_test_support.h"
@@ -19,6 +22,7 @@
 #include "host/desktop/desktop_environment.h"
 #include "host/desktop/input/input_injector.h"
 #include "host/desktop_agent/workers/capture_backends.h"
+#include "host/desktop_agent/workers/input_worker.h"
 #include "host/linux/wayland_compositor_source.h"
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
@@ -65,6 +69,8 @@ struct FakeScreen
     bool compositor_input = true;
     std::atomic<int> wayland_keys { 0 };
     std::atomic<int> uinput_keys { 0 };
+    // Keys of the input worker's own injector.
+    std::atomic<int> x11_keys { 0 };
 };
 
 // A compositor session that only says whether it takes remote input.
@@ -353,19 +359,29 @@ protected:
 
     void TearDown() override { manager_.reset(); }
 
-    void start(const FakeCaptureBackends::Setup& setup = FakeCaptureBackends::Setup())
+    // |with_input|: an input worker beside the screen worker, as in the agent, whose own injector
+    // counts its keys.
+    void start(const FakeCaptureBackends::Setup& setup = FakeCaptureBackends::Setup(), bool with_input = false)
     {
         auto backends = std::make_unique<FakeCaptureBackends>(setup, &screen_);
         backends_ = backends.get();
-        startWith(std::move(backends));
+        startWith(std::move(backends), with_input);
     }
 
-    void startWith(std::unique_ptr<CaptureBackends> backends)
+    void startWith(std::unique_ptr<CaptureBackends> backends, bool with_input = false)
     {
         auto worker = std::make_unique<ScreenWorker>(std::move(backends));
         worker_ = worker.get();
         manager_ = std::make_unique<base::WorkerManager>();
         manager_->add(std::move(worker));
+        if (with_input)
+        {
+            auto input = std::make_unique<InputWorker>([this](InputInjector::Type type, QObject* parent) {
+                return static_cast<InputInjector*>(new FakeInjector(type, &screen_.x11_keys, parent));
+            });
+            input_ = input.get();
+            manager_->add(std::move(input));
+        }
 
         constexpr Qt::ConnectionType kDirect = Qt::DirectConnection;
         QObject::connect(
@@ -375,7 +391,10 @@ protected:
                 EXPECT_TRUE(message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())));
                 EXPECT_EQ(key_frame,
                           (message.packet().flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME) != 0);
-                record([&] { video_.push_back(message.packet()); });
+                record([&] {
+                    video_.push_back(message.packet());
+                    video_times_.push_back(std::chrono::steady_clock::now());
+                });
             },
             kDirect);
         QObject::connect(
@@ -498,6 +517,7 @@ protected:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<proto::video::Packet> video_;
+    std::vector<std::chrono::steady_clock::time_point> video_times_;
     int cursor_shapes_ = 0;
     std::vector<QPoint> cursor_positions_;
     int screen_lists_ = 0;
@@ -505,6 +525,7 @@ protected:
     FakeCaptureBackends* backends_ = nullptr;
     std::unique_ptr<base::WorkerManager> manager_;
     ScreenWorker* worker_ = nullptr;
+    InputWorker* input_ = nullptr;
 };
 
 struct ProbeCase
@@ -709,6 +730,78 @@ TEST_F(ScreenWorkerTest, StartedCompositorSourceTakesTheInput)
         EXPECT_EQ((compositor_input ? screen_.uinput_keys : screen_.wayland_keys).load(), 0);
         EXPECT_EQ(countOf("Compositor input inhibited; using uinput"), compositor_input ? 0 : 1) << lines_;
     }
+}
+
+proto::input::KeyEvent keyEvent(bool pressed)
+{
+    proto::input::KeyEvent event;
+    event.set_usb_keycode(0x070004);
+    event.set_flags(pressed ? proto::input::KeyEvent::PRESSED : 0);
+    return event;
+}
+
+proto::input::MouseEvent mouseEvent(uint32_t mask)
+{
+    proto::input::MouseEvent event;
+    event.set_x(10);
+    event.set_y(10);
+    event.set_mask(mask);
+    return event;
+}
+
+// A key press, text or a button of a console is followed by a capture at once, not at the next
+// cycle: at one cycle a second, the frame after each comes well within half a second of the last
+// cycle's. A key release and a pointer that only moves wait for the cycle.
+TEST_F(ScreenWorkerTest, InputThatMakesApplicationsDrawIsCapturedBeforeTheNextCycle)
+{
+    for (const char* variable : { "TELVO_DEFAULT_FPS", "TELVO_MIN_FPS", "TELVO_MAX_FPS" })
+        qputenv(variable, "1");
+    start(x11Session(true), true);
+    for (const char* variable : { "TELVO_DEFAULT_FPS", "TELVO_MIN_FPS", "TELVO_MAX_FPS" })
+        qunsetenv(variable);
+    configure(true, false);
+    // The first frame is a cycle's, and gives the input worker its injector and the scale.
+    ASSERT_TRUE(waitForFrames(0, 1)) << lines_;
+
+    proto::input::TextEvent text;
+    text.set_text("a");
+    struct Input
+    {
+        const char* name;
+        std::function<void(InputWorker*)> inject;
+        bool captured_at_once;
+    };
+    const std::vector<Input> inputs = {
+        { "key press", [](InputWorker* worker) { worker->onInjectKeyEvent(keyEvent(true)); }, true },
+        { "key release", [](InputWorker* worker) { worker->onInjectKeyEvent(keyEvent(false)); }, false },
+        { "text", [text](InputWorker* worker) { worker->onInjectTextEvent(text); }, true },
+        { "move", [](InputWorker* worker) { worker->onInjectMouseEvent(mouseEvent(0)); }, false },
+        { "button press",
+          [](InputWorker* worker) {
+              worker->onInjectMouseEvent(mouseEvent(proto::input::MouseEvent::LEFT_BUTTON));
+          },
+          true },
+        { "button release", [](InputWorker* worker) { worker->onInjectMouseEvent(mouseEvent(0)); }, true },
+    };
+    for (const Input& input : inputs)
+    {
+        SCOPED_TRACE(input.name);
+        const size_t cycle_frame = videoCount() - 1;
+        InputWorker* worker = input_;
+        worker->post([worker, inject = input.inject] { inject(worker); });
+        ASSERT_TRUE(waitForFrames(cycle_frame + 1, 1)) << lines_;
+        {
+            std::scoped_lock lock(mutex_);
+            EXPECT_EQ(video_times_[cycle_frame + 1] - video_times_[cycle_frame] < 500ms,
+                      input.captured_at_once);
+        }
+        // The cycles keep their times: the next input follows a cycle's frame again.
+        if (input.captured_at_once)
+        {
+            ASSERT_TRUE(waitForFrames(cycle_frame + 1, 2)) << lines_;
+        }
+    }
+    EXPECT_EQ(screen_.x11_keys.load(), 2);
 }
 
 TEST_F(ScreenWorkerTest, NoCapturerSendsTemporaryErrorsEveryQuarterSecond)

@@ -377,14 +377,7 @@ protected:
     {
         ServiceWorkerTest::SetUp();
         ASSERT_TRUE(login_.ready()) << login_.error();
-        login_.addSession("c7", { { "UID", QString::number(login_.uid()) },
-                                  { "USER", login_.userName() },
-                                  { "TYPE", "x11" },
-                                  { "CLASS", "user" },
-                                  { "STATE", "active" },
-                                  { "VTNR", "7" },
-                                  { "SEAT", "seat0" } });
-        login_.setActiveSession("c7", login_.uid());
+        login_.addActiveSession("c7", "x11", "7");
         desktop_ = std::make_unique<testing_support::UserProcess>(
             login_.uid(), QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
         ASSERT_TRUE(desktop_->ready());
