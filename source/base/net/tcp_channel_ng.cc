@@ -20,6 +20,9 @@ namespace {
 constexpr qsizetype kWriteQueueReserve = 128;
 constexpr qsizetype kBufferPoolSize = 32;
 constexpr qsizetype kKeepAliveCounterSize = 4;
+// Messages from this size on are sealed on the cipher thread; a smaller one costs less to seal
+// than to hand over, unless messages before it are still there, whose order it must keep.
+constexpr qsizetype kSmallestOffThreadSeal = 32 * 1024;
 
 // asio's own conditions cut a transfer into 64 KiB system calls, each with its own wait for the
 // socket; this one asks for everything still due, so a frame takes as few calls as the socket allows.
@@ -44,7 +47,8 @@ TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(io_context_),
-      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
+      cipher_thread_(io_context_)
 {
     init();
 }
@@ -54,7 +58,8 @@ TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authentica
     : TcpChannel(type, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(std::move(socket))
+      socket_(std::move(socket)),
+      cipher_thread_(io_context_)
 {
     init();
     setConnected(true);
@@ -274,6 +279,16 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
     header.write(out);
 
+    if (type == KEEP_ALIVE)
+        ++queued_keep_alives_;
+    pending_bytes_ += frame.size();
+
+    if (encrypt && (cipher_thread_.pending() > 0 || data.size() >= kSmallestOffThreadSeal))
+    {
+        sealOffThread(std::move(frame), data);
+        return;
+    }
+
     if (encrypt)
     {
         if (!encryptor_->encrypt(data.constData(), data.size(), out, FrameHeader::kSize,
@@ -287,12 +302,44 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     {
         memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
     }
+    queueFrame(std::move(frame));
+}
 
-    if (type == KEEP_ALIVE)
-        ++queued_keep_alives_;
+void TcpChannelNG::sealOffThread(QByteArray frame, const QByteArray& data)
+{
+    // The encryptor is the cipher thread's while any seal is pending there: frames sealed on this
+    // thread wait for those before them, so the nonces stay in the order of the frames.
+    struct Seal
+    {
+        QByteArray frame;
+        QByteArray data;
+        bool sealed = false;
+    };
+    auto seal = std::make_shared<Seal>(Seal { std::move(frame), data });
+    StreamEncryptor* encryptor = encryptor_.get();
+    cipher_thread_.post(
+        [seal, encryptor]() {
+            uint8_t* out = reinterpret_cast<uint8_t*>(seal->frame.data());
+            seal->sealed = encryptor->encrypt(seal->data.constData(), seal->data.size(), out,
+                                              FrameHeader::kSize, out + FrameHeader::kSize);
+            seal->data = QByteArray();
+        },
+        [this, seal]() {
+            if (!io_state_->alive)
+                return;
+            if (!seal->sealed)
+            {
+                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                return;
+            }
+            queueFrame(std::move(seal->frame));
+        });
+}
+
+void TcpChannelNG::queueFrame(QByteArray frame)
+{
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
-    pending_bytes_ += frame.size();
     queue.append(std::move(frame));
     if (idle)
         doWrite();
@@ -494,7 +541,7 @@ void TcpChannelNG::tick(TimePoint now)
         return;
     }
 
-    if (received_ || !io_state_->write_queue.isEmpty())
+    if (received_ || !io_state_->write_queue.isEmpty() || cipher_thread_.pending() > 0)
     {
         startKeepAliveInterval();
         return;

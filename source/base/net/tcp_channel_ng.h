@@ -14,6 +14,7 @@
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 #include "base/shared_pointer.h"
+#include "base/threading/ordered_work_thread.h"
 
 namespace base {
 
@@ -79,6 +80,9 @@ private:
     void onConnected(const asio::ip::tcp::endpoint& endpoint);
 
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
+    // Seals |data| into |frame| behind its header on the cipher thread and queues the frame then.
+    void sealOffThread(QByteArray frame, const QByteArray& data);
+    void queueFrame(QByteArray frame);
     void doWrite();
     void doReadHeader();
     void doReadData(uint32_t length);
@@ -110,6 +114,10 @@ private:
     qint64 pending_bytes_ = 0;
     QList<QByteArray> buffer_pool_;
     QByteArray message_buffer_;
+
+    // Large messages are sealed here while the channel's thread writes: the cipher costs about as
+    // much as the socket, so one thread for both moves half of what the socket can.
+    OrderedWorkThread cipher_thread_;
 };
 
 } // namespace base
