@@ -3,6 +3,9 @@
 
 #include <QList>
 
+#include <deque>
+#include <vector>
+
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -66,6 +69,8 @@ private:
         uint8_t read_header[FrameHeader::kSize] = {};
         QByteArray read_buffer;
         QList<QByteArray> write_queue;
+        // The frames at the head of the queue that the write under way sends.
+        std::vector<asio::const_buffer> outgoing;
     };
 
     enum KeepAliveState : uint32_t
@@ -92,7 +97,14 @@ private:
     void onPausedChanged() override;
     // Opens the sealed body just read into the message buffer.
     bool openBody();
-    void onKeepAlive(const FrameHeader& header);
+    // True when the body just read is opened on the cipher thread: a large one, or any behind one.
+    bool opensOffThread(const FrameHeader& header) const;
+    void openOffThread(const FrameHeader& header);
+    // Delivers the opened messages in order while the channel is not paused, and reads on.
+    void deliverOpened();
+    // Hands an opened message of the peer's to its owner.
+    void onSealedMessage(const FrameHeader& header, const QByteArray& message);
+    void onKeepAlive(const FrameHeader& header, const QByteArray& message);
 
     void startKeepAliveInterval();
 
@@ -115,9 +127,22 @@ private:
     QList<QByteArray> buffer_pool_;
     QByteArray message_buffer_;
 
-    // Large messages are sealed here while the channel's thread writes: the cipher costs about as
-    // much as the socket, so one thread for both moves half of what the socket can.
-    OrderedWorkThread cipher_thread_;
+    // Large messages are sealed and opened on these while the channel's thread writes and reads:
+    // the cipher costs about as much as the socket, so one thread for both moves half of what
+    // the socket can.
+    OrderedWorkThread seal_thread_;
+    OrderedWorkThread open_thread_;
+
+    struct Opened
+    {
+        FrameHeader header;
+        QByteArray message;
+        bool opened = false;
+    };
+    // Messages back from the open thread, oldest first, not yet delivered.
+    std::deque<Opened> opened_;
+    bool delivering_opened_ = false;
+    QList<QByteArray> open_pool_;
 };
 
 } // namespace base
