@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/crypto/secure_memory.h"
@@ -33,9 +34,10 @@ namespace {
 
 constexpr int kMaxConnectAttempt = 30;
 constexpr std::chrono::milliseconds kConnectRetryInterval(100);
-// One read takes up to this much: every small frame it holds is delivered without another call.
+// One read takes up to this much (about what a Unix socket holds): every small frame it holds is
+// delivered without another call.
 // A larger frame is only begun there; the rest of it is read straight into the message.
-constexpr size_t kReadChunkSize = 64 * 1024;
+constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
 constexpr qsizetype kSmallestSpareBuffer = 64 * 1024;
 
@@ -64,7 +66,8 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 // Shared with every pending read and write, so the buffers they fill or send outlive the channel.
 struct IpcChannel::IoState
 {
-    IoState() : chunk(kReadChunkSize) {}
+    // Left uninitialized: a channel that only ever gets small messages keeps few of its pages.
+    IoState() : chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)) {}
 
     bool alive = true;
     IpcWriteQueue write_queue;
@@ -74,7 +77,7 @@ struct IpcChannel::IoState
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
-    std::vector<char> chunk;
+    std::unique_ptr<char[]> chunk;
     size_t chunk_begin = 0;
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
@@ -401,19 +404,19 @@ void IpcChannel::doRead()
     if (state.chunk_begin > 0)
     {
         const size_t left = state.chunk_end - state.chunk_begin;
-        std::memmove(state.chunk.data(), state.chunk.data() + state.chunk_begin, left);
+        std::memmove(state.chunk.get(), state.chunk.get() + state.chunk_begin, left);
         state.chunk_begin = 0;
         state.chunk_end = left;
     }
 
     // Behind a large message the next one is likely large too: only its header is read here, so
     // that its payload is not read into this buffer and copied out again.
-    size_t room = state.chunk.size() - state.chunk_end;
+    size_t room = kReadChunkSize - state.chunk_end;
     if (state.after_large_frame && state.chunk_end < sizeof(IpcFrameHeader))
         room = sizeof(IpcFrameHeader) - state.chunk_end;
 
     read_state_ = ReadState::READING;
-    socket_.async_read_some(asio::buffer(state.chunk.data() + state.chunk_end, room),
+    socket_.async_read_some(asio::buffer(state.chunk.get() + state.chunk_end, room),
                             completion(FROM_HERE, &IpcChannel::onRead));
 }
 
@@ -435,7 +438,7 @@ void IpcChannel::takeFrames()
         if (available < sizeof(IpcFrameHeader))
             break;
 
-        char* frame = state.chunk.data() + state.chunk_begin;
+        char* frame = state.chunk.get() + state.chunk_begin;
         std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
         if (!isValidHeader(state.incoming_header))
             return;
@@ -523,7 +526,7 @@ void IpcChannel::doReadData()
     const size_t length = state.incoming_header.length;
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
-        asio::buffer(state.chunk.data(), sizeof(IpcFrameHeader)),
+        asio::buffer(state.chunk.get(), sizeof(IpcFrameHeader)),
     };
     socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }
