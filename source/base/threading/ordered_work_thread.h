@@ -1,11 +1,14 @@
 #ifndef BASE_THREADING_ORDERED_WORK_THREAD_H
 #define BASE_THREADING_ORDERED_WORK_THREAD_H
 
-#include <asio/io_context.hpp>
-#include <asio/thread_pool.hpp>
-
+// A standard header first: asio chooses its allocation functions by the library's configuration
+// macros, and a file that came to asio before them would define those inline functions otherwise
+// than every other file does.
 #include <functional>
 #include <memory>
+
+#include <asio/io_context.hpp>
+#include <asio/thread_pool.hpp>
 
 namespace base {
 
