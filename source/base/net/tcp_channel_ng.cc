@@ -25,9 +25,9 @@ constexpr qsizetype kKeepAliveCounterSize = 4;
 constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
-// to seal or open than to hand over, unless messages before it are still there, whose order it
-// must keep.
-constexpr qsizetype kSmallestOffThreadSeal = 32 * 1024;
+// to seal or open than to hand over (measured: 64 KiB messages move faster on the channel's own
+// thread), unless messages before it are still there, whose order it must keep.
+constexpr qsizetype kSmallestOffThreadSeal = 256 * 1024;
 // Bodies read ahead while earlier ones are being opened: enough to keep the socket and the open
 // thread busy at once, few enough that a paused channel holds little.
 constexpr int kMaxOpensAhead = 2;

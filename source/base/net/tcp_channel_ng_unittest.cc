@@ -141,7 +141,7 @@ const TamperCase kTamperCases[] = {
 TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
 {
     // Small messages are opened on the channel's thread, large ones on the cipher thread.
-    for (qsizetype padding : { 0, 64 * 1024 })
+    for (qsizetype padding : { 0, 300 * 1024 })
     {
         for (const TamperCase& tamper : kTamperCases)
         {

@@ -133,7 +133,7 @@ TEST_P(TcpChannelTest, AnEmptyMessageEndsTheChannel)
 TEST_P(TcpChannelTest, PausingInsideTheSlotHoldsTheFollowingMessages)
 {
     // Small messages only, and large ones (opened ahead of their delivery) around a small one.
-    const QList<QList<qsizetype>> cases = { { 5, 6, 5 }, { 200000, 6, 300000, 70000 } };
+    const QList<QList<qsizetype>> cases = { { 5, 6, 5 }, { 300000, 6, 400000, 70000 } };
     for (const QList<qsizetype>& sizes : cases)
     {
         thread_.call([&] {
