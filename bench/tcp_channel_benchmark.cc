@@ -1,9 +1,15 @@
-// Throughput of user messages through a pair of NG channels on loopback, beside two baselines on the
-// same thread and dispatcher: a plain loopback TCP stream that writes the same frames (an 8-byte
-// header and the sealed size of the message) in one call each and reads them in as large pieces as
-// the socket gives, with and without the same AES-256-GCM sealing and opening per message; and the
-// cipher alone, which is the limit the channels can reach on one thread (both ends of the pair run
-// on it). The channel's goal is 0.85 of the sealed stream.
+// Throughput of user messages through the NG channel on loopback.
+//
+// Between two processes (the goal): a client channel in this process sends to a server channel in a
+// child process, beside a plain loopback TCP stream between this process and another child
+// (BM_PlainTcpTwoProcesses, the named baseline) that writes the same frame sizes, one blocking call
+// per frame, to a reader that takes as large pieces as the socket gives. Each side acknowledges
+// every batch, so both measure what arrives. The ratio to report is BM_NgChannelTwoProcesses /
+// BM_PlainTcpTwoProcesses per size.
+//
+// On one thread: a pair of NG channels, beside the same plain stream with and without the same
+// AES-256-GCM sealing and opening per message on that thread, and the cipher alone, which is the
+// limit the pair can reach when both of its ends share a thread.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +19,19 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
@@ -24,11 +40,24 @@
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/piped_process.h"
 
 namespace {
 
 // Messages in flight per iteration, so that the pipe stays busy while the receiver works.
 constexpr int kBatch = 16;
+
+// Messages per iteration between two processes: at least kBatch and 1 MiB, so that small messages
+// measure the stream rather than the round trip of the acknowledgement. The peers acknowledge
+// every kBatch messages.
+int64_t twoProcessBatch(int64_t size)
+{
+    return std::max<int64_t>(kBatch, 1024 * 1024 / size) / kBatch * kBatch;
+}
+
+// The ports of the two child peers, listening on 127.0.0.1.
+uint16_t g_plain_peer_port = 0;
+uint16_t g_ng_peer_port = 0;
 
 void serveEventsUntil(const std::function<bool()>& done)
 {
@@ -297,6 +326,195 @@ void BM_Aes256GcmSealAndOpen(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
 }
 
+// A listening socket on 127.0.0.1 with a port of the kernel's choice; -1 on failure.
+int listenOnLoopback(uint16_t* port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(fd, 4) != 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    *port = ntohs(address.sin_port);
+    return fd;
+}
+
+bool readFully(int fd, void* data, size_t size)
+{
+    char* bytes = static_cast<char*>(data);
+    while (size > 0)
+    {
+        const ssize_t count = read(fd, bytes, size);
+        if (count <= 0)
+            return false;
+        bytes += count;
+        size -= static_cast<size_t>(count);
+    }
+    return true;
+}
+
+void setNoDelay(int fd)
+{
+    const int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+}
+
+// The plain peer: each connection first says how many bytes make a batch; the peer reads in as
+// large pieces as the socket gives and answers one byte whenever a batch is complete.
+[[noreturn]] void runPlainPeer(int listener)
+{
+    std::vector<char> buffer(1024 * 1024);
+    while (true)
+    {
+        const int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            _exit(1);
+        setNoDelay(fd);
+        uint64_t batch_bytes = 0;
+        uint64_t received = 0;
+        if (readFully(fd, &batch_bytes, sizeof(batch_bytes)) && batch_bytes > 0)
+        {
+            while (true)
+            {
+                const ssize_t count = read(fd, buffer.data(), buffer.size());
+                if (count <= 0)
+                    break;
+                received += static_cast<uint64_t>(count);
+                if (received >= batch_bytes)
+                {
+                    received -= batch_bytes;
+                    const char ack = 'a';
+                    if (!bench::writeAll(fd, &ack, 1))
+                        break;
+                }
+            }
+        }
+        close(fd);
+    }
+}
+
+// The NG peer: a server channel for each connection that answers every kBatch-th message.
+[[noreturn]] void runNgPeer(int listener, int argc, char** argv)
+{
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, STDERR_FILENO);
+
+    QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+    QCoreApplication application(argc, argv);
+    asio::ip::tcp::acceptor acceptor(base::AsioEventDispatcher::ioContext(), asio::ip::tcp::v4(), listener);
+
+    std::function<void()> accept_next = [&] {
+        acceptor.async_accept([&](const std::error_code& error, asio::ip::tcp::socket socket) {
+            if (error)
+                _exit(1);
+            auto* channel = new base::TcpChannelNG(
+                base::TcpChannel::Type::DIRECT, std::move(socket),
+                new base::ScriptedAuthenticator(base::ScriptedAuthenticator::Role::SERVER), nullptr);
+            auto received = std::make_shared<int>(0);
+            QObject::connect(channel, &base::TcpChannel::sig_authenticated, channel,
+                             [channel] { channel->setPaused(false); });
+            QObject::connect(channel, &base::TcpChannel::sig_messageReceived, channel,
+                             [channel, received](quint8, const QByteArray&) {
+                                 if (++*received % kBatch == 0)
+                                     channel->send(1, QByteArray(1, 'a'));
+                             });
+            QObject::connect(channel, &base::TcpChannel::sig_errorOccurred, channel, &QObject::deleteLater);
+            channel->doAuthentication();
+            accept_next();
+        });
+    };
+    accept_next();
+    _exit(QCoreApplication::exec());
+}
+
+void BM_PlainTcpTwoProcesses(benchmark::State& state)
+{
+    // The frame of the NG channel: its header and the sealed message.
+    const size_t frame_size =
+        8 + static_cast<size_t>(base::StreamEncryptor::encryptedDataSize(state.range(0)));
+    const std::vector<char> frame(frame_size, 'p');
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(g_plain_peer_port);
+    const int64_t batch = twoProcessBatch(state.range(0));
+    const uint64_t batch_bytes = frame_size * static_cast<uint64_t>(batch);
+    if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        !bench::writeAll(fd, reinterpret_cast<const char*>(&batch_bytes), sizeof(batch_bytes)))
+    {
+        state.SkipWithError("no connection to the plain peer");
+        close(fd);
+        return;
+    }
+    setNoDelay(fd);
+
+    for (auto _ : state)
+    {
+        bool sent = true;
+        for (int64_t i = 0; i < batch && sent; ++i)
+            sent = bench::writeAll(fd, frame.data(), frame.size());
+        char ack = 0;
+        if (!sent || !readFully(fd, &ack, 1))
+        {
+            state.SkipWithError("the plain peer went away");
+            break;
+        }
+    }
+    close(fd);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
+}
+
+void BM_NgChannelTwoProcesses(benchmark::State& state)
+{
+    const QByteArray message = base::Random::byteArray(static_cast<int>(state.range(0)));
+    base::TcpChannelNG channel(new base::ScriptedAuthenticator(base::ScriptedAuthenticator::Role::CLIENT),
+                               nullptr);
+    bool authenticated = false;
+    bool failed = false;
+    int acks = 0;
+    QObject::connect(&channel, &base::TcpChannel::sig_authenticated, &channel, [&] {
+        authenticated = true;
+        channel.setPaused(false);
+    });
+    QObject::connect(&channel, &base::TcpChannel::sig_errorOccurred, &channel, [&] { failed = true; });
+    QObject::connect(&channel, &base::TcpChannel::sig_messageReceived, &channel,
+                     [&](quint8, const QByteArray&) { ++acks; });
+    channel.connectTo("127.0.0.1", g_ng_peer_port, std::chrono::seconds(10));
+    serveEventsUntil([&] { return authenticated || failed; });
+    if (failed)
+    {
+        state.SkipWithError("the channels did not authenticate");
+        return;
+    }
+
+    const int64_t batch = twoProcessBatch(state.range(0));
+    for (auto _ : state)
+    {
+        const int expected = acks + static_cast<int>(batch / kBatch);
+        for (int64_t i = 0; i < batch; ++i)
+            channel.send(1, message);
+        serveEventsUntil([&] { return acks >= expected || failed; });
+        if (failed)
+        {
+            state.SkipWithError("the channel failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * batch);
+}
+
+void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int64_t size : { 4 * 1024, 64 * 1024, 1024 * 1024 })
+        benchmark->Arg(size);
+    benchmark->UseRealTime();
+}
+
+BENCHMARK(BM_NgChannelTwoProcesses)->Apply(twoProcessSizes);
+BENCHMARK(BM_PlainTcpTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_NgChannelPair)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainTcpStream)
     ->Args({ 64 * 1024, 1 })
@@ -306,3 +524,40 @@ BENCHMARK(BM_PlainTcpStream)
 BENCHMARK(BM_Aes256GcmSealAndOpen)->Arg(64 * 1024)->Arg(1024 * 1024);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // A peer that goes away is reported by the failed write, not by the signal.
+    signal(SIGPIPE, SIG_IGN);
+
+    // Both peers are forked before this process has any thread.
+    const int plain_listener = listenOnLoopback(&g_plain_peer_port);
+    const int ng_listener = listenOnLoopback(&g_ng_peer_port);
+    if (plain_listener < 0 || ng_listener < 0)
+        return 1;
+    const pid_t plain_peer = fork();
+    if (plain_peer == 0)
+        runPlainPeer(plain_listener);
+    const pid_t ng_peer = fork();
+    if (ng_peer == 0)
+        runNgPeer(ng_listener, argc, argv);
+    close(plain_listener);
+    close(ng_listener);
+
+    {
+        QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
+        QCoreApplication application(argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+
+    for (pid_t peer : { plain_peer, ng_peer })
+    {
+        kill(peer, SIGTERM);
+        waitpid(peer, nullptr, 0);
+    }
+    return 0;
+}

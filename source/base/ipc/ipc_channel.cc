@@ -2,10 +2,13 @@
 
 #include <QTimer>
 
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <limits.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/crypto/secure_memory.h"
@@ -30,18 +34,11 @@ namespace {
 
 constexpr int kMaxConnectAttempt = 30;
 constexpr std::chrono::milliseconds kConnectRetryInterval(100);
-constexpr qsizetype kAcceptedQueueReserve = 64;
-// One read takes up to this much: every small frame it holds is delivered without another call.
+// One read takes up to this much (about what a Unix socket holds): every small frame it holds is
+// delivered without another call.
 // A larger frame is only begun there; the rest of it is read straight into the message.
-constexpr size_t kReadChunkSize = 64 * 1024;
+constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
-// One gathered write: at most this many tasks, and more than one only while they stay this small.
-constexpr qsizetype kMaxGatheredTasks = 1024;
-constexpr size_t kMaxGatheredBytes = 1024 * 1024;
-// asio passes at most this many buffers to one system call and leaves the rest for the next.
-constexpr size_t kMaxWriteBuffers = 64;
-// Payloads up to this size are copied beside their headers: a copy costs less than a buffer of its own.
-constexpr qsizetype kLargestStagedPayload = 2048;
 constexpr qsizetype kSmallestSpareBuffer = 64 * 1024;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
@@ -69,20 +66,18 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 // Shared with every pending read and write, so the buffers they fill or send outlive the channel.
 struct IpcChannel::IoState
 {
-    IoState() : chunk(kReadChunkSize) {}
+    // Left uninitialized: a channel that only ever gets small messages keeps few of its pages.
+    IoState() : chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)) {}
 
     bool alive = true;
     IpcWriteQueue write_queue;
-    // The tasks under way in one gathered write, at the head of the queue, and what is left of it
-    // to write: runs of the staging buffer (headers and small payloads) and large payloads.
-    qsizetype outgoing_tasks = 0;
+    // What is left to write of the batch under way.
     std::vector<asio::const_buffer> outgoing_buffers;
-    std::vector<char> staging;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
-    std::vector<char> chunk;
+    std::unique_ptr<char[]> chunk;
     size_t chunk_begin = 0;
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
@@ -108,7 +103,6 @@ IpcChannel::IpcChannel(const QString& name, Socket&& socket, QObject* parent)
       log_(LogContext::forClass<IpcChannel>("IpcChannel"))
 {
     LOG(INFO) << log_ << "Ctor (channel" << channel_name_ << ")";
-    io_state_->write_queue.reserve(kAcceptedQueueReserve);
     readPeerIdentity();
 }
 
@@ -139,6 +133,12 @@ void IpcChannel::connectTo(const QString& name)
 
 void IpcChannel::disconnectFrom()
 {
+    writeWithoutWaiting();
+    closeSocket();
+}
+
+void IpcChannel::closeSocket()
+{
     if (!connected_)
         return;
     connected_ = false;
@@ -151,8 +151,42 @@ void IpcChannel::disconnectFrom()
 void IpcChannel::send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe)
 {
     // Before the connection exists the message waits in the queue; connecting starts the writes.
-    if (io_state_->write_queue.push({ channel_id, std::move(data), reliable, wipe }) && connected_)
-        doWrite();
+    if (io_state_->write_queue.push(channel_id, std::move(data), reliable, wipe) && connected_)
+        scheduleWrite();
+}
+
+void IpcChannel::scheduleWrite()
+{
+    // The write starts once the caller is done: everything it sends meanwhile (every answer to the
+    // messages of one read, say) goes out in the same system call.
+    asio::post(socket_.get_executor(), [this, io_state = io_state_]() {
+        if (io_state->alive && connected_)
+            doWrite();
+    });
+}
+
+void IpcChannel::writeWithoutWaiting()
+{
+    // A batch queued and not yet begun is handed to the socket as far as it takes it at once, so
+    // that a message sent right before the channel goes still leaves.
+    IpcWriteQueue& queue = io_state_->write_queue;
+    if (!connected_ || queue.isWriting() || queue.isEmpty() || queue.isBlocked())
+        return;
+    std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
+    queue.startWriting(&buffers);
+    std::vector<iovec> pieces;
+    pieces.reserve(buffers.size());
+    for (const asio::const_buffer& buffer : buffers)
+        pieces.push_back({ const_cast<void*>(buffer.data()), buffer.size() });
+    msghdr message {};
+    message.msg_iov = pieces.data();
+    message.msg_iovlen = std::min<size_t>(pieces.size(), IOV_MAX);
+    const ssize_t written = ::sendmsg(socket_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (written >= 0 && static_cast<size_t>(written) == asio::buffer_size(buffers))
+        queue.finishWriting();
+    else
+        queue.abandonWriting(); // A later connection gets the whole batch.
+    buffers.clear();
 }
 
 int64_t IpcChannel::pendingBytes() const
@@ -304,77 +338,16 @@ template <typename Continue> auto IpcChannel::completion(const Location& locatio
 
 void IpcChannel::doWrite()
 {
-    // The oldest tasks go out in one gathered write. asio hands at most kMaxWriteBuffers buffers to
-    // one system call, so the headers and the small payloads are copied one after the other into
-    // one staging buffer, and only large payloads (and those to be wiped, which must not leave a
-    // copy behind) are written from the caller's bytes.
-    IoState& state = *io_state_;
-    const IpcWriteQueue& queue = state.write_queue;
-    const qsizetype limit = std::min(queue.size(), kMaxGatheredTasks);
-
-    const auto by_reference = [](const IpcWriteQueue::Task& task) {
-        return task.wipe || task.data.size() > kLargestStagedPayload;
-    };
-
-    // First the tasks that fit, so the staging buffer has its final size before anything points in.
-    qsizetype count = 0;
-    size_t total = 0;
-    size_t staged = 0;
-    size_t buffers = 0;
-    bool staging_run = false; // The last buffer is a run of staged bytes still growing.
-    for (; count < limit; ++count)
+    IpcWriteQueue& queue = io_state_->write_queue;
+    if (queue.isWriting() || queue.isEmpty())
+        return;
+    if (queue.isBlocked())
     {
-        const IpcWriteQueue::Task& task = queue.at(count);
-        // Tasks before an oversized one are still written; it stops the channel once it is first.
-        if (!IpcFrameHeader::isValidSize(task.data.size()))
-            break;
-        if (count > 0 && total + static_cast<size_t>(task.data.size()) > kMaxGatheredBytes)
-            break;
-        const bool referenced = by_reference(task) && !task.data.isEmpty();
-        const size_t added = (staging_run ? 0 : 1) + (referenced ? 1 : 0);
-        if (count > 0 && buffers + added > kMaxWriteBuffers)
-            break;
-        buffers += added;
-        staging_run = !referenced;
-        total += sizeof(IpcFrameHeader) + static_cast<size_t>(task.data.size());
-        staged += sizeof(IpcFrameHeader) + (referenced ? 0 : static_cast<size_t>(task.data.size()));
-    }
-
-    if (count == 0)
-    {
-        // The task stays at the head: the channel is finished and writes nothing more.
+        // What came before the oversized message is written; the channel writes nothing more.
         onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
         return;
     }
-
-    state.outgoing_tasks = count;
-    state.outgoing_buffers.clear();
-    state.staging.resize(staged);
-    char* const staging = state.staging.data();
-    size_t run_begin = 0;
-    size_t run_end = 0;
-    for (qsizetype i = 0; i < count; ++i)
-    {
-        const IpcWriteQueue::Task& task = queue.at(i);
-        const size_t size = static_cast<size_t>(task.data.size());
-        const IpcFrameHeader header =
-            IpcFrameHeader::make(task.channel_id, static_cast<uint32_t>(size), task.reliable, task.wipe);
-        std::memcpy(staging + run_end, &header, sizeof(header));
-        run_end += sizeof(header);
-        if (size == 0)
-            continue;
-        if (!by_reference(task))
-        {
-            std::memcpy(staging + run_end, task.data.constData(), size);
-            run_end += size;
-            continue;
-        }
-        state.outgoing_buffers.push_back(asio::buffer(staging + run_begin, run_end - run_begin));
-        state.outgoing_buffers.push_back(asio::buffer(task.data.constData(), size));
-        run_begin = run_end;
-    }
-    if (run_end > run_begin)
-        state.outgoing_buffers.push_back(asio::buffer(staging + run_begin, run_end - run_begin));
+    queue.startWriting(&io_state_->outgoing_buffers);
     writeSome();
 }
 
@@ -407,17 +380,15 @@ void IpcChannel::onWrittenSome(size_t transferred)
 
 void IpcChannel::onWritten()
 {
-    for (qsizetype i = 0; i < io_state_->outgoing_tasks; ++i)
+    for (QByteArray& sent : io_state_->write_queue.finishWriting())
     {
         // A payload nobody else holds any more (a received message sent on, say) is kept to
         // receive into: a fresh large buffer costs a page fault for every 4 KiB.
-        QByteArray sent = io_state_->write_queue.popFront();
         QByteArray& spare = io_state_->spare_read_buffer;
         if (sent.isDetached() && sent.capacity() >= kSmallestSpareBuffer &&
             sent.capacity() > spare.capacity())
             spare = std::move(sent);
     }
-    io_state_->outgoing_tasks = 0;
     io_state_->outgoing_buffers.clear();
     const SharedPointer<IoState> io_state = io_state_;
     if (!io_state->write_queue.isEmpty())
@@ -433,19 +404,19 @@ void IpcChannel::doRead()
     if (state.chunk_begin > 0)
     {
         const size_t left = state.chunk_end - state.chunk_begin;
-        std::memmove(state.chunk.data(), state.chunk.data() + state.chunk_begin, left);
+        std::memmove(state.chunk.get(), state.chunk.get() + state.chunk_begin, left);
         state.chunk_begin = 0;
         state.chunk_end = left;
     }
 
     // Behind a large message the next one is likely large too: only its header is read here, so
     // that its payload is not read into this buffer and copied out again.
-    size_t room = state.chunk.size() - state.chunk_end;
+    size_t room = kReadChunkSize - state.chunk_end;
     if (state.after_large_frame && state.chunk_end < sizeof(IpcFrameHeader))
         room = sizeof(IpcFrameHeader) - state.chunk_end;
 
     read_state_ = ReadState::READING;
-    socket_.async_read_some(asio::buffer(state.chunk.data() + state.chunk_end, room),
+    socket_.async_read_some(asio::buffer(state.chunk.get() + state.chunk_end, room),
                             completion(FROM_HERE, &IpcChannel::onRead));
 }
 
@@ -467,7 +438,7 @@ void IpcChannel::takeFrames()
         if (available < sizeof(IpcFrameHeader))
             break;
 
-        char* frame = state.chunk.data() + state.chunk_begin;
+        char* frame = state.chunk.get() + state.chunk_begin;
         std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
         if (!isValidHeader(state.incoming_header))
             return;
@@ -526,6 +497,8 @@ QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     const qsizetype size = static_cast<qsizetype>(length);
+    if (buffer.size() == size && buffer.isDetached())
+        return buffer; // Messages of one size in a row, the common case, need nothing done.
     // A slot that kept the last message shares the buffer: a new one costs less than a copy of
     // bytes that are about to be overwritten.
     if (buffer.capacity() < size || !buffer.isDetached())
@@ -553,7 +526,7 @@ void IpcChannel::doReadData()
     const size_t length = state.incoming_header.length;
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
-        asio::buffer(state.chunk.data(), sizeof(IpcFrameHeader)),
+        asio::buffer(state.chunk.get(), sizeof(IpcFrameHeader)),
     };
     socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }
@@ -608,7 +581,7 @@ void IpcChannel::onErrorOccurred(const Location& location, const std::error_code
 {
     LOG(ERROR) << log_ << "Error in IPC channel" << channel_name_ << ":" << error << "(from" << location
                << ")";
-    disconnectFrom();
+    closeSocket();
     emit sig_disconnected();
 }
 

@@ -53,7 +53,7 @@ public:
     // Connects in the background, retrying for about 3 s; the outcome is sig_connected or sig_errorOccurred.
     // No attempt waits: a server too busy to take the connection counts as a failed attempt.
     void connectTo(const QString& name);
-    // Closes the link; emits nothing.
+    // Closes the link; emits nothing. What the socket takes at once of the queue is still written.
     void disconnectFrom();
 
     // Queues |data| without copying it; |wipe| zeroes the queued bytes once written and the
@@ -102,6 +102,9 @@ private:
     bool isTrustedServer(const std::optional<PeerCredentials>& server) const;
     std::optional<PeerCredentials> readPeerIdentity();
 
+    void closeSocket();
+    void scheduleWrite();
+    void writeWithoutWaiting();
     void doWrite();
     void writeSome();
     void onWrittenSome(size_t transferred);

@@ -455,6 +455,24 @@ TEST_F(IpcChannelTest, AServerThatTakesNoConnectionHoldsNoThread)
     EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }
 
+TEST_F(IpcChannelTest, MessagesSentRightBeforeTheChannelGoesStillLeave)
+{
+    connectPair();
+    // The writes wait for the sender to finish, so these would be lost with the channel if what
+    // the socket takes at once were not handed to it as the channel closes.
+    onIpc([&]() {
+        client_->channel.send(1, "small", false, false);
+        client_->channel.send(2, QByteArray(100 * 1024, 'l'), true, false);
+        client_->channel.send(3, "secret", false, true);
+        clients_.clear();
+    });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 3; }));
+    const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
+    EXPECT_EQ(messages[0].data, QByteArray("small"));
+    EXPECT_EQ(messages[1].data, QByteArray(100 * 1024, 'l'));
+    EXPECT_EQ(messages[2].data, QByteArray("secret"));
+}
+
 TEST_F(IpcChannelTest, DestroyingChannelsWithPendingIoIsSafe)
 {
     connectPair();

@@ -4,50 +4,82 @@
 #include <QByteArray>
 #include <QList>
 
+#include <asio/buffer.hpp>
+
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 namespace base {
 
-// The messages a channel still has to write, oldest first.
+// The frames a channel still has to write, oldest first, in batches that each go out in one
+// gathered write. Headers and small payloads are copied into the batch as they are queued, so the
+// sender's bytes are not held (a receiver that sends a message on keeps its buffer to itself);
+// large payloads, and those to be wiped, which must not leave a copy behind, stay the caller's
+// bytes and are written from there.
 class IpcWriteQueue
 {
 public:
-    struct Task
-    {
-        uint32_t channel_id = 0;
-        QByteArray data; // Shares the caller's bytes; nothing is copied.
-        bool reliable = false;
-        bool wipe = false;
-    };
+    // Payloads up to this size are copied: a copy costs less than a buffer of its own.
+    static constexpr qsizetype kLargestCopiedPayload = 16 * 1024;
+    // A batch takes more frames only while it stays below this size, so a writer hears of progress
+    // in steps no larger than this (a single larger frame makes a batch of its own).
+    static constexpr size_t kMaxBatchBytes = 1024 * 1024;
 
     IpcWriteQueue() = default;
-    // Tasks that never got written are wiped as well when they asked for it.
+    // Payloads that never got written are wiped as well when they asked for it.
     ~IpcWriteQueue() { dropAll(); }
     IpcWriteQueue(const IpcWriteQueue&) = delete;
     IpcWriteQueue& operator=(const IpcWriteQueue&) = delete;
 
-    void reserve(qsizetype count) { tasks_.reserve(count); }
+    // True when the queue was empty, that is when the caller has to start writing. A payload too
+    // large for a frame is not queued: what came before it is still written, and the queue then
+    // stays blocked and takes nothing more.
+    bool push(uint32_t channel_id, QByteArray data, bool reliable, bool wipe);
 
-    // True when the queue was empty, that is when the caller has to start writing.
-    bool push(Task task);
-
-    bool isEmpty() const { return tasks_.isEmpty(); }
-    qsizetype size() const { return tasks_.size(); }
-    // The payload bytes of every task not yet written.
+    bool isEmpty() const { return batches_.empty() && !blocked_; }
+    // Every batch before the oversized payload is written.
+    bool isBlocked() const { return batches_.empty() && blocked_; }
+    // The payload bytes of every frame not yet written.
     int64_t bytes() const { return bytes_; }
-    const Task& at(qsizetype index) const { return tasks_.at(index); }
-    const Task& front() const { return tasks_.front(); }
+    bool isWriting() const { return writing_; }
 
-    // Drops the oldest task once it is written, zeroing its bytes first when it asked for that.
-    // Hands the bytes back so that whoever holds them last decides when they go.
-    QByteArray popFront();
+    // Marks the oldest batch as under way (later frames go to a new batch) and gives its bytes in
+    // wire order. Call only when the queue is neither empty nor blocked.
+    void startWriting(std::vector<asio::const_buffer>* buffers);
+    // Drops the batch under way once written, zeroing first the bytes of the payloads that asked
+    // for it; hands back the payloads it held, so whoever holds them last decides when they go.
+    QList<QByteArray> finishWriting();
+    // The batch under way is to be written again from its start (on another connection).
+    void abandonWriting() { writing_ = false; }
 
-    // Drops every task, zeroing first the bytes of those that asked for it, and hands the bytes back.
+    // Drops every frame, zeroing first the payloads that asked for it, and hands them back.
     QList<QByteArray> dropAll();
 
 private:
-    QList<Task> tasks_;
+    struct Reference
+    {
+        size_t offset; // Where in the batch's copied bytes the payload goes.
+        QByteArray data;
+        bool wipe;
+    };
+    struct Batch
+    {
+        std::vector<char> copied; // Headers and small payloads.
+        std::vector<Reference> references;
+        size_t frame_bytes = 0;
+        int64_t payload_bytes = 0;
+    };
+
+    Batch& batchFor(size_t frame_bytes);
+    QList<QByteArray> release(Batch* batch);
+
+    std::deque<Batch> batches_;
+    // A written batch's storage, kept for the next one.
+    Batch spare_;
     int64_t bytes_ = 0;
+    bool writing_ = false;
+    bool blocked_ = false;
 };
 
 } // namespace base

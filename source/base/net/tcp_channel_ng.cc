@@ -20,6 +20,18 @@ namespace {
 constexpr qsizetype kWriteQueueReserve = 128;
 constexpr qsizetype kBufferPoolSize = 32;
 constexpr qsizetype kKeepAliveCounterSize = 4;
+// One gathered write takes at most this many frames (asio hands 64 buffers to one system call),
+// and more than one only while they stay below this size.
+constexpr size_t kMaxGatheredFrames = 64;
+constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
+// Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
+// to seal or open than to hand over (measured: 64 KiB messages move faster on the channel's own
+// thread), unless messages before it are still there, whose order it must keep.
+constexpr qsizetype kSmallestOffThreadSeal = 256 * 1024;
+// Bodies read ahead while earlier ones are being opened: enough to keep the socket and the open
+// thread busy at once, few enough that a paused channel holds little.
+constexpr int kMaxOpensAhead = 2;
+constexpr qsizetype kOpenPoolSize = 2 * (kMaxOpensAhead + 1);
 
 // asio's own conditions cut a transfer into 64 KiB system calls, each with its own wait for the
 // socket; this one asks for everything still due, so a frame takes as few calls as the socket allows.
@@ -44,7 +56,9 @@ TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(io_context_),
-      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
+      seal_thread_(io_context_),
+      open_thread_(io_context_)
 {
     init();
 }
@@ -54,7 +68,9 @@ TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authentica
     : TcpChannel(type, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(std::move(socket))
+      socket_(std::move(socket)),
+      seal_thread_(io_context_),
+      open_thread_(io_context_)
 {
     init();
     setConnected(true);
@@ -274,6 +290,16 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
     header.write(out);
 
+    if (type == KEEP_ALIVE)
+        ++queued_keep_alives_;
+    pending_bytes_ += frame.size();
+
+    if (encrypt && (seal_thread_.pending() > 0 || data.size() >= kSmallestOffThreadSeal))
+    {
+        sealOffThread(std::move(frame), data);
+        return;
+    }
+
     if (encrypt)
     {
         if (!encryptor_->encrypt(data.constData(), data.size(), out, FrameHeader::kSize,
@@ -287,12 +313,44 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     {
         memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
     }
+    queueFrame(std::move(frame));
+}
 
-    if (type == KEEP_ALIVE)
-        ++queued_keep_alives_;
+void TcpChannelNG::sealOffThread(QByteArray frame, const QByteArray& data)
+{
+    // The encryptor is the cipher thread's while any seal is pending there: frames sealed on this
+    // thread wait for those before them, so the nonces stay in the order of the frames.
+    struct Seal
+    {
+        QByteArray frame;
+        QByteArray data;
+        bool sealed = false;
+    };
+    auto seal = std::make_shared<Seal>(Seal { std::move(frame), data });
+    StreamEncryptor* encryptor = encryptor_.get();
+    seal_thread_.post(
+        [seal, encryptor]() {
+            uint8_t* out = reinterpret_cast<uint8_t*>(seal->frame.data());
+            seal->sealed = encryptor->encrypt(seal->data.constData(), seal->data.size(), out,
+                                              FrameHeader::kSize, out + FrameHeader::kSize);
+            seal->data = QByteArray();
+        },
+        [this, seal]() {
+            if (!io_state_->alive)
+                return;
+            if (!seal->sealed)
+            {
+                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                return;
+            }
+            queueFrame(std::move(seal->frame));
+        });
+}
+
+void TcpChannelNG::queueFrame(QByteArray frame)
+{
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
-    pending_bytes_ += frame.size();
     queue.append(std::move(frame));
     if (idle)
         doWrite();
@@ -300,26 +358,42 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 
 void TcpChannelNG::doWrite()
 {
-    const QByteArray& frame = io_state_->write_queue.constFirst();
-    const size_t size = static_cast<size_t>(frame.size());
+    // The frames queued so far go out in one gathered write: one system call for many small frames.
+    QList<QByteArray>& queue = io_state_->write_queue;
+    std::vector<asio::const_buffer>& buffers = io_state_->outgoing;
+    buffers.clear();
+    size_t total = 0;
+    for (const QByteArray& frame : queue)
+    {
+        const size_t size = static_cast<size_t>(frame.size());
+        if (buffers.size() == kMaxGatheredFrames || (total > 0 && total + size > kMaxGatheredBytes))
+            break;
+        buffers.push_back(asio::buffer(frame.constData(), size));
+        total += size;
+    }
+
     asio::async_write(
-        socket_, asio::buffer(frame.constData(), size),
-        [size](const std::error_code& error, size_t transferred) {
-            return wholeTransfer(error, transferred, size);
+        socket_, buffers,
+        [total](const std::error_code& error, size_t transferred) {
+            return wholeTransfer(error, transferred, total);
         },
-        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+        [this, io_state = io_state_, count = buffers.size()](const std::error_code& error,
+                                                             size_t bytes_transferred) {
             if (!io_state->alive || !completed(error, "write"))
                 return;
 
             addTxBytes(bytes_transferred);
 
             QList<QByteArray>& queue = io_state->write_queue;
-            QByteArray written = queue.takeFirst();
-            pending_bytes_ -= written.size();
-            if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
-                --queued_keep_alives_;
-            if (buffer_pool_.size() < kBufferPoolSize)
-                buffer_pool_.append(std::move(written));
+            for (size_t i = 0; i < count; ++i)
+            {
+                QByteArray written = queue.takeFirst();
+                pending_bytes_ -= written.size();
+                if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
+                    --queued_keep_alives_;
+                if (buffer_pool_.size() < kBufferPoolSize)
+                    buffer_pool_.append(std::move(written));
+            }
 
             if (!queue.isEmpty())
                 doWrite();
@@ -377,8 +451,90 @@ void TcpChannelNG::doReadData(uint32_t length)
             if (!io_state->alive || !completed(error, "read"))
                 return;
 
-            onMessageRead(bytes_transferred);
+            const FrameHeader header = FrameHeader::read(io_state->read_header);
+            if (!opensOffThread(header))
+            {
+                onMessageRead(bytes_transferred);
+                return;
+            }
+            addRxBytes(bytes_transferred);
+            openOffThread(header);
         });
+}
+
+bool TcpChannelNG::opensOffThread(const FrameHeader& header) const
+{
+    if (!authenticated_ || !decryptor_ || header.type == AUTHENTICATION)
+        return false;
+    return open_thread_.pending() > 0 || !opened_.empty() || header.length >= kSmallestOffThreadSeal;
+}
+
+void TcpChannelNG::openOffThread(const FrameHeader& header)
+{
+    // The decryptor is the open thread's while any body is pending there; bodies behind one go
+    // there too, so they are opened and delivered in the order they came.
+    struct Open
+    {
+        QByteArray body;
+        QByteArray message;
+        uint8_t header[FrameHeader::kSize];
+        bool opened = false;
+    };
+    auto open = std::make_shared<Open>();
+    open->body = std::move(io_state_->read_buffer);
+    if (!open_pool_.isEmpty())
+        open->message = open_pool_.takeLast();
+    resizeBuffer(&open->message, decryptor_->decryptedDataSize(open->body.size()));
+    std::memcpy(open->header, io_state_->read_header, FrameHeader::kSize);
+    if (!open_pool_.isEmpty())
+        io_state_->read_buffer = open_pool_.takeLast();
+
+    StreamDecryptor* decryptor = decryptor_.get();
+    open_thread_.post(
+        [open, decryptor]() {
+            open->opened = decryptor->decrypt(open->body.constData(), open->body.size(), open->header,
+                                              FrameHeader::kSize, open->message.data());
+        },
+        [this, open, header]() {
+            if (!io_state_->alive)
+                return;
+            if (open_pool_.size() < kOpenPoolSize && open->body.isDetached())
+                open_pool_.append(std::move(open->body));
+            opened_.push_back({ header, std::move(open->message), open->opened });
+            deliverOpened();
+        });
+
+    read_state_ = ReadState::IDLE;
+    if (!paused_ && open_thread_.pending() <= kMaxOpensAhead)
+        doReadHeader();
+}
+
+void TcpChannelNG::deliverOpened()
+{
+    // A slot may pause and resume the channel, which comes back here: the outer call goes on.
+    if (delivering_opened_)
+        return;
+    delivering_opened_ = true;
+    const SharedPointer<IoState> io_state = io_state_;
+    while (!paused_ && !opened_.empty())
+    {
+        Opened next = std::move(opened_.front());
+        opened_.pop_front();
+        if (!next.opened)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+        onSealedMessage(next.header, next.message);
+        if (!io_state->alive)
+            return;
+        // A message the slot kept stays the slot's.
+        if (open_pool_.size() < kOpenPoolSize && next.message.isDetached())
+            open_pool_.append(std::move(next.message));
+    }
+    delivering_opened_ = false;
+    if (!paused_ && read_state_ == ReadState::IDLE && open_thread_.pending() <= kMaxOpensAhead)
+        doReadHeader();
 }
 
 void TcpChannelNG::onPausedChanged()
@@ -387,6 +543,9 @@ void TcpChannelNG::onPausedChanged()
         keep_alive_state_ = KEEP_ALIVE_OFF;
     else if (authenticated_)
         startKeepAliveInterval();
+    // Messages opened while the channel was paused come before anything read from now on.
+    if (!paused_ && !opened_.empty())
+        deliverOpened();
 }
 
 bool TcpChannelNG::openBody()
@@ -448,25 +607,30 @@ void TcpChannelNG::onMessageReceived()
         return;
     }
 
+    onSealedMessage(header, message_buffer_);
+}
+
+void TcpChannelNG::onSealedMessage(const FrameHeader& header, const QByteArray& message)
+{
     received_ = true;
 
     switch (header.type)
     {
-        case USER_DATA: emit sig_messageReceived(header.param, message_buffer_); break;
-        case KEEP_ALIVE: onKeepAlive(header); break;
+        case USER_DATA: emit sig_messageReceived(header.param, message); break;
+        case KEEP_ALIVE: onKeepAlive(header, message); break;
         default: break; // Unknown frame types are skipped; they still count as traffic.
     }
 }
 
-void TcpChannelNG::onKeepAlive(const FrameHeader& header)
+void TcpChannelNG::onKeepAlive(const FrameHeader& header, const QByteArray& message)
 {
     if (header.param & kKeepAliveRequest)
     {
-        addWriteTask(KEEP_ALIVE, 0, message_buffer_, true);
+        addWriteTask(KEEP_ALIVE, 0, message, true);
         return;
     }
 
-    if (message_buffer_ != keep_alive_counter_)
+    if (message != keep_alive_counter_)
     {
         onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
         return;
@@ -494,7 +658,7 @@ void TcpChannelNG::tick(TimePoint now)
         return;
     }
 
-    if (received_ || !io_state_->write_queue.isEmpty())
+    if (received_ || !io_state_->write_queue.isEmpty() || seal_thread_.pending() > 0)
     {
         startKeepAliveInterval();
         return;

@@ -3,6 +3,9 @@
 
 #include <QList>
 
+#include <deque>
+#include <vector>
+
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -14,6 +17,7 @@
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 #include "base/shared_pointer.h"
+#include "base/threading/ordered_work_thread.h"
 
 namespace base {
 
@@ -65,6 +69,8 @@ private:
         uint8_t read_header[FrameHeader::kSize] = {};
         QByteArray read_buffer;
         QList<QByteArray> write_queue;
+        // The frames at the head of the queue that the write under way sends.
+        std::vector<asio::const_buffer> outgoing;
     };
 
     enum KeepAliveState : uint32_t
@@ -79,6 +85,9 @@ private:
     void onConnected(const asio::ip::tcp::endpoint& endpoint);
 
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
+    // Seals |data| into |frame| behind its header on the cipher thread and queues the frame then.
+    void sealOffThread(QByteArray frame, const QByteArray& data);
+    void queueFrame(QByteArray frame);
     void doWrite();
     void doReadHeader();
     void doReadData(uint32_t length);
@@ -88,7 +97,14 @@ private:
     void onPausedChanged() override;
     // Opens the sealed body just read into the message buffer.
     bool openBody();
-    void onKeepAlive(const FrameHeader& header);
+    // True when the body just read is opened on the cipher thread: a large one, or any behind one.
+    bool opensOffThread(const FrameHeader& header) const;
+    void openOffThread(const FrameHeader& header);
+    // Delivers the opened messages in order while the channel is not paused, and reads on.
+    void deliverOpened();
+    // Hands an opened message of the peer's to its owner.
+    void onSealedMessage(const FrameHeader& header, const QByteArray& message);
+    void onKeepAlive(const FrameHeader& header, const QByteArray& message);
 
     void startKeepAliveInterval();
 
@@ -110,6 +126,23 @@ private:
     qint64 pending_bytes_ = 0;
     QList<QByteArray> buffer_pool_;
     QByteArray message_buffer_;
+
+    // Large messages are sealed and opened on these while the channel's thread writes and reads:
+    // the cipher costs about as much as the socket, so one thread for both moves half of what
+    // the socket can.
+    OrderedWorkThread seal_thread_;
+    OrderedWorkThread open_thread_;
+
+    struct Opened
+    {
+        FrameHeader header;
+        QByteArray message;
+        bool opened = false;
+    };
+    // Messages back from the open thread, oldest first, not yet delivered.
+    std::deque<Opened> opened_;
+    bool delivering_opened_ = false;
+    QList<QByteArray> open_pool_;
 };
 
 } // namespace base

@@ -140,23 +140,29 @@ const TamperCase kTamperCases[] = {
 
 TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
 {
-    for (const TamperCase& tamper : kTamperCases)
+    // Small messages are opened on the channel's thread, large ones on the cipher thread.
+    for (qsizetype padding : { 0, 300 * 1024 })
     {
-        SCOPED_TRACE(tamper.name);
-        thread_.call([&] {
-            ChannelUnderTest under_test(Framing::NG);
-            ASSERT_TRUE(under_test.authenticate());
+        for (const TamperCase& tamper : kTamperCases)
+        {
+            SCOPED_TRACE(testing::Message() << tamper.name << ", padding " << padding);
+            thread_.call([&] {
+                ChannelUnderTest under_test(Framing::NG);
+                ASSERT_TRUE(under_test.authenticate());
 
-            RawPeer& peer = under_test.peer();
-            const QByteArray first = peer.makeFrame(TcpChannelNG::USER_DATA, 1, "first");
-            const QByteArray second = peer.makeFrame(TcpChannelNG::USER_DATA, 1, "second");
-            ASSERT_TRUE(peer.writeBytes(tamper.bytes(first, second)));
+                RawPeer& peer = under_test.peer();
+                const QByteArray first_message = "first" + QByteArray(padding, 'f');
+                const QByteArray first = peer.makeFrame(TcpChannelNG::USER_DATA, 1, first_message);
+                const QByteArray second =
+                    peer.makeFrame(TcpChannelNG::USER_DATA, 1, "second" + QByteArray(padding, 's'));
+                ASSERT_TRUE(peer.writeBytes(tamper.bytes(first, second)));
 
-            EXPECT_TRUE(under_test.failsOnceWith(tamper.expected));
-            EXPECT_TRUE(peer.waitForClose());
-            for (const auto& message : under_test.log().messages)
-                EXPECT_EQ(message.second, "first");
-        });
+                EXPECT_TRUE(under_test.failsOnceWith(tamper.expected));
+                EXPECT_TRUE(peer.waitForClose());
+                for (const auto& message : under_test.log().messages)
+                    EXPECT_TRUE(message.second == first_message);
+            });
+        }
     }
 }
 

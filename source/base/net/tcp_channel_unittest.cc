@@ -132,30 +132,39 @@ TEST_P(TcpChannelTest, AnEmptyMessageEndsTheChannel)
 
 TEST_P(TcpChannelTest, PausingInsideTheSlotHoldsTheFollowingMessages)
 {
-    thread_.call([] {
-        ChannelPair pair(GetParam());
-        ASSERT_TRUE(pair.start());
+    // Small messages only, and large ones (opened ahead of their delivery) around a small one.
+    const QList<QList<qsizetype>> cases = { { 5, 6, 5 }, { 300000, 6, 400000, 70000 } };
+    for (const QList<qsizetype>& sizes : cases)
+    {
+        thread_.call([&] {
+            ChannelPair pair(GetParam());
+            ASSERT_TRUE(pair.start());
 
-        TcpChannel* server = pair.server();
-        QObject::connect(server, &TcpChannel::sig_messageReceived, server,
-                         [server](quint8, const QByteArray& message) {
-                             if (message == "first")
-                                 server->setPaused(true);
-                         });
+            QList<QByteArray> messages;
+            for (qsizetype size : sizes)
+                messages.append(pattern(size, static_cast<char>('a' + messages.size())));
 
-        for (const char* message : { "first", "second", "third" })
-            pair.client()->send(3, message);
+            TcpChannel* server = pair.server();
+            QObject::connect(server, &TcpChannel::sig_messageReceived, server,
+                             [&](quint8, const QByteArray& message) {
+                                 if (message == messages.front())
+                                     server->setPaused(true);
+                             });
 
-        ASSERT_TRUE(runUntil([&] { return pair.serverLog().messages.size() == 1; }));
-        runFor(std::chrono::milliseconds(200));
-        EXPECT_EQ(pair.serverLog().messages.size(), 1);
+            for (const QByteArray& message : messages)
+                pair.client()->send(3, message);
 
-        server->setPaused(false);
-        ASSERT_TRUE(runUntil([&] { return pair.serverLog().messages.size() == 3; }));
-        EXPECT_EQ(pair.serverLog().messages[1].second, "second");
-        EXPECT_EQ(pair.serverLog().messages[2].second, "third");
-        EXPECT_TRUE(pair.serverLog().errors.isEmpty());
-    });
+            ASSERT_TRUE(runUntil([&] { return pair.serverLog().messages.size() == 1; }));
+            runFor(std::chrono::milliseconds(200));
+            EXPECT_EQ(pair.serverLog().messages.size(), 1);
+
+            server->setPaused(false);
+            ASSERT_TRUE(runUntil([&] { return pair.serverLog().messages.size() == messages.size(); }));
+            for (qsizetype i = 0; i < messages.size(); ++i)
+                EXPECT_TRUE(pair.serverLog().messages[i].second == messages[i]) << "message " << i;
+            EXPECT_TRUE(pair.serverLog().errors.isEmpty());
+        });
+    }
 }
 
 // A message held while paused is delivered by setPaused(false); a receiver that pauses and resumes

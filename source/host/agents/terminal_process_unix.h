@@ -1,12 +1,15 @@
 #ifndef HOST_AGENTS_TERMINAL_PROCESS_UNIX_H
 #define HOST_AGENTS_TERMINAL_PROCESS_UNIX_H
 
+// The standard headers come first: asio picks its allocation functions by the library's
+// configuration macros, and a file that reached asio before them would define those inline
+// functions otherwise than every other file (operator new here, aligned_alloc elsewhere).
+#include <array>
+#include <deque>
+
 #include <asio/posix/stream_descriptor.hpp>
 
 #include <sys/types.h>
-
-#include <array>
-#include <deque>
 
 #include "base/shared_pointer.h"
 #include "host/agents/terminal_process.h"
