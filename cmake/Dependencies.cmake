@@ -15,7 +15,11 @@ if(NOT ASIO_INCLUDE_DIR)
 endif()
 add_library(telvo_asio INTERFACE)
 target_include_directories(telvo_asio SYSTEM INTERFACE ${ASIO_INCLUDE_DIR})
-target_compile_definitions(telvo_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+# asio picks its inline allocation functions by what the standard headers included before it
+# announce; fixed here, every file defines them alike whatever it includes first (glibc has
+# aligned_alloc).
+target_compile_definitions(telvo_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED
+                                                ASIO_HAS_STD_ALIGNED_ALLOC=1)
 
 function(telvo_require_pkg name)
   pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${ARGN})
