@@ -10,12 +10,14 @@ namespace host {
 
 Database& trayTestDatabase()
 {
-    static QTemporaryDir* directory = [] {
-        auto* dir = new QTemporaryDir();
-        Database::setDirectoryPathForTesting(dir->filePath("secure"));
-        return dir;
+    // Made before the database, so it is removed after the database has closed, when the test
+    // program ends.
+    static QTemporaryDir directory;
+    static const bool directory_set = [] {
+        Database::setDirectoryPathForTesting(directory.filePath("secure"));
+        return true;
     }();
-    Q_UNUSED(directory);
+    Q_UNUSED(directory_set);
     return Database::instance();
 }
 
