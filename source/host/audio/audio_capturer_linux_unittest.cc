@@ -254,12 +254,13 @@ TEST(AudioCapturerLinuxNoSinkTest, AServerWithoutSinksHasNothingToCapture)
 TEST(AudioCapturerLinuxLibraryTest, AMissingLibraryFailsTheStartAndIsLookedForAgainNextTime)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto probe = [] {
+    // Returns the exit code of the copy, after the session has removed its files.
+    auto run = []() -> int {
         SoundSession session;
         if (!session.ready())
         {
             fprintf(stderr, "no sound session: %s\n", session.error().c_str());
-            _exit(2);
+            return 2;
         }
         const QString library = libraryPath("libpulse.so.0");
         const QByteArray empty_file = QFile::encodeName(session.homeDir() + "/empty");
@@ -268,7 +269,7 @@ TEST(AudioCapturerLinuxLibraryTest, AMissingLibraryFailsTheStartAndIsLookedForAg
                   nullptr) != 0)
         {
             fprintf(stderr, "cannot hide libpulse.so.0 (%s)\n", qPrintable(library));
-            _exit(3);
+            return 3;
         }
 
         PacketSink sink;
@@ -291,8 +292,9 @@ TEST(AudioCapturerLinuxLibraryTest, AMissingLibraryFailsTheStartAndIsLookedForAg
         const bool logged = lines.find("Failed to load symbol table") != std::string::npos &&
                             lines.find("Failed to initialize PulseAudio") != std::string::npos;
         fprintf(stderr, "first start %d, second start %d, lines: %s\n", first, second, lines.c_str());
-        _exit(!first && second && logged ? 0 : 1);
+        return !first && second && logged ? 0 : 1;
     };
+    auto probe = [&run] { _exit(run()); };
     EXPECT_EXIT(probe(), testing::ExitedWithCode(0), "first start 0, second start 1");
 }
 
