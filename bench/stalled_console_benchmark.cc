@@ -9,7 +9,7 @@
 // console got (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
 // service runs in the tests' sandboxes with a test account. With TELVO_STALL_SERVE_SECONDS set, the
 // service first serves that long for a console driven by hand (console "alice", its password that
-// of the tests' service; the terminal account's password is kAccountPassword).
+// of the tests' service; the terminal account's password is kAccountPassword), the screen noise.
 
 #include <benchmark/benchmark.h>
 
@@ -339,7 +339,13 @@ int main(int argc, char** argv)
     {
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, download %s\n", host.port(),
                 host.service().processId(), qPrintable(host.userName()), qPrintable(g_download_path));
-        test::processEventsUntil([] { return false; }, std::chrono::seconds(serve));
+        fprintf(stderr, "desktop: display %s, noise all the time\n", qPrintable(xvfb->displayName()));
+        test::processEventsUntil(
+            [] {
+                paintNoise();
+                return false;
+            },
+            std::chrono::seconds(serve));
     }
 
     benchmark::RunSpecifiedBenchmarks();
