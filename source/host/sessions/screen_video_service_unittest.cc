@@ -116,8 +116,16 @@ protected:
     // The console's stream decodes to |picture| within the deadline.
     bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture)
     {
-        return waitUntil([&] { return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35; },
-                         60s);
+        // The whole output is parsed anew each time: five times a second, not after every event.
+        auto next_check = std::chrono::steady_clock::now();
+        return waitUntil(
+            [&] {
+                if (std::chrono::steady_clock::now() < next_check)
+                    return false;
+                next_check = std::chrono::steady_clock::now() + 200ms;
+                return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35;
+            },
+            60s);
     }
 };
 
@@ -215,6 +223,7 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
                                             random.bounded(kScreen.height() - 32), 32, 32),
                                       random.generate() & 0xffffff);
             }
+            client_->warpPointer(QPoint(random.bounded(kScreen.width()), random.bounded(kScreen.height())));
             waitUntil([] { return false; }, 30ms);
             most.first = std::max(most.first, testing_support::residentBytes(service.processId()));
             most.second = std::max(most.second, testing_support::residentBytes(agents.front()));
@@ -227,6 +236,8 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGSTOP), 0);
     const auto [service_stalled, agent_stalled] = paintNoise(20s);
     paintPattern(20);
+    const QPoint pointer(333, 222);
+    client_->warpPointer(pointer);
     const std::unique_ptr<base::FrameAligned> now = rootPicture();
     if (another_reads)
     {
@@ -238,6 +249,16 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     EXPECT_LT((service_stalled - service_reading) / kMiB, 8) << service_reading / kMiB;
     EXPECT_LT((agent_stalled - agent_reading) / kMiB, 8) << agent_reading / kMiB;
     ASSERT_TRUE(waitForPicture(stalled, &decoders.front(), *now)) << agentLog().toStdString();
+    // The pointer moved while the console was held: the last position it hears is where it rests.
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<proto::cursor::HostToClient> cursor = receivedOn<proto::cursor::HostToClient>(stalled, 4);
+        for (auto it = cursor.rbegin(); it != cursor.rend(); ++it)
+        {
+            if (it->has_position())
+                return it->position().x() == pointer.x() && it->position().y() == pointer.y();
+        }
+        return false;
+    }));
 
     for (const std::unique_ptr<ConsoleProgram>& console : consoles)
     {
