@@ -377,7 +377,7 @@ void DesktopAgentClient::onHold(bool hold)
 
 void DesktopAgentClient::sendKept()
 {
-    // Sent whatever the queue does meanwhile: each is small, and taken out already.
+    // Sent even if the queue passes the bound again meanwhile: each is small, and already taken out.
     for (std::optional<QByteArray>* kept : { &kept_screen_type_, &kept_screen_list_ })
     {
         if (*kept)
