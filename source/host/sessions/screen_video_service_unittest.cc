@@ -16,6 +16,7 @@
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/resident_memory.h"
+#include "testing/sanitizer_build.h"
 #include "testing/x11_test_support.h"
 
 namespace host {
@@ -113,8 +114,9 @@ protected:
             client_->fillRootRect(QRect(40 + i * 70, 600, 30, 8 + i * 10), 0xf0f0f0);
     }
 
-    // The console's stream decodes to |picture| within the deadline.
-    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture)
+    // The console's stream decodes to |picture|, at least |min_psnr| dB, within the deadline.
+    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture,
+                        double min_psnr = 35)
     {
         // The whole output is parsed anew each time: five times a second, not after every event.
         auto next_check = std::chrono::steady_clock::now();
@@ -123,7 +125,7 @@ protected:
                 if (std::chrono::steady_clock::now() < next_check)
                     return false;
                 next_check = std::chrono::steady_clock::now() + 200ms;
-                return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35;
+                return decoder->decode(framesOf(console)) && decoder->psnr(picture) > min_psnr;
             },
             60s);
     }
@@ -186,7 +188,7 @@ class StalledConsoleVideoTest : public ScreenVideoServiceTest, public testing::W
 TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
 {
     const bool another_reads = GetParam();
-    constexpr double kMiB = 1024 * 1024;
+    [[maybe_unused]] constexpr double kMiB = 1024 * 1024;
     paintPattern(0);
     // Without the service's overflow notices the encoder keeps its full rate: a queue without a
     // bound would grow by megabytes a second.
@@ -232,23 +234,31 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     };
 
     // The baseline: the same noise for a console that reads, until the encoder's buffers are grown.
-    const auto [service_reading, agent_reading] = paintNoise(6s);
+    [[maybe_unused]] const auto [service_reading, agent_reading] = paintNoise(6s);
     ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGSTOP), 0);
-    const auto [service_stalled, agent_stalled] = paintNoise(20s);
+    [[maybe_unused]] const auto [service_stalled, agent_stalled] = paintNoise(20s);
     paintPattern(20);
+    // The encoder's rate follows the slowest console, so the picture after the stall may be coarse;
+    // the stale ones, all noise, lie far below this.
+    constexpr double kCurrentPsnr = 25;
     const QPoint pointer(333, 222);
     client_->warpPointer(pointer);
     const std::unique_ptr<base::FrameAligned> now = rootPicture();
     if (another_reads)
     {
-        ASSERT_TRUE(waitForPicture(*consoles.back(), &decoders.back(), *now)) << agentLog().toStdString();
+        ASSERT_TRUE(waitForPicture(*consoles.back(), &decoders.back(), *now, kCurrentPsnr))
+            << agentLog().toStdString();
     }
     ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGCONT), 0);
 
-    // Some 2 MiB wait in each of service and agent, and a few more in the kernel's buffers.
+#if !defined(TELVO_SANITIZER_BUILD)
+    // Some 2 MiB wait in each of service and agent, and a few more in the kernel's buffers. (A
+    // sanitizer's allocator keeps what was freed in quarantine: there resident sizes tell nothing.)
     EXPECT_LT((service_stalled - service_reading) / kMiB, 8) << service_reading / kMiB;
     EXPECT_LT((agent_stalled - agent_reading) / kMiB, 8) << agent_reading / kMiB;
-    ASSERT_TRUE(waitForPicture(stalled, &decoders.front(), *now)) << agentLog().toStdString();
+#endif
+    ASSERT_TRUE(waitForPicture(stalled, &decoders.front(), *now, kCurrentPsnr))
+        << "PSNR " << decoders.front().psnr(*now) << " dB after " << framesOf(stalled).size() << " frames";
     // The pointer moved while the console was held: the last position it hears is where it rests.
     EXPECT_TRUE(waitUntil([&] {
         const QList<proto::cursor::HostToClient> cursor = receivedOn<proto::cursor::HostToClient>(stalled, 4);
