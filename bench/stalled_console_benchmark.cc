@@ -1,19 +1,22 @@
 // The running service's memory while a console reads nothing, for the sessions whose traffic the
 // host makes: a terminal printing "head -c 3000000000 /dev/urandom", a file download of 4000
-// packet requests sent at once, and 4000 system-information requests sent at once. Each runs for
+// packet requests sent at once, 4000 system-information requests sent at once, and desktop video of
+// an Xvfb screen that an X client keeps filling with noise (the desktop agent started by the service
+// through a systemd-run stand-in; its RSS growth is reported too, as agent_rss_growth_MiB). Each runs for
 // TELVO_STALL_SECONDS (default 60) against a fresh login, twice: with a console that reads nothing, and as
 // the baseline with one that reads all as it comes. Reported per case: the service's peak RSS growth over its
 // RSS before the traffic (rss_growth_MiB, the goal is below 32 MiB for the stalled consoles), what the
 // console got (received_MiB), and the ratio to report is stalled growth / reading growth. Needs root: the
 // service runs in the tests' sandboxes with a test account. With TELVO_STALL_SERVE_SECONDS set, the
 // service first serves that long for a console driven by hand (console "alice", its password that
-// of the tests' service; the terminal account's password is kAccountPassword).
+// of the tests' service; the terminal account's password is kAccountPassword), the screen noise.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,12 +29,15 @@
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "host/service/service_with_user_test_support.h"
+#include "proto/desktop_control.pb.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/system_info.pb.h"
 #include "proto/system_info_constants.h"
 #include "proto/terminal.pb.h"
 #include "testing/core_application.h"
+#include "testing/resident_memory.h"
+#include "testing/x11_test_support.h"
 
 namespace {
 
@@ -42,27 +48,16 @@ constexpr int kPacketRequests = 4000;
 constexpr qint64 kDownloadFileSize = qint64(kPacketRequests + 1) * 262144;
 constexpr double kMiB = 1024.0 * 1024.0;
 
+constexpr QSize kScreenSize(1280, 800);
+
 host::ServiceWithUser* g_host = nullptr;
 QString g_download_path;
+testing_support::XTestClient* g_x_client = nullptr;
 
 std::chrono::seconds stallTime()
 {
     const int seconds = qEnvironmentVariableIntValue("TELVO_STALL_SECONDS");
     return std::chrono::seconds(seconds > 0 ? seconds : 60);
-}
-
-// The resident set of |pid| in bytes; 0 when it cannot be read.
-qint64 residentBytes(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
 }
 
 enum class Reading
@@ -73,6 +68,28 @@ enum class Reading
 
 // Starts the traffic on a logged-in console; false when the session did not come up.
 using Traffic = std::function<bool(testing_support::ScriptedConsole* console)>;
+
+// Blocks of noise all over the screen, at most every 30 ms: the desktop's video never rests.
+void paintNoise()
+{
+    static QRandomGenerator random(7);
+    static auto next = std::chrono::steady_clock::now();
+    if (!g_x_client || std::chrono::steady_clock::now() < next)
+        return;
+    next = std::chrono::steady_clock::now() + 30ms;
+    for (int i = 0; i < 1500; ++i)
+    {
+        g_x_client->fillRootRect(QRect(random.bounded(kScreenSize.width() - 32),
+                                       random.bounded(kScreenSize.height() - 32), 32, 32),
+                                 random.generate() & 0xffffff);
+    }
+}
+
+qint64 desktopAgentPid()
+{
+    const QList<qint64> pids = g_host->desktopAgentPids();
+    return pids.size() == 1 ? pids.front() : 0;
+}
 
 // One stall: a fresh console, its traffic, and the service's RSS sampled for the stall time.
 void measure(benchmark::State& state, const char* name, uint32_t session_type, const Traffic& traffic,
@@ -92,14 +109,21 @@ void measure(benchmark::State& state, const char* name, uint32_t session_type, c
             return;
         }
         const qint64 pid = g_host->service().processId();
-        const qint64 before = residentBytes(pid);
+        const qint64 before = testing_support::residentBytes(pid);
+        const qint64 agent = session_type == proto::peer::SESSION_TYPE_DESKTOP ? desktopAgentPid() : 0;
+        const qint64 agent_before = agent ? testing_support::residentBytes(agent) : 0;
         console.setPaused(reading == Reading::NOTHING);
 
         qint64 peak = before;
+        qint64 agent_peak = agent_before;
         qint64 received = 0;
         test::processEventsUntil(
             [&] {
-                peak = std::max(peak, residentBytes(pid));
+                if (agent)
+                    paintNoise();
+                peak = std::max(peak, testing_support::residentBytes(pid));
+                if (agent)
+                    agent_peak = std::max(agent_peak, testing_support::residentBytes(agent));
                 for (const auto& message : console.takeMessages())
                     received += message.data.size();
                 return false;
@@ -113,6 +137,14 @@ void measure(benchmark::State& state, const char* name, uint32_t session_type, c
         fprintf(stderr, "%s: service RSS %.1f MiB before, growth %.1f MiB; console got %.1f MiB\n", name,
                 static_cast<double>(before) / kMiB, static_cast<double>(peak - before) / kMiB,
                 static_cast<double>(received) / kMiB);
+        if (agent)
+        {
+            state.counters["agent_rss_before_MiB"] = static_cast<double>(agent_before) / kMiB;
+            state.counters["agent_rss_growth_MiB"] = static_cast<double>(agent_peak - agent_before) / kMiB;
+            fprintf(stderr, "%s: desktop agent RSS %.1f MiB before, growth %.1f MiB\n", name,
+                    static_cast<double>(agent_before) / kMiB,
+                    static_cast<double>(agent_peak - agent_before) / kMiB);
+        }
     }
 }
 
@@ -177,6 +209,44 @@ bool startSystemInfo(testing_support::ScriptedConsole* console)
     return true;
 }
 
+// VP8 and VP9 announced, cursor shapes and positions wanted; then 5 s of video read as it comes,
+// so that the encoder's buffers have grown before the measurement starts.
+bool startDesktopVideo(testing_support::ScriptedConsole* console)
+{
+    proto::control::ClientToHost message;
+    for (const char* name : { "vp8", "vp9" })
+    {
+        proto::control::Capabilities_Flag* flag = message.mutable_capabilities()->add_flag();
+        flag->set_name(name);
+        flag->set_value(true);
+    }
+    console->send(1, base::serialize(message));
+    message.Clear();
+    message.mutable_config()->set_cursor_shape(true);
+    message.mutable_config()->set_cursor_position(true);
+    console->send(1, base::serialize(message));
+
+    qint64 video = 0;
+    test::processEventsUntil(
+        [&] {
+            paintNoise();
+            for (const auto& message : console->takeMessages())
+            {
+                if (message.channel_id == 3)
+                    video += message.data.size();
+            }
+            return false;
+        },
+        5s);
+    if (video < 1024 || !desktopAgentPid())
+    {
+        fprintf(stderr, "no desktop video: %lld bytes, agents %lld\n", video,
+                static_cast<long long>(g_host->desktopAgentPids().size()));
+        return false;
+    }
+    return true;
+}
+
 BENCHMARK_CAPTURE(measure, TerminalOutputStalled, "TerminalOutputStalled", proto::peer::SESSION_TYPE_TERMINAL,
                   startTerminalOutput, Reading::NOTHING)
     ->Iterations(1)
@@ -208,6 +278,17 @@ BENCHMARK_CAPTURE(measure, SystemInfoReading, "SystemInfoReading", proto::peer::
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+BENCHMARK_CAPTURE(measure, DesktopVideoStalled, "DesktopVideoStalled", proto::peer::SESSION_TYPE_DESKTOP,
+                  startDesktopVideo, Reading::NOTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(measure, DesktopVideoReading, "DesktopVideoReading", proto::peer::SESSION_TYPE_DESKTOP,
+                  startDesktopVideo, Reading::EVERYTHING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
 // The account gets a password for the terminal's PAM check, and a sparse file to download.
 bool prepareAccount(host::ServiceWithUser& host)
 {
@@ -234,6 +315,17 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
 
     host::ServiceWithUser host;
+    // In the sandbox's mount namespace, where the desktop agent looks for the X socket.
+    const std::unique_ptr<testing_support::XvfbServer> xvfb = testing_support::startXvfb(
+        {}, QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height()));
+    if (!xvfb->ready())
+    {
+        fprintf(stderr, "stalled_console_benchmark: %s\n", xvfb->error().c_str());
+        return 1;
+    }
+    testing_support::XTestClient x_client(xvfb->displayName());
+    g_x_client = &x_client;
+    host.useDesktopAgent(xvfb->displayName());
     if (!host.ready() || !host.startService() || !host.logOn() || !prepareAccount(host))
     {
         fprintf(stderr, "stalled_console_benchmark: %s\n",
@@ -247,7 +339,13 @@ int main(int argc, char** argv)
     {
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, download %s\n", host.port(),
                 host.service().processId(), qPrintable(host.userName()), qPrintable(g_download_path));
-        test::processEventsUntil([] { return false; }, std::chrono::seconds(serve));
+        fprintf(stderr, "desktop: display %s, noise all the time\n", qPrintable(xvfb->displayName()));
+        test::processEventsUntil(
+            [] {
+                paintNoise();
+                return false;
+            },
+            std::chrono::seconds(serve));
     }
 
     benchmark::RunSpecifiedBenchmarks();

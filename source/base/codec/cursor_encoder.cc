@@ -23,7 +23,6 @@ constexpr int kMaxCursorSide = 512;
 constexpr size_t kCacheSize = 63;
 constexpr uint32_t kCacheReferenceFlag = 0x80;
 constexpr uint32_t kCacheIndexMask = 0x3F;
-constexpr uint32_t kNewCacheIndex = 127;
 constexpr int kCompressionLevel = 12;
 constexpr int kDefaultDpi = 96;
 constexpr uint32_t kHashSeed = 5381;

@@ -23,6 +23,9 @@ class MouseCursor;
 class CursorEncoder
 {
 public:
+    // The cache index of a full shape that starts a new cache.
+    static constexpr uint32_t kNewCacheIndex = 127;
+
     CursorEncoder();
     ~CursorEncoder();
 

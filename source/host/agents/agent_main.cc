@@ -73,6 +73,9 @@ int runDesktopAgent(base::CoreApplication& application)
                      kQueued);
     QObject::connect(ipc, &DesktopIpcWorker::sig_keyFrameRequested, screen,
                      &ScreenWorker::onKeyFrameRequested, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_cursorRefreshRequested, screen,
+                     &ScreenWorker::onCursorRefreshRequested, kQueued);
+    QObject::connect(ipc, &DesktopIpcWorker::sig_videoHeld, screen, &ScreenWorker::onSetVideoHeld, kQueued);
     QObject::connect(ipc, &DesktopIpcWorker::sig_preferredSizeChanged, screen,
                      &ScreenWorker::onSetPreferredSize, kQueued);
     QObject::connect(ipc, &DesktopIpcWorker::sig_configure, screen, &ScreenWorker::onConfigure, kQueued);

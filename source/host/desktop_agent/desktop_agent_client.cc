@@ -1,10 +1,12 @@
 #include "host/desktop_agent/desktop_agent_client.h"
 
+#include "base/codec/cursor_encoder.h"
 #include "base/logging/logging.h"
 #include "base/power/power_controller.h"
 #include "base/strings/serialization.h"
 #include "host/sessions/desktop_session_channels.h"
 #include "proto/desktop_audio.h"
+#include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_power.h"
 #include "proto/desktop_video.h"
 
@@ -47,7 +49,9 @@ template <typename Message> bool parseInto(Message* message, const QByteArray& b
 } // namespace
 
 DesktopAgentClient::DesktopAgentClient(QObject* parent)
-    : QObject(parent), log_(base::LogContext::forClass<DesktopAgentClient>("DesktopAgentClient"))
+    : QObject(parent),
+      pressure_([this]() { return queued_bytes_(); }, [this](bool hold) { onHold(hold); }),
+      log_(base::LogContext::forClass<DesktopAgentClient>("DesktopAgentClient"))
 {
     LOG(INFO) << log_ << "Ctor";
 }
@@ -227,7 +231,7 @@ void DesktopAgentClient::readCapabilities(const proto::control::Capabilities& ca
     vp9_supported_ = flagValue(capabilities, proto::control::kFlagVideoVP9);
     opus_supported_ = flagValue(capabilities, proto::control::kFlagAudioOpus);
     // The next key frame tells whether the stream is one this console decodes.
-    video_codec_announced_ = false;
+    in_video_stream_ = false;
 
     sendCapabilities();
     if (isConfigured())
@@ -351,6 +355,48 @@ void DesktopAgentClient::refuse()
 void DesktopAgentClient::sendSessionMessage(uint8_t channel, const QByteArray& buffer, bool reliable)
 {
     emit sig_sendMessage(desktop_channel::sessionMessageId(channel), buffer, reliable);
+    pressure_.onQueued();
+}
+
+void DesktopAgentClient::setQueuedBytes(std::function<int64_t()> queued_bytes)
+{
+    queued_bytes_ = std::move(queued_bytes);
+}
+
+void DesktopAgentClient::onQueueWritten()
+{
+    pressure_.onWritten();
+}
+
+void DesktopAgentClient::onHold(bool hold)
+{
+    emit sig_heldChanged(hold);
+    if (!hold)
+        sendKept();
+}
+
+void DesktopAgentClient::sendKept()
+{
+    // Sent even if the queue passes the bound again meanwhile: each is small, and already taken out.
+    for (std::optional<QByteArray>* kept : { &kept_screen_type_, &kept_screen_list_ })
+    {
+        if (*kept)
+            sendSessionMessage(desktop_channel::kScreen, *std::exchange(*kept, std::nullopt), true);
+    }
+    if (kept_cursor_position_)
+        sendSessionMessage(desktop_channel::kCursor, *std::exchange(kept_cursor_position_, std::nullopt),
+                           false);
+    if (kept_video_error_)
+        sendSessionMessage(desktop_channel::kVideo, *std::exchange(kept_video_error_, std::nullopt), false);
+
+    if (dropped_frames_ > 0)
+    {
+        LOG(INFO) << log_ << "Queue drained after" << std::exchange(dropped_frames_, 0)
+                  << "skipped frames; a key frame makes the picture whole";
+        emit sig_keyFrameRequested();
+    }
+    if (cursor_cache_lost_)
+        emit sig_cursorRefreshRequested();
 }
 
 void DesktopAgentClient::onVideoData(const QByteArray& buffer, bool is_key_frame)
@@ -361,23 +407,41 @@ void DesktopAgentClient::onVideoData(const QByteArray& buffer, bool is_key_frame
     // The one encoder serves every console and may still run a codec that this console never
     // announced (it joined, or changed its capabilities, a moment ago): its picture starts only at
     // a key frame of a codec it decodes, and stops at one it does not. Error packets carry no
-    // picture and always go out.
-    if (is_key_frame || !video_codec_announced_)
+    // picture and always go out, the latest of them once a hold ends.
+    const bool held = pressure_.isHolding();
+    if (is_key_frame || !in_video_stream_ || held)
     {
         proto::video::HostToClient message;
         if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
             return;
         const proto::video::Packet& packet = message.packet();
-        if (!packet.data().empty())
+        if (packet.data().empty())
         {
+            if (held)
+            {
+                kept_video_error_ = buffer;
+                return;
+            }
+        }
+        else
+        {
+            if (held && isPastDropLimit())
+            {
+                // Its deltas are useless from here on: the next picture is a key frame.
+                in_video_stream_ = false;
+                ++dropped_frames_;
+                return;
+            }
             const proto::video::Encoding encoding = packet.encoding();
             if (is_key_frame)
             {
-                video_codec_announced_ = (encoding == proto::video::ENCODING_VP8 && vp8_supported_) ||
-                                         (encoding == proto::video::ENCODING_VP9 && vp9_supported_);
+                in_video_stream_ = (encoding == proto::video::ENCODING_VP8 && vp8_supported_) ||
+                                   (encoding == proto::video::ENCODING_VP9 && vp9_supported_);
             }
-            if (!video_codec_announced_)
+            if (!in_video_stream_)
                 return;
+            // A picture says more than an error that came before it.
+            kept_video_error_.reset();
         }
     }
 
@@ -388,33 +452,60 @@ void DesktopAgentClient::onScreenListData(const QByteArray& buffer)
 {
     if (refused_)
         return;
-    sendSessionMessage(desktop_channel::kScreen, buffer, true);
+    if (pressure_.isHolding())
+        kept_screen_list_ = buffer;
+    else
+        sendSessionMessage(desktop_channel::kScreen, buffer, true);
 }
 
 void DesktopAgentClient::onScreenTypeData(const QByteArray& buffer)
 {
     if (refused_)
         return;
-    sendSessionMessage(desktop_channel::kScreen, buffer, true);
+    if (pressure_.isHolding())
+        kept_screen_type_ = buffer;
+    else
+        sendSessionMessage(desktop_channel::kScreen, buffer, true);
 }
 
 void DesktopAgentClient::onCursorPositionData(const QByteArray& buffer)
 {
     if (refused_ || !config_ || !config_->cursor_position())
         return;
-    sendSessionMessage(desktop_channel::kCursor, buffer, false);
+    if (pressure_.isHolding())
+        kept_cursor_position_ = buffer;
+    else
+        sendSessionMessage(desktop_channel::kCursor, buffer, false);
 }
 
 void DesktopAgentClient::onCursorShapeData(const QByteArray& buffer)
 {
     if (refused_ || !config_ || !config_->cursor_shape())
         return;
+
+    // Shapes refer to those before them: once one is dropped, only a shape that starts a new cache
+    // may follow.
+    const bool droppable = pressure_.isHolding() && isPastDropLimit();
+    if (cursor_cache_lost_)
+    {
+        proto::cursor::HostToClient message;
+        if (droppable || !message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())) ||
+            !message.has_shape() || message.shape().cache_index() != base::CursorEncoder::kNewCacheIndex)
+            return;
+        cursor_cache_lost_ = false;
+    }
+    else if (droppable)
+    {
+        cursor_cache_lost_ = true;
+        return;
+    }
     sendSessionMessage(desktop_channel::kCursor, buffer, true);
 }
 
 void DesktopAgentClient::onAudioData(const QByteArray& buffer)
 {
-    if (refused_ || audio_paused_ || !config_ || !config_->audio() ||
+    // Sound that waited is worth nothing: a held console misses it.
+    if (refused_ || audio_paused_ || !config_ || !config_->audio() || pressure_.isHolding() ||
         overflow_state_ == proto::desktop::Overflow::STATE_CRITICAL)
         return;
     sendSessionMessage(desktop_channel::kAudio, buffer, false);

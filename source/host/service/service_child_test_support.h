@@ -59,6 +59,7 @@ public:
     bool waitForLine(const QString& text, std::chrono::milliseconds timeout = std::chrono::seconds(60));
     bool waitForEnd(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     const QString& output();
+    qint64 processId() const { return process_.processId(); }
 
 private:
     QProcess process_;

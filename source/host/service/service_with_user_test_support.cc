@@ -1,5 +1,6 @@
 #include "host/service/service_with_user_test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include "base/crypto/secure_string.h"
+#include "base/linux/process_files.h"
+#include "host/service/stale_agent_reaper.h"
 #include "testing/child_process.h"
 
 namespace host {
@@ -106,11 +109,47 @@ bool ServiceWithUser::fail(const std::string& what)
     return false;
 }
 
+void ServiceWithUser::useDesktopAgent(const QString& display)
+{
+    display_ = display;
+    agent_stand_in_ = std::make_unique<QTemporaryDir>();
+    if (!agent_stand_in_->isValid() || !QFile::link(QString::fromStdString(testing_support::testingSourcePath(
+                                                        "stand_ins/systemd_run_stand_in.sh")),
+                                                    agent_stand_in_->filePath("systemd-run")))
+        fail("systemd-run stand-in");
+}
+
+QList<qint64> ServiceWithUser::desktopAgentPids() const
+{
+    QList<qint64> pids;
+    if (!agent_stand_in_)
+        return pids;
+    // The stand-in's directory is in the environment of what it started, and of nothing else.
+    const QByteArray mark = "TELVO_STAND_IN_DIR=" + QFile::encodeName(agent_stand_in_->path());
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        bool is_number = false;
+        const qint64 pid = entry.toLongLong(&is_number);
+        if (!is_number ||
+            !base::ProcessFiles::splitAtNul(base::ProcessFiles::read(pid, "/environ")).contains(mark))
+            continue;
+        if (StaleAgentReaper::isAgentCommandLine(
+                base::ProcessFiles::splitAtNul(base::ProcessFiles::read(pid, "/cmdline")), "desktop"))
+            pids.append(pid);
+    }
+    return pids;
+}
+
 bool ServiceWithUser::startService(mode_t service_umask, const QString& programs)
 {
     if (!ready())
         return false;
     QProcessEnvironment environment = launcher_.environment();
+    if (agent_stand_in_)
+    {
+        environment.insert("PATH", agent_stand_in_->path() + ":" + environment.value("PATH"));
+        environment.insert("TELVO_STAND_IN_DIR", agent_stand_in_->path());
+    }
     if (!programs.isEmpty())
         environment.insert("PATH", programs + ":" + environment.value("PATH"));
     const mode_t test_umask = umask(service_umask);
@@ -136,9 +175,12 @@ bool ServiceWithUser::logOn()
                                { "VTNR", "7" },
                                { "SEAT", "seat0" } });
     desktop_ = std::make_unique<testing_support::UserProcess>(
-        uid_, QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
+        uid_, QStringList(), std::map<QString, QString> { { "DISPLAY", display_ } });
     if (!desktop_->ready())
         return fail("desktop process of the user");
+    // The desktop agent finds the display among the processes of the session.
+    if (agent_stand_in_ && !login_->moveToCgroup(desktop_->pid(), "session-c7.scope"))
+        return fail("session cgroup");
     if (!service_->waitForLog("GUI launch finished (code: 0"))
         return fail("tray launch: " + service_->log().toStdString());
 

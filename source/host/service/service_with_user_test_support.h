@@ -1,6 +1,7 @@
 #ifndef HOST_SERVICE_SERVICE_WITH_USER_TEST_SUPPORT_H
 #define HOST_SERVICE_SERVICE_WITH_USER_TEST_SUPPORT_H
 
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,11 +35,16 @@ public:
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Before startService: the service starts its desktop agents through a systemd-run stand-in, and
+    // the session of logOn shows the X server |display| (running in this process's sandbox).
+    void useDesktopAgent(const QString& display);
     // Starts the service with the process umask |service_umask|, and |programs| (stand-ins) searched
     // first on its PATH; nobody is logged on yet.
     bool startService(mode_t service_umask = 022, const QString& programs = QString());
     // Makes the account the active user of a graphical session and connects its tray.
     bool logOn();
+    // The desktop agents that this service started through the stand-in.
+    QList<qint64> desktopAgentPids() const;
     // Gives the account a password, for the sessions that log in as it.
     bool setPassword(const QString& password);
     // |console| logged in for |session_type|.
@@ -65,6 +71,8 @@ private:
     // Made once the account exists: it copies the account files.
     std::unique_ptr<testing_support::LoginSandbox> login_;
     LauncherStandIn launcher_;
+    QString display_ = ":7";
+    std::unique_ptr<QTemporaryDir> agent_stand_in_;
     std::unique_ptr<ServiceChild> service_;
     std::unique_ptr<testing_support::UserProcess> desktop_;
     std::unique_ptr<FakeTray> tray_;

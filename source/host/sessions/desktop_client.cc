@@ -10,6 +10,7 @@
 #include "base/strings/serialization.h"
 #include "host/service/workers/task_mgr_worker.h"
 #include "host/service/workers/tools_worker.h"
+#include "host/sessions/agent_relay_pressure.h"
 #include "host/sessions/desktop_session_channels.h"
 #include "host/system/peer_executable.h"
 #include "proto/desktop_video.h"
@@ -51,7 +52,8 @@ DesktopClient::DesktopClient(base::TcpChannel* tcp_channel, QObject* parent)
       overflow_detection_(!qEnvironmentVariableIsSet(kNoOverflowDetectionVariable)),
       task_mgr_worker_(findWorker<TaskMgrWorker>()),
       tools_worker_(findWorker<ToolsWorker>()),
-      from_tray_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); })
+      from_tray_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); }),
+      pressure_(new AgentRelayPressure(this))
 {
     LOG(INFO) << log_ << "Ctor";
     connect(this, &Client::sig_bytesWritten, this, [this]() { from_tray_.onWritten(); });
@@ -169,6 +171,7 @@ void DesktopClient::sendToAgent(uint8_t channel_id, const QByteArray& buffer)
         return;
     // Input carries keystrokes: the queued copy is wiped once written.
     ipc_channel_->send(channel::sessionMessageId(channel_id), buffer, true, channel_id == channel::kInput);
+    pressure_->onSentToAgent();
 }
 
 void DesktopClient::readControlMessage(const QByteArray& buffer)
@@ -414,7 +417,7 @@ void DesktopClient::onIpcNewConnection()
         sendIpcSessionMessage(channel::kControl, base::serialize(message));
     }
 
-    ipc_channel_->setPaused(false);
+    pressure_->attach(ipc_channel_);
     sendToolList();
 }
 
@@ -436,6 +439,7 @@ void DesktopClient::onIpcMessageReceived(quint32 channel_id, const QByteArray& b
         return;
     }
     send(static_cast<uint8_t>(session_channel), buffer, reliable || force_reliable_);
+    pressure_->onSentToConsole();
 }
 
 void DesktopClient::onIpcDisconnected()

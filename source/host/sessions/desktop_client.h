@@ -20,6 +20,7 @@ class IpcServer;
 
 namespace host {
 
+class AgentRelayPressure;
 class TaskMgrWorker;
 class ToolsWorker;
 
@@ -27,7 +28,8 @@ class ToolsWorker;
 // connects to an IPC channel of the session's own; the session relays the console's messages to
 // the agent and the agent's to the console, gates the clipboard by the console's configuration,
 // answers task-manager and tools requests through their workers, and tells the agent how congested
-// the console's connection is.
+// the console's connection is. While the console's queue is past the bound the agent's channel is
+// not read: the agent then skips frames for this console until it drains.
 class DesktopClient final : public Client
 {
     Q_OBJECT
@@ -105,6 +107,7 @@ private:
     QPointer<ToolsWorker> tools_worker_;
     QList<uint32_t> offered_sessions_;
     base::BackPressure from_tray_;
+    AgentRelayPressure* const pressure_;
 };
 
 } // namespace host

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <signal.h>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,6 +15,8 @@
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
+#include "testing/resident_memory.h"
+#include "testing/sanitizer_build.h"
 #include "testing/x11_test_support.h"
 
 namespace host {
@@ -107,11 +114,20 @@ protected:
             client_->fillRootRect(QRect(40 + i * 70, 600, 30, 8 + i * 10), 0xf0f0f0);
     }
 
-    // The console's stream decodes to |picture| within the deadline.
-    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture)
+    // The console's stream decodes to |picture|, at least |min_psnr| dB, within the deadline.
+    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture,
+                        double min_psnr = 35)
     {
-        return waitUntil([&] { return decoder->decode(framesOf(console)) && decoder->psnr(picture) > 35; },
-                         60s);
+        // The whole output is parsed anew each time: five times a second, not after every event.
+        auto next_check = std::chrono::steady_clock::now();
+        return waitUntil(
+            [&] {
+                if (std::chrono::steady_clock::now() < next_check)
+                    return false;
+                next_check = std::chrono::steady_clock::now() + 200ms;
+                return decoder->decode(framesOf(console)) && decoder->psnr(picture) > min_psnr;
+            },
+            60s);
     }
 };
 
@@ -161,6 +177,108 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
     ASSERT_TRUE(console.waitForEnd());
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 }
+
+// A console that stops reading while the screen keeps changing holds neither the service nor the
+// agent: the agent skips its frames instead of queueing them, and a console beside it that reads
+// keeps its picture. When the first reads again, its stream still decodes, to the screen as it is now.
+class StalledConsoleVideoTest : public ScreenVideoServiceTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
+{
+    const bool another_reads = GetParam();
+    [[maybe_unused]] constexpr double kMiB = 1024 * 1024;
+    paintPattern(0);
+    // Without the service's overflow notices the encoder keeps its full rate: a queue without a
+    // bound would grow by megabytes a second.
+    QProcessEnvironment without_notices = environment();
+    without_notices.insert("TELVO_NO_OVERFLOW_DETECTION", "1");
+    ServiceChild service(without_notices, executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+
+    std::vector<std::unique_ptr<ConsoleProgram>> consoles;
+    std::vector<ConsoleDecoder> decoders(another_reads ? 2 : 1);
+    for (ConsoleDecoder& decoder : decoders)
+    {
+        consoles.push_back(std::make_unique<ConsoleProgram>(port_, "desktop", kPassword));
+        ConsoleProgram& console = *consoles.back();
+        ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+        console.write("send 1 " + hexOf(capabilities(true, true)));
+        console.write("send 1 " + hexOf(config()));
+        ASSERT_TRUE(waitForPicture(console, &decoder, *rootPicture())) << agentLog().toStdString();
+    }
+    ConsoleProgram& stalled = *consoles.front();
+    const QList<pid_t> agents = agentPids();
+    ASSERT_EQ(agents.size(), 1);
+
+    // Noise in blocks all over the screen: every frame is large. The most resident meanwhile.
+    QRandomGenerator random(7);
+    auto paintNoise = [&](std::chrono::seconds duration) {
+        std::pair<qint64, qint64> most;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            for (int i = 0; i < 1500; ++i)
+            {
+                client_->fillRootRect(QRect(random.bounded(kScreen.width() - 32),
+                                            random.bounded(kScreen.height() - 32), 32, 32),
+                                      random.generate() & 0xffffff);
+            }
+            client_->warpPointer(QPoint(random.bounded(kScreen.width()), random.bounded(kScreen.height())));
+            waitUntil([] { return false; }, 30ms);
+            most.first = std::max(most.first, testing_support::residentBytes(service.processId()));
+            most.second = std::max(most.second, testing_support::residentBytes(agents.front()));
+        }
+        return most;
+    };
+
+    // The baseline: the same noise for a console that reads, until the encoder's buffers are grown.
+    [[maybe_unused]] const auto [service_reading, agent_reading] = paintNoise(6s);
+    ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGSTOP), 0);
+    [[maybe_unused]] const auto [service_stalled, agent_stalled] = paintNoise(20s);
+    paintPattern(20);
+    // The encoder's rate follows the slowest console, so the picture after the stall may be coarse;
+    // the stale ones, all noise, lie far below this.
+    constexpr double kCurrentPsnr = 25;
+    const QPoint pointer(333, 222);
+    client_->warpPointer(pointer);
+    const std::unique_ptr<base::FrameAligned> now = rootPicture();
+    if (another_reads)
+    {
+        ASSERT_TRUE(waitForPicture(*consoles.back(), &decoders.back(), *now, kCurrentPsnr))
+            << agentLog().toStdString();
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGCONT), 0);
+
+#if !defined(TELVO_SANITIZER_BUILD)
+    // Some 2 MiB wait in each of service and agent, and a few more in the kernel's buffers. (A
+    // sanitizer's allocator keeps what was freed in quarantine: there resident sizes tell nothing.)
+    EXPECT_LT((service_stalled - service_reading) / kMiB, 8) << service_reading / kMiB;
+    EXPECT_LT((agent_stalled - agent_reading) / kMiB, 8) << agent_reading / kMiB;
+#endif
+    ASSERT_TRUE(waitForPicture(stalled, &decoders.front(), *now, kCurrentPsnr))
+        << "PSNR " << decoders.front().psnr(*now) << " dB after " << framesOf(stalled).size() << " frames";
+    // The pointer moved while the console was held: the last position it hears is where it rests.
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<proto::cursor::HostToClient> cursor = receivedOn<proto::cursor::HostToClient>(stalled, 4);
+        for (auto it = cursor.rbegin(); it != cursor.rend(); ++it)
+        {
+            if (it->has_position())
+                return it->position().x() == pointer.x() && it->position().y() == pointer.y();
+        }
+        return false;
+    }));
+
+    for (const std::unique_ptr<ConsoleProgram>& console : consoles)
+    {
+        console->write("close");
+        ASSERT_TRUE(console->waitForEnd());
+    }
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneOrBesideOneThatReads, StalledConsoleVideoTest, testing::Bool());
 
 // A console that decodes only VP9 joins one that takes both: from then on both get VP9 only, and
 // the second never sees a VP8 packet.

@@ -183,6 +183,9 @@ void DesktopIpcWorker::startClient(const QString& channel_name)
     connect(client, &DesktopAgentClient::sig_selectScreen, this, &DesktopIpcWorker::sig_selectScreen);
     connect(client, &DesktopAgentClient::sig_keyFrameRequested, this,
             &DesktopIpcWorker::sig_keyFrameRequested);
+    connect(client, &DesktopAgentClient::sig_cursorRefreshRequested, this,
+            &DesktopIpcWorker::sig_cursorRefreshRequested);
+    connect(client, &DesktopAgentClient::sig_heldChanged, this, &DesktopIpcWorker::onClientHeldChanged);
     connect(client, &DesktopAgentClient::sig_preferredSizeChanged, this,
             &DesktopIpcWorker::onPreferredSizeChanged);
     connect(client, &DesktopAgentClient::sig_bandwidthChanged, this,
@@ -212,6 +215,8 @@ void DesktopIpcWorker::startClient(const QString& channel_name)
         emit client->sig_finished();
     });
     connect(channel, &base::IpcChannel::sig_messageReceived, client, &DesktopAgentClient::onMessageReceived);
+    connect(channel, &base::IpcChannel::sig_bytesWritten, client, &DesktopAgentClient::onQueueWritten);
+    client->setQueuedBytes([channel]() { return channel->pendingBytes(); });
     connect(client, &DesktopAgentClient::sig_sendMessage, channel,
             [channel](quint32 id, const QByteArray& buffer, bool reliable) {
                 channel->send(id, buffer, reliable, false);
@@ -219,6 +224,8 @@ void DesktopIpcWorker::startClient(const QString& channel_name)
 
     LOG(INFO) << "Starting client...";
     channel->connectTo(channel_name);
+    // A new console wants a picture, whoever else is held.
+    onClientHeldChanged();
 }
 
 void DesktopIpcWorker::onClientConfigured()
@@ -310,6 +317,27 @@ int64_t DesktopIpcWorker::minimalBandwidth() const
     return minimal;
 }
 
+void DesktopIpcWorker::onClientHeldChanged()
+{
+    // One console that reads keeps the encoder going; the held ones skip what it makes.
+    bool held = false;
+    for (const DesktopAgentClient* client : std::as_const(clients_))
+    {
+        if (client->isRefused())
+            continue;
+        if (!client->isHeld())
+        {
+            held = false;
+            break;
+        }
+        held = true;
+    }
+    if (held == video_held_)
+        return;
+    video_held_ = held;
+    emit sig_videoHeld(held);
+}
+
 void DesktopIpcWorker::onClientFinished()
 {
     DesktopAgentClient* client = qobject_cast<DesktopAgentClient*>(sender());
@@ -327,6 +355,7 @@ void DesktopIpcWorker::finishClient(DesktopAgentClient* client)
     client->deleteLater();
     clients_.removeOne(client);
 
+    onClientHeldChanged();
     if (!clients_.isEmpty())
     {
         onClientConfigured();

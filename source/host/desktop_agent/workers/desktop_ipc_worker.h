@@ -49,6 +49,9 @@ signals:
     void sig_injectTouchEvent(const proto::input::TouchEvent& event);
     void sig_selectScreen(const proto::screen::Screen& screen);
     void sig_keyFrameRequested();
+    void sig_cursorRefreshRequested();
+    // Every console is held: nothing new should be encoded until one drains.
+    void sig_videoHeld(bool held);
     void sig_preferredSizeChanged(const QSize& size);
     void sig_configure(const proto::control::Config& config, bool vp8_supported, bool vp9_supported);
     void sig_audioEnabled(bool enable);
@@ -74,6 +77,7 @@ private slots:
     void onClientFinished();
     void onPreferredSizeChanged();
     void onClientBandwidthChanged();
+    void onClientHeldChanged();
 
 private:
     void connectToService();
@@ -88,6 +92,7 @@ private:
     bool lock_at_disconnect_ = false;
     // Commands count only once the service is known to be the service.
     bool service_trusted_ = false;
+    bool video_held_ = false;
 };
 
 } // namespace host

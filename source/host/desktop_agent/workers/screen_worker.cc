@@ -682,6 +682,17 @@ void ScreenWorker::encodeScreen(base::Frame* frame)
         return;
 
     const QSize frame_size = frame->size();
+    if (video_held_)
+    {
+        held_region_.addRegion(frame->updatedRegion());
+        return;
+    }
+    if (!held_region_.isEmpty())
+    {
+        held_region_.intersect(QRect(QPoint(0, 0), frame_size));
+        frame->updatedRegion().addRegion(held_region_);
+        held_region_.clear();
+    }
     if (frame->updatedRegion().isEmpty())
     {
         if (!video_encoder_->isKeyFrameRequested())
@@ -865,6 +876,7 @@ void ScreenWorker::onStopCapture()
         governor_->reset();
     }
     bandwidth_ = 0;
+    held_region_.clear();
     resetScreenInfo();
 }
 
@@ -885,6 +897,25 @@ void ScreenWorker::onSetPreferredSize(const QSize& size)
 void ScreenWorker::onKeyFrameRequested()
 {
     setKeyFrameRequested();
+}
+
+void ScreenWorker::onCursorRefreshRequested()
+{
+    if (!cursor_encoder_)
+        return;
+    cursor_encoder_ = std::make_unique<base::CursorEncoder>();
+    if (capturer_)
+        capturer_->resetCursorCache();
+}
+
+void ScreenWorker::onSetVideoHeld(bool held)
+{
+    if (held == video_held_)
+        return;
+    video_held_ = held;
+    // The console that drained gets the changes at once, not a frame interval later.
+    if (!held && capture_timer_ && capture_timer_->isActive())
+        restartTimer(0);
 }
 
 void ScreenWorker::onOverflowStateChanged(proto::desktop::Overflow_State state)

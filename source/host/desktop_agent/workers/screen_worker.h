@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/desktop/region.h"
 #include "base/strings/serialization_ring.h"
 #include "base/threading/worker.h"
 #include "host/desktop/capture/screen_capturer.h"
@@ -83,6 +84,11 @@ public slots:
     void onSetPreferredSize(const QSize& size);
     void onSelectScreen(const proto::screen::Screen& screen);
     void onKeyFrameRequested();
+    // The console's cursor cache starts anew from the current shape.
+    void onCursorRefreshRequested();
+    // While every console is held, frames are captured but not encoded; their changes add up for
+    // the frame that follows the hold.
+    void onSetVideoHeld(bool held);
     void onOverflowStateChanged(proto::desktop::Overflow_State state);
     void onBandwidthChanged(qint64 bandwidth);
     void onCaptureScreen();
@@ -185,6 +191,8 @@ private:
     proto::screen::HostToClient screen_message_;
 
     bool paused_ = false;
+    bool video_held_ = false;
+    base::Region held_region_;
     bool cursor_position_enabled_ = false;
     double last_scale_x_ = 0;
     double last_scale_y_ = 0;
