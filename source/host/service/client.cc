@@ -49,7 +49,7 @@ Client::Client(base::TcpChannel* tcp_channel, QObject* parent)
     // The session's messages wait in the channel until the subclass can take them.
     connect(this, &Client::sig_started, this, [this]() {
         started_ = true;
-        tcp_channel_->setPaused(console_held_);
+        tcp_channel_->setPaused(console_holds_ != 0);
     });
 
     if (base::Worker* worker = base::Worker::current_worker_)
@@ -162,13 +162,15 @@ int64_t Client::excessPendingBytes() const
     return std::max<int64_t>(0, pending - in_flight);
 }
 
-void Client::holdConsole(bool hold)
+void Client::holdConsole(ConsoleHold reason, bool hold)
 {
-    console_held_ = hold;
+    const uint32_t bit = static_cast<uint32_t>(reason);
+    console_holds_ = hold ? (console_holds_ | bit) : (console_holds_ & ~bit);
+    const bool held = console_holds_ != 0;
     if (started_)
-        tcp_channel_->setPaused(hold);
+        tcp_channel_->setPaused(held);
     if (udp_channel_)
-        udp_channel_->setPaused(hold);
+        udp_channel_->setPaused(held);
 }
 
 int64_t Client::bandwidth() const
@@ -381,7 +383,7 @@ void Client::selectAttempt(UdpAttempt* attempt, int64_t bandwidth)
     connect(udp_channel_, &base::UdpChannel::sig_errorOccurred, this, &Client::onUdpErrorOccurred);
     connect(udp_channel_, &base::UdpChannel::sig_bytesWritten, this, &Client::sig_bytesWritten);
     hold_udp_messages_ = true;
-    udp_channel_->setPaused(console_held_);
+    udp_channel_->setPaused(console_holds_ != 0);
 
     udp_probe_.in_flight = false;
     udp_probe_.sent_time = TimePoint();

@@ -93,9 +93,19 @@ public:
     int64_t excessPendingBytes() const;
     int64_t bandwidth() const;
 
-    // Stops or resumes reading the console (on TCP and UDP alike) while the session's agent cannot
-    // take more; a console held before the session started is read only once it is let go.
-    void holdConsole(bool hold);
+    // Why the console is not read. Several may hold it at once, and it is read again only when
+    // the last of them lets go.
+    enum class ConsoleHold : uint32_t
+    {
+        AGENT = 1,   // the session's agent cannot take more
+        REPLIES = 2, // the service's own answers wait to be sent
+        TRAY = 4,    // the tray that relays the session cannot take more
+        LOGIN = 8    // the session's agent is still starting
+    };
+
+    // Stops or resumes reading the console (on TCP and UDP alike) for |reason|; a console held
+    // before the session started is read only once it is let go.
+    void holdConsole(ConsoleHold reason, bool hold);
 
 signals:
     void sig_started();
@@ -164,7 +174,7 @@ private:
 
     bool finished_ = false;
     bool started_ = false;
-    bool console_held_ = false;
+    uint32_t console_holds_ = 0;
     Features features_;
     base::TcpChannel* tcp_channel_;
     UdpState udp_state_ = UdpState::DISCONNECTED;

@@ -506,7 +506,9 @@ TEST_F(UserSessionTest, ATrayThatDoesNotReadHoldsTheConsolesItRelays)
                          &UserSession::onClientMessage);
         QObject::connect(desktop_client_, &DesktopClient::sig_holdTray, session_,
                          &UserSession::onClientHoldsTray);
-        QObject::connect(session_, &UserSession::sig_holdConsoles, desktop_client_, &Client::holdConsole);
+        QObject::connect(session_, &UserSession::sig_holdConsoles, desktop_client_, [this](bool hold) {
+            desktop_client_->holdConsole(Client::ConsoleHold::TRAY, hold);
+        });
         desktop_client_->start(QString(), 0);
         // What the link takes from the console, in the order it queues it for the tray.
         QObject::connect(desktop_client_, &DesktopClient::sig_userMessage,

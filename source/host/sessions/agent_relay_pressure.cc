@@ -14,7 +14,7 @@ AgentRelayPressure::AgentRelayPressure(Client* client)
                           agent_channel_->setPaused(hold);
                   }),
       to_agent_([this]() { return agent_channel_ ? agent_channel_->pendingBytes() : 0; },
-                [client](bool hold) { client->holdConsole(hold); })
+                [client](bool hold) { client->holdConsole(Client::ConsoleHold::AGENT, hold); })
 {
     connect(client_, &Client::sig_bytesWritten, this, [this]() { to_console_.onWritten(); });
 }

@@ -56,7 +56,10 @@ DesktopClient::DesktopClient(base::TcpChannel* tcp_channel, QObject* parent)
       pressure_(new AgentRelayPressure(this))
 {
     LOG(INFO) << log_ << "Ctor";
-    connect(this, &Client::sig_bytesWritten, this, [this]() { from_tray_.onWritten(); });
+    connect(this, &Client::sig_bytesWritten, this, [this]() {
+        from_tray_.onWritten();
+        serveWorkerRequests();
+    });
     if (overflow_detection_)
         LOG(INFO) << log_ << "Overflow detection enabled";
 }
@@ -143,23 +146,7 @@ void DesktopClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
             break;
 
         case channel::kTaskManager:
-            if (!task_mgr_worker_)
-            {
-                LOG(ERROR) << log_ << "Task manager worker is not available";
-                break;
-            }
-            task_mgr_worker_->query(this, { userName(), address() }, buffer, replyOn(channel::kTaskManager));
-            break;
-
-        case channel::kTools:
-            if (!tools_worker_)
-            {
-                LOG(ERROR) << log_ << "Tools worker is not available";
-                break;
-            }
-            tools_worker_->query(this, { userName(), address() }, agentSession(), buffer,
-                                 replyOn(channel::kTools));
-            break;
+        case channel::kTools: queueWorkerRequest(channel_id, buffer); break;
 
         default: sendToAgent(channel_id, buffer); break;
     }
@@ -487,6 +474,46 @@ std::function<void(QByteArray)> DesktopClient::replyOn(uint8_t channel_id)
         if (!answer.isEmpty())
             send(channel_id, answer, true);
     };
+}
+
+void DesktopClient::queueWorkerRequest(uint8_t channel_id, const QByteArray& buffer)
+{
+    waiting_worker_requests_.emplace_back(channel_id, buffer);
+    serveWorkerRequests();
+}
+
+void DesktopClient::serveWorkerRequests()
+{
+    // A request is answered only while the console takes the answers: they wait as requests, in
+    // order, and the console's input and video go on beside them.
+    while (!waiting_worker_requests_.empty() && worker_requests_in_flight_ < kMaxWorkerRequestsInFlight &&
+           excessPendingBytes() <= base::BackPressure::kBound)
+    {
+        auto [channel_id, buffer] = std::move(waiting_worker_requests_.front());
+        waiting_worker_requests_.pop_front();
+        askWorker(channel_id, buffer);
+    }
+    holdConsole(ConsoleHold::REPLIES, waiting_worker_requests_.size() >= kMaxWaitingWorkerRequests);
+}
+
+void DesktopClient::askWorker(uint8_t channel_id, const QByteArray& buffer)
+{
+    const bool task_manager = channel_id == channel::kTaskManager;
+    if (task_manager ? !task_mgr_worker_ : !tools_worker_)
+    {
+        LOG(ERROR) << log_ << (task_manager ? "Task manager" : "Tools") << "worker is not available";
+        return;
+    }
+    ++worker_requests_in_flight_;
+    auto reply = [this, channel_id](const QByteArray& answer) {
+        --worker_requests_in_flight_;
+        replyOn(channel_id)(answer);
+        serveWorkerRequests();
+    };
+    if (task_manager)
+        task_mgr_worker_->query(this, { userName(), address() }, buffer, std::move(reply));
+    else
+        tools_worker_->query(this, { userName(), address() }, agentSession(), buffer, std::move(reply));
 }
 
 } // namespace host

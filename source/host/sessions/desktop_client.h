@@ -4,7 +4,9 @@
 #include <QList>
 #include <QPointer>
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 #include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
@@ -37,6 +39,11 @@ class DesktopClient final : public Client
 public:
     // Without an agent for this long, the session ends.
     static constexpr std::chrono::seconds kStartTimeout { 15 };
+    // Task-manager and tools requests at their workers at once, and waiting for them: past these
+    // the console is not read, so a console that asks and never reads cannot fill the service
+    // with answers.
+    static constexpr int kMaxWorkerRequestsInFlight = 2;
+    static constexpr size_t kMaxWaitingWorkerRequests = 16;
 
     DesktopClient(base::TcpChannel* tcp_channel, QObject* parent);
     ~DesktopClient() final;
@@ -94,6 +101,9 @@ private:
     bool isClipboardAllowed() const;
     int agentSession() const;
     std::function<void(QByteArray)> replyOn(uint8_t channel_id);
+    void queueWorkerRequest(uint8_t channel_id, const QByteArray& buffer);
+    void serveWorkerRequests();
+    void askWorker(uint8_t channel_id, const QByteArray& buffer);
 
     TimePoint start_deadline_;
     QPointer<base::IpcServer> ipc_server_;
@@ -106,6 +116,8 @@ private:
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     QList<uint32_t> offered_sessions_;
+    std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;
+    int worker_requests_in_flight_ = 0;
     base::BackPressure from_tray_;
     AgentRelayPressure* const pressure_;
 };

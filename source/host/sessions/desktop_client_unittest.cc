@@ -515,5 +515,53 @@ TEST(DesktopTaskManagerServiceTest, ConsoleEndsOnlyTheProcessesOfTheUserAtTheCom
     });
 }
 
+// A console that asks the task manager again and again and reads nothing: the service takes only a
+// few requests at a time and then holds the console, and once it reads it gets every answer.
+TEST(DesktopTaskManagerServiceTest, ConsoleThatAsksWithoutReadingGetsEveryAnswerOnceItReads)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        ServiceChild& service = host.service();
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_DESKTOP)) << service.log().toStdString();
+        console.setPaused(true);
+
+        constexpr int kRequests = 600;
+        proto::task_manager::ClientToHost list;
+        list.mutable_process_list_request()->set_flags(proto::task_manager::ProcessListRequest::RESET_CACHE);
+        for (int i = 0; i < kRequests; ++i)
+            console.send(desktop_channel::kTaskManager, base::serialize(list));
+        // Within the session's start time: the test's seat has no desktop agent.
+        test::processEventsUntil([] { return false; }, 3s);
+
+        console.setPaused(false);
+        const auto answers = [&console] {
+            QList<QByteArray> task_manager;
+            for (const auto& message : console.messages())
+            {
+                if (message.channel_id == desktop_channel::kTaskManager)
+                    task_manager.append(message.data);
+            }
+            return task_manager;
+        };
+        ASSERT_TRUE(test::processEventsUntil([&] { return answers().size() >= kRequests; }, 120s))
+            << answers().size() << service.log().toStdString();
+        const QList<QByteArray> received = answers();
+        EXPECT_EQ(received.size(), kRequests);
+        for (const QByteArray& data : received)
+        {
+            proto::task_manager::HostToClient reply;
+            ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            ASSERT_GT(reply.process_list().process_size(), 0);
+        }
+    });
+}
+
 } // namespace
 } // namespace host

@@ -19,7 +19,7 @@ FileClient::FileClient(base::TcpChannel* tcp_channel, int32_t console_session_id
     : Client(tcp_channel, parent),
       launcher_(new AgentProcessLauncher("file", log_, this)),
       pressure_(new AgentRelayPressure(this)),
-      own_replies_([this]() { return excessPendingBytes(); }, [this](bool hold) { holdConsole(hold); }),
+      own_replies_([this]() { return excessPendingBytes(); }, [this](bool hold) { holdConsole(ConsoleHold::REPLIES, hold); }),
       console_session_id_(console_session_id)
 {
     connect(this, &Client::sig_bytesWritten, this, [this]() { own_replies_.onWritten(); });

@@ -76,7 +76,7 @@ void SystemInfoClient::updateConsoleHold()
     if (hold == console_held_)
         return;
     console_held_ = hold;
-    holdConsole(hold);
+    holdConsole(ConsoleHold::REPLIES, hold);
 }
 
 } // namespace host

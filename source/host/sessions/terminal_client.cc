@@ -217,7 +217,7 @@ void TerminalClient::tryCredentials(const Credentials& credentials)
         launched_ = true;
         held_credentials_.clear();
         // Until the agent is there, what the console types stays with the console.
-        holdConsole(true);
+        holdConsole(ConsoleHold::LOGIN, true);
         LOG(INFO) << log_ << "Wait for starting agent process";
         agent_deadline_ = std::chrono::steady_clock::now() + kAgentConnectTimeout;
         return;
@@ -335,7 +335,7 @@ void TerminalClient::onIpcNewConnection()
     for (const QByteArray& message : std::as_const(pending_))
         ipc_channel_->send(0, message, true, false);
     pending_.clear();
-    holdConsole(false);
+    holdConsole(ConsoleHold::LOGIN, false);
     pressure_->attach(ipc_channel_);
 
     LOG(INFO) << log_ << "Terminal agent is connected";

@@ -425,7 +425,8 @@ void ServiceWorker::wireClient(Client* client)
                 &UserSession::onClientMessage);
         connect(user_session_, &UserSession::sig_userMessage, desktop_client, &DesktopClient::onUserMessage);
         connect(desktop_client, &DesktopClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
-        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client, &Client::holdConsole);
+        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client,
+                [desktop_client](bool hold) { desktop_client->holdConsole(Client::ConsoleHold::TRAY, hold); });
         connect(desktop_manager_, &DesktopManager::sig_dettached, desktop_client, &DesktopClient::dettach);
         return;
     }
