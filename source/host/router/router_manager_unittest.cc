@@ -6,6 +6,8 @@
 
 #include "base/logging/log_capture_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
+#include "base/net/tcp_server.h"
+#include "base/peer/authenticator.h"
 #include "base/peer/relay_test_support.h"
 #include "base/peer/router_test_support.h"
 #include "base/system_info/sys_info.h"
@@ -421,6 +423,40 @@ TEST_F(RouterManagerTest, FailedRelayedLoginsAreCountedOnceTheConsoleNamedAUser)
                 return HostStorage().failedLoginCount() == c.failed_logins;
             })) << c.name;
         }
+        EXPECT_EQ(HostStorage().successfulLoginCount(), 0);
+        EXPECT_FALSE(host.link->hasReadyConnections());
+    });
+}
+
+// Stalling after naming a user must not let a guess through the relay go uncounted.
+TEST_F(RouterManagerTest, RelayedConsoleThatNamedAUserAndStalledIsAFailedLogin)
+{
+    thread_.call([this] {
+        Host host(databasePath());
+        host.registerWithRouter();
+
+        base::FakeRelay relay;
+        relay.setConsole({ kUser, base::SecureString(QString("a guess")), kDesktop });
+        // The console stops reading once its Identify is out, so it never proves its password.
+        int sent = 0;
+        QObject::connect(&relay, &base::FakeRelay::sig_consoleStarted, [&sent](base::TcpChannel* channel) {
+            base::Authenticator* authenticator = channel->findChild<base::Authenticator*>();
+            ASSERT_NE(authenticator, nullptr);
+            QObject::connect(authenticator, &base::Authenticator::sig_outgoingMessage, channel,
+                             [&sent, channel] {
+                                 if (++sent == 2)
+                                     channel->setPaused(true);
+                             });
+        });
+        host.router.sendOffer(relay.offer("stalls", false));
+        ASSERT_TRUE(base::runUntilSettled([&] { return sent == 2; }));
+        base::runSettledFor(200ms);
+        const auto identified = std::chrono::steady_clock::now();
+
+        base::ScopedLogCapture log(base::LOG_WARNING);
+        host.ticker.advance(identified + base::TcpServer::kMessageTimeout - host.ticker.now());
+        EXPECT_EQ(log.takeCount("Dropped relayed console whose handshake stalled"), 1);
+        ASSERT_TRUE(base::runUntilSettled([&] { return HostStorage().failedLoginCount() == 1; }));
         EXPECT_EQ(HostStorage().successfulLoginCount(), 0);
         EXPECT_FALSE(host.link->hasReadyConnections());
     });

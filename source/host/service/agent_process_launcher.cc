@@ -267,11 +267,11 @@ void AgentProcessLauncher::dropChannel(base::IpcChannel* channel)
     channel->deleteLater();
 }
 
-void AgentProcessLauncher::reapExited()
+bool AgentProcessLauncher::reapExited()
 {
     int status = 0;
     if (agent_pid_ <= 0 || !tryReap(agent_pid_, &status))
-        return;
+        return false;
     // An agent that could not start (systemd-run, the login session, the switch to the user) says
     // so only through its status.
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
@@ -279,6 +279,7 @@ void AgentProcessLauncher::reapExited()
     else if (WIFSIGNALED(status))
         LOG(WARNING) << log_ << "Agent process ended by signal" << WTERMSIG(status);
     agent_pid_ = -1;
+    return true;
 }
 
 bool AgentProcessLauncher::isOwnAgent(const base::IpcChannel* channel) const

@@ -53,8 +53,9 @@ public:
     // Closes the server, and every connection still queued, without a signal more.
     void closeIpcServer();
 
-    // Collects the agent (or its login session) if it has ended, without waiting for it.
-    void reapExited();
+    // Collects the agent (or its login session) if it has ended, without waiting for it; true when
+    // this call collected it.
+    bool reapExited();
 
     // The agent is this executable; by default the service's own.
     static void setExecutableForTesting(const QString& path);

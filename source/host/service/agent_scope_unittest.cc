@@ -316,5 +316,41 @@ TEST(AgentScopeTest, AgentsAndTheirJobsOutliveTheServicesControlGroup)
     });
 }
 
+// The site's session modules refuse the account's session after its password was accepted: the
+// login session around the agent ends before any agent starts, and the console learns it from
+// that end rather than from the deadline for the agent.
+TEST(AgentScopeTest, ALoginSessionThatCannotOpenEndsTheConsolesSessionAtOnce)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        constexpr char kPassword[] = "s0me pass";
+        ASSERT_TRUE(host.setPassword(kPassword));
+        ASSERT_TRUE(QDir().mkpath("/etc/pam.d"));
+        ASSERT_TRUE(writeWhole("/etc/pam.d/telvo-terminal",
+                               readWhole(TELVO_PAM_SERVICE_FILE) + "session requisite pam_deny.so\n"));
+        ASSERT_TRUE(host.startService()) << host.error();
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_TERMINAL));
+        TerminalReader terminal(&console);
+        proto::terminal::ClientToHost login;
+        login.mutable_credentials()->set_user_name(host.userName().toStdString());
+        login.mutable_credentials()->set_password(kPassword);
+        terminal.send(login);
+        ASSERT_TRUE(terminal.waitFor([&] { return !terminal.results.isEmpty(); }))
+            << host.service().log().toStdString();
+        EXPECT_EQ(terminal.results, QList { proto::terminal::Result::CODE_ACCESS_DENIED });
+        EXPECT_TRUE(console.waitClosed(kTimeout));
+
+        const QString cause = "Terminal login session ended before its agent connected";
+        ASSERT_TRUE(host.service().waitForLog(cause)) << host.service().log().toStdString();
+        EXPECT_EQ(host.service().logCount(cause), 1);
+        EXPECT_EQ(host.service().logCount("Timeout at the start of the agent process"), 0);
+    });
+}
+
 } // namespace
 } // namespace host

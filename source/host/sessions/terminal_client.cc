@@ -145,8 +145,15 @@ void TerminalClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffe
 void TerminalClient::onTimer(TimePoint now)
 {
     Client::onTimer(now);
-    if (launcher_)
-        launcher_->reapExited();
+    // The login session around the agent ends early when it cannot open the account's session; the
+    // agent will never come then, and the console need not wait for the deadline to learn it.
+    if (launcher_ && launcher_->reapExited() && !ipc_channel_ && agent_deadline_ != TimePoint())
+    {
+        LOG(ERROR) << log_ << "Terminal login session ended before its agent connected";
+        sendResult(proto::terminal::Result::CODE_ACCESS_DENIED);
+        onError(FROM_HERE);
+        return;
+    }
 
     if (agent_deadline_ != TimePoint() && now >= agent_deadline_)
     {
