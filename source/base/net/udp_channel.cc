@@ -20,7 +20,8 @@ namespace {
 constexpr size_t kPeerCount = 1;
 constexpr size_t kChannelLimit = 255;
 constexpr enet_uint32 kMtu = 1200;
-constexpr size_t kMaxWaitingData = 20 * 1024 * 1024;
+// What ENet may put together at once while it delivers: large messages on several channels.
+constexpr size_t kMaxAssembledData = 20 * 1024 * 1024;
 constexpr int kSocketBufferSize = 2 * 1024 * 1024;
 constexpr enet_uint32 kPeerTimeoutLimit = 32;
 constexpr enet_uint32 kPeerTimeoutMinimum = 3000;
@@ -331,16 +332,14 @@ void UdpChannel::setPaused(bool paused)
     if (paused_ == paused)
         return;
     paused_ = paused;
-    if (paused_)
-        return;
+    // What ENet kept is delivered now; from inside a delivery the running service goes on with it.
+    if (!paused_ && host_ && !servicing_)
+        processEvents();
+}
 
-    while (!paused_ && host_ && !paused_queue_.empty())
-    {
-        auto [channel_id, packet] = std::move(paused_queue_.front());
-        paused_queue_.pop_front();
-        paused_bytes_ -= static_cast<int64_t>(packet->dataLength);
-        onMessageReceived(channel_id, std::move(packet));
-    }
+int64_t UdpChannel::heldBytes() const
+{
+    return peer_ ? static_cast<int64_t>(peer_->totalWaitingData) : 0;
 }
 
 uint32_t UdpChannel::roundTripTime() const
@@ -389,7 +388,7 @@ UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
         return host;
     host->mtu = kMtu;
     host->maximumPacketSize = kMaxPacketSize;
-    host->maximumWaitingData = kMaxWaitingData;
+    host->maximumWaitingData = kMaxAssembledData;
     return host;
 }
 
@@ -412,18 +411,26 @@ void UdpChannel::processEvents()
 
 void UdpChannel::serviceHost()
 {
+    servicing_ = true;
+    const QPointer<UdpChannel> self(this);
     while (host_)
     {
+        if (holdsPeer())
+        {
+            serviceHeld();
+            break;
+        }
+        host_->maximumWaitingData = kMaxAssembledData;
         ENetEvent event;
         const int result = enet_host_service(host_.get(), &event, 0);
         if (result < 0)
         {
             LOG(ERROR) << log_ << "enet_host_service failed";
             onErrorOccurred(FROM_HERE);
-            return;
+            break;
         }
         if (result == 0)
-            return;
+            break;
 
         switch (event.type)
         {
@@ -431,10 +438,7 @@ void UdpChannel::serviceHost()
 
             case ENET_EVENT_TYPE_DISCONNECT:
                 if (event.peer == peer_.get())
-                {
                     onErrorOccurred(FROM_HERE);
-                    return;
-                }
                 break;
 
             case ENET_EVENT_TYPE_RECEIVE:
@@ -448,6 +452,30 @@ void UdpChannel::serviceHost()
 
             case ENET_EVENT_TYPE_NONE: break;
         }
+        if (!self)
+            return;
+    }
+    if (self)
+        servicing_ = false;
+}
+
+void UdpChannel::serviceHeld()
+{
+    // Without an event ENet sends, receives and acknowledges but delivers nothing: arrivals wait
+    // in its queue, which takes no new packet from the peer past maximumWaitingData. Packets it
+    // was putting together when the hold began are still completed.
+    host_->maximumWaitingData = static_cast<size_t>(kMaxHeldBytes);
+    if (enet_host_service(host_.get(), nullptr, 0) < 0)
+    {
+        LOG(ERROR) << log_ << "enet_host_service failed";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+    // A peer that went away is otherwise seen only once the channel delivers again.
+    if (peer_ && (peer_->state == ENET_PEER_STATE_ZOMBIE || peer_->state == ENET_PEER_STATE_DISCONNECTED))
+    {
+        LOG(ERROR) << log_ << "Peer lost while the channel was held";
+        onErrorOccurred(FROM_HERE);
     }
 }
 
@@ -479,20 +507,9 @@ void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
 {
     const int64_t size = static_cast<int64_t>(packet->dataLength);
 
-    if (paused_)
-    {
-        // Without a decryptor nothing from the peer can be trusted yet, so nothing is kept for it.
-        if (!decryptor_)
-            return;
-        if (paused_bytes_ + size > kMaxPausedBytes)
-        {
-            LOG(WARNING) << log_ << "Paused queue is full, dropped incoming message of size:" << size;
-            return;
-        }
-        paused_bytes_ += size;
-        paused_queue_.emplace_back(channel_id, std::move(packet));
+    // Without a decryptor nothing from the peer can be trusted yet, so nothing is kept for it.
+    if (paused_ && !decryptor_)
         return;
-    }
 
     if (!decryptor_)
     {
@@ -547,8 +564,6 @@ void UdpChannel::onAuthenticationFailed()
     LOG(WARNING) << log_ << "Peer failed authentication, resetting it";
     peer_.reset();
     connected_ = false;
-    paused_queue_.clear();
-    paused_bytes_ = 0;
 }
 
 void UdpChannel::onReadyCheck()
@@ -577,8 +592,6 @@ void UdpChannel::close()
     peer_.reset();
     host_.reset();
     pool_.clear();
-    paused_queue_.clear();
-    paused_bytes_ = 0;
     connected_ = false;
 }
 

@@ -27,7 +27,10 @@ class Location;
 // with exactly one peer, one message per ENet packet on the ENet channel of the message's channel
 // id. Every packet is sealed with its own counter, and a counter is accepted once. The channel
 // knows nothing of sessions: it moves byte arrays tagged with a channel id. A new channel is
-// paused: what arrives waits, undecrypted, until the owner resumes it. Lives on its owner's thread.
+// paused: what arrives waits, undecrypted, until the owner resumes it. A paused channel with its
+// keys holds its peer back: ENet keeps what it has acknowledged, up to kMaxHeldBytes, and leaves
+// the rest unacknowledged, so the peer sends it again once the channel reads; nothing is dropped.
+// A hold longer than the peer's ENet timeout ends the connection. Lives on its owner's thread.
 class UdpChannel : public QObject
 {
     Q_OBJECT
@@ -46,8 +49,9 @@ public:
     static constexpr int64_t kPacketOverhead = 26;
     static constexpr int64_t kMaxPacketSize = 5 * 1024 * 1024;
     static constexpr size_t kMaxPooledPackets = 64;
-    // What may wait while paused; beyond it a packet is dropped, so a peer cannot grow the queue.
-    static constexpr int64_t kMaxPausedBytes = 16 * 1024 * 1024;
+    // What ENet takes from the peer and keeps for a paused channel, besides the packets it was
+    // putting together when the hold began; beyond it the peer's packets stay unacknowledged.
+    static constexpr int64_t kMaxHeldBytes = 1024 * 1024;
 
     explicit UdpChannel(QObject* parent = nullptr);
     ~UdpChannel() override;
@@ -80,8 +84,8 @@ public:
     bool isOpen() const { return static_cast<bool>(host_); }
     bool isConnected() const { return connected_; }
     size_t pooledPackets() const { return pool_.size(); }
-    size_t pausedPackets() const { return paused_queue_.size(); }
-    int64_t pausedBytes() const { return paused_bytes_; }
+    // What the peer sent that waits for the owner to resume the channel.
+    int64_t heldBytes() const;
 
     // The datagram that opens a path through the host's translating router.
     static QByteArray punchHoleDatagram();
@@ -120,6 +124,9 @@ private:
     void start();
     void processEvents();
     void serviceHost();
+    // Paused with its keys and its peer: ENet answers the peer, but keeps what arrives.
+    bool holdsPeer() const { return paused_ && connected_ && decryptor_ != nullptr; }
+    void serviceHeld();
     void onPeerConnected(ENetPeer* peer);
     void onMessageReceived(unsigned char channel_id, PacketPtr packet);
     void onAuthenticationFailed();
@@ -140,13 +147,12 @@ private:
     AntiReplayWindow replay_window_;
     int64_t pending_bytes_ = 0;
     std::deque<PacketPtr> pool_;
-    std::deque<std::pair<unsigned char, PacketPtr>> paused_queue_;
-    int64_t paused_bytes_ = 0;
     QByteArray receive_buffer_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
     bool authenticated_ = false;
     bool paused_ = true;
+    bool servicing_ = false;
     Mode mode_ = Mode::UNKNOWN;
     QString allowed_peer_address_;
     const LogContext log_;

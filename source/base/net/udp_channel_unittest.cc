@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <cstring>
+#include <utility>
 
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
@@ -96,6 +98,23 @@ struct BoundHost
     unsigned short port = 0;
 };
 
+// A host channel bound on a system-chosen port and a console channel connecting to it, unkeyed.
+struct ChannelPair
+{
+    ChannelPair()
+    {
+        host.bind(&port);
+        console.connectTo("127.0.0.1", port);
+    }
+
+    Keys keys;
+    UdpChannel host;
+    ChannelRecord host_record { &host };
+    unsigned short port = 0;
+    UdpChannel console;
+    ChannelRecord console_record { &console };
+};
+
 bool serveUntil(RawUdpPeer& peer, const std::function<bool()>& condition)
 {
     return runUntil([&] {
@@ -113,17 +132,14 @@ protected:
 TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
 {
     thread_.call([] {
-        Keys keys;
-        UdpChannel host;
-        ChannelRecord host_record(&host);
-        unsigned short port = 0;
-        host.bind(&port);
-        ASSERT_NE(port, 0) << "the chosen port is known when bind returns";
+        ChannelPair pair;
+        const Keys& keys = pair.keys;
+        UdpChannel& host = pair.host;
+        const ChannelRecord& host_record = pair.host_record;
+        UdpChannel& console = pair.console;
+        const ChannelRecord& console_record = pair.console_record;
+        ASSERT_NE(pair.port, 0) << "the chosen port is known when bind returns";
         EXPECT_EQ(host.mode(), UdpChannel::Mode::BIND);
-
-        UdpChannel console;
-        ChannelRecord console_record(&console);
-        console.connectTo("127.0.0.1", port);
         keys.giveConsole(&console);
         EXPECT_EQ(console_record.ready, 0) << "ready needs the connection as well as both ciphers";
         keys.giveHost(&host);
@@ -288,7 +304,10 @@ TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
     });
 }
 
-TEST_F(UdpChannelTest, PausedChannelQueuesInOrderWithinItsBound)
+// The one packet ENet may be putting together past the bound.
+constexpr int64_t kMostHeld = UdpChannel::kMaxHeldBytes + UdpChannel::kMaxPacketSize;
+
+TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
 {
     thread_.call([] {
         BoundHost bound(false, false);
@@ -304,35 +323,114 @@ TEST_F(UdpChannelTest, PausedChannelQueuesInOrderWithinItsBound)
         // Before a decryptor exists nothing is kept.
         for (uint64_t counter = 1; counter <= 20; ++counter)
             console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, QByteArray(60000, 'f')));
-        runFor(std::chrono::milliseconds(300));
-        console.service();
-        EXPECT_EQ(host.pausedPackets(), 0u);
+        // Served a while, so that each was put together and thrown away.
+        runUntil(
+            [&] {
+                console.service();
+                return false;
+            },
+            std::chrono::milliseconds(500));
+        EXPECT_EQ(host.heldBytes(), 0);
 
         keys.giveHost(&host);
-        // A flood while paused: the queue stops at its byte bound.
-        const QByteArray big(1024 * 1024, 'b');
-        for (uint64_t counter = 100; counter < 130; ++counter)
-            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, big));
-        ASSERT_TRUE(serveUntil(console, [&] {
-            return host.pausedBytes() + static_cast<int64_t>(big.size()) > UdpChannel::kMaxPausedBytes;
-        }));
-        runFor(std::chrono::milliseconds(500));
-        console.service();
-        EXPECT_LE(host.pausedBytes(), UdpChannel::kMaxPausedBytes);
-        const size_t queued = host.pausedPackets();
+        // A flood while paused: the host keeps a bound of it and the rest stays with the peer.
+        constexpr int kFlood = 160;
+        constexpr qsizetype kSize = 131072;
+        for (uint64_t counter = 100; counter < 100 + kFlood; ++counter)
+            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, pattern(kSize, int(counter))));
+        // Held for a second: well within the peer's ENet timeout.
+        int64_t most = 0;
+        runUntil(
+            [&] {
+                console.service();
+                most = std::max(most, host.heldBytes());
+                return false;
+            },
+            std::chrono::seconds(1));
+        EXPECT_GE(most, UdpChannel::kMaxHeldBytes);
+        EXPECT_LE(most, kMostHeld);
+        EXPECT_TRUE(record.messages.isEmpty());
 
         // A receiver that pauses from inside the signal stops the delivery.
+        bool paused_inside = false;
         QObject::connect(&host, &UdpChannel::sig_messageReceived, &host, [&] {
-            if (record.messages.size() == 2)
+            if (record.messages.size() == 2 && !std::exchange(paused_inside, true))
                 host.setPaused(true);
         });
         host.setPaused(false);
         EXPECT_EQ(record.messages.size(), 2);
-        EXPECT_EQ(host.pausedPackets(), queued - 2);
+        runUntil(
+            [&] {
+                console.service();
+                return false;
+            },
+            std::chrono::milliseconds(200));
+        EXPECT_EQ(record.messages.size(), 2);
+
+        // Resumed, every packet arrives once and in order.
         host.setPaused(false);
-        EXPECT_EQ(static_cast<size_t>(record.messages.size()), queued);
-        EXPECT_EQ(host.pausedPackets(), 0u);
+        ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == kFlood; }));
+        for (int i = 0; i < kFlood; ++i)
+            EXPECT_EQ(record.messages[i].second, pattern(kSize, 100 + i)) << i;
         EXPECT_EQ(record.errors, 0);
+    });
+}
+
+// A console that sends far faster than the host's owner takes its messages: the owner holds the
+// channel each time it has taken a few MiB and lets it go a while later, as a relay whose agent
+// writes slowly does. The host's memory stays bounded and every message arrives, in order.
+TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
+{
+    thread_.call([] {
+        ChannelPair pair;
+        const Keys& keys = pair.keys;
+        UdpChannel& host = pair.host;
+        const ChannelRecord& host_record = pair.host_record;
+        UdpChannel& console = pair.console;
+        const ChannelRecord& console_record = pair.console_record;
+        keys.giveConsole(&console);
+        keys.giveHost(&host);
+        ASSERT_TRUE(runUntil([&] { return host_record.ready == 1 && console_record.ready == 1; }));
+        console.setPaused(false);
+
+        constexpr int kMessages = 640;
+        constexpr qsizetype kMessageSize = 65536;
+        constexpr int kTakenPerHold = 64;
+        QTimer release;
+        release.setSingleShot(true);
+        release.setInterval(std::chrono::milliseconds(300));
+        QObject::connect(&release, &QTimer::timeout, &host, [&] { host.setPaused(false); });
+        QObject::connect(&host, &UdpChannel::sig_messageReceived, &host, [&] {
+            if (host_record.messages.size() % kTakenPerHold == 0)
+            {
+                host.setPaused(true);
+                release.start();
+            }
+        });
+
+        // 40 MiB at once; the host starts out held for a second.
+        for (int i = 0; i < kMessages; ++i)
+            console.send(1, pattern(kMessageSize, i), true);
+        int64_t most = 0;
+        runUntil(
+            [&] {
+                most = std::max(most, host.heldBytes());
+                return false;
+            },
+            std::chrono::seconds(1));
+        host.setPaused(false);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                most = std::max(most, host.heldBytes());
+                return host_record.messages.size() == kMessages;
+            },
+            std::chrono::seconds(60)))
+            << host_record.messages.size();
+        EXPECT_GE(most, UdpChannel::kMaxHeldBytes);
+        EXPECT_LE(most, kMostHeld);
+        for (int i = 0; i < kMessages; ++i)
+            ASSERT_EQ(host_record.messages[i].second, pattern(kMessageSize, i)) << i;
+        EXPECT_EQ(host_record.errors + console_record.errors, 0);
     });
 }
 

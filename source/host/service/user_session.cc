@@ -518,7 +518,8 @@ void UserSession::onClientChat(uint32_t /* client_id */, const proto::chat::Chat
 {
     outgoing_message_.Clear();
     *outgoing_message_.mutable_chat() = chat;
-    sendMessage();
+    if (sendMessage())
+        to_tray_.onQueued();
 }
 
 void UserSession::onClientMessage(quint8 net_channel_id, const QByteArray& buffer)

@@ -20,8 +20,10 @@
 #include "host/service/console_test_support.h"
 #include "host/service/fake_tray_test_support.h"
 #include "host/service/runuser_stand_in_test_support.h"
+#include "host/sessions/chat_client.h"
 #include "host/sessions/desktop_client.h"
 #include "host/sessions/desktop_session_channels.h"
+#include "proto/chat.pb.h"
 #include "proto/peer.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
@@ -554,6 +556,152 @@ TEST_F(UserSessionTest, ATrayThatDoesNotReadHoldsTheConsolesItRelays)
         desktop_client_ = nullptr;
         console.reset();
     });
+}
+
+// A chat console of its own, wired to the link as the service worker wires it. Made and used on
+// the link's thread.
+struct ChatConsole
+{
+    explicit ChatConsole(UserSession* session)
+    {
+        login = logins.login(proto::peer::SESSION_TYPE_CHAT);
+        EXPECT_NE(login.channel, nullptr);
+        client = std::make_unique<ChatClient>(login.channel, nullptr);
+        QObject::connect(client.get(), &ChatClient::sig_messageReceived, session,
+                         [session](const proto::chat::Chat& chat) { session->onClientChat(1, chat); });
+        QObject::connect(session, &UserSession::sig_chatMessage, client.get(), &ChatClient::onSendChat);
+        QObject::connect(client.get(), &ChatClient::sig_holdTray, session, &UserSession::onClientHoldsTray);
+        QObject::connect(session, &UserSession::sig_holdConsoles, client.get(), &Client::holdConsole);
+        client->start(QString(), 0);
+    }
+
+    ConsoleLogins logins;
+    ConsoleLogins::Login login;
+    std::unique_ptr<ChatClient> client;
+};
+
+constexpr int kChats = 200;
+// Enough that most of it is more than the kernel's buffers take.
+constexpr qsizetype kChatSize = 131072;
+// The fake tray takes its messages as text lines: less is enough to pass the console's buffers.
+constexpr qsizetype kTrayChatSize = 65536;
+
+// Chat |index|: its number first, then enough text that a few pass the relay's bound.
+proto::chat::Chat numberedChat(int index, qsizetype size)
+{
+    proto::chat::Chat chat;
+    std::string text = std::to_string(index) + ' ';
+    text.resize(static_cast<size_t>(size), char('a' + index % 26));
+    chat.mutable_chat_message()->set_text(text);
+    return chat;
+}
+
+QList<int> chatNumbers(const QList<proto::chat::Chat>& chats)
+{
+    QList<int> numbers;
+    for (const proto::chat::Chat& chat : chats)
+    {
+        if (chat.has_chat_message())
+            numbers.append(std::stoi(chat.chat_message().text()));
+    }
+    return numbers;
+}
+
+QList<int> allChatNumbers()
+{
+    QList<int> numbers(kChats);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+// The most |queue| held while the link's thread served its events for |period|.
+int64_t peakQueue(const std::function<int64_t()>& queue, std::chrono::milliseconds period)
+{
+    int64_t most = 0;
+    test::processEventsUntil(
+        [&] {
+            most = std::max(most, queue());
+            return false;
+        },
+        period);
+    return most;
+}
+
+// A chat console that writes 26 MB towards a tray that reads nothing is held at the bound, and the
+// tray gets every message in order once it reads.
+TEST_F(UserSessionTest, ATrayThatDoesNotReadHoldsTheChatConsoles)
+{
+    activateGraphicalSession();
+    std::unique_ptr<FakeTray> tray = attachTray();
+    ASSERT_TRUE(tray);
+    ASSERT_EQ(kill(static_cast<pid_t>(tray->pid()), SIGSTOP), 0);
+
+    std::unique_ptr<ChatConsole> console;
+    const auto [most, held] = thread_.call([&] {
+        console = std::make_unique<ChatConsole>(session_);
+        for (int i = 0; i < kChats; ++i)
+            console->login.console->send(0, base::serialize(numberedChat(i, kChatSize)));
+        const int64_t most_queued = peakQueue([&] { return trayQueue(session_); }, 4s);
+        return std::pair(most_queued, console->login.console->pendingBytes());
+    });
+    EXPECT_LE(most, base::BackPressure::kBound + 2 * kChatSize);
+    EXPECT_GT(most, base::BackPressure::kBound / 2);
+    // Most of it still waits with the console.
+    EXPECT_GT(held, kChats * kChatSize / 2);
+
+    ASSERT_EQ(kill(static_cast<pid_t>(tray->pid()), SIGCONT), 0);
+    const auto tray_chats = [&] {
+        QList<proto::chat::Chat> chats;
+        for (const proto::user::ServiceToUser& message : tray->serviceMessages())
+            chats.append(message.chat());
+        return chatNumbers(chats);
+    };
+    EXPECT_TRUE(test::processEventsUntil([&] { return tray_chats().size() == kChats; }, 60s));
+    EXPECT_EQ(tray_chats(), allChatNumbers());
+    thread_.call([&] { console.reset(); });
+}
+
+// The other way: a chat console that reads nothing holds the tray's messages with the tray.
+TEST_F(UserSessionTest, AChatConsoleThatDoesNotReadHoldsTheTray)
+{
+    activateGraphicalSession();
+    std::unique_ptr<FakeTray> tray = attachTray();
+    ASSERT_TRUE(tray);
+
+    std::unique_ptr<ChatConsole> console;
+    thread_.call([&] {
+        console = std::make_unique<ChatConsole>(session_);
+        console->login.console->setPaused(true);
+    });
+    for (int i = 0; i < kChats; ++i)
+    {
+        proto::user::UserToService message;
+        *message.mutable_chat() = numberedChat(i, kTrayChatSize);
+        tray->send(message);
+    }
+    // The fake tray's input is written while this thread serves its events.
+    int64_t most = 0;
+    test::processEventsUntil(
+        [&] {
+            most = std::max(most, thread_.call([&] { return console->client->pendingBytes(); }));
+            return false;
+        },
+        5s);
+    EXPECT_LE(most, base::BackPressure::kBound + 2 * kTrayChatSize);
+    EXPECT_GT(most, base::BackPressure::kBound / 2);
+
+    thread_.call([&] { console->login.console->setPaused(false); });
+    EXPECT_TRUE(waitOnLink([&] {
+        QList<proto::chat::Chat> chats;
+        for (const auto& received : console->login.console->messages())
+        {
+            proto::chat::Chat chat;
+            chat.ParseFromArray(received.data.constData(), static_cast<int>(received.data.size()));
+            chats.append(chat);
+        }
+        return chatNumbers(chats) == allChatNumbers();
+    }));
+    thread_.call([&] { console.reset(); });
 }
 
 } // namespace

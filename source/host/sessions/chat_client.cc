@@ -11,7 +11,12 @@ constexpr uint8_t kChatChannel = 0;
 
 } // namespace
 
-ChatClient::ChatClient(base::TcpChannel* tcp_channel, QObject* parent) : Client(tcp_channel, parent) {}
+ChatClient::ChatClient(base::TcpChannel* tcp_channel, QObject* parent)
+    : Client(tcp_channel, parent),
+      to_console_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); })
+{
+    connect(this, &Client::sig_bytesWritten, this, [this]() { to_console_.onWritten(); });
+}
 
 ChatClient::~ChatClient() = default;
 
@@ -69,6 +74,7 @@ void ChatClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
 void ChatClient::onSendChat(const proto::chat::Chat& chat)
 {
     send(kChatChannel, base::serialize(chat), true);
+    to_console_.onQueued();
 }
 
 void ChatClient::onSendStatus(proto::chat::Status_Code code)

@@ -1,6 +1,7 @@
 #ifndef HOST_SESSIONS_CHAT_CLIENT_H
 #define HOST_SESSIONS_CHAT_CLIENT_H
 
+#include "base/back_pressure.h"
 #include "host/service/client.h"
 #include "proto/chat.h"
 
@@ -26,6 +27,8 @@ public slots:
 
 signals:
     void sig_messageReceived(const proto::chat::Chat& chat);
+    // The console has too much waiting: what the tray sends should wait with the tray.
+    void sig_holdTray(bool hold);
 
 protected:
     void onStart() final;
@@ -33,6 +36,7 @@ protected:
 
 private:
     proto::chat::Chat incoming_;
+    base::BackPressure to_console_;
 };
 
 } // namespace host

@@ -405,6 +405,8 @@ void ServiceWorker::wireClient(Client* client)
         connect(client, &Client::sig_started, this, &ServiceWorker::onChatClientStarted);
         connect(client, &Client::sig_finished, this, &ServiceWorker::onChatClientFinished);
         connect(chat_client, &ChatClient::sig_messageReceived, this, &ServiceWorker::onChatClientMessage);
+        connect(chat_client, &ChatClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
+        connect(user_session_, &UserSession::sig_holdConsoles, chat_client, &Client::holdConsole);
         return;
     }
 
