@@ -571,7 +571,8 @@ struct ChatConsole
                          [session](const proto::chat::Chat& chat) { session->onClientChat(1, chat); });
         QObject::connect(session, &UserSession::sig_chatMessage, client.get(), &ChatClient::onSendChat);
         QObject::connect(client.get(), &ChatClient::sig_holdTray, session, &UserSession::onClientHoldsTray);
-        QObject::connect(session, &UserSession::sig_holdConsoles, client.get(), &Client::holdConsole);
+        QObject::connect(session, &UserSession::sig_holdConsoles, client.get(),
+                         [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
         client->start(QString(), 0);
     }
 

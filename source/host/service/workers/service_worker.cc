@@ -406,7 +406,8 @@ void ServiceWorker::wireClient(Client* client)
         connect(client, &Client::sig_finished, this, &ServiceWorker::onChatClientFinished);
         connect(chat_client, &ChatClient::sig_messageReceived, this, &ServiceWorker::onChatClientMessage);
         connect(chat_client, &ChatClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
-        connect(user_session_, &UserSession::sig_holdConsoles, chat_client, &Client::holdConsole);
+        connect(user_session_, &UserSession::sig_holdConsoles, chat_client,
+                [chat_client](bool hold) { chat_client->holdConsole(Client::ConsoleHold::TRAY, hold); });
         return;
     }
 
