@@ -532,13 +532,14 @@ TEST(DesktopTaskManagerServiceTest, ConsoleThatAsksWithoutReadingGetsEveryAnswer
         ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_DESKTOP)) << service.log().toStdString();
         console.setPaused(true);
 
-        constexpr int kRequests = 600;
+        // More than the session takes at once, few enough to be answered within its start time.
+        constexpr int kRequests = 60;
         proto::task_manager::ClientToHost list;
         list.mutable_process_list_request()->set_flags(proto::task_manager::ProcessListRequest::RESET_CACHE);
         for (int i = 0; i < kRequests; ++i)
             console.send(desktop_channel::kTaskManager, base::serialize(list));
         // Within the session's start time: the test's seat has no desktop agent.
-        test::processEventsUntil([] { return false; }, 3s);
+        test::processEventsUntil([] { return false; }, 1s);
 
         console.setPaused(false);
         const auto answers = [&console] {
