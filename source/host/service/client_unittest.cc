@@ -95,6 +95,32 @@ TEST_F(ClientTest, HoldsSessionMessagesUntilStartedAndKeepsControlToItself)
     });
 }
 
+// Several owners hold a console at once (its agent, the service's own answers, the tray): it is
+// read again only when the last of them lets go, and then nothing it sent meanwhile is lost.
+TEST_F(ClientTest, AConsoleHeldForTwoReasonsIsReadOnlyWhenBothLetGo)
+{
+    thread_.call([] {
+        base::TestTicker ticker;
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_DESKTOP, QVersionNumber(3, 1, 2));
+        ASSERT_TRUE(login.channel);
+        RecordingClient client(login.channel, nullptr);
+        client.start(QString(), 0);
+        client.reportStarted();
+
+        client.holdConsole(Client::ConsoleHold::AGENT, true);
+        client.holdConsole(Client::ConsoleHold::TRAY, true);
+        login.console->send(3, "while held");
+        client.holdConsole(Client::ConsoleHold::AGENT, false);
+        base::runFor(300ms);
+        EXPECT_TRUE(client.messages.isEmpty()) << "read while the tray still held it";
+
+        client.holdConsole(Client::ConsoleHold::TRAY, false);
+        ASSERT_TRUE(serveUntil([&] { return client.messages.size() == 1; }));
+        EXPECT_EQ(client.messages[0], std::make_pair(uint8_t(3), QByteArray("while held")));
+    });
+}
+
 TEST_F(ClientTest, ControlMessagesThatAreRefused)
 {
     thread_.call([] {
