@@ -55,8 +55,16 @@ bool ServiceSandbox::setUp()
 
     const QByteArray options =
         "lowerdir=/etc,upperdir=" + QFile::encodeName(upper) + ",workdir=" + QFile::encodeName(work);
-    return mountAt("overlay", "/etc", "overlay", 0, options.constData()) &&
-           mountAt("tmpfs", "/var/log", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") &&
+    if (!mountAt("overlay", "/etc", "overlay", 0, options.constData()))
+        return false;
+    // The host's own files of this machine (a package installed, a service run once) stay out of
+    // the sandbox: removed from the overlay only, so the machine keeps them.
+    for (const char* directory : { "/etc/telvo", "/etc/xdg/telvo" })
+    {
+        if (!QDir(directory).removeRecursively())
+            return fail(std::string("removing ") + directory + " from the overlay");
+    }
+    return mountAt("tmpfs", "/var/log", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") &&
            mountAt("tmpfs", "/run", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755");
 }
 
