@@ -1032,8 +1032,8 @@
         <translation>ID на производителя</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Версия на спецификацията</translation>
+        <source>TPM Version</source>
+        <translation>Версия на TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

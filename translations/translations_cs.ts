@@ -1036,8 +1036,8 @@
         <translation>ID výrobce</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Verze specifikace</translation>
+        <source>TPM Version</source>
+        <translation>Verze TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1032,8 +1032,8 @@
         <translation>Producent-id</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Specifikationsversion</translation>
+        <source>TPM Version</source>
+        <translation>TPM-version</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1032,8 +1032,8 @@
         <translation>Hersteller-ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Spezifikationsversion</translation>
+        <source>TPM Version</source>
+        <translation>TPM-Version</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

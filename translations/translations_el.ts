@@ -1032,8 +1032,8 @@
         <translation>ID κατασκευαστή</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Έκδοση προδιαγραφής</translation>
+        <source>TPM Version</source>
+        <translation>Έκδοση TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

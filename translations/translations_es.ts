@@ -1032,8 +1032,8 @@
         <translation>ID del fabricante</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Versión de la especificación</translation>
+        <source>TPM Version</source>
+        <translation>Versión de TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

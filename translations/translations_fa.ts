@@ -1028,8 +1028,8 @@
         <translation>شناسهٔ سازنده</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>نگارش مشخصات</translation>
+        <source>TPM Version</source>
+        <translation>نگارش TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

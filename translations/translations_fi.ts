@@ -1032,8 +1032,8 @@
         <translation>Valmistajan tunnus</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Määrityksen versio</translation>
+        <source>TPM Version</source>
+        <translation>TPM-versio</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

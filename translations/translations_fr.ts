@@ -1032,8 +1032,8 @@
         <translation>ID du fabricant</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Version de la spécification</translation>
+        <source>TPM Version</source>
+        <translation>Version TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

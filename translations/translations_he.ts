@@ -1032,8 +1032,8 @@
         <translation>מזהה יצרן</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>גרסת המפרט</translation>
+        <source>TPM Version</source>
+        <translation>גרסת TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

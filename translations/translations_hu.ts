@@ -1028,8 +1028,8 @@
         <translation>Gyártóazonosító</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Specifikáció verziója</translation>
+        <source>TPM Version</source>
+        <translation>TPM-verzió</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

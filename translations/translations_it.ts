@@ -1032,8 +1032,8 @@
         <translation>ID produttore</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Versione specifica</translation>
+        <source>TPM Version</source>
+        <translation>Versione TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1028,8 +1028,8 @@
         <translation>ベンダー ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>仕様バージョン</translation>
+        <source>TPM Version</source>
+        <translation>TPM バージョン</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1028,8 +1028,8 @@
         <translation>공급업체 ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>사양 버전</translation>
+        <source>TPM Version</source>
+        <translation>TPM 버전</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1032,8 +1032,8 @@
         <translation>Fabrikant-ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Specificatieversie</translation>
+        <source>TPM Version</source>
+        <translation>TPM-versie</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

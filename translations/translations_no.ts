@@ -1032,8 +1032,8 @@
         <translation>Leverandør-ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Spesifikasjonsversjon</translation>
+        <source>TPM Version</source>
+        <translation>TPM-versjon</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1036,8 +1036,8 @@
         <translation>ID producenta</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Wersja specyfikacji</translation>
+        <source>TPM Version</source>
+        <translation>Wersja TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

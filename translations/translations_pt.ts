@@ -1032,8 +1032,8 @@
         <translation>ID do fornecedor</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Versão da especificação</translation>
+        <source>TPM Version</source>
+        <translation>Versão do TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

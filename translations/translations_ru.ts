@@ -1036,8 +1036,8 @@
         <translation>ID производителя</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Версия спецификации</translation>
+        <source>TPM Version</source>
+        <translation>Версия TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -1028,8 +1028,8 @@
         <translation>Üretici kimliği</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Belirtim sürümü</translation>
+        <source>TPM Version</source>
+        <translation>TPM Sürümü</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

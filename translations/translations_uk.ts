@@ -1036,8 +1036,8 @@
         <translation>ID виробника</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>Версія специфікації</translation>
+        <source>TPM Version</source>
+        <translation>Версія TPM</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

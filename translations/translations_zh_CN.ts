@@ -1028,8 +1028,8 @@
         <translation>供应商 ID</translation>
     </message>
     <message>
-        <source>Specification Version</source>
-        <translation>规范版本</translation>
+        <source>TPM Version</source>
+        <translation>TPM 版本</translation>
     </message>
     <message>
         <source>Configurable by Firmware</source>

@@ -615,7 +615,7 @@ const SysInfoWidgetDmi::Kind* SysInfoWidgetDmi::kinds()
               Rows rows;
               rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Description"), t.description())
                   .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Vendor ID"), t.vendor_id());
-              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Specification Version"), t.spec_version())
+              rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "TPM Version"), t.spec_version())
                   .text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Firmware Version"), t.firmware_version());
               Rows characteristics;
               characteristics
