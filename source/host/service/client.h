@@ -100,7 +100,8 @@ public:
         AGENT = 1,   // the session's agent cannot take more
         REPLIES = 2, // the service's own answers wait to be sent
         TRAY = 4,    // the tray that relays the session cannot take more
-        LOGIN = 8    // the session's agent is still starting
+        LOGIN = 8,   // the session's agent is still starting
+        CHATS = 16   // another chat console cannot take more
     };
 
     // Stops or resumes reading the console (on TCP and UDP alike) for |reason|; a console held

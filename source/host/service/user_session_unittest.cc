@@ -570,7 +570,8 @@ struct ChatConsole
         QObject::connect(client.get(), &ChatClient::sig_messageReceived, session,
                          [session](const proto::chat::Chat& chat) { session->onClientChat(1, chat); });
         QObject::connect(session, &UserSession::sig_chatMessage, client.get(), &ChatClient::onSendChat);
-        QObject::connect(client.get(), &ChatClient::sig_holdTray, session, &UserSession::onClientHoldsTray);
+        QObject::connect(client.get(), &ChatClient::sig_holdSenders, session,
+                         &UserSession::onClientHoldsTray);
         QObject::connect(session, &UserSession::sig_holdConsoles, client.get(),
                          [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
         client->start(QString(), 0);

@@ -13,7 +13,8 @@ constexpr uint8_t kChatChannel = 0;
 
 ChatClient::ChatClient(base::TcpChannel* tcp_channel, QObject* parent)
     : Client(tcp_channel, parent),
-      to_console_([this]() { return excessPendingBytes(); }, [this](bool hold) { emit sig_holdTray(hold); })
+      to_console_([this]() { return excessPendingBytes(); },
+                  [this](bool hold) { emit sig_holdSenders(hold); })
 {
     connect(this, &Client::sig_bytesWritten, this, [this]() { to_console_.onWritten(); });
 }

@@ -27,8 +27,9 @@ public slots:
 
 signals:
     void sig_messageReceived(const proto::chat::Chat& chat);
-    // The console has too much waiting: what the tray sends should wait with the tray.
-    void sig_holdTray(bool hold);
+    // The console has too much waiting: whoever sends to it (the tray and the other chat
+    // consoles) should wait with what it sends.
+    void sig_holdSenders(bool hold);
 
 protected:
     void onStart() final;

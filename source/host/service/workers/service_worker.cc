@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/enum_name.h"
@@ -405,7 +406,8 @@ void ServiceWorker::wireClient(Client* client)
         connect(client, &Client::sig_started, this, &ServiceWorker::onChatClientStarted);
         connect(client, &Client::sig_finished, this, &ServiceWorker::onChatClientFinished);
         connect(chat_client, &ChatClient::sig_messageReceived, this, &ServiceWorker::onChatClientMessage);
-        connect(chat_client, &ChatClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
+        connect(chat_client, &ChatClient::sig_holdSenders, user_session_, &UserSession::onClientHoldsTray);
+        connect(chat_client, &ChatClient::sig_holdSenders, this, &ServiceWorker::onChatClientHoldsSenders);
         connect(user_session_, &UserSession::sig_holdConsoles, chat_client,
                 [chat_client](bool hold) { chat_client->holdConsole(Client::ConsoleHold::TRAY, hold); });
         return;
@@ -650,6 +652,8 @@ void ServiceWorker::onChatClientStarted()
     CHECK(clients_.indexOf(started_client) != -1);
 
     LOG(INFO) << "Text chat session started (client_id:" << started_client->clientId() << ")";
+    if (!holding_chats_.isEmpty())
+        updateChatReading();
     if (!user_session_ || user_session_->state() != UserSession::State::ATTACHED)
         started_client->onSendStatus(proto::chat::Status::CODE_USER_DISCONNECTED);
 
@@ -666,6 +670,8 @@ void ServiceWorker::onChatClientFinished()
 
     finished_client->deleteLater();
     clients_.removeOne(finished_client);
+    if (holding_chats_.removeAll(finished_client) > 0)
+        updateChatReading();
 }
 
 void ServiceWorker::onChatClientMessage(const proto::chat::Chat& chat)
@@ -681,6 +687,31 @@ void ServiceWorker::onChatClientMessage(const proto::chat::Chat& chat)
         user_session_->onClientChat(sender_id, chat);
 
     sendToOtherChats(sender_id, chat);
+}
+
+void ServiceWorker::onChatClientHoldsSenders(bool hold)
+{
+    const ChatClient* holder = qobject_cast<ChatClient*>(sender());
+    CHECK(holder);
+    holding_chats_.removeAll(holder);
+    if (hold)
+        holding_chats_.append(holder);
+    updateChatReading();
+}
+
+void ServiceWorker::updateChatReading()
+{
+    for (Client* client : std::as_const(clients_))
+    {
+        ChatClient* chat_client = asChatClient(client);
+        if (!chat_client)
+            continue;
+        // A console's own queue does not hold it: what it sends goes to the others.
+        const bool held =
+            std::any_of(holding_chats_.cbegin(), holding_chats_.cend(),
+                        [chat_client](const ChatClient* holder) { return holder != chat_client; });
+        chat_client->holdConsole(Client::ConsoleHold::CHATS, held);
+    }
 }
 
 void ServiceWorker::onUserChatMessage(const proto::chat::Chat& chat)

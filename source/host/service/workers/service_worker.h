@@ -24,6 +24,7 @@ class TcpServer;
 
 namespace host {
 
+class ChatClient;
 class Client;
 class DesktopManager;
 class RouterManager;
@@ -72,6 +73,7 @@ private slots:
     void onChatClientStarted();
     void onChatClientFinished();
     void onChatClientMessage(const proto::chat::Chat& chat);
+    void onChatClientHoldsSenders(bool hold);
     void onUserChatMessage(const proto::chat::Chat& chat);
     void onSettingsChanged(const QString& path);
     void onRemoveHost();
@@ -89,6 +91,7 @@ private:
     // Sends |chat| to every chat client but the one with |except_id|.
     void sendToOtherChats(uint32_t except_id, const proto::chat::Chat& chat);
     void announceChatStatus(Client* client, proto::chat::Status_Code code);
+    void updateChatReading();
     void watchSettingsFiles();
 
     SystemSettings settings_;
@@ -99,6 +102,8 @@ private:
     QPointer<RouterManager> router_manager_;
     QList<PendingConfirmation> pending_;
     QList<Client*> clients_;
+    // The chat consoles whose queues are past their bound: the other chat consoles are not read.
+    QList<const ChatClient*> holding_chats_;
 };
 
 // "DESKTOP (12)": the session type's word and the client id, as the security log writes them.

@@ -1,0 +1,117 @@
+#include "host/sessions/chat_client.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "base/back_pressure.h"
+#include "base/strings/serialization.h"
+#include "base/threading/threading_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "proto/chat.h"
+#include "proto/peer.pb.h"
+#include "testing/core_application.h"
+#include "testing/resident_memory.h"
+#include "testing/sanitizer_build.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kChats = 200;
+// Enough that most of the 26 MB is more than the kernel's buffers take.
+constexpr qsizetype kChatSize = 131072;
+constexpr qint64 kMiB = 1024 * 1024;
+
+QByteArray numberedChat(int index)
+{
+    proto::chat::Chat chat;
+    std::string text = std::to_string(index) + ' ';
+    text.resize(static_cast<size_t>(kChatSize), char('a' + index % 26));
+    chat.mutable_chat_message()->set_text(text);
+    return base::serialize(chat);
+}
+
+// The numbers of the chat messages |console| has received, in order.
+QList<int> receivedNumbers(const testing_support::ScriptedConsole& console)
+{
+    QList<int> numbers;
+    for (const testing_support::ScriptedConsole::Message& message : console.messages())
+    {
+        proto::chat::Chat chat;
+        if (chat.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())) &&
+            chat.has_chat_message())
+            numbers.append(std::stoi(chat.chat_message().text()));
+    }
+    return numbers;
+}
+
+// The service relays what one chat console says to the others. One that reads nothing holds the
+// others with what they send, so the service keeps about a bound's worth for it, not all 26 MB.
+// Once it reads it gets every message in order; once it goes, the others are read again.
+void holdTheTalkerWhileAConsoleStalls(bool stalled_goes)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ServiceChild& service = host.service();
+
+        testing_support::ScriptedConsole stalled;
+        testing_support::ScriptedConsole talker;
+        ASSERT_TRUE(host.logIn(&stalled, proto::peer::SESSION_TYPE_CHAT)) << service.log().toStdString();
+        ASSERT_TRUE(host.logIn(&talker, proto::peer::SESSION_TYPE_CHAT)) << service.log().toStdString();
+        ASSERT_TRUE(service.waitForLogCount("Text chat session started", 2));
+        stalled.setPaused(true);
+
+        [[maybe_unused]] const qint64 service_before = testing_support::residentBytes(service.processId());
+        for (int i = 0; i < kChats; ++i)
+            talker.send(0, numberedChat(i));
+        qint64 most = 0;
+        test::processEventsUntil(
+            [&] {
+                most = std::max(most, testing_support::residentBytes(service.processId()));
+                return false;
+            },
+            5s);
+
+        // Most of it still waits with the talking console.
+        EXPECT_GT(talker.pendingBytes(), kChats * kChatSize / 2);
+#if !defined(TELVO_SANITIZER_BUILD)
+        // A sanitizer's allocator keeps what was freed in quarantine: there resident sizes tell nothing.
+        EXPECT_LT((most - service_before) / kMiB, 8) << service_before / kMiB;
+#endif
+
+        if (stalled_goes)
+        {
+            stalled.close();
+            EXPECT_TRUE(test::processEventsUntil([&] { return talker.pendingBytes() == 0; }, 60s))
+                << talker.pendingBytes();
+            return;
+        }
+        stalled.setPaused(false);
+        EXPECT_TRUE(test::processEventsUntil([&] { return receivedNumbers(stalled).size() == kChats; }, 60s))
+            << receivedNumbers(stalled).size();
+        QList<int> expected(kChats);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(receivedNumbers(stalled), expected);
+        EXPECT_EQ(talker.pendingBytes(), 0);
+    });
+}
+
+TEST(ChatServiceTest, AConsoleThatDoesNotReadHoldsTheOtherChatConsoles)
+{
+    holdTheTalkerWhileAConsoleStalls(false);
+}
+
+TEST(ChatServiceTest, AStalledConsoleThatGoesLetsTheOthersTalkAgain)
+{
+    holdTheTalkerWhileAConsoleStalls(true);
+}
+
+} // namespace
+} // namespace host
