@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 constexpr int kChats = 200;
 // Enough that most of the 26 MB is more than the kernel's buffers take.
 constexpr qsizetype kChatSize = 131072;
-constexpr qint64 kMiB = 1024 * 1024;
+// Only the resident-size check uses it, and sanitizer builds have none.
+[[maybe_unused]] constexpr qint64 kMiB = 1024 * 1024;
 
 QByteArray numberedChat(int index)
 {
