@@ -364,7 +364,11 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 
     // The position is taken now, whichever thread seals: frames keep the order they were sent in.
     StreamKeySchedule::Position position = seal_schedule_->next();
-    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage)
+    // A medium message that finds the channel idle is sealed here: it goes out at once, without
+    // the two thread switches, while the ones after it are sealed on the pool.
+    const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
+        !(idle && data.size() < kSmallestOwnBuffer))
     {
         sealOnPool(std::move(frame), data, std::move(position));
         return;
@@ -788,10 +792,18 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
             stop_reading_ = true;
     };
 
-    if (open_pool_.threads() == 0)
+    // A medium frame with nothing before it and nothing more to read is opened here: the thread
+    // would only wait for it.
+    const IoState& io = *io_state_;
+    std::error_code error;
+    if (open_pool_.threads() == 0 ||
+        (size < kSmallestOwnBuffer && incoming_.size() == 1 && io.read_begin == io.read_end &&
+         socket_.available(error) == 0 && !error))
     {
         open(open_here_.get());
         opened();
+        // Delivered by the pump that took it.
+        pump_again_ = true;
         return;
     }
 
