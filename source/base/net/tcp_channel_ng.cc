@@ -740,17 +740,14 @@ bool TcpChannelNG::openHere(const FrameHeader& header, const uint8_t* body, qsiz
 
 void TcpChannelNG::readBody(std::shared_ptr<Incoming> incoming, qsizetype have)
 {
-    IoState& io = *io_state_;
-    // The read buffer went into the body; the bytes after the body land at its start.
-    io.read_begin = 0;
-    io.read_end = 0;
+    // The read buffer went into the body; the bytes after the body land behind it.
     makeReadRoom();
     reading_body_ = true;
 
     const size_t rest = static_cast<size_t>(incoming->body.size() - have);
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(incoming->body.data() + have, rest),
-        asio::buffer(io.read_buffer.data(), static_cast<size_t>(kReadAfterLargeFrame))
+        asio::buffer(readSpace(), static_cast<size_t>(kReadAfterLargeFrame))
     };
     asio::async_read(
         socket_, buffers,
@@ -762,7 +759,7 @@ void TcpChannelNG::readBody(std::shared_ptr<Incoming> incoming, qsizetype have)
             if (!io_state->alive || !completed(error, "read"))
                 return;
             addRxBytes(transferred);
-            io_state->read_end = static_cast<qsizetype>(transferred - rest);
+            io_state->read_end += static_cast<qsizetype>(transferred - rest);
             reading_body_ = false;
             after_large_frame_ = true;
             openAhead(std::move(incoming));
@@ -832,11 +829,12 @@ void TcpChannelNG::releaseBody(QByteArray body)
 void TcpChannelNG::makeReadRoom()
 {
     IoState& io = *io_state_;
+    if (io.read_buffer.size() == kReadBufferSize && io.read_buffer.size() - io.read_end >= kMinReadRoom)
+        return;
+
     const qsizetype left = io.read_end - io.read_begin;
     if (io.read_buffer.isDetached() && io.read_buffer.size() == kReadBufferSize)
     {
-        if (io.read_buffer.size() - io.read_end >= kMinReadRoom)
-            return;
         std::memmove(io.read_buffer.data(), io.read_buffer.constData() + io.read_begin,
                      static_cast<size_t>(left));
     }
@@ -851,6 +849,14 @@ void TcpChannelNG::makeReadRoom()
     }
     io.read_begin = 0;
     io.read_end = left;
+}
+
+char* TcpChannelNG::readSpace()
+{
+    // Open jobs that share the read buffer read only frames before read_begin: the bytes from
+    // read_end on are no frame's yet and are written in place, without detaching the buffer.
+    IoState& io = *io_state_;
+    return const_cast<char*>(io.read_buffer.constData()) + io.read_end;
 }
 
 void TcpChannelNG::readMore()
@@ -871,7 +877,7 @@ void TcpChannelNG::readMore()
 
     read_in_flight_ = true;
     socket_.async_read_some(
-        asio::buffer(io.read_buffer.data() + io.read_end, static_cast<size_t>(room)),
+        asio::buffer(readSpace(), static_cast<size_t>(room)),
         [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
             if (!io_state->alive || !completed(error, "read"))
                 return;

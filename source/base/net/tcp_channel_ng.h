@@ -128,8 +128,10 @@ private:
     // Ends the channel with |error_code| once every message before it has been delivered.
     void failInOrder(ErrorCode error_code);
     bool openHere(const FrameHeader& header, const uint8_t* body, qsizetype size, QByteArray* message);
-    // Gives the read buffer room behind its unread bytes, and makes it the channel's alone.
+    // Gives the read buffer room behind its unread bytes for any frame that is opened in place.
     void makeReadRoom();
+    // Where the next read lands in the read buffer.
+    char* readSpace();
     // Takes back the body of a frame that has been opened.
     void releaseBody(QByteArray body);
     QByteArray takeMessageBuffer(qsizetype size);

@@ -11,6 +11,17 @@ namespace {
 
 constexpr std::chrono::microseconds kSpinBeforeSleep { 200 };
 
+// Waits a moment on the processor without giving it up: a yield on a busy machine can cost a
+// whole time slice.
+void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 } // namespace
 
 WorkPool::WorkPool(asio::io_context& owner, int threads)
@@ -75,7 +86,7 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
             const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
             while (shared->queued.load(std::memory_order_relaxed) == 0 &&
                    std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
+                spinPause();
             lock.lock();
         }
         ++shared->sleeping;
