@@ -1,5 +1,6 @@
 #include "base/net/tcp_channel_ng.h"
 
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -109,10 +110,11 @@ void TcpChannelNG::init()
 
     seal_here_ = std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::ENCRYPT);
     open_here_ = std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::DECRYPT);
-    for (int i = 0; i < seal_pool_.threads(); ++i)
+    // One more for the channel's thread, which takes its share of the jobs when it has time.
+    for (int i = 0; i < seal_pool_.threads() + (seal_pool_.threads() > 0 ? 1 : 0); ++i)
         seal_ciphers_.push_back(
             std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::ENCRYPT));
-    for (int i = 0; i < open_pool_.threads(); ++i)
+    for (int i = 0; i < open_pool_.threads() + (open_pool_.threads() > 0 ? 1 : 0); ++i)
         open_ciphers_.push_back(
             std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::DECRYPT));
 
@@ -405,7 +407,25 @@ void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKe
                 return;
             outgoing->done = true;
             takeSealed();
-        });
+        },
+        outgoing->frame.size() < kSmallestOwnBuffer);
+    helpSealing();
+}
+
+void TcpChannelNG::helpSealing()
+{
+    // The channel's thread seals a queued medium message whenever it gets to its event loop, one
+    // at a time, so that its writes go on in between.
+    if (seal_help_posted_)
+        return;
+    seal_help_posted_ = true;
+    asio::post(io_context_, [this, io_state = io_state_] {
+        if (!io_state->alive)
+            return;
+        seal_help_posted_ = false;
+        if (seal_pool_.runOneHere() && io_state->alive)
+            helpSealing();
+    });
 }
 
 void TcpChannelNG::queueFrame(QByteArray frame)
@@ -526,6 +546,20 @@ void TcpChannelNG::pump()
     pumping_ = false;
 
     readMore();
+
+    // With nothing to read at the moment, the channel's thread opens queued medium frames itself
+    // rather than wait to be woken for them; each one pumps again.
+    if (helping_)
+        return;
+    helping_ = true;
+    const SharedPointer<IoState> io_state = io_state_;
+    std::error_code error;
+    while (socket_.available(error) == 0 && !error && open_pool_.runOneHere())
+    {
+        if (!io_state->alive)
+            return;
+    }
+    helping_ = false;
 }
 
 bool TcpChannelNG::deliverOpened()
@@ -811,7 +845,8 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
                 return;
             opened();
             pump();
-        });
+        },
+        size < kSmallestOwnBuffer);
 }
 
 void TcpChannelNG::releaseBody(QByteArray body)

@@ -98,6 +98,7 @@ private:
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
+    void helpSealing();
     // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
     // Moves the frames sealed at the head of the sealing queue to the write queue.
@@ -202,6 +203,8 @@ private:
     // its own buffer rather than copied there.
     bool after_large_frame_ = false;
     bool pumping_ = false;
+    bool helping_ = false;
+    bool seal_help_posted_ = false;
     bool pump_again_ = false;
     QList<QByteArray> message_pool_;
     QList<QByteArray> read_buffer_pool_;

@@ -49,13 +49,13 @@ int WorkPool::threadsBeside(int wanted)
     return std::clamp(processors - 1, 0, std::max(wanted, 0));
 }
 
-void WorkPool::post(Work work, std::function<void()> done)
+void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
 {
     bool start_thread = false;
     bool sleeping = false;
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->jobs.push_back({ std::move(work), std::move(done) });
+        shared_->jobs.push_back({ std::move(work), std::move(done), owner_may_run });
         // A thread more only when every one is busy with a job of its own.
         start_thread = shared_->idle < static_cast<int>(shared_->jobs.size()) &&
                        static_cast<int>(threads_.size()) < max_threads_;
@@ -69,6 +69,23 @@ void WorkPool::post(Work work, std::function<void()> done)
     }
     if (sleeping)
         shared_->wake.notify_one();
+}
+
+bool WorkPool::runOneHere()
+{
+    Job job;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->jobs.empty() || !shared_->jobs.front().owner_may_run)
+            return false;
+        job = std::move(shared_->jobs.front());
+        shared_->jobs.pop_front();
+        shared_->queued.fetch_sub(1, std::memory_order_relaxed);
+    }
+    job.work(max_threads_);
+    job.work = nullptr;
+    job.done();
+    return true;
 }
 
 // static

@@ -40,8 +40,14 @@ public:
     int threads() const { return max_threads_; }
 
     // |work| runs on a pool thread, then |done| on the owner's thread. Whatever the two share must
-    // be handed over with them (the thread's writes are seen by |done|).
-    void post(Work work, std::function<void()> done);
+    // be handed over with them (the thread's writes are seen by |done|). A job that |owner_may_run|
+    // may instead be run by runOneHere().
+    void post(Work work, std::function<void()> done, bool owner_may_run = false);
+
+    // Runs the oldest job that no pool thread has begun on the calling owner's thread, when it may,
+    // with the index threads(), and its continuation right after; false when there is none. An
+    // owner with nothing else to do takes its share so: no wake-up of its own thread is needed.
+    bool runOneHere();
 
     // The number of threads for cipher work beside an I/O thread: up to |wanted|, and never more
     // than the machine's processors less the one the I/O thread needs.
@@ -52,6 +58,7 @@ private:
     {
         Work work;
         std::function<void()> done;
+        bool owner_may_run = false;
     };
 
     // What the threads and the owner's hand-back handler share.
