@@ -65,6 +65,45 @@ TEST(WorkPoolTest, RunsJobsAtOnceOnItsThreadsAndTheirContinuationsOnTheOwner)
     EXPECT_EQ(threads, (std::set<int> { 0, 1, 2 }));
 }
 
+TEST(WorkPoolTest, TheOwnerRunsQueuedJobsThatLetItWithItsOwnIndex)
+{
+    asio::io_context owner;
+    auto guard = asio::make_work_guard(owner);
+    WorkPool pool(owner, 1);
+
+    // The pool's one thread is held, so the jobs behind wait in the queue.
+    std::atomic<bool> release = false;
+    bool held_done = false;
+    pool.post(
+        [&](int) {
+            while (!release)
+                std::this_thread::yield();
+        },
+        [&] { held_done = true; });
+
+    int owner_index = -1;
+    bool owner_job_done = false;
+    pool.post([&](int thread) { owner_index = thread; }, [&] { owner_job_done = true; }, true);
+    std::atomic<int> pool_index = -1;
+    bool pool_job_done = false;
+    pool.post([&](int thread) { pool_index = thread; }, [&] { pool_job_done = true; });
+
+    // Two jobs may be queued or just taken: the owner runs the first only if no thread has it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pool.runOneHere() && !owner_job_done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(owner_index, pool.threads());
+    // Its continuation ran at once, on this thread.
+    EXPECT_TRUE(owner_job_done);
+    // The next job is the pool's alone.
+    EXPECT_FALSE(pool.runOneHere());
+    EXPECT_EQ(pool_index, -1);
+
+    release = true;
+    ASSERT_TRUE(serveUntil(owner, [&] { return held_done && pool_job_done; }));
+    EXPECT_EQ(pool_index, 0);
+}
+
 TEST(WorkPoolTest, DestructionWaitsForTheJobsUnderWayAndDropsTheRest)
 {
     asio::io_context owner;
