@@ -42,8 +42,10 @@ constexpr qsizetype kReadBufferPoolSize = 2;
 // After a large frame a read takes this much beyond it: enough for the next header and some
 // small frames, little to copy when the next frame is large too.
 constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
-// Large frames read ahead of their delivery, while earlier ones are opened: one more than the
-// cipher threads, within this many bytes (at least one frame). A paused channel holds no more.
+// Frames read ahead of their delivery for opening on the cipher threads: their lengths add up to
+// at most this, one frame over (at least one frame). A paused channel reads nothing more once its
+// read under way has completed, so it holds at most these, kMaxWaitingBytes of small messages
+// behind them and the read buffer.
 constexpr qint64 kMaxOpenAheadBytes = 4 * 1024 * 1024;
 // Small messages opened behind a large one that is still being opened.
 constexpr qint64 kMaxWaitingBytes = 1024 * 1024;

@@ -173,9 +173,9 @@ private:
     std::vector<std::unique_ptr<StreamMessageCipher>> seal_ciphers_;
     std::vector<std::unique_ptr<StreamMessageCipher>> open_ciphers_;
 
-    // Medium and large messages are sealed and opened on these while the channel's thread writes
-    // and reads: the cipher costs about as much as the socket, and one thread a direction seals
-    // a little less than the socket moves.
+    // Messages from 32 KiB on are sealed and opened on these, up to three threads a direction,
+    // while the channel's thread writes and reads: the cipher costs about as much as the socket,
+    // and one thread a direction seals a little less than the socket moves.
     WorkPool seal_pool_;
     WorkPool open_pool_;
 
@@ -185,11 +185,10 @@ private:
     // Messages read and not yet delivered, oldest first: while one is opened on the pool, the
     // frames behind it wait here.
     std::deque<std::shared_ptr<Incoming>> incoming_;
-    // Of those, the large ones (read into buffers of their own and opened on the pool), and the
-    // sum of their frame lengths.
+    // Of those, the ones opened on the pool (or for the pool), and the sum of their frame lengths.
     int opened_ahead_ = 0;
     qint64 opened_ahead_bytes_ = 0;
-    // Frame lengths of small messages opened behind a large one.
+    // Frame lengths of small messages opened at once behind one of those.
     qint64 waiting_bytes_ = 0;
     bool read_in_flight_ = false;
     // The read-ahead is full: frames stay in the read buffer until earlier ones are delivered.
@@ -203,9 +202,10 @@ private:
     // its own buffer rather than copied there.
     bool after_large_frame_ = false;
     bool pumping_ = false;
+    bool pump_again_ = false;
+    // The channel's thread is opening, or is due to seal, queued jobs of the pools itself.
     bool helping_ = false;
     bool seal_help_posted_ = false;
-    bool pump_again_ = false;
     QList<QByteArray> message_pool_;
     QList<QByteArray> read_buffer_pool_;
 };
