@@ -1,18 +1,10 @@
 #include "base/crypto/stream_cipher.h"
 
-#include <string_view>
-
 #include "base/crypto/big_num.h"
-#include "base/crypto/generic_hash.h"
+#include "base/crypto/stream_key_schedule.h"
 #include "base/logging/logging.h"
 
 namespace base {
-
-namespace {
-
-constexpr std::string_view kRatchetLabel = "bjwmb/x9/jfqgrvx";
-
-} // namespace
 
 template <CipherMode kMode>
 StreamCipher<kMode>::StreamCipher(CipherType type, EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key,
@@ -49,10 +41,7 @@ bool StreamCipher<kMode>::process(const void* in, qint64 in_size, const void* aa
 
 template <CipherMode kMode> bool StreamCipher<kMode>::ratchetStep()
 {
-    GenericHash hash(GenericHash::BLAKE2s256);
-    hash.addData(key_);
-    hash.addData(kRatchetLabel);
-    SecureByteArray next_key(hash.result());
+    SecureByteArray next_key = StreamKeySchedule::ratchetedKey(key_);
 
     EVP_CIPHER_CTX_ptr next_ctx = createCipher(type_, kMode, next_key, kAeadIvSize);
     if (!next_ctx)

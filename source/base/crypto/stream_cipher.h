@@ -10,6 +10,7 @@
 #include "base/crypto/aead_message.h"
 #include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
+#include "base/crypto/stream_key_schedule.h"
 
 namespace base {
 
@@ -20,7 +21,7 @@ namespace base {
 template <CipherMode kMode> class StreamCipher
 {
 public:
-    static constexpr uint64_t kRatchetInterval = 256;
+    static constexpr uint64_t kRatchetInterval = StreamKeySchedule::kRatchetInterval;
 
     StreamCipher(CipherType type, EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key, const QByteArray& iv,
                  bool ratchet);

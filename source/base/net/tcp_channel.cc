@@ -112,20 +112,30 @@ void TcpChannel::onKeyChanged()
     const QByteArray& encrypt_iv = authenticator_->iv(Authenticator::Direction::ENCRYPT);
     const QByteArray& decrypt_iv = authenticator_->iv(Authenticator::Direction::DECRYPT);
 
-    if (!framing_.negotiated_cipher ||
-        authenticator_->encryption() == proto::key_exchange::ENCRYPTION_AES256_GCM)
+    const CipherType type = !framing_.negotiated_cipher ||
+                                    authenticator_->encryption() == proto::key_exchange::ENCRYPTION_AES256_GCM
+                                ? CipherType::AES256_GCM
+                                : CipherType::CHACHA20_POLY1305;
+
+    if (!setSessionKeys({ type, encrypt_key, encrypt_iv, decrypt_key, decrypt_iv, framing_.ratchet }))
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+}
+
+bool TcpChannel::setSessionKeys(const SessionKeys& keys)
+{
+    if (keys.type == CipherType::AES256_GCM)
     {
-        encryptor_ = StreamEncryptor::createForAes256Gcm(encrypt_key, encrypt_iv, framing_.ratchet);
-        decryptor_ = StreamDecryptor::createForAes256Gcm(decrypt_key, decrypt_iv, framing_.ratchet);
+        encryptor_ = StreamEncryptor::createForAes256Gcm(keys.encrypt_key, keys.encrypt_iv, keys.ratchet);
+        decryptor_ = StreamDecryptor::createForAes256Gcm(keys.decrypt_key, keys.decrypt_iv, keys.ratchet);
     }
     else
     {
-        encryptor_ = StreamEncryptor::createForChaCha20Poly1305(encrypt_key, encrypt_iv, framing_.ratchet);
-        decryptor_ = StreamDecryptor::createForChaCha20Poly1305(decrypt_key, decrypt_iv, framing_.ratchet);
+        encryptor_ =
+            StreamEncryptor::createForChaCha20Poly1305(keys.encrypt_key, keys.encrypt_iv, keys.ratchet);
+        decryptor_ =
+            StreamDecryptor::createForChaCha20Poly1305(keys.decrypt_key, keys.decrypt_iv, keys.ratchet);
     }
-
-    if (!encryptor_ || !decryptor_)
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+    return encryptor_ && decryptor_;
 }
 
 void TcpChannel::onAuthenticatorFinished(Authenticator::ErrorCode error_code)

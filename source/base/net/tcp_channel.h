@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+#include "base/crypto/openssl_util.h"
+#include "base/crypto/secure_byte_array.h"
 #include "base/logging/location.h"
 #include "base/logging/log_context.h"
 #include "base/peer/authenticator.h"
@@ -188,6 +190,20 @@ protected:
     virtual void onPausedChanged() {}
     // After a successful handshake, before the peer's data is copied and the owner told.
     virtual void onHandshakeSucceeded() {}
+
+    // The keys of both directions, as the handshake made them.
+    struct SessionKeys
+    {
+        CipherType type;
+        const SecureByteArray& encrypt_key;
+        const QByteArray& encrypt_iv;
+        const SecureByteArray& decrypt_key;
+        const QByteArray& decrypt_iv;
+        bool ratchet;
+    };
+    // Sets up the ciphers of the session; false when they cannot be. By default encryptor_ and
+    // decryptor_, which a framing that seals otherwise leaves empty.
+    virtual bool setSessionKeys(const SessionKeys& keys);
 
     // A message of |bytes| has been read: delivered now, or held while the channel is paused.
     void onMessageRead(size_t bytes);

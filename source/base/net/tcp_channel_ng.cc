@@ -1,8 +1,11 @@
 #include "base/net/tcp_channel_ng.h"
 
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/crypto/big_num.h"
@@ -25,13 +28,30 @@ constexpr qsizetype kKeepAliveCounterSize = 4;
 constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
-// to seal or open than to hand over (measured: 64 KiB messages move faster on the channel's own
-// thread), unless messages before it are still there, whose order it must keep.
-constexpr qsizetype kSmallestOffThreadSeal = 256 * 1024;
-// Bodies read ahead while earlier ones are being opened: enough to keep the socket and the open
-// thread busy at once, few enough that a paused channel holds little.
-constexpr int kMaxOpensAhead = 2;
-constexpr qsizetype kOpenPoolSize = 2 * (kMaxOpensAhead + 1);
+// to seal or open than to hand over.
+constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
+// Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
+// where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
+// Larger frames are read into buffers of their own.
+constexpr qsizetype kReadBufferSize = 1024 * 1024;
+constexpr qsizetype kSmallestOwnBuffer = 256 * 1024;
+// A read buffer with less room than this behind its bytes is compacted first, so that any frame
+// that is opened in place fits.
+constexpr qsizetype kMinReadRoom = kSmallestOwnBuffer + 1024;
+constexpr qsizetype kReadBufferPoolSize = 2;
+// After a large frame a read takes this much beyond it: enough for the next header and some
+// small frames, little to copy when the next frame is large too.
+constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
+// Frames read ahead of their delivery for opening on the cipher threads: their lengths add up to
+// at most this, one frame over (at least one frame). A paused channel reads nothing more once its
+// read under way has completed, so it holds at most these, kMaxWaitingBytes of small messages
+// behind them and the read buffer.
+constexpr qint64 kMaxOpenAheadBytes = 4 * 1024 * 1024;
+// Small messages opened behind a large one that is still being opened.
+constexpr qint64 kMaxWaitingBytes = 1024 * 1024;
+constexpr qsizetype kMessagePoolSize = 8;
+// Cipher threads per direction.
+constexpr int kCipherThreads = 3;
 
 // asio's own conditions cut a transfer into 64 KiB system calls, each with its own wait for the
 // socket; this one asks for everything still due, so a frame takes as few calls as the socket allows.
@@ -57,8 +77,8 @@ TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(io_context_),
       resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
-      seal_thread_(io_context_),
-      open_thread_(io_context_)
+      seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
+      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads))
 {
     init();
 }
@@ -69,8 +89,8 @@ TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authentica
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(std::move(socket)),
-      seal_thread_(io_context_),
-      open_thread_(io_context_)
+      seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
+      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads))
 {
     init();
     setConnected(true);
@@ -89,6 +109,16 @@ void TcpChannelNG::init()
     buffer_pool_.reserve(kBufferPoolSize);
     io_state_->write_queue.reserve(kWriteQueueReserve);
     keep_alive_counter_ = QByteArray(kKeepAliveCounterSize, 0);
+
+    seal_here_ = std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::ENCRYPT);
+    open_here_ = std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::DECRYPT);
+    // One more for the channel's thread, which takes its share of the jobs when it has time.
+    for (int i = 0; i < seal_pool_.threads() + (seal_pool_.threads() > 0 ? 1 : 0); ++i)
+        seal_ciphers_.push_back(
+            std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::ENCRYPT));
+    for (int i = 0; i < open_pool_.threads() + (open_pool_.threads() > 0 ? 1 : 0); ++i)
+        open_ciphers_.push_back(
+            std::make_unique<StreamMessageCipher>(CipherType::AES256_GCM, CipherMode::DECRYPT));
 
     connect(
         authenticator_.get(), &Authenticator::sig_outgoingMessage, this,
@@ -233,6 +263,41 @@ void TcpChannelNG::send(quint8 channel_id, const QByteArray& buffer)
     addWriteTask(USER_DATA, channel_id, buffer, true);
 }
 
+struct TcpChannelNG::Outgoing
+{
+    QByteArray frame;
+    // The message, until it has been sealed into the frame.
+    QByteArray data;
+    StreamKeySchedule::Position position;
+    bool sealed = false; // Written by the pool thread, read after the hand-back.
+    bool done = false;
+};
+
+struct TcpChannelNG::Incoming
+{
+    FrameHeader header;
+    // The sealed body at |body_offset|: a buffer of its own, or the read buffer it was read into.
+    QByteArray body;
+    qsizetype body_offset = 0;
+    QByteArray message;
+    StreamKeySchedule::Position position;
+    bool opened = false; // Written by the pool thread, read after the hand-back.
+    bool done = false;
+    // Read ahead and opened on the pool rather than at once.
+    bool ahead = false;
+    ErrorCode error = ErrorCode::CRYPTO_ERROR;
+};
+
+bool TcpChannelNG::setSessionKeys(const SessionKeys& keys)
+{
+    // The framing seals with AES-256-GCM only; the cipher threads' contexts are made for it.
+    if (keys.type != CipherType::AES256_GCM)
+        return false;
+    seal_schedule_ = StreamKeySchedule::create(keys.encrypt_key, keys.encrypt_iv, keys.ratchet);
+    open_schedule_ = StreamKeySchedule::create(keys.decrypt_key, keys.decrypt_iv, keys.ratchet);
+    return seal_schedule_ && open_schedule_;
+}
+
 void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt)
 {
     if (!io_state_->alive)
@@ -253,12 +318,12 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     qint64 body_size = data.size();
     if (encrypt)
     {
-        if (!encryptor_)
+        if (!seal_schedule_)
         {
             onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
             return;
         }
-        body_size = encryptor_->encryptedDataSize(data.size());
+        body_size = StreamEncryptor::encryptedDataSize(data.size());
     }
 
     if (type == KEEP_ALIVE && queued_keep_alives_ >= kMaxQueuedKeepAlives)
@@ -279,7 +344,7 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 
     QByteArray frame;
     if (!buffer_pool_.isEmpty())
-        frame = buffer_pool_.takeFirst();
+        frame = buffer_pool_.takeLast();
     resizeBuffer(&frame, frame_size);
 
     FrameHeader header;
@@ -294,65 +359,112 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         ++queued_keep_alives_;
     pending_bytes_ += frame.size();
 
-    if (encrypt && (seal_thread_.pending() > 0 || data.size() >= kSmallestOffThreadSeal))
+    if (!encrypt)
     {
-        sealOffThread(std::move(frame), data);
+        memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
+        queueFrame(std::move(frame));
         return;
     }
 
-    if (encrypt)
+    // The position is taken now, whichever thread seals: frames keep the order they were sent in.
+    StreamKeySchedule::Position position = seal_schedule_->next();
+    // A medium message that finds the channel idle is sealed here: it goes out at once, without
+    // the two thread switches, while the ones after it are sealed on the pool.
+    const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
+        !(idle && data.size() < kSmallestOwnBuffer))
     {
-        if (!encryptor_->encrypt(data.constData(), data.size(), out, FrameHeader::kSize,
-                                 out + FrameHeader::kSize))
-        {
-            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-            return;
-        }
+        sealOnPool(std::move(frame), data, std::move(position));
+        return;
     }
-    else
+
+    if (!seal_here_->process(position, data.constData(), data.size(), out, FrameHeader::kSize,
+                             out + FrameHeader::kSize))
     {
-        memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return;
     }
     queueFrame(std::move(frame));
 }
 
-void TcpChannelNG::sealOffThread(QByteArray frame, const QByteArray& data)
+void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position)
 {
-    // The encryptor is the cipher thread's while any seal is pending there: frames sealed on this
-    // thread wait for those before them, so the nonces stay in the order of the frames.
-    struct Seal
-    {
-        QByteArray frame;
-        QByteArray data;
-        bool sealed = false;
-    };
-    auto seal = std::make_shared<Seal>(Seal { std::move(frame), data });
-    StreamEncryptor* encryptor = encryptor_.get();
-    seal_thread_.post(
-        [seal, encryptor]() {
-            uint8_t* out = reinterpret_cast<uint8_t*>(seal->frame.data());
-            seal->sealed = encryptor->encrypt(seal->data.constData(), seal->data.size(), out,
-                                              FrameHeader::kSize, out + FrameHeader::kSize);
-            seal->data = QByteArray();
+    auto outgoing = std::make_shared<Outgoing>();
+    outgoing->frame = std::move(frame);
+    outgoing->data = data;
+    outgoing->position = std::move(position);
+    sealing_.push_back(outgoing);
+
+    seal_pool_.post(
+        [outgoing, ciphers = &seal_ciphers_](int thread) {
+            uint8_t* out = reinterpret_cast<uint8_t*>(outgoing->frame.data());
+            outgoing->sealed = (*ciphers)[static_cast<size_t>(thread)]->process(
+                outgoing->position, outgoing->data.constData(), outgoing->data.size(), out,
+                FrameHeader::kSize, out + FrameHeader::kSize);
+            outgoing->data = QByteArray();
+            outgoing->position = {};
         },
-        [this, seal]() {
-            if (!io_state_->alive)
+        [this, outgoing, io_state = io_state_] {
+            if (!io_state->alive)
                 return;
-            if (!seal->sealed)
-            {
-                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-                return;
-            }
-            queueFrame(std::move(seal->frame));
-        });
+            outgoing->done = true;
+            takeSealed();
+        },
+        outgoing->frame.size() < kSmallestOwnBuffer);
+    helpSealing();
+}
+
+void TcpChannelNG::helpSealing()
+{
+    // The channel's thread seals a queued medium message whenever it gets to its event loop, one
+    // at a time, so that its writes go on in between.
+    if (seal_help_posted_)
+        return;
+    seal_help_posted_ = true;
+    asio::post(io_context_, [this, io_state = io_state_] {
+        if (!io_state->alive)
+            return;
+        seal_help_posted_ = false;
+        if (seal_pool_.runOneHere() && io_state->alive)
+            helpSealing();
+    });
 }
 
 void TcpChannelNG::queueFrame(QByteArray frame)
 {
+    if (!sealing_.empty())
+    {
+        auto outgoing = std::make_shared<Outgoing>();
+        outgoing->frame = std::move(frame);
+        outgoing->sealed = true;
+        outgoing->done = true;
+        sealing_.push_back(std::move(outgoing));
+        return;
+    }
+
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
     queue.append(std::move(frame));
     if (idle)
+        doWrite();
+}
+
+void TcpChannelNG::takeSealed()
+{
+    QList<QByteArray>& queue = io_state_->write_queue;
+    const bool idle = queue.isEmpty();
+    while (!sealing_.empty() && sealing_.front()->done)
+    {
+        const std::shared_ptr<Outgoing> next = std::move(sealing_.front());
+        sealing_.pop_front();
+        if (!next->sealed)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+        queue.append(std::move(next->frame));
+    }
+    if (idle && !queue.isEmpty())
         doWrite();
 }
 
@@ -406,208 +518,427 @@ qint64 TcpChannelNG::pendingBytes() const
     return pending_bytes_;
 }
 
-void TcpChannelNG::doReadHeader()
-{
-    read_state_ = ReadState::READING;
-    asio::async_read(socket_, asio::buffer(io_state_->read_header, FrameHeader::kSize),
-                     [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-                         if (!io_state->alive || !completed(error, "read"))
-                             return;
-
-                         addRxBytes(bytes_transferred);
-
-                         const FrameHeader header = FrameHeader::read(io_state->read_header);
-                         const uint32_t limit = authenticated_ ? kMaxMessageSize : kMaxAuthMessageSize;
-                         if (header.length > limit)
-                         {
-                             LOG(ERROR) << log_ << "Too big incoming message:" << header.length
-                                        << "(limit:" << limit << ")";
-                             onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-                             return;
-                         }
-
-                         if (header.length == 0)
-                         {
-                             doReadHeader();
-                             return;
-                         }
-
-                         doReadData(header.length);
-                     });
-}
-
-void TcpChannelNG::doReadData(uint32_t length)
-{
-    QByteArray& buffer = io_state_->read_buffer;
-    resizeBuffer(&buffer, length);
-    read_state_ = ReadState::READING;
-
-    asio::async_read(
-        socket_, asio::buffer(buffer.data(), static_cast<size_t>(length)),
-        [length](const std::error_code& error, size_t transferred) {
-            return wholeTransfer(error, transferred, length);
-        },
-        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-            if (!io_state->alive || !completed(error, "read"))
-                return;
-
-            const FrameHeader header = FrameHeader::read(io_state->read_header);
-            if (!opensOffThread(header))
-            {
-                onMessageRead(bytes_transferred);
-                return;
-            }
-            addRxBytes(bytes_transferred);
-            openOffThread(header);
-        });
-}
-
-bool TcpChannelNG::opensOffThread(const FrameHeader& header) const
-{
-    if (!authenticated_ || !decryptor_ || header.type == AUTHENTICATION)
-        return false;
-    return open_thread_.pending() > 0 || !opened_.empty() || header.length >= kSmallestOffThreadSeal;
-}
-
-void TcpChannelNG::openOffThread(const FrameHeader& header)
-{
-    // The decryptor is the open thread's while any body is pending there; bodies behind one go
-    // there too, so they are opened and delivered in the order they came.
-    struct Open
-    {
-        QByteArray body;
-        QByteArray message;
-        uint8_t header[FrameHeader::kSize];
-        bool opened = false;
-    };
-    auto open = std::make_shared<Open>();
-    open->body = std::move(io_state_->read_buffer);
-    if (!open_pool_.isEmpty())
-        open->message = open_pool_.takeLast();
-    resizeBuffer(&open->message, decryptor_->decryptedDataSize(open->body.size()));
-    std::memcpy(open->header, io_state_->read_header, FrameHeader::kSize);
-    if (!open_pool_.isEmpty())
-        io_state_->read_buffer = open_pool_.takeLast();
-
-    StreamDecryptor* decryptor = decryptor_.get();
-    open_thread_.post(
-        [open, decryptor]() {
-            open->opened = decryptor->decrypt(open->body.constData(), open->body.size(), open->header,
-                                              FrameHeader::kSize, open->message.data());
-        },
-        [this, open, header]() {
-            if (!io_state_->alive)
-                return;
-            if (open_pool_.size() < kOpenPoolSize && open->body.isDetached())
-                open_pool_.append(std::move(open->body));
-            opened_.push_back({ header, std::move(open->message), open->opened });
-            deliverOpened();
-        });
-
-    read_state_ = ReadState::IDLE;
-    if (!paused_ && open_thread_.pending() <= kMaxOpensAhead)
-        doReadHeader();
-}
-
-void TcpChannelNG::deliverOpened()
-{
-    // A slot may pause and resume the channel, which comes back here: the outer call goes on.
-    if (delivering_opened_)
-        return;
-    delivering_opened_ = true;
-    const SharedPointer<IoState> io_state = io_state_;
-    while (!paused_ && !opened_.empty())
-    {
-        Opened next = std::move(opened_.front());
-        opened_.pop_front();
-        if (!next.opened)
-        {
-            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-            return;
-        }
-        onSealedMessage(next.header, next.message);
-        if (!io_state->alive)
-            return;
-        // A message the slot kept stays the slot's.
-        if (open_pool_.size() < kOpenPoolSize && next.message.isDetached())
-            open_pool_.append(std::move(next.message));
-    }
-    delivering_opened_ = false;
-    if (!paused_ && read_state_ == ReadState::IDLE && open_thread_.pending() <= kMaxOpensAhead)
-        doReadHeader();
-}
-
 void TcpChannelNG::onPausedChanged()
 {
     if (paused_)
         keep_alive_state_ = KEEP_ALIVE_OFF;
     else if (authenticated_)
         startKeepAliveInterval();
-    // Messages opened while the channel was paused come before anything read from now on.
-    if (!paused_ && !opened_.empty())
-        deliverOpened();
 }
 
-bool TcpChannelNG::openBody()
+void TcpChannelNG::pump()
 {
-    const QByteArray& body = io_state_->read_buffer;
-    resizeBuffer(&message_buffer_, decryptor_->decryptedDataSize(body.size()));
-    return decryptor_->decrypt(body.constData(), body.size(), io_state_->read_header, FrameHeader::kSize,
-                               message_buffer_.data());
+    if (!io_state_->alive || !connected_)
+        return;
+    // A slot that pauses and resumes the channel comes back here: the outer call goes on.
+    if (pumping_)
+    {
+        pump_again_ = true;
+        return;
+    }
+
+    pumping_ = true;
+    do
+    {
+        pump_again_ = false;
+        // The channel may be gone when either returns false: nothing of it is touched then.
+        if (!deliverOpened() || !takeFrames())
+            return;
+    } while (pump_again_);
+    pumping_ = false;
+
+    readMore();
+
+    // With nothing to read at the moment, the channel's thread opens queued medium frames itself
+    // rather than wait to be woken for them; each one pumps again.
+    if (helping_)
+        return;
+    helping_ = true;
+    const SharedPointer<IoState> io_state = io_state_;
+    std::error_code error;
+    while (socket_.available(error) == 0 && !error && open_pool_.runOneHere())
+    {
+        if (!io_state->alive)
+            return;
+    }
+    helping_ = false;
 }
 
-void TcpChannelNG::onMessageReceived()
+bool TcpChannelNG::deliverOpened()
 {
-    const QByteArray& body = io_state_->read_buffer;
-    const FrameHeader header = FrameHeader::read(io_state_->read_header);
+    const SharedPointer<IoState> io_state = io_state_;
+    while (!paused_ && !incoming_.empty() && incoming_.front()->done)
+    {
+        const std::shared_ptr<Incoming> next = std::move(incoming_.front());
+        incoming_.pop_front();
+        if (next->ahead)
+        {
+            --opened_ahead_;
+            opened_ahead_bytes_ -= next->header.length;
+        }
+        else
+        {
+            waiting_bytes_ -= next->header.length;
+        }
 
-    if (body.isEmpty())
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
+        if (!next->opened)
+        {
+            onErrorOccurred(FROM_HERE, next->error);
+            return false;
+        }
+        onSealedMessage(next->header, next->message);
+        if (!io_state->alive)
+            return false;
+        recycleMessageBuffer(std::move(next->message));
     }
-    if (body.size() > kMaxMessageSize || body.size() != static_cast<qsizetype>(header.length))
+    return true;
+}
+
+bool TcpChannelNG::mayOpenAhead() const
+{
+    return opened_ahead_ == 0 || opened_ahead_bytes_ < kMaxOpenAheadBytes;
+}
+
+bool TcpChannelNG::takeFrames()
+{
+    const SharedPointer<IoState> io_state = io_state_;
+    IoState& io = *io_state;
+    waiting_for_room_ = false;
+
+    while (!paused_ && !reading_body_ && !stop_reading_)
     {
-        LOG(INFO) << log_ << "Invalid message length:" << header.length;
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
+        const qsizetype available = io.read_end - io.read_begin;
+        if (available < static_cast<qsizetype>(FrameHeader::kSize))
+            return true;
+
+        const uint8_t* head = reinterpret_cast<const uint8_t*>(io.read_buffer.constData()) + io.read_begin;
+        const FrameHeader header = FrameHeader::read(head);
+        const uint32_t limit = authenticated_ ? kMaxMessageSize : kMaxAuthMessageSize;
+        if (header.length > limit)
+        {
+            LOG(ERROR) << log_ << "Too big incoming message:" << header.length << "(limit:" << limit << ")";
+            failInOrder(ErrorCode::INVALID_PROTOCOL);
+            return io_state->alive;
+        }
+
+        const qsizetype length = static_cast<qsizetype>(header.length);
+        if (length == 0)
+        {
+            io.read_begin += FrameHeader::kSize;
+            continue;
+        }
+
+        if (length < kSmallestPooledMessage)
+        {
+            after_large_frame_ = false;
+            if (available < static_cast<qsizetype>(FrameHeader::kSize) + length)
+                return true;
+            if (!incoming_.empty() && waiting_bytes_ >= kMaxWaitingBytes)
+            {
+                waiting_for_room_ = true;
+                return true;
+            }
+            io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
+            if (!onSmallFrame(header, head + FrameHeader::kSize, length))
+                return false;
+            continue;
+        }
+
+        // Frames this large come only once authenticated, and are user data or keep-alives.
+        if (header.type == AUTHENTICATION || !open_schedule_)
+        {
+            failInOrder(header.type == AUTHENTICATION ? ErrorCode::INVALID_PROTOCOL
+                                                      : ErrorCode::CRYPTO_ERROR);
+            return io_state->alive;
+        }
+        if (!mayOpenAhead())
+        {
+            waiting_for_room_ = true;
+            return true;
+        }
+
+        if (length < kSmallestOwnBuffer && available < static_cast<qsizetype>(FrameHeader::kSize) + length)
+            return true;
+
+        auto incoming = std::make_shared<Incoming>();
+        incoming->header = header;
+        incoming->ahead = true;
+        incoming->position = open_schedule_->next();
+        ++opened_ahead_;
+        opened_ahead_bytes_ += length;
+        incoming_.push_back(incoming);
+
+        io.read_begin += FrameHeader::kSize;
+        if (length < kSmallestOwnBuffer)
+        {
+            // Opened where it was read; the read buffer is shared with the job until it is done.
+            incoming->body = io.read_buffer;
+            incoming->body_offset = io.read_begin;
+            io.read_begin += length;
+            openAhead(std::move(incoming));
+            continue;
+        }
+
+        incoming->body = takeMessageBuffer(length);
+        const qsizetype have = std::min(length, io.read_end - io.read_begin);
+        std::memcpy(incoming->body.data(), io.read_buffer.constData() + io.read_begin,
+                    static_cast<size_t>(have));
+        io.read_begin += have;
+        if (have < length)
+        {
+            readBody(std::move(incoming), have);
+            return true;
+        }
+        openAhead(std::move(incoming));
     }
+    return true;
+}
+
+bool TcpChannelNG::onSmallFrame(const FrameHeader& header, const uint8_t* body, qsizetype size)
+{
+    const SharedPointer<IoState> io_state = io_state_;
 
     if (header.type == AUTHENTICATION)
     {
         if (!authenticator_ || authenticated_)
         {
-            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-            return;
+            failInOrder(ErrorCode::INVALID_PROTOCOL);
+            return io_state->alive;
         }
-
-        if (!decryptor_)
+        if (!open_schedule_)
         {
-            authenticator_->onIncomingMessage(body);
-            return;
+            authenticator_->onIncomingMessage(QByteArray(reinterpret_cast<const char*>(body), size));
+            return io_state->alive;
         }
-
-        if (!openBody())
+        if (!openHere(header, body, size, &message_buffer_))
         {
             onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
-            return;
+            return false;
         }
         authenticator_->onIncomingMessage(message_buffer_);
-        return;
+        return io_state->alive;
     }
 
     if (!authenticated_)
     {
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        failInOrder(ErrorCode::INVALID_PROTOCOL);
+        return io_state->alive;
+    }
+
+    if (incoming_.empty())
+    {
+        if (!openHere(header, body, size, &message_buffer_))
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return false;
+        }
+        onSealedMessage(header, message_buffer_);
+        return io_state->alive;
+    }
+
+    // Behind a message still being opened: opened now, delivered after it.
+    auto incoming = std::make_shared<Incoming>();
+    incoming->header = header;
+    incoming->message = takeMessageBuffer(0);
+    incoming->opened = openHere(header, body, size, &incoming->message);
+    incoming->done = true;
+    waiting_bytes_ += size;
+    incoming_.push_back(std::move(incoming));
+    if (!incoming_.back()->opened)
+        stop_reading_ = true;
+    return true;
+}
+
+void TcpChannelNG::failInOrder(ErrorCode error_code)
+{
+    if (incoming_.empty())
+    {
+        onErrorOccurred(FROM_HERE, error_code);
         return;
     }
-    if (!decryptor_ || !openBody())
+    auto failed = std::make_shared<Incoming>();
+    failed->done = true;
+    failed->error = error_code;
+    incoming_.push_back(std::move(failed));
+    stop_reading_ = true;
+}
+
+bool TcpChannelNG::openHere(const FrameHeader& header, const uint8_t* body, qsizetype size,
+                            QByteArray* message)
+{
+    if (!open_schedule_ || size < kAeadTagSize)
+        return false;
+    resizeBuffer(message, StreamDecryptor::decryptedDataSize(size));
+    uint8_t aad[FrameHeader::kSize];
+    header.write(aad);
+    return open_here_->process(open_schedule_->next(), body, size, aad, FrameHeader::kSize, message->data());
+}
+
+void TcpChannelNG::readBody(std::shared_ptr<Incoming> incoming, qsizetype have)
+{
+    // The read buffer went into the body; the bytes after the body land behind it.
+    makeReadRoom();
+    reading_body_ = true;
+
+    const size_t rest = static_cast<size_t>(incoming->body.size() - have);
+    const std::array<asio::mutable_buffer, 2> buffers = {
+        asio::buffer(incoming->body.data() + have, rest),
+        asio::buffer(readSpace(), static_cast<size_t>(kReadAfterLargeFrame))
+    };
+    asio::async_read(
+        socket_, buffers,
+        [rest](const std::error_code& error, size_t transferred) -> size_t {
+            return error || transferred >= rest ? 0 : rest + kReadAfterLargeFrame - transferred;
+        },
+        [this, io_state = io_state_, incoming = std::move(incoming), rest](const std::error_code& error,
+                                                                           size_t transferred) mutable {
+            if (!io_state->alive || !completed(error, "read"))
+                return;
+            addRxBytes(transferred);
+            io_state->read_end += static_cast<qsizetype>(transferred - rest);
+            reading_body_ = false;
+            after_large_frame_ = true;
+            openAhead(std::move(incoming));
+            pump();
+        });
+}
+
+void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
+{
+    const qsizetype size = static_cast<qsizetype>(incoming->header.length);
+    incoming->message = takeMessageBuffer(StreamDecryptor::decryptedDataSize(size));
+
+    // The body is only read here and on the pool thread, and released on this thread after.
+    auto open = [incoming, size](StreamMessageCipher* cipher) {
+        uint8_t aad[FrameHeader::kSize];
+        incoming->header.write(aad);
+        incoming->opened =
+            cipher->process(incoming->position, incoming->body.constData() + incoming->body_offset, size, aad,
+                            FrameHeader::kSize, incoming->message.data());
+        incoming->position = {};
+    };
+    auto opened = [this, incoming] {
+        incoming->done = true;
+        releaseBody(std::move(incoming->body));
+        // Nothing after a frame that failed to open is taken.
+        if (!incoming->opened)
+            stop_reading_ = true;
+    };
+
+    // A medium frame with nothing before it and nothing more to read is opened here: the thread
+    // would only wait for it.
+    const IoState& io = *io_state_;
+    std::error_code error;
+    if (open_pool_.threads() == 0 ||
+        (size < kSmallestOwnBuffer && incoming_.size() == 1 && io.read_begin == io.read_end &&
+         socket_.available(error) == 0 && !error))
     {
-        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        open(open_here_.get());
+        opened();
+        // Delivered by the pump that took it.
+        pump_again_ = true;
         return;
     }
 
-    onSealedMessage(header, message_buffer_);
+    open_pool_.post(
+        [open, ciphers = &open_ciphers_](int thread) { open((*ciphers)[static_cast<size_t>(thread)].get()); },
+        [this, opened, io_state = io_state_] {
+            if (!io_state->alive)
+                return;
+            opened();
+            pump();
+        },
+        size < kSmallestOwnBuffer);
+}
+
+void TcpChannelNG::releaseBody(QByteArray body)
+{
+    const IoState& io = *io_state_;
+    // The read buffer itself, or one that other jobs still read, stays where it is.
+    if (body.constData() == io.read_buffer.constData() || !body.isDetached())
+        return;
+    if (body.size() != kReadBufferSize)
+        recycleMessageBuffer(std::move(body));
+    else if (read_buffer_pool_.size() < kReadBufferPoolSize)
+        read_buffer_pool_.append(std::move(body));
+}
+
+void TcpChannelNG::makeReadRoom()
+{
+    IoState& io = *io_state_;
+    if (io.read_buffer.size() == kReadBufferSize && io.read_buffer.size() - io.read_end >= kMinReadRoom)
+        return;
+
+    const qsizetype left = io.read_end - io.read_begin;
+    if (io.read_buffer.isDetached() && io.read_buffer.size() == kReadBufferSize)
+    {
+        std::memmove(io.read_buffer.data(), io.read_buffer.constData() + io.read_begin,
+                     static_cast<size_t>(left));
+    }
+    else
+    {
+        QByteArray fresh;
+        if (!read_buffer_pool_.isEmpty())
+            fresh = read_buffer_pool_.takeLast();
+        resizeBuffer(&fresh, kReadBufferSize);
+        std::memcpy(fresh.data(), io.read_buffer.constData() + io.read_begin, static_cast<size_t>(left));
+        io.read_buffer = std::move(fresh);
+    }
+    io.read_begin = 0;
+    io.read_end = left;
+}
+
+char* TcpChannelNG::readSpace()
+{
+    // Open jobs that share the read buffer read only frames before read_begin: the bytes from
+    // read_end on are no frame's yet and are written in place, without detaching the buffer.
+    IoState& io = *io_state_;
+    return const_cast<char*>(io.read_buffer.constData()) + io.read_end;
+}
+
+void TcpChannelNG::readMore()
+{
+    IoState& io = *io_state_;
+    if (read_in_flight_ || reading_body_ || stop_reading_ || waiting_for_room_ || paused_ || !io.alive ||
+        !connected_)
+        return;
+
+    // What is left is at most the start of one frame that is opened in place.
+    makeReadRoom();
+
+    qsizetype room = io.read_buffer.size() - io.read_end;
+    if (after_large_frame_)
+        room = std::min(room, kReadAfterLargeFrame);
+    if (room <= 0)
+        return;
+
+    read_in_flight_ = true;
+    socket_.async_read_some(
+        asio::buffer(readSpace(), static_cast<size_t>(room)),
+        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
+            if (!io_state->alive || !completed(error, "read"))
+                return;
+            addRxBytes(bytes_transferred);
+            io_state->read_end += static_cast<qsizetype>(bytes_transferred);
+            read_in_flight_ = false;
+            pump();
+        });
+}
+
+QByteArray TcpChannelNG::takeMessageBuffer(qsizetype size)
+{
+    QByteArray buffer;
+    if (!message_pool_.isEmpty())
+        buffer = message_pool_.takeLast();
+    resizeBuffer(&buffer, size);
+    return buffer;
+}
+
+void TcpChannelNG::recycleMessageBuffer(QByteArray buffer)
+{
+    // A message the slot kept stays the slot's.
+    if (message_pool_.size() < kMessagePoolSize && buffer.isDetached())
+        message_pool_.append(std::move(buffer));
 }
 
 void TcpChannelNG::onSealedMessage(const FrameHeader& header, const QByteArray& message)
@@ -658,7 +989,7 @@ void TcpChannelNG::tick(TimePoint now)
         return;
     }
 
-    if (received_ || !io_state_->write_queue.isEmpty() || seal_thread_.pending() > 0)
+    if (received_ || !io_state_->write_queue.isEmpty() || !sealing_.empty())
     {
         startKeepAliveInterval();
         return;

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include <asio/ip/tcp.hpp>
@@ -11,13 +12,15 @@
 
 #include <memory>
 
+#include "base/crypto/stream_key_schedule.h"
+#include "base/crypto/stream_message_cipher.h"
 #include "base/logging/location.h"
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_frame_header.h"
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 #include "base/shared_pointer.h"
-#include "base/threading/ordered_work_thread.h"
+#include "base/threading/work_pool.h"
 
 namespace base {
 
@@ -63,11 +66,18 @@ private:
     // Always AES-256-GCM with ratcheting keys; the user id comes with the handshake.
     static constexpr Framing kFraming { UserIdCopy::WITH_USER_ID, false, true };
 
+    // A frame sealed on the cipher threads, or one queued behind such a frame.
+    struct Outgoing;
+    // A message read, from the moment its header has been read until it is delivered.
+    struct Incoming;
+
     struct IoState
     {
         bool alive = true;
-        uint8_t read_header[FrameHeader::kSize] = {};
+        // Bytes read and not yet taken as frames: [read_begin, read_end).
         QByteArray read_buffer;
+        qsizetype read_begin = 0;
+        qsizetype read_end = 0;
         QList<QByteArray> write_queue;
         // The frames at the head of the queue that the write under way sends.
         std::vector<asio::const_buffer> outgoing;
@@ -83,25 +93,50 @@ private:
     void init();
     void setConnected(bool connected);
     void onConnected(const asio::ip::tcp::endpoint& endpoint);
+    bool setSessionKeys(const SessionKeys& keys) override;
 
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& data, bool encrypt);
-    // Seals |data| into |frame| behind its header on the cipher thread and queues the frame then.
-    void sealOffThread(QByteArray frame, const QByteArray& data);
+    // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
+    void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
+    void helpSealing();
+    // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
+    // Moves the frames sealed at the head of the sealing queue to the write queue.
+    void takeSealed();
     void doWrite();
-    void doReadHeader();
-    void doReadData(uint32_t length);
+
     bool isAlive() const override { return io_state_->alive; }
-    void readNextFrame() override { doReadHeader(); }
-    void onMessageReceived() override;
+    void readNextFrame() override { pump(); }
+    void onMessageReceived() override {}
     void onPausedChanged() override;
-    // Opens the sealed body just read into the message buffer.
-    bool openBody();
-    // True when the body just read is opened on the cipher thread: a large one, or any behind one.
-    bool opensOffThread(const FrameHeader& header) const;
-    void openOffThread(const FrameHeader& header);
-    // Delivers the opened messages in order while the channel is not paused, and reads on.
-    void deliverOpened();
+
+    // Delivers what has been opened, in order, while the channel is not paused, takes the frames
+    // read so far, and reads on while the read-ahead allows.
+    void pump();
+    // False when the channel ended meanwhile.
+    bool deliverOpened();
+    // Takes the whole frames at the head of the read buffer; false when the channel ended.
+    bool takeFrames();
+    // True when another large frame may be read ahead for opening.
+    bool mayOpenAhead() const;
+    void readMore();
+    // Reads the rest of a large frame's body into its own buffer, and no more than a little after it.
+    void readBody(std::shared_ptr<Incoming> incoming, qsizetype have);
+    // Opens a large frame whose body is complete, on the pool when there is one.
+    void openAhead(std::shared_ptr<Incoming> incoming);
+    // A frame small enough to be handled at once; false when the channel ended.
+    bool onSmallFrame(const FrameHeader& header, const uint8_t* body, qsizetype size);
+    // Ends the channel with |error_code| once every message before it has been delivered.
+    void failInOrder(ErrorCode error_code);
+    bool openHere(const FrameHeader& header, const uint8_t* body, qsizetype size, QByteArray* message);
+    // Gives the read buffer room behind its unread bytes for any frame that is opened in place.
+    void makeReadRoom();
+    // Where the next read lands in the read buffer.
+    char* readSpace();
+    // Takes back the body of a frame that has been opened.
+    void releaseBody(QByteArray body);
+    QByteArray takeMessageBuffer(qsizetype size);
+    void recycleMessageBuffer(QByteArray buffer);
     // Hands an opened message of the peer's to its owner.
     void onSealedMessage(const FrameHeader& header, const QByteArray& message);
     void onKeepAlive(const FrameHeader& header, const QByteArray& message);
@@ -122,27 +157,57 @@ private:
     int queued_keep_alives_ = 0;
     bool received_ = false;
 
-    // The frames of the write queue, kept as a sum so that owners may ask at every message.
+    // The frames of the sealing and write queues, kept as a sum so that owners may ask at every
+    // message.
     qint64 pending_bytes_ = 0;
     QList<QByteArray> buffer_pool_;
     QByteArray message_buffer_;
 
-    // Large messages are sealed and opened on these while the channel's thread writes and reads:
-    // the cipher costs about as much as the socket, so one thread for both moves half of what
-    // the socket can.
-    OrderedWorkThread seal_thread_;
-    OrderedWorkThread open_thread_;
+    // The keys and nonces of both directions; each message takes its position when it is queued or
+    // read, so that several threads can seal or open messages of one direction at once.
+    std::optional<StreamKeySchedule> seal_schedule_;
+    std::optional<StreamKeySchedule> open_schedule_;
+    std::unique_ptr<StreamMessageCipher> seal_here_;
+    std::unique_ptr<StreamMessageCipher> open_here_;
+    // One cipher per pool thread, each used by its thread only; the pools below go first.
+    std::vector<std::unique_ptr<StreamMessageCipher>> seal_ciphers_;
+    std::vector<std::unique_ptr<StreamMessageCipher>> open_ciphers_;
 
-    struct Opened
-    {
-        FrameHeader header;
-        QByteArray message;
-        bool opened = false;
-    };
-    // Messages back from the open thread, oldest first, not yet delivered.
-    std::deque<Opened> opened_;
-    bool delivering_opened_ = false;
-    QList<QByteArray> open_pool_;
+    // Messages from 32 KiB on are sealed and opened on these, up to three threads a direction,
+    // while the channel's thread writes and reads: the cipher costs about as much as the socket,
+    // and one thread a direction seals a little less than the socket moves.
+    WorkPool seal_pool_;
+    WorkPool open_pool_;
+
+    // Frames being sealed on the pool and every frame queued behind them, oldest first.
+    std::deque<std::shared_ptr<Outgoing>> sealing_;
+
+    // Messages read and not yet delivered, oldest first: while one is opened on the pool, the
+    // frames behind it wait here.
+    std::deque<std::shared_ptr<Incoming>> incoming_;
+    // Of those, the ones opened on the pool (or for the pool), and the sum of their frame lengths.
+    int opened_ahead_ = 0;
+    qint64 opened_ahead_bytes_ = 0;
+    // Frame lengths of small messages opened at once behind one of those.
+    qint64 waiting_bytes_ = 0;
+    bool read_in_flight_ = false;
+    // The read-ahead is full: frames stay in the read buffer until earlier ones are delivered.
+    bool waiting_for_room_ = false;
+    // A frame failed: it ends the channel once the messages before it are delivered, and nothing
+    // after it is read.
+    bool stop_reading_ = false;
+    // A large body is being read: nothing more is taken from the read buffer until it is complete.
+    bool reading_body_ = false;
+    // Reads after a large frame take little beyond it, so that the next large body is read into
+    // its own buffer rather than copied there.
+    bool after_large_frame_ = false;
+    bool pumping_ = false;
+    bool pump_again_ = false;
+    // The channel's thread is opening, or is due to seal, queued jobs of the pools itself.
+    bool helping_ = false;
+    bool seal_help_posted_ = false;
+    QList<QByteArray> message_pool_;
+    QList<QByteArray> read_buffer_pool_;
 };
 
 } // namespace base

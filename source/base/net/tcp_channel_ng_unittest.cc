@@ -140,8 +140,9 @@ const TamperCase kTamperCases[] = {
 
 TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
 {
-    // Small messages are opened on the channel's thread, large ones on the cipher thread.
-    for (qsizetype padding : { 0, 300 * 1024 })
+    // Small messages are opened on the channel's thread, larger ones on the cipher threads: in the
+    // read buffer, or in a buffer of their own.
+    for (qsizetype padding : { 0, 64 * 1024, 300 * 1024 })
     {
         for (const TamperCase& tamper : kTamperCases)
         {
@@ -164,6 +165,166 @@ TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
             });
         }
     }
+}
+
+// Sizes that take every path: opened at once, opened on the pool in the read buffer, opened on the
+// pool in a buffer of their own; and from 256 messages on the keys ratchet.
+qsizetype mixedSize(int index)
+{
+    switch (index % 10)
+    {
+        case 3: return 300 * 1024;
+        case 6: return 70 * 1024;
+        case 8: return index % 50 == 8 ? 1024 * 1024 : 40 * 1024;
+        default: return 1 + (index * 997) % 5000;
+    }
+}
+
+QByteArray mixedMessage(int index)
+{
+    QByteArray message(mixedSize(index), 0);
+    for (qsizetype i = 0; i < message.size(); i += 64)
+        message[i] = static_cast<char>(index + i / 64);
+    message[message.size() - 1] = static_cast<char>(index);
+    return message;
+}
+
+constexpr int kMixedMessages = 300;
+
+// The peer seals and opens with the single-threaded stream cipher, one message after the other.
+TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        RawPeer& peer = under_test.peer();
+
+        QByteArray frames;
+        for (int i = 0; i < kMixedMessages; ++i)
+            frames += peer.makeFrame(TcpChannelNG::USER_DATA, static_cast<uint8_t>(i), mixedMessage(i));
+        ASSERT_TRUE(peer.writeBytes(frames));
+        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == kMixedMessages; }));
+        for (int i = 0; i < kMixedMessages; ++i)
+        {
+            const auto& [channel_id, message] = under_test.log().messages[i];
+            EXPECT_EQ(channel_id, static_cast<quint8>(i));
+            EXPECT_TRUE(message == mixedMessage(i)) << "message " << i;
+        }
+
+        for (int i = 0; i < kMixedMessages; ++i)
+            under_test.channel()->send(static_cast<quint8>(i), mixedMessage(i));
+        for (int i = 0; i < kMixedMessages; ++i)
+        {
+            const RawPeer::Frame frame = peer.readFrame();
+            ASSERT_TRUE(frame.ok) << "frame " << i;
+            EXPECT_EQ(frame.param, static_cast<uint8_t>(i));
+            EXPECT_TRUE(frame.payload == mixedMessage(i)) << "frame " << i;
+        }
+        EXPECT_TRUE(runUntil([&] { return under_test.channel()->pendingBytes() == 0; }));
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+// The frame that fails sits among frames opened at once on the pool threads: those before it are
+// delivered, in order, and nothing after it.
+TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
+{
+    const QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024 };
+    const QList<qsizetype> after = { 70 * 1024, 100, 300 * 1024 };
+    for (qsizetype failing : { 300 * 1024, 70 * 1024, 100 })
+    {
+        SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
+        thread_.call([&] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            RawPeer& peer = under_test.peer();
+
+            QByteArray frames;
+            QList<QByteArray> expected;
+            for (qsizetype size : before)
+            {
+                expected.append(QByteArray(size, static_cast<char>('a' + expected.size())));
+                frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, expected.back());
+            }
+            frames += flipped(peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(failing, 'x')), 8 + 20);
+            for (qsizetype size : after)
+                frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(size, 'z'));
+            ASSERT_TRUE(peer.writeBytes(frames));
+
+            EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::CRYPTO_ERROR));
+            runFor(std::chrono::milliseconds(100));
+            ASSERT_EQ(under_test.log().messages.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                EXPECT_TRUE(under_test.log().messages[i].second == expected[i]) << "message " << i;
+        });
+    }
+}
+
+// A paused channel reads no more once what it has read ahead for opening is full: the read buffer
+// (1 MiB) and large frames of up to 4 MiB, one frame over at most.
+TEST_F(TcpChannelNGTest, APausedChannelReadsABoundedAmountAheadAndLosesNothing)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        TcpChannel* channel = under_test.channel();
+        RawPeer& peer = under_test.peer();
+
+        QObject::connect(channel, &TcpChannel::sig_messageReceived, channel, [&](quint8, const QByteArray&) {
+            if (under_test.log().messages.size() == 1)
+                channel->setPaused(true);
+        });
+
+        constexpr int kLarge = 40;
+        constexpr qsizetype kSize = 1024 * 1024;
+        const quint64 received_before = channel->totalRx();
+        QByteArray frames = peer.makeFrame(TcpChannelNG::USER_DATA, 2, "first");
+        for (int i = 0; i < kLarge; ++i)
+            frames += peer.makeFrame(TcpChannelNG::USER_DATA, 2, QByteArray(kSize, static_cast<char>(i)));
+        peer.writeBytesInBackground(frames);
+
+        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == 1; }));
+        runFor(std::chrono::milliseconds(300));
+        EXPECT_EQ(under_test.log().messages.size(), 1);
+        EXPECT_LE(channel->totalRx() - received_before, static_cast<quint64>(7 * kSize));
+
+        channel->setPaused(false);
+        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == kLarge + 1; }));
+        for (int i = 0; i < kLarge; ++i)
+            EXPECT_TRUE(under_test.log().messages[i + 1].second == QByteArray(kSize, static_cast<char>(i)))
+                << "message " << i;
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+// Seals and opens may still be under way on the pool threads when the channel goes.
+TEST_F(TcpChannelNGTest, DestroyingAChannelWhileItsCipherWorkIsUnderWay)
+{
+    thread_.call([] {
+        ChannelPair pair(Framing::NG);
+        ASSERT_TRUE(pair.start());
+        const QByteArray large(1024 * 1024, 'l');
+
+        // Opens: the client goes at its first message while the rest are being opened.
+        int received = 0;
+        QObject::connect(pair.client(), &TcpChannel::sig_messageReceived, pair.client(),
+                         [&](quint8, const QByteArray&) { ++received; });
+        for (int i = 0; i < 20; ++i)
+            pair.server()->send(1, large);
+        ASSERT_TRUE(runUntil([&] { return received > 0; }));
+        pair.destroyClient();
+        ASSERT_TRUE(runUntil([&] { return !pair.serverLog().errors.isEmpty(); }));
+
+        // Seals: the server goes right after its sends.
+        ChannelPair second(Framing::NG);
+        ASSERT_TRUE(second.start());
+        for (int i = 0; i < 20; ++i)
+            second.client()->send(1, large);
+        second.destroyClient();
+        ASSERT_TRUE(runUntil([&] { return !second.serverLog().errors.isEmpty(); }));
+        runFor(std::chrono::milliseconds(100));
+        EXPECT_LT(second.serverLog().messages.size(), 20);
+    });
 }
 
 struct EarlyFrameCase

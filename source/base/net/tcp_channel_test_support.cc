@@ -120,6 +120,14 @@ bool RawPeer::writeBytes(const QByteArray& bytes)
     });
 }
 
+void RawPeer::writeBytesInBackground(const QByteArray& bytes)
+{
+    asio::post(io_context_, [this, bytes] {
+        std::error_code error;
+        asio::write(socket_, asio::buffer(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+    });
+}
+
 RawPeer::Frame RawPeer::readFrame()
 {
     return call<Frame>([this] { return doReadFrame(); });

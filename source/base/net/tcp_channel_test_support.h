@@ -88,6 +88,9 @@ public:
     QByteArray makeLegacyServiceFrame(uint8_t flags, const QByteArray& payload);
 
     bool writeBytes(const QByteArray& bytes);
+    // Starts writing |bytes| and returns at once, for a channel that may not read them all yet;
+    // later calls run after the write.
+    void writeBytesInBackground(const QByteArray& bytes);
     Frame readFrame();
     // True when the channel closed the connection.
     bool waitForClose();
