@@ -138,19 +138,23 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     emit awake();
     // Events posted before a wakeUp() are ordered by Qt's own queue lock.
     TELVO_HAPPENS_AFTER(this);
+    // Events posted here since the last pass are sent now; a call that delivers them does not wait
+    // as well, so that a caller whose condition they change sees it before the loop sleeps.
+    const bool posted_before = posted_here_;
     posted_here_ = false;
     QCoreApplication::sendPostedEvents();
     if (interrupted_.exchange(false))
         return false;
 
     size_t count = 0;
+    const auto mayWait = [&]() { return wait && !posted_before && !posted_here_ && !interrupted_.load(); };
     if (wait)
     {
         postZeroTimers(); // A zero timer keeps the loop from waiting.
-        if (!posted_here_ && !interrupted_.load())
+        if (mayWait())
             emit aboutToBlock();
     }
-    if (wait && !posted_here_ && !interrupted_.load())
+    if (mayWait())
     {
         // The reactor is asked only when no handler is queued; otherwise the first one runs at once.
         // Every pass runs one handler: the next pass runs the next without another system call,
@@ -168,6 +172,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     if (count != 0)
     {
         TELVO_HAPPENS_AFTER(this);
+        posted_here_ = false;
         QCoreApplication::sendPostedEvents();
     }
     postZeroTimers();

@@ -136,7 +136,7 @@ private:
     std::atomic<bool> wakeup_pending_ { false };
     // The thread that runs the loop, known from its first pass; a wake-up from it posts nothing.
     std::atomic<std::thread::id> owner_thread_;
-    // Something was posted on the owner's thread since the last sendPostedEvents(): no waiting.
+    // Something was posted on the owner's thread since the last sendPostedEvents().
     bool posted_here_ = false;
     uint64_t last_unique_id_ = 0;
     std::unordered_map<int, Timer> timers_;

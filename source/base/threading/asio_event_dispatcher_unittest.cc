@@ -806,6 +806,28 @@ TEST(AsioEventDispatcherTest, EventsPostedOnTheLoopsOwnThreadArriveWithoutAnothe
     }
 }
 
+TEST(AsioEventDispatcherTest, WaitingCallThatSendsPostedEventsDoesNotWaitAsWell)
+{
+    // A caller that serves the loop until a posted event changes its condition must see the change:
+    // the call that delivers the event returns without sleeping first.
+    TestThread thread;
+    AsioEventDispatcher* dispatcher = thread.dispatcher();
+    std::atomic<bool> returned { false };
+    thread.post([&]() {
+        // Runs the wake-up left over from queueing this call, which would end the wait at once.
+        dispatcher->processEvents(QEventLoop::AllEvents);
+        bool changed = false;
+        QMetaObject::invokeMethod(thread.context(), [&changed]() { changed = true; }, Qt::QueuedConnection);
+        while (!changed)
+            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+        returned = true;
+    });
+
+    EXPECT_TRUE(test::waitUntil([&]() { return returned.load(); }, 2s));
+    dispatcher->wakeUp(); // Lets a loop that slept go, so that the thread can end.
+    EXPECT_TRUE(test::waitUntil([&]() { return returned.load(); }));
+}
+
 TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
 {
     std::unique_ptr<asio::steady_timer> asio_timer;
