@@ -168,16 +168,23 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
         count = runHandlers(false);
     }
 
-    // What the handlers posted (a write to start once they are done, say) runs before the next wait.
-    if (count != 0)
+    // What the handlers posted (a write to start once they are done, say) runs before the next
+    // wait. After a wake-up from another thread the reactor is asked again until nothing is due:
+    // a thread that keeps posting is served without the loop sleeping between its posts.
+    const bool handled = count != 0;
+    while (count != 0)
     {
         TELVO_HAPPENS_AFTER(this);
         posted_here_ = false;
         QCoreApplication::sendPostedEvents();
+        if (!woken_from_outside_ || interrupted_.load())
+            break;
+        woken_from_outside_ = false;
+        count = runHandlers(false);
     }
     postZeroTimers();
     interrupted_.store(false);
-    return count != 0;
+    return handled;
 }
 
 size_t AsioEventDispatcher::runHandlers(bool block)
@@ -411,7 +418,10 @@ void AsioEventDispatcher::interrupt()
 void AsioEventDispatcher::postWakeUp()
 {
     if (!wakeup_pending_.exchange(true))
-        asio::post(io_context_, [this]() { wakeup_pending_.store(false); });
+        asio::post(io_context_, [this]() {
+            wakeup_pending_.store(false);
+            woken_from_outside_ = true;
+        });
     TELVO_HAPPENS_BEFORE(this);
 }
 

@@ -138,6 +138,8 @@ private:
     std::atomic<std::thread::id> owner_thread_;
     // Something was posted on the owner's thread since the last sendPostedEvents().
     bool posted_here_ = false;
+    // A wake-up from another thread ran in this pass (touched on the owner's thread only).
+    bool woken_from_outside_ = false;
     uint64_t last_unique_id_ = 0;
     std::unordered_map<int, Timer> timers_;
     std::set<ScheduleEntry> schedule_;
