@@ -2,9 +2,7 @@
 
 #include <QTimer>
 
-#include <asio/post.hpp>
 #include <asio/read.hpp>
-#include <asio/write.hpp>
 
 #include <limits.h>
 #include <sys/socket.h>
@@ -73,6 +71,7 @@ struct IpcChannel::IoState
     IpcWriteQueue write_queue;
     // What is left to write of the batch under way.
     std::vector<asio::const_buffer> outgoing_buffers;
+    std::vector<iovec> outgoing_pieces;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
@@ -133,7 +132,10 @@ void IpcChannel::connectTo(const QString& name)
 
 void IpcChannel::disconnectFrom()
 {
-    writeWithoutWaiting();
+    // What is queued is handed to the socket as far as it takes it at once, so that a message sent
+    // right before the channel goes still leaves.
+    if (connected_)
+        writeNow();
     closeSocket();
 }
 
@@ -142,51 +144,163 @@ void IpcChannel::closeSocket()
     if (!connected_)
         return;
     connected_ = false;
+    write_waiting_ = false;
+    // A later connection gets the whole batch.
+    if (io_state_->write_queue.isWriting())
+        io_state_->write_queue.abandonWriting();
+    io_state_->outgoing_buffers.clear();
 
     std::error_code ignored;
     socket_.cancel(ignored);
     socket_.close(ignored);
 }
 
-void IpcChannel::send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe)
+void IpcChannel::send(uint32_t channel_id, const QByteArray& data, bool reliable, bool wipe)
+{
+    io_state_->write_queue.push(channel_id, data, reliable, wipe);
+    onQueued();
+}
+
+void IpcChannel::send(uint32_t channel_id, QByteArray&& data, bool reliable, bool wipe)
+{
+    io_state_->write_queue.push(channel_id, std::move(data), reliable, wipe);
+    onQueued();
+}
+
+void IpcChannel::onQueued()
 {
     // Before the connection exists the message waits in the queue; connecting starts the writes.
-    if (io_state_->write_queue.push(channel_id, std::move(data), reliable, wipe) && connected_)
-        scheduleWrite();
+    if (connected_)
+        scheduleFlush();
 }
 
-void IpcChannel::scheduleWrite()
+void IpcChannel::scheduleFlush()
 {
-    // The write starts once the caller is done: everything it sends meanwhile (every answer to the
-    // messages of one read, say) goes out in the same system call.
-    asio::post(socket_.get_executor(), [this, io_state = io_state_]() {
-        if (io_state->alive && connected_)
-            doWrite();
-    });
-}
-
-void IpcChannel::writeWithoutWaiting()
-{
-    // A batch queued and not yet begun is handed to the socket as far as it takes it at once, so
-    // that a message sent right before the channel goes still leaves.
-    IpcWriteQueue& queue = io_state_->write_queue;
-    if (!connected_ || queue.isWriting() || queue.isEmpty() || queue.isBlocked())
+    // The rest is written once the caller is done: everything it sends meanwhile (every answer to
+    // the messages of one read, say) goes out in the same system call. A posted call runs before
+    // the loop waits again, without a round through the reactor.
+    if (flush_scheduled_ || write_waiting_)
         return;
+    flush_scheduled_ = true;
+    QMetaObject::invokeMethod(this, &IpcChannel::flush, Qt::QueuedConnection);
+}
+
+void IpcChannel::flush()
+{
+    flush_scheduled_ = false;
+    writeAndReport();
+}
+
+void IpcChannel::writeAndReport()
+{
+    if (!connected_)
+        return;
+    const std::error_code error = writeNow();
+    if (error)
+    {
+        onErrorOccurred(FROM_HERE, error);
+        return;
+    }
+    if (io_state_->write_queue.isBlocked())
+    {
+        // What came before the oversized message is written; the channel writes nothing more.
+        onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
+        return;
+    }
+    if (written_unreported_)
+    {
+        written_unreported_ = false;
+        emit sig_bytesWritten();
+    }
+}
+
+std::error_code IpcChannel::writeNow()
+{
+    // Batch after batch, one system call each, as long as the socket takes them whole; the rest
+    // waits for room. Nothing is emitted here: disconnectFrom() calls it.
+    IpcWriteQueue& queue = io_state_->write_queue;
     std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
-    queue.startWriting(&buffers);
-    std::vector<iovec> pieces;
-    pieces.reserve(buffers.size());
-    for (const asio::const_buffer& buffer : buffers)
-        pieces.push_back({ const_cast<void*>(buffer.data()), buffer.size() });
-    msghdr message {};
-    message.msg_iov = pieces.data();
-    message.msg_iovlen = std::min<size_t>(pieces.size(), IOV_MAX);
-    const ssize_t written = ::sendmsg(socket_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (written >= 0 && static_cast<size_t>(written) == asio::buffer_size(buffers))
-        queue.finishWriting();
-    else
-        queue.abandonWriting(); // A later connection gets the whole batch.
-    buffers.clear();
+    std::vector<iovec>& pieces = io_state_->outgoing_pieces;
+    while (connected_ && !write_waiting_)
+    {
+        if (!queue.isWriting())
+        {
+            if (queue.isEmpty() || queue.isBlocked())
+                break;
+            queue.startWriting(&buffers);
+        }
+
+        pieces.clear();
+        for (const asio::const_buffer& buffer : buffers)
+            pieces.push_back({ const_cast<void*>(buffer.data()), buffer.size() });
+        msghdr message {};
+        message.msg_iov = pieces.data();
+        message.msg_iovlen = std::min<size_t>(pieces.size(), IOV_MAX);
+        const ssize_t written = ::sendmsg(socket_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return std::error_code(errno, std::system_category());
+            waitToWrite();
+            break;
+        }
+        if (!consumeWritten(static_cast<size_t>(written)))
+        {
+            waitToWrite(); // The socket took less: it is full.
+            break;
+        }
+        finishBatch();
+    }
+    return std::error_code();
+}
+
+bool IpcChannel::consumeWritten(size_t transferred)
+{
+    std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
+    auto next = buffers.begin();
+    while (next != buffers.end() && transferred >= next->size())
+    {
+        transferred -= next->size();
+        ++next;
+    }
+    buffers.erase(buffers.begin(), next);
+    if (buffers.empty())
+        return true;
+    buffers.front() += transferred;
+    return false;
+}
+
+void IpcChannel::finishBatch()
+{
+    for (QByteArray& sent : io_state_->write_queue.finishWriting())
+    {
+        // A payload nobody else holds any more (a received message sent on, say) is kept to
+        // receive into: a fresh large buffer costs a page fault for every 4 KiB.
+        QByteArray& spare = io_state_->spare_read_buffer;
+        if (sent.isDetached() && sent.capacity() >= kSmallestSpareBuffer &&
+            sent.capacity() > spare.capacity())
+            spare = std::move(sent);
+    }
+    written_unreported_ = true;
+}
+
+void IpcChannel::waitToWrite()
+{
+    // Every step goes through the check of the shared state: the channel may be gone by then.
+    write_waiting_ = true;
+    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
+        if (!io_state->alive || error == asio::error::operation_aborted)
+            return; // Closing the socket has reset the wait.
+        write_waiting_ = false;
+        if (error)
+        {
+            onErrorOccurred(FROM_HERE, error);
+            return;
+        }
+        writeAndReport();
+    });
 }
 
 int64_t IpcChannel::pendingBytes() const
@@ -232,7 +346,7 @@ void IpcChannel::scheduleConnectAttempt(std::chrono::milliseconds delay, int att
         }
         connected_ = true;
         if (!io_state_->write_queue.isEmpty())
-            doWrite();
+            scheduleFlush();
         emit sig_connected();
     });
 }
@@ -334,67 +448,6 @@ template <typename Continue> auto IpcChannel::completion(const Location& locatio
         }
         (this->*next)(transferred);
     };
-}
-
-void IpcChannel::doWrite()
-{
-    IpcWriteQueue& queue = io_state_->write_queue;
-    if (queue.isWriting() || queue.isEmpty())
-        return;
-    if (queue.isBlocked())
-    {
-        // What came before the oversized message is written; the channel writes nothing more.
-        onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
-        return;
-    }
-    queue.startWriting(&io_state_->outgoing_buffers);
-    writeSome();
-}
-
-void IpcChannel::writeSome()
-{
-    // One system call takes all the socket has room for (asio's composed write would cut it into
-    // 64 KiB calls), and every step goes through completion(): a composed operation would touch the
-    // socket of a channel destroyed between two of its steps.
-    socket_.async_write_some(io_state_->outgoing_buffers, completion(FROM_HERE, &IpcChannel::onWrittenSome));
-}
-
-void IpcChannel::onWrittenSome(size_t transferred)
-{
-    std::vector<asio::const_buffer>& buffers = io_state_->outgoing_buffers;
-    auto next = buffers.begin();
-    while (next != buffers.end() && transferred >= next->size())
-    {
-        transferred -= next->size();
-        ++next;
-    }
-    buffers.erase(buffers.begin(), next);
-    if (buffers.empty())
-    {
-        onWritten();
-        return;
-    }
-    buffers.front() += transferred;
-    writeSome();
-}
-
-void IpcChannel::onWritten()
-{
-    for (QByteArray& sent : io_state_->write_queue.finishWriting())
-    {
-        // A payload nobody else holds any more (a received message sent on, say) is kept to
-        // receive into: a fresh large buffer costs a page fault for every 4 KiB.
-        QByteArray& spare = io_state_->spare_read_buffer;
-        if (sent.isDetached() && sent.capacity() >= kSmallestSpareBuffer &&
-            sent.capacity() > spare.capacity())
-            spare = std::move(sent);
-    }
-    io_state_->outgoing_buffers.clear();
-    const SharedPointer<IoState> io_state = io_state_;
-    if (!io_state->write_queue.isEmpty())
-        doWrite();
-    if (io_state->alive && connected_)
-        emit sig_bytesWritten();
 }
 
 void IpcChannel::doRead()

@@ -56,9 +56,10 @@ public:
     // Closes the link; emits nothing. What the socket takes at once of the queue is still written.
     void disconnectFrom();
 
-    // Queues |data| without copying it; |wipe| zeroes the queued bytes once written and the
-    // receiver's buffer once handled.
-    void send(uint32_t channel_id, QByteArray data, bool reliable, bool wipe);
+    // Queues |data|: a small payload is copied, a large one shared; |wipe| zeroes the queued bytes
+    // once written and the receiver's buffer once handled. Writing begins once the caller is done.
+    void send(uint32_t channel_id, const QByteArray& data, bool reliable, bool wipe);
+    void send(uint32_t channel_id, QByteArray&& data, bool reliable, bool wipe);
 
     // A channel delivers nothing until its owner resumes it after it is connected. A paused
     // channel also stops reading its socket, so a peer that keeps writing is held back by the kernel.
@@ -103,12 +104,14 @@ private:
     std::optional<PeerCredentials> readPeerIdentity();
 
     void closeSocket();
-    void scheduleWrite();
-    void writeWithoutWaiting();
-    void doWrite();
-    void writeSome();
-    void onWrittenSome(size_t transferred);
-    void onWritten();
+    void onQueued();
+    void scheduleFlush();
+    void flush();
+    void writeAndReport();
+    std::error_code writeNow();
+    bool consumeWritten(size_t transferred);
+    void finishBatch();
+    void waitToWrite();
 
     void doRead();
     void onRead(size_t transferred);
@@ -132,6 +135,10 @@ private:
     SharedPointer<IoState> io_state_;
     bool connected_ = false;
     bool paused_ = true;
+    bool flush_scheduled_ = false;
+    // The socket is full: a wait for room is under way and writes the rest.
+    bool write_waiting_ = false;
+    bool written_unreported_ = false;
     ReadState read_state_ = ReadState::IDLE;
     const LogContext log_;
 

@@ -473,6 +473,53 @@ TEST_F(IpcChannelTest, MessagesSentRightBeforeTheChannelGoesStillLeave)
     EXPECT_EQ(messages[2].data, QByteArray("secret"));
 }
 
+TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChannel)
+{
+    RawUnixSocket listener;
+    ASSERT_TRUE(listener.listen(IpcChannel::channelPath("answers")));
+    // Sent back as they are, from inside the handler; the sixth handler destroys the channel.
+    const qsizetype sizes[] = { 3, 100, 20000, 0, 70000, 7, 9, 11 };
+    constexpr size_t kDestroyedAt = 5;
+    std::vector<uint32_t> delivered;
+    onIpc([&]() {
+        auto* created = new IpcChannel();
+        QObject::connect(created, &IpcChannel::sig_connected, [created]() { created->setPaused(false); });
+        QObject::connect(created, &IpcChannel::sig_messageReceived,
+                         [&, created](uint32_t id, const QByteArray& buffer, bool reliable) {
+                             delivered.push_back(id);
+                             created->send(id, buffer, reliable, false);
+                             if (id == kDestroyedAt)
+                                 delete created;
+                         });
+        created->connectTo("answers");
+    });
+    RawUnixSocket peer;
+    ASSERT_TRUE(listener.accept(&peer));
+
+    QByteArray stream;
+    for (size_t i = 0; i < std::size(sizes); ++i)
+    {
+        const IpcFrameHeader header =
+            IpcFrameHeader::make(static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
+        stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
+        stream += payload(static_cast<int>(i), sizes[i]);
+    }
+    ASSERT_TRUE(peer.write(stream));
+
+    // The answers sent before the channel went are written as it closes, whole and in order.
+    const std::optional<QByteArray> answers = peer.readUntilClosed();
+    ASSERT_TRUE(answers) << "the channel did not close";
+    qsizetype offset = 0;
+    for (size_t i = 0; i <= kDestroyedAt; ++i)
+    {
+        const qsizetype frame_size = qsizetype(sizeof(IpcFrameHeader)) + sizes[i];
+        ASSERT_EQ(answers->mid(offset, frame_size), stream.mid(offset, frame_size)) << "answer " << i;
+        offset += frame_size;
+    }
+    EXPECT_EQ(answers->size(), offset);
+    EXPECT_EQ(onIpc([&]() { return delivered; }), (std::vector<uint32_t> { 0, 1, 2, 3, 4, 5 }));
+}
+
 TEST_F(IpcChannelTest, DestroyingChannelsWithPendingIoIsSafe)
 {
     connectPair();

@@ -1,5 +1,6 @@
 #include "base/ipc/ipc_write_queue.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/crypto/secure_memory.h"
@@ -7,7 +8,8 @@
 
 namespace base {
 
-bool IpcWriteQueue::push(uint32_t channel_id, QByteArray data, bool reliable, bool wipe)
+template <typename Data>
+bool IpcWriteQueue::pushFrame(uint32_t channel_id, Data&& data, bool reliable, bool wipe)
 {
     const bool was_empty = isEmpty();
     if (blocked_)
@@ -21,28 +23,38 @@ bool IpcWriteQueue::push(uint32_t channel_id, QByteArray data, bool reliable, bo
     const size_t size = static_cast<size_t>(data.size());
     Batch& batch = batchFor(sizeof(IpcFrameHeader) + size);
     const bool by_reference = size > 0 && (wipe || data.size() > kLargestCopiedPayload);
-    const size_t offset = batch.copied.size();
-    batch.copied.resize(offset + sizeof(IpcFrameHeader) + (by_reference ? 0 : size));
     const IpcFrameHeader header =
         IpcFrameHeader::make(channel_id, static_cast<uint32_t>(size), reliable, wipe);
-    std::memcpy(batch.copied.data() + offset, &header, sizeof(header));
+    // Appended rather than resized: the bytes are not zeroed first only to be overwritten.
+    const char* header_bytes = reinterpret_cast<const char*>(&header);
+    batch.copied.insert(batch.copied.end(), header_bytes, header_bytes + sizeof(header));
     if (by_reference)
-        batch.references.push_back({ batch.copied.size(), std::move(data), wipe });
+        batch.references.push_back({ batch.copied.size(), std::forward<Data>(data), wipe });
     else if (size > 0)
-        std::memcpy(batch.copied.data() + offset + sizeof(header), data.constData(), size);
+        batch.copied.insert(batch.copied.end(), data.constData(), data.constData() + size);
     batch.frame_bytes += sizeof(IpcFrameHeader) + size;
     batch.payload_bytes += static_cast<int64_t>(size);
     bytes_ += static_cast<int64_t>(size);
     return was_empty;
 }
 
+template bool IpcWriteQueue::pushFrame<const QByteArray&>(uint32_t, const QByteArray&, bool, bool);
+template bool IpcWriteQueue::pushFrame<QByteArray>(uint32_t, QByteArray&&, bool, bool);
+
 IpcWriteQueue::Batch& IpcWriteQueue::batchFor(size_t frame_bytes)
 {
     const bool back_open = !batches_.empty() && !(writing_ && batches_.size() == 1);
     if (back_open && batches_.back().frame_bytes + frame_bytes <= kMaxBatchBytes)
         return batches_.back();
-    batches_.push_back(std::move(spare_));
-    spare_ = Batch();
+    if (spares_.empty())
+    {
+        batches_.emplace_back();
+    }
+    else
+    {
+        batches_.push_back(std::move(spares_.back()));
+        spares_.pop_back();
+    }
     return batches_.back();
 }
 
@@ -69,10 +81,23 @@ QList<QByteArray> IpcWriteQueue::finishWriting()
     Batch& batch = batches_.front();
     bytes_ -= batch.payload_bytes;
     QList<QByteArray> payloads = release(&batch);
-    spare_ = std::move(batch);
-    spare_.copied.clear();
-    spare_.frame_bytes = 0;
-    spare_.payload_bytes = 0;
+    batch.copied.clear();
+    batch.frame_bytes = 0;
+    batch.payload_bytes = 0;
+    // The largest storage is kept: a batch that grows back to 1 MiB would fault in every page again
+    // (the allocator hands freed large blocks back to the kernel).
+    if (spares_.size() < kMaxSpares)
+    {
+        spares_.push_back(std::move(batch));
+    }
+    else
+    {
+        auto smallest = std::min_element(spares_.begin(), spares_.end(), [](const Batch& a, const Batch& b) {
+            return a.copied.capacity() < b.copied.capacity();
+        });
+        if (smallest->copied.capacity() < batch.copied.capacity())
+            *smallest = std::move(batch);
+    }
     batches_.pop_front();
     return payloads;
 }

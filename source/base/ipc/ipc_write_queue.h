@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace base {
@@ -35,7 +36,15 @@ public:
     // True when the queue was empty, that is when the caller has to start writing. A payload too
     // large for a frame is not queued: what came before it is still written, and the queue then
     // stays blocked and takes nothing more.
-    bool push(uint32_t channel_id, QByteArray data, bool reliable, bool wipe);
+    // A payload that is copied is only read: a caller's buffer is not shared for it.
+    bool push(uint32_t channel_id, const QByteArray& data, bool reliable, bool wipe)
+    {
+        return pushFrame(channel_id, data, reliable, wipe);
+    }
+    bool push(uint32_t channel_id, QByteArray&& data, bool reliable, bool wipe)
+    {
+        return pushFrame(channel_id, std::move(data), reliable, wipe);
+    }
 
     bool isEmpty() const { return batches_.empty() && !blocked_; }
     // Every batch before the oversized payload is written.
@@ -71,12 +80,15 @@ private:
         int64_t payload_bytes = 0;
     };
 
+    template <typename Data> bool pushFrame(uint32_t channel_id, Data&& data, bool reliable, bool wipe);
     Batch& batchFor(size_t frame_bytes);
     QList<QByteArray> release(Batch* batch);
 
     std::deque<Batch> batches_;
-    // A written batch's storage, kept for the next one.
-    Batch spare_;
+    // Written batches' storage, kept for the next ones: a long run of sends fills one batch while
+    // the one before is written.
+    static constexpr size_t kMaxSpares = 2;
+    std::vector<Batch> spares_;
     int64_t bytes_ = 0;
     bool writing_ = false;
     bool blocked_ = false;

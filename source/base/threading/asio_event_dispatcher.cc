@@ -80,6 +80,9 @@ void AsioEventDispatcher::SocketData::cancel()
 
 AsioEventDispatcher::AsioEventDispatcher(QObject* parent)
     : QAbstractEventDispatcher(parent),
+      // One thread runs the context (others only post to it): asio then keeps what a handler
+      // posts on that thread without taking its lock.
+      io_context_(1),
       work_guard_(asio::make_work_guard(io_context_)),
       wakeup_timer_(io_context_)
 {
@@ -127,42 +130,61 @@ asio::io_context& AsioEventDispatcher::ioContext()
 bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 {
     const bool wait = flags.testFlag(QEventLoop::WaitForMoreEvents);
+    owner_thread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
 
     // An interrupt is cleared only where it ends a call: one that lands between the event loop's
     // check of its exit flag and this call must still end it, or a steady stream of posts keeps the
     // loop below busy and the thread never sees that it should quit.
     emit awake();
+    // Events posted before a wakeUp() are ordered by Qt's own queue lock.
     TELVO_HAPPENS_AFTER(this);
+    // Events posted here since the last pass are sent now; a call that delivers them does not wait
+    // as well, so that a caller whose condition they change sees it before the loop sleeps.
+    const bool posted_before = posted_here_;
+    posted_here_ = false;
     QCoreApplication::sendPostedEvents();
     if (interrupted_.exchange(false))
         return false;
 
-    size_t total = 0;
     size_t count = 0;
-    do
+    const auto mayWait = [&]() { return wait && !posted_before && !posted_here_ && !interrupted_.load(); };
+    if (wait)
     {
-        // Events posted before a wakeUp() are ordered by Qt's own queue lock.
-        TELVO_HAPPENS_AFTER(this);
-        QCoreApplication::sendPostedEvents();
+        postZeroTimers(); // A zero timer keeps the loop from waiting.
+        if (mayWait())
+            emit aboutToBlock();
+    }
+    if (mayWait())
+    {
+        // The reactor is asked only when no handler is queued; otherwise the first one runs at once.
+        // Every pass runs one handler: the next pass runs the next without another system call,
+        // where a poll would ask the reactor again after each round of handlers.
+        count = runHandlers(true);
+        emit awake();
+    }
+    else
+    {
+        // Something is due on this thread: the reactor is asked once without waiting.
         count = runHandlers(false);
+    }
 
-        if (wait)
-        {
-            postZeroTimers();
-            // Block only while nothing at all has happened in this call.
-            if (!interrupted_.load() && total == 0 && count == 0)
-            {
-                emit aboutToBlock();
-                count = runHandlers(true);
-                emit awake();
-            }
-        }
-
-        total += count;
-    } while (count != 0 && !interrupted_.exchange(false));
-
+    // What the handlers posted (a write to start once they are done, say) runs before the next
+    // wait. After a wake-up from another thread the reactor is asked again until nothing is due:
+    // a thread that keeps posting is served without the loop sleeping between its posts.
+    const bool handled = count != 0;
+    while (count != 0)
+    {
+        TELVO_HAPPENS_AFTER(this);
+        posted_here_ = false;
+        QCoreApplication::sendPostedEvents();
+        if (!woken_from_outside_ || interrupted_.load())
+            break;
+        woken_from_outside_ = false;
+        count = runHandlers(false);
+    }
     postZeroTimers();
-    return total != 0;
+    interrupted_.store(false);
+    return handled;
 }
 
 size_t AsioEventDispatcher::runHandlers(bool block)
@@ -359,8 +381,19 @@ int AsioEventDispatcher::remainingTime(int timer_id)
     return static_cast<int>(std::min<int64_t>(milliseconds, INT_MAX));
 }
 
+bool AsioEventDispatcher::isOwnerThread() const
+{
+    return owner_thread_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
 void AsioEventDispatcher::wakeUp()
 {
+    // The loop's own thread is not waiting: it sends what it posted before it waits again.
+    if (isOwnerThread())
+    {
+        posted_here_ = true;
+        return;
+    }
     if (!enterWakeGate())
         return;
     postWakeUp();
@@ -369,6 +402,12 @@ void AsioEventDispatcher::wakeUp()
 
 void AsioEventDispatcher::interrupt()
 {
+    if (isOwnerThread())
+    {
+        interrupted_.store(true);
+        posted_here_ = true;
+        return;
+    }
     if (!enterWakeGate())
         return;
     interrupted_.store(true);
@@ -379,7 +418,10 @@ void AsioEventDispatcher::interrupt()
 void AsioEventDispatcher::postWakeUp()
 {
     if (!wakeup_pending_.exchange(true))
-        asio::post(io_context_, [this]() { wakeup_pending_.store(false); });
+        asio::post(io_context_, [this]() {
+            wakeup_pending_.store(false);
+            woken_from_outside_ = true;
+        });
     TELVO_HAPPENS_BEFORE(this);
 }
 

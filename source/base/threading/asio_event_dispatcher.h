@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -122,6 +123,7 @@ private:
     // Counts the wakeUp() and interrupt() calls under way, with the closed flag in the top bit: the
     // destruction closes the gate and waits for the calls inside it (Qt wakes a thread after letting
     // go of its queue's lock, so a post may be inside wakeUp() when the dispatcher goes).
+    bool isOwnerThread() const;
     bool enterWakeGate();
     void leaveWakeGate();
     void closeWakeGate();
@@ -132,6 +134,12 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> work_guard_;
     std::atomic<bool> interrupted_ { false };
     std::atomic<bool> wakeup_pending_ { false };
+    // The thread that runs the loop, known from its first pass; a wake-up from it posts nothing.
+    std::atomic<std::thread::id> owner_thread_;
+    // Something was posted on the owner's thread since the last sendPostedEvents().
+    bool posted_here_ = false;
+    // A wake-up from another thread ran in this pass (touched on the owner's thread only).
+    bool woken_from_outside_ = false;
     uint64_t last_unique_id_ = 0;
     std::unordered_map<int, Timer> timers_;
     std::set<ScheduleEntry> schedule_;

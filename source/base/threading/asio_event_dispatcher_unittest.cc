@@ -754,6 +754,80 @@ TEST(AsioEventDispatcherTest, WaitingLoopReturnsOnWakeUpOrInterruptFromAnotherTh
     }
 }
 
+TEST(AsioEventDispatcherTest, EventsPostedOnTheLoopsOwnThreadArriveWithoutAnotherWakeUp)
+{
+    // A post from the loop's own thread wakes nothing: the loop must send it before it waits again,
+    // wherever the post comes from. Each source posts 20 ms after the last call from this thread,
+    // with nothing else left to wake the loop.
+    enum class Source
+    {
+        ASIO_HANDLER,
+        ABOUT_TO_BLOCK // The last moment before the wait.
+    };
+    for (const Source source : { Source::ASIO_HANDLER, Source::ABOUT_TO_BLOCK })
+    {
+        SCOPED_TRACE(source == Source::ASIO_HANDLER ? "asio handler" : "aboutToBlock");
+        std::atomic<bool> delivered { false };
+        bool armed = false;
+        std::unique_ptr<asio::steady_timer> timer;
+        QMetaObject::Connection connection;
+        TestThread thread;
+
+        thread.call([&]() {
+            QObject* context = thread.context();
+            auto postDelivery = [&delivered, context]() {
+                QMetaObject::invokeMethod(context, [&delivered]() { delivered = true; }, Qt::QueuedConnection);
+            };
+            timer = std::make_unique<asio::steady_timer>(AsioEventDispatcher::ioContext(), 20ms);
+            timer->async_wait([&, source, postDelivery](const std::error_code& error) {
+                if (error)
+                    return;
+                if (source == Source::ASIO_HANDLER)
+                    postDelivery();
+                else
+                    armed = true;
+            });
+            if (source == Source::ABOUT_TO_BLOCK)
+            {
+                connection = QObject::connect(
+                    thread.dispatcher(), &QAbstractEventDispatcher::aboutToBlock, context,
+                    [&, postDelivery]() {
+                        if (!armed)
+                            return;
+                        QObject::disconnect(connection);
+                        postDelivery();
+                    },
+                    Qt::DirectConnection);
+            }
+        });
+
+        EXPECT_TRUE(test::waitUntil([&]() { return delivered.load(); }));
+        thread.call([&]() { timer.reset(); });
+    }
+}
+
+TEST(AsioEventDispatcherTest, WaitingCallThatSendsPostedEventsDoesNotWaitAsWell)
+{
+    // A caller that serves the loop until a posted event changes its condition must see the change:
+    // the call that delivers the event returns without sleeping first.
+    TestThread thread;
+    AsioEventDispatcher* dispatcher = thread.dispatcher();
+    std::atomic<bool> returned { false };
+    thread.post([&]() {
+        // Runs the wake-up left over from queueing this call, which would end the wait at once.
+        dispatcher->processEvents(QEventLoop::AllEvents);
+        bool changed = false;
+        QMetaObject::invokeMethod(thread.context(), [&changed]() { changed = true; }, Qt::QueuedConnection);
+        while (!changed)
+            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+        returned = true;
+    });
+
+    EXPECT_TRUE(test::waitUntil([&]() { return returned.load(); }, 2s));
+    dispatcher->wakeUp(); // Lets a loop that slept go, so that the thread can end.
+    EXPECT_TRUE(test::waitUntil([&]() { return returned.load(); }));
+}
+
 TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
 {
     std::unique_ptr<asio::steady_timer> asio_timer;
