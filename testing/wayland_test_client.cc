@@ -9,7 +9,8 @@
 
 namespace testing_support {
 
-WaylandTestClient::WaylandTestClient(uint32_t uid, const QString& runtime_dir, const QString& socket_name)
+WaylandTestClient::WaylandTestClient(uint32_t uid, const QString& runtime_dir, const QString& socket_name,
+                                     const QSize& window)
 {
     QProcessEnvironment environment;
     environment.insert("XDG_RUNTIME_DIR", runtime_dir);
@@ -20,7 +21,10 @@ WaylandTestClient::WaylandTestClient(uint32_t uid, const QString& runtime_dir, c
         if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
             _exit(126);
     });
-    process_.start(QString::fromStdString(childProgramPath("wayland_pattern_client")), QStringList());
+    QStringList arguments;
+    if (window.isValid())
+        arguments << "--window" << QString::number(window.width()) << QString::number(window.height());
+    process_.start(QString::fromStdString(childProgramPath("wayland_pattern_client")), arguments);
 }
 
 WaylandTestClient::~WaylandTestClient()

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +23,10 @@ public:
     static constexpr uint32_t kBottomLeft = 0x0000FF;
     static constexpr uint32_t kBottomRight = 0xFFFFFF;
 
-    // Runs as |uid| on the socket "<runtime_dir>/<socket_name>".
-    WaylandTestClient(uint32_t uid, const QString& runtime_dir, const QString& socket_name);
+    // Runs as |uid| on the socket "<runtime_dir>/<socket_name>"; fullscreen unless |window| gives a
+    // size.
+    WaylandTestClient(uint32_t uid, const QString& runtime_dir, const QString& socket_name,
+                      const QSize& window = QSize());
     ~WaylandTestClient();
 
     // Waits for "ready W H"; false when it did not come.

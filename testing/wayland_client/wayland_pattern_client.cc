@@ -1,8 +1,8 @@
-// A Wayland client for the compositor capture tests: one fullscreen window that shows four
-// coloured quadrants, repaints rectangles on request, and reports the input the compositor gives
-// it. Commands on stdin, one a line: "fill X Y W H AARRGGBB". Reports on stdout, one a line:
-// "ready W H", "filled", "enter X Y", "motion X Y", "button CODE STATE", "discrete AXIS STEPS",
-// "axis AXIS VALUE", "key CODE STATE".
+// A Wayland client for the compositor capture tests: one fullscreen window (with "--window W H" a
+// window of that size where the compositor puts it) that shows four coloured quadrants, repaints
+// rectangles on request, and reports the input the compositor gives it. Commands on stdin, one a
+// line: "fill X Y W H AARRGGBB". Reports on stdout, one a line: "ready W H", "filled", "enter X Y",
+// "motion X Y", "button CODE STATE", "discrete AXIS STEPS", "axis AXIS VALUE", "key CODE STATE".
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -230,9 +230,15 @@ void handleCommand(Client& client, const std::string& line)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     Client client;
+    const bool windowed = argc == 4 && strcmp(argv[1], "--window") == 0;
+    if (windowed)
+    {
+        client.width = atoi(argv[2]);
+        client.height = atoi(argv[3]);
+    }
     client.display = wl_display_connect(nullptr);
     if (!client.display)
     {
@@ -255,7 +261,8 @@ int main()
     client.toplevel = xdg_surface_get_toplevel(client.shell_surface);
     xdg_toplevel_add_listener(client.toplevel, &kToplevelListener, &client);
     xdg_toplevel_set_title(client.toplevel, "telvo pattern");
-    xdg_toplevel_set_fullscreen(client.toplevel, nullptr);
+    if (!windowed)
+        xdg_toplevel_set_fullscreen(client.toplevel, nullptr);
     wl_surface_commit(client.surface);
     while (!client.configured)
     {

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <poll.h>
 #include <thread>
+#include <utility>
 
 namespace base {
 
@@ -48,6 +50,18 @@ template <typename TimePoint> TimePoint addMilliseconds(TimePoint time, int64_t 
     return time + std::chrono::milliseconds(milliseconds);
 }
 
+bool isReady(int descriptor, asio::posix::descriptor_base::wait_type type)
+{
+    short events = POLLPRI;
+    if (type == asio::posix::descriptor_base::wait_read)
+        events = POLLIN;
+    else if (type == asio::posix::descriptor_base::wait_write)
+        events = POLLOUT;
+    pollfd entry { descriptor, events, 0 };
+    // An error or a hang-up counts as ready: the notifier's owner learns of it by its next call.
+    return poll(&entry, 1, 0) != 0;
+}
+
 } // namespace
 
 QSocketNotifier*& AsioEventDispatcher::SocketData::notifierFor(WaitType type)
@@ -67,6 +81,16 @@ bool& AsioEventDispatcher::SocketData::armedFor(WaitType type)
         case asio::posix::descriptor_base::wait_read: return read_armed;
         case asio::posix::descriptor_base::wait_write: return write_armed;
         default: return exception_armed;
+    }
+}
+
+bool& AsioEventDispatcher::SocketData::freshFor(WaitType type)
+{
+    switch (type)
+    {
+        case asio::posix::descriptor_base::wait_read: return read_fresh;
+        case asio::posix::descriptor_base::wait_write: return write_fresh;
+        default: return exception_fresh;
     }
 }
 
@@ -580,6 +604,17 @@ void AsioEventDispatcher::onSocketReady(int64_t descriptor, WaitType type, uint6
     {
         if (error_code != asio::error::operation_aborted)
             LOG(ERROR) << "Socket wait error:" << error_code << "socket:" << descriptor;
+        return;
+    }
+
+    // The reactor hands a new descriptor the state of one removed a moment ago, with any readiness
+    // it had collected for the old socket and not yet delivered; a descriptor number is reused at
+    // once. So the first wait of each kind is checked against the socket itself: a read notification
+    // without data leaves QUdpSocket waiting for a read of its own, and it takes no datagram again.
+    if (std::exchange(socket->freshFor(type), false) && !isReady(static_cast<int>(descriptor), type))
+    {
+        if (socket->notifierFor(type))
+            asyncWaitSocket(*socket, type);
         return;
     }
 

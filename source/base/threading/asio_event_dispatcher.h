@@ -91,6 +91,7 @@ private:
 
         QSocketNotifier*& notifierFor(WaitType type);
         bool& armedFor(WaitType type);
+        bool& freshFor(WaitType type);
         // Ends every outstanding wait; their handlers see operation_aborted.
         void cancel();
 
@@ -101,6 +102,10 @@ private:
         bool read_armed = false;
         bool write_armed = false;
         bool exception_armed = false;
+        // No wait of that kind has completed since the descriptor was registered.
+        bool read_fresh = true;
+        bool write_fresh = true;
+        bool exception_fresh = true;
         // Holds the notifier's descriptor for the reactor; it is released, never closed.
         asio::posix::stream_descriptor descriptor;
     };

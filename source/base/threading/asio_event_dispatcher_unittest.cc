@@ -5,12 +5,14 @@
 #include "testing/stderr_capture.h"
 
 #include <QFile>
+#include <QNetworkDatagram>
 #include <QPointer>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QUdpSocket>
 
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
@@ -22,6 +24,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -633,6 +636,72 @@ TEST(AsioEventDispatcherTest, RemovingLastNotifierLeavesDescriptorOpen)
     EXPECT_TRUE(test::waitUntil([&]() { return again.bytes.load() == 1; }));
     thread.call([&]() { delete again.notifier; });
     EXPECT_TRUE(isOpen(sockets.reader()));
+}
+
+// A socket closed while the reactor had already seen it readable, and a new one that gets its
+// descriptor number at once: the old readiness must not reach the new socket. A read notification
+// without data makes QUdpSocket wait for a read that never comes, and it takes no datagram again.
+TEST(AsioEventDispatcherTest, ReadinessOfAClosedSocketDoesNotReachItsSuccessor)
+{
+    const auto readable = [](int fd) {
+        pollfd entry { fd, POLLIN, 0 };
+        return poll(&entry, 1, 5000) == 1;
+    };
+
+    TestThread thread;
+    SocketPair trigger;
+    std::unique_ptr<QSocketNotifier> trigger_notifier;
+    std::unique_ptr<QUdpSocket> closed;
+    std::unique_ptr<QUdpSocket> successor;
+    QUdpSocket* sender = nullptr;
+    int closed_descriptor = -1;
+    int successor_descriptor = -1;
+    std::atomic<int> received { 0 };
+    std::atomic<int> empty_reads { 0 };
+
+    thread.call([&]() {
+        sender = new QUdpSocket(thread.context());
+        closed = std::make_unique<QUdpSocket>();
+        ASSERT_TRUE(closed->bind(QHostAddress::LocalHost, 0));
+        closed_descriptor = static_cast<int>(closed->socketDescriptor());
+        trigger_notifier = std::make_unique<QSocketNotifier>(trigger.reader(), QSocketNotifier::Read);
+        // Runs first of the two readinesses the reactor collects in one wait.
+        QObject::connect(trigger_notifier.get(), &QSocketNotifier::activated, [&]() {
+            trigger_notifier.reset();
+            closed.reset();
+            successor = std::make_unique<QUdpSocket>();
+            successor->bind(QHostAddress::LocalHost, 0);
+            successor_descriptor = static_cast<int>(successor->socketDescriptor());
+            QObject::connect(successor.get(), &QUdpSocket::readyRead, [&]() {
+                if (!successor->hasPendingDatagrams())
+                    ++empty_reads;
+                while (successor->hasPendingDatagrams())
+                {
+                    successor->receiveDatagram();
+                    ++received;
+                }
+            });
+        });
+    });
+
+    thread.call([&]() {
+        trigger.send("x");
+        ASSERT_TRUE(readable(trigger.reader()));
+        sender->writeDatagram("old", QHostAddress::LocalHost, closed->localPort());
+        ASSERT_TRUE(readable(closed_descriptor));
+    });
+    ASSERT_TRUE(test::waitUntil([&]() { return thread.call([&]() { return successor != nullptr; }); }));
+    ASSERT_EQ(successor_descriptor, closed_descriptor) << "the new socket took another descriptor";
+
+    const quint16 port = thread.call([&]() { return successor->localPort(); });
+    thread.call([&]() { sender->writeDatagram("new", QHostAddress::LocalHost, port); });
+    EXPECT_TRUE(test::waitUntil([&]() { return received.load() == 1; }, 10s));
+    EXPECT_EQ(empty_reads.load(), 0);
+
+    thread.call([&]() {
+        successor.reset();
+        delete sender;
+    });
 }
 
 TEST(AsioEventDispatcherTest, DescriptorRefusedByReactorIsReportedNotThrown)

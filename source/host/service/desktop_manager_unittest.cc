@@ -165,7 +165,8 @@ TEST_F(DesktopSessionServiceTest, FailedLaunchesAreRetriedEverySecondWhileConsol
     ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
     ASSERT_TRUE(waitUntil([&] { return temporaryVideoErrors(console) >= 2; }))
         << console.output().toStdString();
-    EXPECT_GE(calls().size(), 2);
+    // The waiting console is told so on its session's own timer, not with each launch.
+    EXPECT_TRUE(waitUntil([&] { return calls().size() >= 2; })) << service.log().toStdString();
     EXPECT_TRUE(agentPids().isEmpty());
 
     // Once the launch works, the agent comes and the waiting console is attached to it.

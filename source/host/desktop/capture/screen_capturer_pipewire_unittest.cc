@@ -268,41 +268,83 @@ TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
 }
 
 // Mutter sends a shape only while the pointer shows one: over a window that set no cursor it
-// announces none (an empty bitmap), which the console gets as a transparent pixel; over the bare
-// desktop Mutter's own arrow arrives.
+// announces none (an empty bitmap), which the console gets as a transparent pixel; when the pointer
+// leaves a window for the bare desktop Mutter's own arrow arrives. (A window that goes away under
+// the pointer is no test of the arrow: Mutter may then announce no new shape at all.)
 TEST_F(ScreenCapturerPipeWireTest, CursorShapesFollowWhatThePointerShows)
 {
     ASSERT_NE(waitForWindowInPlace(), nullptr);
     std::unique_ptr<InputInjectorWayland> injector(
         InputInjectorWayland::create(capturer_->compositorSource(), nullptr));
     injector->setScreenInfo(QSize(kWidth, kHeight), QPoint(0, 0));
-    int x = 100;
-    const auto nextShape = [&]() -> const base::MouseCursor* {
+    // Moves the pointer a pixel at a time to the right of |from| until a shape that |wanted|
+    // accepts arrives.
+    const auto nextShape = [&](QPoint from, const std::function<bool(const base::MouseCursor&)>& wanted) {
         const base::MouseCursor* cursor = nullptr;
         for (int move = 0; move < 100 && !cursor; ++move)
         {
-            injector->injectMouseEvent(mouseEvent(x++, 150));
+            injector->injectMouseEvent(mouseEvent(from.x() + move, from.y()));
             test::processEventsUntil(
                 [&] {
                     ScreenCapturer::Error error;
                     capturer_->captureFrame(&error);
                     cursor = capturer_->captureCursor();
+                    if (cursor && !wanted(*cursor))
+                        cursor = nullptr;
                     return cursor != nullptr;
                 },
                 std::chrono::milliseconds(50));
         }
         return cursor;
     };
+    const auto any = [](const base::MouseCursor&) { return true; };
 
-    const base::MouseCursor* cursor = nextShape();
+    const base::MouseCursor* cursor = nextShape(QPoint(100, 150), any);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->size(), QSize(1, 1));
     EXPECT_EQ(cursor->image(), QByteArray(4, '\0'));
 
+    // A small window where Mutter places it: its red quadrant is the only red on the screen. As
+    // with the first window, a repaint now and then makes Mutter send a picture it may have missed.
+    constexpr QSize kWindow(200, 150);
     client_.reset();
-    cursor = nextShape();
+    client_ = std::make_unique<WaylandTestClient>(sandbox_.uid(), runtime_dir_, "wayland-0", kWindow);
+    ASSERT_TRUE(client_->waitReady()) << client_->output().toStdString();
+    QRect window;
+    ASSERT_NE(waitForFrame(
+                  [&](const base::Frame& frame) {
+                      for (int y = 0; y < frame.size().height(); ++y)
+                      {
+                          for (int x = 0; x < frame.size().width(); ++x)
+                          {
+                              if (rgbAt(frame, x, y) != WaylandTestClient::kTopLeft)
+                                  continue;
+                              window = QRect(QPoint(x, y), kWindow);
+                              return QRect(0, 0, kWidth, kHeight).contains(window) &&
+                                     rgbAt(frame, window.right(), window.bottom()) ==
+                                         WaylandTestClient::kBottomRight;
+                          }
+                      }
+                      return false;
+                  },
+                  [this] { client_->fill(0, 0, 1, 1, WaylandTestClient::kTopLeft); }),
+              nullptr);
+
+    // The pointer may be over the window already when it appears: then the move is a motion.
+    injector->injectMouseEvent(mouseEvent(window.x() + 10, window.y() + 10));
+    bool over_window = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !over_window && std::chrono::steady_clock::now() < deadline;)
+    {
+        over_window = client_->waitForLine("enter 10 10", std::chrono::milliseconds(100)) ||
+                      client_->waitForLine("motion 10 10", std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(over_window) << client_->output().toStdString();
+    // Out to the corner of the screen farthest from the window.
+    const QPoint desktop(window.center().x() < kWidth / 2 ? kWidth - 120 : 10,
+                         window.center().y() < kHeight / 2 ? kHeight - 10 : 10);
+    cursor = nextShape(desktop, [](const base::MouseCursor& shape) { return shape.size().width() > 1; });
     ASSERT_NE(cursor, nullptr);
-    EXPECT_GT(cursor->size().width(), 1);
     EXPECT_GT(cursor->size().height(), 1);
 }
 
