@@ -4,8 +4,10 @@
 // child process, beside a plain loopback TCP stream between this process and another child
 // (BM_PlainTcpTwoProcesses, the named baseline) that writes the same frame sizes, one blocking call
 // per frame, to a reader that takes as large pieces as the socket gives. Each side acknowledges
-// every batch, so both measure what arrives. The ratio to report is BM_NgChannelTwoProcesses /
-// BM_PlainTcpTwoProcesses per size.
+// every batch, so both measure what arrives, and the writer keeps one batch in flight beyond the
+// last acknowledged, so neither stream drains between iterations (a drained stream would measure
+// the time to seal the first message and open the last as well). The ratio to report is
+// BM_NgChannelTwoProcesses / BM_PlainTcpTwoProcesses per size.
 //
 // On one thread: a pair of NG channels, beside the same plain stream with and without the same
 // AES-256-GCM sealing and opening per message on that thread, and the cipher alone, which is the
@@ -451,18 +453,24 @@ void BM_PlainTcpTwoProcesses(benchmark::State& state)
     }
     setNoDelay(fd);
 
+    // One batch stays in flight while the next is written, as in a stream that never drains.
+    int64_t unacknowledged = 0;
+    char ack = 0;
     for (auto _ : state)
     {
         bool sent = true;
         for (int64_t i = 0; i < batch && sent; ++i)
             sent = bench::writeAll(fd, frame.data(), frame.size());
-        char ack = 0;
-        if (!sent || !readFully(fd, &ack, 1))
+        ++unacknowledged;
+        if (!sent || (unacknowledged > 1 && !readFully(fd, &ack, 1)))
         {
             state.SkipWithError("the plain peer went away");
             break;
         }
+        unacknowledged = std::min<int64_t>(unacknowledged, 1);
     }
+    if (unacknowledged > 0)
+        readFully(fd, &ack, 1);
     close(fd);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
 }
@@ -491,18 +499,22 @@ void BM_NgChannelTwoProcesses(benchmark::State& state)
     }
 
     const int64_t batch = twoProcessBatch(state.range(0));
+    const int acks_per_batch = static_cast<int>(batch / kBatch);
+    // One batch stays in flight while the next is queued, as in a stream that never drains.
+    int batches = 0;
     for (auto _ : state)
     {
-        const int expected = acks + static_cast<int>(batch / kBatch);
         for (int64_t i = 0; i < batch; ++i)
             channel.send(1, message);
-        serveEventsUntil([&] { return acks >= expected || failed; });
+        ++batches;
+        serveEventsUntil([&] { return acks >= (batches - 1) * acks_per_batch || failed; });
         if (failed)
         {
             state.SkipWithError("the channel failed");
             return;
         }
     }
+    serveEventsUntil([&] { return acks >= batches * acks_per_batch || failed; });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * batch);
 }
 
