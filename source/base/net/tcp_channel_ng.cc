@@ -50,8 +50,9 @@ constexpr qint64 kMaxOpenAheadBytes = 4 * 1024 * 1024;
 // Small messages opened behind a large one that is still being opened.
 constexpr qint64 kMaxWaitingBytes = 1024 * 1024;
 constexpr qsizetype kMessagePoolSize = 8;
-// Cipher threads per direction.
-constexpr int kCipherThreads = 3;
+// Cipher threads per direction: two keep pace with a loopback socket; a third only adds hand-offs
+// and threads that wait for work (64 KiB messages moved about a fifth less with three).
+constexpr int kCipherThreads = 2;
 
 // asio's own conditions cut a transfer into 64 KiB system calls, each with its own wait for the
 // socket; this one asks for everything still due, so a frame takes as few calls as the socket allows.
