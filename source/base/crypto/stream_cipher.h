@@ -6,25 +6,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/crypto/aead_message.h"
 #include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_key_schedule.h"
+#include "base/crypto/stream_message_cipher.h"
 
 namespace base {
 
 // One direction of an ordered, reliable stream sealed with an AEAD cipher; StreamEncryptor and
-// StreamDecryptor are its two ends. The nonce starts at the IV and steps by one per message, so
-// messages are opened exactly once and in the order they were sealed. With the ratchet on, the
-// key is replaced by BLAKE2s-256(key, label) after every 256 messages; the IV keeps counting.
+// StreamDecryptor are its two ends. The messages take their keys and nonces from a
+// StreamKeySchedule one after the other, so they are opened exactly once and in the order they
+// were sealed.
 template <CipherMode kMode> class StreamCipher
 {
 public:
     static constexpr uint64_t kRatchetInterval = StreamKeySchedule::kRatchetInterval;
 
-    StreamCipher(CipherType type, EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key, const QByteArray& iv,
-                 bool ratchet);
+    StreamCipher(CipherType type, StreamKeySchedule schedule);
     ~StreamCipher();
 
     StreamCipher(const StreamCipher&) = delete;
@@ -36,25 +37,23 @@ protected:
     static std::unique_ptr<End> create(CipherType type, const SecureByteArray& key, const QByteArray& iv,
                                        bool ratchet)
     {
-        EVP_CIPHER_CTX_ptr ctx = createAeadContext(type, kMode, key, iv);
-        if (!ctx)
+        // Wrong sizes are logged, and a cipher that cannot be set up shows, here rather than at the
+        // first message.
+        if (!createAeadContext(type, kMode, key, iv))
             return nullptr;
-        return std::make_unique<End>(type, std::move(ctx), key, iv, ratchet);
+        std::optional<StreamKeySchedule> schedule = StreamKeySchedule::create(key, iv, ratchet);
+        if (!schedule)
+            return nullptr;
+        return std::make_unique<End>(type, std::move(*schedule));
     }
 
-    // Seals or opens one message by the mode. A failed message leaves the state as it was, except
-    // when the ratchet cannot make the next key: it is then tried again after the next message.
+    // Seals or opens the next message by the mode; a failed message leaves the state as it was.
     bool process(const void* in, qint64 in_size, const void* aad, qint64 aad_size, void* out);
 
 private:
-    bool ratchetStep();
-
-    const CipherType type_;
-    const bool ratchet_;
-    EVP_CIPHER_CTX_ptr ctx_;
-    SecureByteArray key_;
-    QByteArray iv_;
-    uint64_t counter_ = 0;
+    StreamKeySchedule schedule_;
+    StreamKeySchedule::Position position_;
+    StreamMessageCipher cipher_;
 };
 
 extern template class StreamCipher<CipherMode::ENCRYPT>;
