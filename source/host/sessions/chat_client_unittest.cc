@@ -80,8 +80,9 @@ void holdTheTalkerWhileAConsoleStalls(bool stalled_goes)
             },
             5s);
 
-        // Most of it still waits with the talking console.
-        EXPECT_GT(talker.pendingBytes(), kChats * kChatSize / 2);
+        // Much of it still waits with the talking console (without the hold nothing does): the rest
+        // fills the kernel's buffers of both loopback connections and what the held channel read ahead.
+        EXPECT_GT(talker.pendingBytes(), kChats * kChatSize / 4);
 #if !defined(TELVO_SANITIZER_BUILD)
         // What the service may keep: the stalled console's queue up to its bound, and what the held
         // talker's channel had read ahead before it was held (some 7 MiB at most); without the hold
