@@ -3,26 +3,8 @@
 #include <asio/post.hpp>
 
 #include <algorithm>
-#include <chrono>
 
 namespace base {
-
-namespace {
-
-constexpr std::chrono::microseconds kSpinBeforeSleep { 200 };
-
-// Waits a moment on the processor without giving it up: a yield on a busy machine can cost a
-// whole time slice.
-void spinPause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-} // namespace
 
 WorkPool::WorkPool(asio::io_context& owner, int threads)
     : owner_(owner), max_threads_(std::max(threads, 0)), shared_(std::make_shared<Shared>())
@@ -80,7 +62,6 @@ bool WorkPool::runOneHere()
             return false;
         job = std::move(shared_->jobs.front());
         shared_->jobs.pop_front();
-        shared_->queued.fetch_sub(1, std::memory_order_relaxed);
     }
     job.work(max_threads_);
     job.work = nullptr;
@@ -95,17 +76,6 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
     while (true)
     {
         ++shared->idle;
-        if (shared->jobs.empty() && !shared->stopping)
-        {
-            // Jobs come in bursts: a thread that waits a little before it sleeps takes the next
-            // one without the wake-up, which costs more than the wait on a busy machine.
-            lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-            while (shared->queued.load(std::memory_order_relaxed) == 0 &&
-                   std::chrono::steady_clock::now() < until)
-                spinPause();
-            lock.lock();
-        }
         ++shared->sleeping;
         shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
         --shared->sleeping;
@@ -115,7 +85,6 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
 
         Job job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
-        shared->queued.fetch_sub(1, std::memory_order_relaxed);
         lock.unlock();
         job.work(index);
         job.work = nullptr;

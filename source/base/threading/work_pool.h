@@ -4,7 +4,6 @@
 // A standard header first: asio chooses its allocation functions by the library's configuration
 // macros, and a file that came to asio before them would define those inline functions otherwise
 // than every other file does.
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -68,8 +67,6 @@ private:
         std::condition_variable wake;
         std::deque<Job> jobs;
         std::vector<std::function<void()>> finished;
-        // Jobs in the queue, for threads that look without the lock.
-        std::atomic<int> queued { 0 };
         int idle = 0;
         int sleeping = 0;
         bool stopping = false;
