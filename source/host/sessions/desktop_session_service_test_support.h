@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTemporaryDir>
 
 #include <sys/types.h>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "host/service/service_child_test_support.h"
 #include "testing/core_application.h"
@@ -51,6 +53,45 @@ template <typename Message> QList<Message> receivedOn(ConsoleProgram& console, i
     }
     return found;
 }
+
+// The same, read on from where the last look stopped: a console that receives video prints
+// megabytes, and parsing all of it at every look costs the test more than the console takes to
+// print it, while the console, its output unread, stops reading its connection.
+template <typename Message> class ReceivedMessages
+{
+public:
+    ReceivedMessages(ConsoleProgram& console, int channel)
+        : console_(console), prefix_(QString("recv %1 ").arg(channel))
+    {
+    }
+
+    // Every message received so far, oldest first.
+    const std::vector<Message>& read()
+    {
+        const QString& output = console_.output();
+        // Only whole lines: the last one may still be coming.
+        const qsizetype end = output.lastIndexOf('\n') + 1;
+        while (parsed_ < end)
+        {
+            const qsizetype line_end = output.indexOf('\n', parsed_);
+            const QStringView line = QStringView(output).mid(parsed_, line_end - parsed_);
+            parsed_ = line_end + 1;
+            if (!line.startsWith(prefix_))
+                continue;
+            const QByteArray payload = QByteArray::fromHex(line.mid(prefix_.size()).toLatin1());
+            Message message;
+            if (message.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
+                messages_.push_back(std::move(message));
+        }
+        return messages_;
+    }
+
+private:
+    ConsoleProgram& console_;
+    const QString prefix_;
+    qsizetype parsed_ = 0;
+    std::vector<Message> messages_;
+};
 
 // Serves this thread's events meanwhile, so that the output of the child processes is read.
 template <typename Condition>

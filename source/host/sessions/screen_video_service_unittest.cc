@@ -46,43 +46,66 @@ proto::control::ClientToHost config()
     return message;
 }
 
-// The video packets with a picture that a console received.
-std::vector<proto::video::Packet> framesOf(ConsoleProgram& console)
-{
-    std::vector<proto::video::Packet> frames;
-    for (const proto::video::HostToClient& message : receivedOn<proto::video::HostToClient>(console, 3))
-    {
-        if (!message.packet().data().empty())
-            frames.push_back(message.packet());
-    }
-    return frames;
-}
-
-// Decodes a console's stream as the console would: a new decoder for every change of codec.
-class ConsoleDecoder
+// What a console received on the video channel, decoded as the console would: a new decoder for
+// every change of codec.
+class ConsoleVideo
 {
 public:
-    // False when libvpx refuses a packet.
-    bool decode(const std::vector<proto::video::Packet>& frames)
+    explicit ConsoleVideo(ConsoleProgram& console) : received_(console, 3) {}
+
+    // Decodes what arrived since the last call; false once libvpx has refused a packet.
+    bool decode()
     {
-        for (; next_ < frames.size(); ++next_)
+        for (const std::vector<proto::video::HostToClient>& messages = received_.read();
+             next_ < messages.size() && refused_ < 0; ++next_)
         {
-            const proto::video::Packet& packet = frames[next_];
+            const proto::video::Packet& packet = messages[next_].packet();
+            if (packet.data().empty())
+                continue;
             if (!decoder_ || packet.encoding() != encoding_)
             {
                 encoding_ = packet.encoding();
                 decoder_ = std::make_unique<base::VpxDecoderForTest>(encoding_ == proto::video::ENCODING_VP9);
             }
+            if (packet.flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME)
+                ++key_frames_;
             if (!decoder_->decode(packet.data()))
-                return false;
+                refused_ = pictures_;
+            ++pictures_;
         }
-        return true;
+        return refused_ < 0;
+    }
+
+    // The packets with a picture, oldest first.
+    std::vector<proto::video::Packet> pictures()
+    {
+        std::vector<proto::video::Packet> pictures;
+        for (const proto::video::HostToClient& message : received_.read())
+        {
+            if (!message.packet().data().empty())
+                pictures.push_back(message.packet());
+        }
+        return pictures;
     }
 
     double psnr(const base::Frame& picture) const { return decoder_ ? decoder_->psnr(picture) : 0; }
 
+    // What was decoded so far, for a failure message.
+    std::string summary() const
+    {
+        std::string text =
+            std::to_string(pictures_) + " pictures, " + std::to_string(key_frames_) + " key frames";
+        if (refused_ >= 0)
+            text += ", libvpx refused picture " + std::to_string(refused_);
+        return text;
+    }
+
 private:
+    ReceivedMessages<proto::video::HostToClient> received_;
     size_t next_ = 0;
+    int pictures_ = 0;
+    int key_frames_ = 0;
+    int refused_ = -1;
     proto::video::Encoding encoding_ = proto::video::ENCODING_UNKNOWN;
     std::unique_ptr<base::VpxDecoderForTest> decoder_;
 };
@@ -115,19 +138,19 @@ protected:
     }
 
     // The console's stream decodes to |picture|, at least |min_psnr| dB, within the deadline.
-    bool waitForPicture(ConsoleProgram& console, ConsoleDecoder* decoder, const base::Frame& picture,
-                        double min_psnr = 35)
+    static bool waitForPicture(ConsoleVideo* video, const base::Frame& picture, double min_psnr = 35,
+                               std::chrono::milliseconds timeout = 60s)
     {
-        // The whole output is parsed anew each time: five times a second, not after every event.
+        // The picture is compared five times a second, not after every event.
         auto next_check = std::chrono::steady_clock::now();
         return waitUntil(
             [&] {
                 if (std::chrono::steady_clock::now() < next_check)
                     return false;
                 next_check = std::chrono::steady_clock::now() + 200ms;
-                return decoder->decode(framesOf(console)) && decoder->psnr(picture) > min_psnr;
+                return video->decode() && video->psnr(picture) > min_psnr;
             },
-            60s);
+            timeout);
     }
 };
 
@@ -144,12 +167,12 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
     console.write("send 1 " + hexOf(capabilities(true, true)));
     console.write("send 1 " + hexOf(config()));
 
-    ConsoleDecoder decoder;
+    ConsoleVideo video(console);
     const std::unique_ptr<base::FrameAligned> first = rootPicture();
-    ASSERT_TRUE(waitForPicture(console, &decoder, *first)) << agentLog().toStdString();
+    ASSERT_TRUE(waitForPicture(&video, *first)) << agentLog().toStdString();
     EXPECT_TRUE(agentLog().contains("Capture mode: X11")) << agentLog().toStdString();
 
-    const std::vector<proto::video::Packet> frames = framesOf(console);
+    const std::vector<proto::video::Packet> frames = video.pictures();
     ASSERT_FALSE(frames.empty());
     EXPECT_TRUE(frames.front().flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME);
     EXPECT_EQ(frames.front().format().screen_size().width(), kScreen.width());
@@ -160,8 +183,9 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
     ASSERT_FALSE(screens.isEmpty());
     ASSERT_EQ(screens.first().screen_list().screen_size(), 1);
     EXPECT_EQ(screens.first().screen_list().screen(0).resolution().width(), kScreen.width());
+    ReceivedMessages<proto::cursor::HostToClient> cursor(console, 4);
     EXPECT_TRUE(waitUntil([&] {
-        for (const proto::cursor::HostToClient& message : receivedOn<proto::cursor::HostToClient>(console, 4))
+        for (const proto::cursor::HostToClient& message : cursor.read())
         {
             if (message.has_shape())
                 return true;
@@ -171,7 +195,7 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
 
     paintPattern(40);
     const std::unique_ptr<base::FrameAligned> moved = rootPicture();
-    ASSERT_TRUE(waitForPicture(console, &decoder, *moved)) << agentLog().toStdString();
+    ASSERT_TRUE(waitForPicture(&video, *moved)) << agentLog().toStdString();
 
     console.write("close");
     ASSERT_TRUE(console.waitForEnd());
@@ -183,6 +207,24 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
 // keeps its picture. When the first reads again, its stream still decodes, to the screen as it is now.
 class StalledConsoleVideoTest : public ScreenVideoServiceTest, public testing::WithParamInterface<bool>
 {
+protected:
+    // What the held console printed besides its messages, and what the agent said of its holds.
+    std::string heldConsoleReport(ConsoleProgram& console)
+    {
+        QStringList lines;
+        for (const QString& line : console.output().split('\n'))
+        {
+            if (!line.isEmpty() && !line.startsWith("recv "))
+                lines.append("console: " + line.left(200));
+        }
+        for (const QString& line : agentLog().split('\n'))
+        {
+            if (line.contains("Queue drained") || line.contains("overflow", Qt::CaseInsensitive) ||
+                line.contains("disconnected"))
+                lines.append("agent: " + line.left(300));
+        }
+        return lines.join('\n').toStdString();
+    }
 };
 
 TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
@@ -198,15 +240,16 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
 
     std::vector<std::unique_ptr<ConsoleProgram>> consoles;
-    std::vector<ConsoleDecoder> decoders(another_reads ? 2 : 1);
-    for (ConsoleDecoder& decoder : decoders)
+    std::vector<std::unique_ptr<ConsoleVideo>> videos;
+    for (int i = 0; i < (another_reads ? 2 : 1); ++i)
     {
         consoles.push_back(std::make_unique<ConsoleProgram>(port_, "desktop", kPassword));
         ConsoleProgram& console = *consoles.back();
         ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
         console.write("send 1 " + hexOf(capabilities(true, true)));
         console.write("send 1 " + hexOf(config()));
-        ASSERT_TRUE(waitForPicture(console, &decoder, *rootPicture())) << agentLog().toStdString();
+        videos.push_back(std::make_unique<ConsoleVideo>(console));
+        ASSERT_TRUE(waitForPicture(videos.back().get(), *rootPicture())) << agentLog().toStdString();
     }
     ConsoleProgram& stalled = *consoles.front();
     const QList<pid_t> agents = agentPids();
@@ -246,8 +289,7 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     const std::unique_ptr<base::FrameAligned> now = rootPicture();
     if (another_reads)
     {
-        ASSERT_TRUE(waitForPicture(*consoles.back(), &decoders.back(), *now, kCurrentPsnr))
-            << agentLog().toStdString();
+        ASSERT_TRUE(waitForPicture(videos.back().get(), *now, kCurrentPsnr)) << agentLog().toStdString();
     }
     ASSERT_EQ(::kill(static_cast<pid_t>(stalled.processId()), SIGCONT), 0);
 
@@ -257,12 +299,17 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     EXPECT_LT((service_stalled - service_reading) / kMiB, 8) << service_reading / kMiB;
     EXPECT_LT((agent_stalled - agent_reading) / kMiB, 8) << agent_reading / kMiB;
 #endif
-    ASSERT_TRUE(waitForPicture(stalled, &decoders.front(), *now, kCurrentPsnr))
-        << "PSNR " << decoders.front().psnr(*now) << " dB after " << framesOf(stalled).size() << " frames";
+    // First it reads what its kernel buffers and the service kept for it, as fast as this test
+    // takes its output.
+    ConsoleVideo& stalled_video = *videos.front();
+    ASSERT_TRUE(waitForPicture(&stalled_video, *now, kCurrentPsnr, 120s))
+        << "PSNR " << stalled_video.psnr(*now) << " dB after " << stalled_video.summary() << "\n"
+        << heldConsoleReport(stalled);
     // The pointer moved while the console was held: the last position it hears is where it rests.
+    ReceivedMessages<proto::cursor::HostToClient> cursor(stalled, 4);
     EXPECT_TRUE(waitUntil([&] {
-        const QList<proto::cursor::HostToClient> cursor = receivedOn<proto::cursor::HostToClient>(stalled, 4);
-        for (auto it = cursor.rbegin(); it != cursor.rend(); ++it)
+        const std::vector<proto::cursor::HostToClient>& messages = cursor.read();
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
         {
             if (it->has_position())
                 return it->position().x() == pointer.x() && it->position().y() == pointer.y();
@@ -292,7 +339,8 @@ TEST_F(ScreenVideoServiceTest, EveryConsoleGetsOnlyACodecItAnnounced)
     ASSERT_TRUE(both.waitForLine("authenticated")) << both.output().toStdString();
     both.write("send 1 " + hexOf(capabilities(true, true)));
     both.write("send 1 " + hexOf(config()));
-    ASSERT_TRUE(waitUntil([&] { return !framesOf(both).empty(); })) << agentLog().toStdString();
+    ConsoleVideo both_video(both);
+    ASSERT_TRUE(waitUntil([&] { return !both_video.pictures().empty(); })) << agentLog().toStdString();
 
     ConsoleProgram vp9_only(port_, "desktop", kPassword);
     ASSERT_TRUE(vp9_only.waitForLine("authenticated")) << vp9_only.output().toStdString();
@@ -302,12 +350,11 @@ TEST_F(ScreenVideoServiceTest, EveryConsoleGetsOnlyACodecItAnnounced)
     // Both follow a change of the screen in VP9.
     paintPattern(40);
     const std::unique_ptr<base::FrameAligned> moved = rootPicture();
-    ConsoleDecoder first_decoder;
-    ConsoleDecoder second_decoder;
-    ASSERT_TRUE(waitForPicture(vp9_only, &second_decoder, *moved)) << agentLog().toStdString();
-    ASSERT_TRUE(waitForPicture(both, &first_decoder, *moved)) << agentLog().toStdString();
-    EXPECT_EQ(framesOf(both).back().encoding(), proto::video::ENCODING_VP9);
-    for (const proto::video::Packet& packet : framesOf(vp9_only))
+    ConsoleVideo vp9_only_video(vp9_only);
+    ASSERT_TRUE(waitForPicture(&vp9_only_video, *moved)) << agentLog().toStdString();
+    ASSERT_TRUE(waitForPicture(&both_video, *moved)) << agentLog().toStdString();
+    EXPECT_EQ(both_video.pictures().back().encoding(), proto::video::ENCODING_VP9);
+    for (const proto::video::Packet& packet : vp9_only_video.pictures())
         ASSERT_EQ(packet.encoding(), proto::video::ENCODING_VP9);
 
     vp9_only.write("close");
