@@ -219,7 +219,7 @@ protected:
         }
         for (const QString& line : agentLog().split('\n'))
         {
-            if (line.contains("Queue drained") || line.contains("overflow", Qt::CaseInsensitive) ||
+            if (line.contains("Queue drained") || line.contains("Overflow state") ||
                 line.contains("disconnected"))
                 lines.append("agent: " + line.left(300));
         }
