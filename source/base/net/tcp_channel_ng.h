@@ -173,7 +173,7 @@ private:
     std::vector<std::unique_ptr<StreamMessageCipher>> seal_ciphers_;
     std::vector<std::unique_ptr<StreamMessageCipher>> open_ciphers_;
 
-    // Messages from 32 KiB on are sealed and opened on these, up to three threads a direction,
+    // Messages from 32 KiB on are sealed and opened on these, up to two threads a direction,
     // while the channel's thread writes and reads: the cipher costs about as much as the socket,
     // and one thread a direction seals a little less than the socket moves.
     WorkPool seal_pool_;
