@@ -500,8 +500,9 @@ const PageCase kPageCases[] = {
           kernel->set_name("kworker");
           kernel->set_user("root");
       },
-      { "System Idle Process | 0 | 0 B | 0 | SYSTEM", "Unknown Process | 42 | 2 MB | 3 | alice | /usr/bin/x",
-        "kworker | 0 | 0 B | 0 | SYSTEM", "x | 7 | 900 kB | 0 | bob" },
+      // Names from A to Z whatever their case.
+      { "kworker | 0 | 0 B | 0 | SYSTEM", "System Idle Process | 0 | 0 B | 0 | SYSTEM",
+        "Unknown Process | 42 | 2 MB | 3 | alice | /usr/bin/x", "x | 7 | 900 kB | 0 | bob" },
       true },
     { "routes",
       [] { return new SysInfoWidgetRoutes(); },
