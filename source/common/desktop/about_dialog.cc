@@ -177,10 +177,9 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
         tr("This program is free software: you can redistribute it and/or modify it under the terms of the "
            "GNU "
            "General Public License as published by the Free Software Foundation, version 3.") +
-            "<br>" + link(kGplLink, kGplLink),
-        QString("%1<br>%2")
-            .arg(tr("You can also get a translation of GNU GPL license here:"),
-                 link(kGplTranslationLink, kGplTranslationLink)),
+            QString("<br><a href='%1'>%1</a>").arg(kGplLink),
+        QString("%1<br><a href='%2'>%2</a>")
+            .arg(tr("You can also get a translation of GNU GPL license here:"), kGplTranslationLink),
         QString("<b>%1</b><br>%2 %3<br>%4 %5")
             .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("GitHub page:"),
                  link(kGitHubLink, kGitHubLink)),
