@@ -55,10 +55,25 @@ function(telvo_packaging_translation language text out)
   set(${out} "${translation}" PARENT_SCOPE)
 endfunction()
 
+# The lines of |input| as a list, each ";" held as the mark (a desktop entry's lists use it).
+function(telvo_packaging_lines input out)
+  file(READ "${input}" content)
+  string(REPLACE ";" "@telvo_semicolon@" content "${content}")
+  string(REGEX REPLACE "\n$" "" content "${content}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The lines written out, each mark a ";" again.
+function(telvo_packaging_write output result)
+  string(REPLACE "@telvo_semicolon@" ";" result "${result}")
+  file(WRITE "${output}" "${result}")
+endfunction()
+
 # |text| (XML-escaped) of a line "<indent><tag>text</tag>" followed by the same line in every
 # language that translates it.
 function(telvo_translate_xml_lines input output)
-  file(STRINGS "${input}" lines)
+  telvo_packaging_lines("${input}" lines)
   set(result "")
   foreach(line IN LISTS lines)
     string(APPEND result "${line}\n")
@@ -75,12 +90,12 @@ function(telvo_translate_xml_lines input output)
       endforeach()
     endif()
   endforeach()
-  file(WRITE "${output}" "${result}")
+  telvo_packaging_write("${output}" "${result}")
 endfunction()
 
 # A desktop entry's "Comment=" followed by "Comment[xx]=" in every language that translates it.
 function(telvo_translate_desktop_entry input output)
-  file(STRINGS "${input}" lines)
+  telvo_packaging_lines("${input}" lines)
   set(result "")
   foreach(line IN LISTS lines)
     string(APPEND result "${line}\n")
@@ -100,5 +115,5 @@ function(telvo_translate_desktop_entry input output)
       endforeach()
     endif()
   endforeach()
-  file(WRITE "${output}" "${result}")
+  telvo_packaging_write("${output}" "${result}")
 endfunction()
