@@ -371,11 +371,11 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 
     // The position is taken now, whichever thread seals: frames keep the order they were sent in.
     StreamKeySchedule::Position position = seal_schedule_->next();
-    // A medium message that finds the channel idle is sealed here: it goes out at once, without
-    // the two thread switches, while the ones after it are sealed on the pool.
+    // A message that finds the channel idle is sealed here, whatever its size: it goes out at once,
+    // without the two thread switches (a request and its one reply pay them at every message),
+    // while the ones queued after it are sealed on the pool.
     const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
-    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
-        !(idle && data.size() < kSmallestOwnBuffer))
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage && !idle)
     {
         sealOnPool(std::move(frame), data, std::move(position));
         return;
@@ -844,13 +844,12 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
             stop_reading_ = true;
     };
 
-    // A medium frame with nothing before it and nothing more to read is opened here: the thread
-    // would only wait for it.
+    // A frame with nothing before it and nothing more to read is opened here, whatever its size:
+    // the thread would only wait for it.
     const IoState& io = *io_state_;
     std::error_code error;
     if (open_pool_.threads() == 0 ||
-        (size < kSmallestOwnBuffer && incoming_.size() == 1 && io.read_begin == io.read_end &&
-         socket_.available(error) == 0 && !error))
+        (incoming_.size() == 1 && io.read_begin == io.read_end && socket_.available(error) == 0 && !error))
     {
         open(open_here_.get());
         opened();
