@@ -30,6 +30,9 @@ constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
 // to seal or open than to hand over.
 constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
+// Small messages queued behind others are sealed together on the cipher threads in groups of about
+// this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
+constexpr qsizetype kGroupBytes = 64 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -270,10 +273,19 @@ void TcpChannelNG::send(quint8 channel_id, const QByteArray& buffer)
 
 struct TcpChannelNG::Outgoing
 {
+    // One frame, or a group of small ones back to back.
     QByteArray frame;
     // The message, until it has been sealed into the frame.
     QByteArray data;
     StreamKeySchedule::Position position;
+    // The messages of a group and where their frames start, until they have been sealed.
+    struct Piece
+    {
+        qsizetype offset = 0;
+        QByteArray data;
+        StreamKeySchedule::Position position;
+    };
+    std::vector<Piece> pieces;
     bool sealed = false; // Written by the pool thread, read after the hand-back.
     bool done = false;
 };
@@ -345,22 +357,27 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         return;
     }
 
-    QByteArray frame;
-    if (!buffer_pool_.isEmpty())
-        frame = buffer_pool_.takeLast();
-    resizeBuffer(&frame, frame_size);
-
     FrameHeader header;
     header.type = type;
     header.param = param;
     header.length = static_cast<uint32_t>(body_size);
 
-    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
-    header.write(out);
-
     if (type == KEEP_ALIVE)
         ++queued_keep_alives_;
-    pending_bytes_ += frame.size();
+    pending_bytes_ += frame_size;
+
+    // Small user messages queued behind others are sealed on the pool together, into one buffer
+    // that is then written whole.
+    if (type == USER_DATA && encrypt && seal_pool_.threads() > 0 && data.size() < kSmallestPooledMessage &&
+        (!sealing_.empty() || !io_state_->write_queue.isEmpty()))
+    {
+        sealInGroup(header, data, seal_schedule_->next());
+        return;
+    }
+
+    QByteArray frame = takeFrameBuffer(frame_size);
+    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+    header.write(out);
 
     if (!encrypt)
     {
@@ -390,8 +407,81 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     queueFrame(std::move(frame));
 }
 
+QByteArray TcpChannelNG::takeFrameBuffer(qsizetype size)
+{
+    QByteArray frame;
+    if (!buffer_pool_.isEmpty())
+        frame = buffer_pool_.takeLast();
+    resizeBuffer(&frame, size);
+    return frame;
+}
+
+void TcpChannelNG::sealInGroup(const FrameHeader& header, const QByteArray& data,
+                               StreamKeySchedule::Position position)
+{
+    if (!group_)
+    {
+        group_ = std::make_shared<Outgoing>();
+        group_->frame = takeFrameBuffer(kGroupBytes + kSmallestPooledMessage);
+        group_->frame.resize(0);
+        sealing_.push_back(group_);
+        if (!group_flush_posted_)
+        {
+            // What the rest of this turn of the event loop sends goes in with it.
+            group_flush_posted_ = true;
+            asio::post(io_context_, [this, io_state = io_state_] {
+                if (!io_state->alive)
+                    return;
+                group_flush_posted_ = false;
+                flushGroup();
+            });
+        }
+    }
+
+    QByteArray& frame = group_->frame;
+    const qsizetype offset = frame.size();
+    frame.resize(offset + static_cast<qsizetype>(FrameHeader::kSize) + static_cast<qsizetype>(header.length));
+    header.write(reinterpret_cast<uint8_t*>(frame.data()) + offset);
+    group_->pieces.push_back({ offset, data, std::move(position) });
+    if (frame.size() >= kGroupBytes)
+        flushGroup();
+}
+
+void TcpChannelNG::flushGroup()
+{
+    if (!group_)
+        return;
+    const std::shared_ptr<Outgoing> group = std::move(group_);
+    group_.reset();
+
+    seal_pool_.post(
+        [group, ciphers = &seal_ciphers_](int thread) {
+            StreamMessageCipher* cipher = (*ciphers)[static_cast<size_t>(thread)].get();
+            uint8_t* frames = reinterpret_cast<uint8_t*>(group->frame.data());
+            group->sealed = true;
+            for (Outgoing::Piece& piece : group->pieces)
+            {
+                uint8_t* out = frames + piece.offset;
+                group->sealed = group->sealed &&
+                                cipher->process(piece.position, piece.data.constData(), piece.data.size(),
+                                                out, FrameHeader::kSize, out + FrameHeader::kSize);
+                piece = {};
+            }
+        },
+        [this, group, io_state = io_state_] {
+            if (!io_state->alive)
+                return;
+            group->done = true;
+            takeSealed();
+        },
+        true);
+    helpSealing();
+}
+
 void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position)
 {
+    // Whatever is queued behind the group is sealed and written after it.
+    flushGroup();
     auto outgoing = std::make_shared<Outgoing>();
     outgoing->frame = std::move(frame);
     outgoing->data = data;
@@ -435,6 +525,7 @@ void TcpChannelNG::helpSealing()
 
 void TcpChannelNG::queueFrame(QByteArray frame)
 {
+    flushGroup();
     if (!sealing_.empty())
     {
         auto outgoing = std::make_shared<Outgoing>();

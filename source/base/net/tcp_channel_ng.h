@@ -99,6 +99,11 @@ private:
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
+    QByteArray takeFrameBuffer(qsizetype size);
+    // Adds a small message to the group that the pool seals next, behind every frame queued so far.
+    void sealInGroup(const FrameHeader& header, const QByteArray& data, StreamKeySchedule::Position position);
+    // Hands the group to the pool; nothing more joins it.
+    void flushGroup();
     // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
     // Moves the frames sealed at the head of the sealing queue to the write queue.
@@ -185,6 +190,9 @@ private:
 
     // Frames being sealed on the pool and every frame queued behind them, oldest first.
     std::deque<std::shared_ptr<Outgoing>> sealing_;
+    // The last of those while small messages may still join it.
+    std::shared_ptr<Outgoing> group_;
+    bool group_flush_posted_ = false;
 
     // Messages read and not yet delivered, oldest first: while one is opened on the pool, the
     // frames behind it wait here.
