@@ -407,13 +407,19 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     queueFrame(std::move(frame));
 }
 
+// static
+QByteArray TcpChannelNG::takePooledBuffer(QList<QByteArray>* pool, qsizetype size)
+{
+    QByteArray buffer;
+    if (!pool->isEmpty())
+        buffer = pool->takeLast();
+    resizeBuffer(&buffer, size);
+    return buffer;
+}
+
 QByteArray TcpChannelNG::takeFrameBuffer(qsizetype size)
 {
-    QByteArray frame;
-    if (!buffer_pool_.isEmpty())
-        frame = buffer_pool_.takeLast();
-    resizeBuffer(&frame, size);
-    return frame;
+    return takePooledBuffer(&buffer_pool_, size);
 }
 
 void TcpChannelNG::sealInGroup(const FrameHeader& header, const QByteArray& data,
@@ -1048,11 +1054,7 @@ bool TcpChannelNG::readNow()
 
 QByteArray TcpChannelNG::takeMessageBuffer(qsizetype size)
 {
-    QByteArray buffer;
-    if (!message_pool_.isEmpty())
-        buffer = message_pool_.takeLast();
-    resizeBuffer(&buffer, size);
-    return buffer;
+    return takePooledBuffer(&message_pool_, size);
 }
 
 void TcpChannelNG::recycleMessageBuffer(QByteArray buffer)

@@ -99,6 +99,8 @@ private:
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
+    // The last buffer of |pool| (a new one when it is empty), |size| bytes long.
+    static QByteArray takePooledBuffer(QList<QByteArray>* pool, qsizetype size);
     QByteArray takeFrameBuffer(qsizetype size);
     // Adds a small message to the group that the pool seals next, behind every frame queued so far.
     void sealInGroup(const FrameHeader& header, const QByteArray& data, StreamKeySchedule::Position position);
