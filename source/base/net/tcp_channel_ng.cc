@@ -941,12 +941,14 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
             stop_reading_ = true;
     };
 
-    // A frame with nothing before it and nothing more to read is opened here, whatever its size:
-    // the thread would only wait for it.
+    // A frame with nothing before it is opened here, whatever its size, when nothing more is to be
+    // read meanwhile: nothing is there yet, or the frame alone fills what the channel may hold. The
+    // thread would only wait for it.
     const IoState& io = *io_state_;
     std::error_code error;
     if (open_pool_.threads() == 0 ||
-        (incoming_.size() == 1 && io.read_begin == io.read_end && socket_.available(error) == 0 && !error))
+        (incoming_.size() == 1 && io.read_begin == io.read_end &&
+         (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
         open(open_here_.get());
         opened();
