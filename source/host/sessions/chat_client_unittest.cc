@@ -85,7 +85,7 @@ void holdTheTalkerWhileAConsoleStalls(bool stalled_goes)
         EXPECT_GT(talker.pendingBytes(), kChats * kChatSize / 4);
 #if !defined(TELVO_SANITIZER_BUILD)
         // What the service may keep: the stalled console's queue up to its bound, and what the held
-        // talker's channel had read ahead before it was held (some 7 MiB at most); without the hold
+        // talker's channel had read ahead before it was held (1 MiB, or one larger message); without the hold
         // it is all 26 MB. A sanitizer's allocator keeps what was freed in quarantine: there
         // resident sizes tell nothing.
         EXPECT_LT((most - service_before) / kMiB, 12) << service_before / kMiB;
