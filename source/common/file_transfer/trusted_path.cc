@@ -146,7 +146,12 @@ std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& pa
         }
 
         if (last)
+        {
+            // "name/" names a directory, as it does for the kernel.
+            if (path.endsWith('/') && !S_ISDIR(info.st_mode))
+                return fail(ENOTDIR);
             return TrustedPath(directory, name);
+        }
         if (!S_ISDIR(info.st_mode))
             return fail(ENOTDIR);
         // O_NOFOLLOW: a link put in the directory's place since the look above is not entered.
