@@ -572,9 +572,8 @@ struct ChatConsole
         QObject::connect(session, &UserSession::sig_chatMessage, client.get(), &ChatClient::onSendChat);
         QObject::connect(client.get(), &ChatClient::sig_holdSenders, session,
                          &UserSession::onClientHoldsTray);
-        QObject::connect(
-            session, &UserSession::sig_holdConsoles, client.get(),
-            [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
+        QObject::connect(session, &UserSession::sig_holdConsoles, client.get(),
+                         [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
         client->start(QString(), 0);
     }
 

@@ -181,7 +181,7 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_Devices)
     {
         fillListIfAny(&SystemInfo::mutable_windows_devices, &WindowsDevices::mutable_device, &reply,
-                      [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
+                  [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
     }
     else if (category == kSystemInfo_VideoAdapters)
     {
@@ -219,18 +219,18 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_Drivers)
     {
         fillListIfAny(&SystemInfo::mutable_drivers, &Drivers::mutable_driver, &reply,
-                      [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
+                  [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
     }
     else if (category == kSystemInfo_Services)
     {
-        fillListIfAny(
-            &SystemInfo::mutable_services, &Services::mutable_service, &reply,
-            [](Services* services) { base::SystemServices::fill(QDBusConnection::systemBus(), services); });
+        fillListIfAny(&SystemInfo::mutable_services, &Services::mutable_service, &reply, [](Services* services) {
+            base::SystemServices::fill(QDBusConnection::systemBus(), services);
+        });
     }
     else if (category == kSystemInfo_EnvironmentVariables)
     {
         fillListIfAny(&SystemInfo::mutable_env_vars, &EnvironmentVariables::mutable_variable, &reply,
-                      [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
+                  [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
     }
     else if (category == kSystemInfo_EventLogs)
     {
@@ -246,18 +246,18 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     else if (category == kSystemInfo_Routes)
     {
         fillListIfAny(&SystemInfo::mutable_routes, &Routes::mutable_route, &reply,
-                      [&](Routes* routes) { base::NetworkInventory::fillRoutes(files, routes); });
+                  [&](Routes* routes) { base::NetworkInventory::fillRoutes(files, routes); });
     }
     else if (category == kSystemInfo_Connections)
     {
-        fillListIfAny(
-            &SystemInfo::mutable_connections, &Connections::mutable_connection, &reply,
-            [&](Connections* connections) { base::NetworkInventory::fillConnections(files, connections); });
+        fillListIfAny(&SystemInfo::mutable_connections, &Connections::mutable_connection, &reply, [&](Connections* connections) {
+            base::NetworkInventory::fillConnections(files, connections);
+        });
     }
     else if (category == kSystemInfo_NetworkShares)
     {
         fillListIfAny(&SystemInfo::mutable_network_shares, &NetworkShares::mutable_share, &reply,
-                      [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
+                  [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
     }
     else if (category == kSystemInfo_Licenses)
     {
@@ -265,38 +265,31 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Applications)
     {
-        fillListIfAny(
-            &SystemInfo::mutable_applications, &Applications::mutable_application, &reply,
-            [&](Applications* applications) { base::InstalledPackages::fill(files, applications); });
+        fillListIfAny(&SystemInfo::mutable_applications, &Applications::mutable_application, &reply,
+                  [&](Applications* applications) { base::InstalledPackages::fill(files, applications); });
     }
     else if (category == kSystemInfo_OpenFiles)
     {
-        fillListIfAny(&SystemInfo::mutable_open_files, &OpenFiles::mutable_open_file, &reply,
-                      [&](OpenFiles* open_files) {
-                          base::NetworkInventory::fillOpenFiles(files, base::LocalAccounts(files),
-                                                                open_files);
-                      });
+        fillListIfAny(&SystemInfo::mutable_open_files, &OpenFiles::mutable_open_file, &reply, [&](OpenFiles* open_files) {
+            base::NetworkInventory::fillOpenFiles(files, base::LocalAccounts(files), open_files);
+        });
     }
     else if (category == kSystemInfo_LocalUsers)
     {
-        fillListIfAny(&SystemInfo::mutable_local_users, &LocalUsers::mutable_local_user, &reply,
-                      [&](LocalUsers* users) {
-                          base::LocalAccounts(files).fillUsers(users,
-                                                               QDateTime::currentSecsSinceEpoch() / 86400);
-                      });
+        fillListIfAny(&SystemInfo::mutable_local_users, &LocalUsers::mutable_local_user, &reply, [&](LocalUsers* users) {
+            base::LocalAccounts(files).fillUsers(users, QDateTime::currentSecsSinceEpoch() / 86400);
+        });
     }
     else if (category == kSystemInfo_LocalUserGroups)
     {
-        fillListIfAny(&SystemInfo::mutable_local_user_groups, &LocalUserGroups::mutable_local_user_group,
-                      &reply,
-                      [&](LocalUserGroups* groups) { base::LocalAccounts(files).fillGroups(groups); });
+        fillListIfAny(&SystemInfo::mutable_local_user_groups, &LocalUserGroups::mutable_local_user_group, &reply,
+                  [&](LocalUserGroups* groups) { base::LocalAccounts(files).fillGroups(groups); });
     }
     else if (category == kSystemInfo_Processes)
     {
-        fillListIfAny(&SystemInfo::mutable_processes, &Processes::mutable_process, &reply,
-                      [&](Processes* processes) {
-                          base::ProcessList::fill(files, base::LocalAccounts(files), processes);
-                      });
+        fillListIfAny(&SystemInfo::mutable_processes, &Processes::mutable_process, &reply, [&](Processes* processes) {
+            base::ProcessList::fill(files, base::LocalAccounts(files), processes);
+        });
     }
     else
     {
