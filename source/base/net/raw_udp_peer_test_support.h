@@ -24,7 +24,14 @@ public:
 
     // Serves ENet once, without waiting.
     void service();
+    // Sends what ENet has queued (at first the connect request) and reads nothing: a peer that
+    // only ever flushes leaves its handshake half done.
+    void flush();
     bool connected() const { return connected_; }
+    // The host acknowledged everything sent so far.
+    bool allAcknowledged() const;
+    // Any datagram came back to this end, read by ENet or still waiting in the socket.
+    bool heardAnything() const;
 
     void sendRaw(quint8 channel_id, const QByteArray& bytes);
 
