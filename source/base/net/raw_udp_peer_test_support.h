@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "base/net/udp_channel.h"
+
 namespace base {
 
 class DatagramEncryptor;
@@ -40,6 +42,9 @@ public:
                            uint16_t reserved = 0);
 
 private:
+    // ENet allocates through the channel's pool once a channel exists; one made first sets that up
+    // before this end allocates anything, so nothing is freed by another allocator than its own.
+    UdpChannel enet_setup_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     bool connected_ = false;

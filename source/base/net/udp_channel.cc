@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -334,15 +335,15 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
     packet->freeCallback = &UdpChannel::onPacketFreed;
     packet->userData = this;
 
-    ENetPacket* raw = packet.release();
-    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    // An unreliable packet passes the reliable ones that wait, as it would inside ENet, unless it
+    // would overtake one of its own channel.
+    if (!reliable && !waitsOnChannel(channel_id))
     {
-        LOG(ERROR) << log_ << "enet_peer_send failed";
-        enet_packet_destroy(raw);
-        onErrorOccurred(FROM_HERE);
+        giveToEnet(channel_id, std::move(packet));
         return;
     }
-    enet_host_flush(host_.get());
+    unsent_.push_back({ channel_id, std::move(packet) });
+    handOver();
 }
 
 void UdpChannel::setPaused(bool paused)
@@ -440,6 +441,8 @@ void UdpChannel::processEvents()
     const int64_t pending_before = pending_bytes_;
     const QPointer<UdpChannel> self(this);
     serviceHost();
+    if (self && host_)
+        handOver();
     if (self && host_ && pending_bytes_ < pending_before)
         emit sig_bytesWritten();
 }
@@ -638,6 +641,7 @@ void UdpChannel::close()
         timer_id_ = 0;
     }
     read_notifier_->setEnabled(false);
+    unsent_.clear();
     peer_.reset();
     host_.reset();
     pool_.clear();
@@ -680,6 +684,37 @@ void UdpChannel::releasePacket(ENetPacket* packet)
     packet->data = nullptr;
     packet->dataLength = 0;
     pool_.emplace_back(reused);
+}
+
+void UdpChannel::handOver()
+{
+    while (!unsent_.empty() && peer_ && enet_list_empty(&peer_->outgoingCommands))
+    {
+        UnsentPacket next = std::move(unsent_.front());
+        unsent_.pop_front();
+        if (!giveToEnet(next.channel_id, std::move(next.packet)))
+            return;
+    }
+}
+
+bool UdpChannel::giveToEnet(unsigned char channel_id, PacketPtr packet)
+{
+    ENetPacket* raw = packet.release();
+    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    {
+        LOG(ERROR) << log_ << "enet_peer_send failed";
+        enet_packet_destroy(raw);
+        onErrorOccurred(FROM_HERE);
+        return false;
+    }
+    enet_host_flush(host_.get());
+    return true;
+}
+
+bool UdpChannel::waitsOnChannel(unsigned char channel_id) const
+{
+    return std::any_of(unsent_.begin(), unsent_.end(),
+                       [channel_id](const UnsentPacket& unsent) { return unsent.channel_id == channel_id; });
 }
 
 void UdpChannel::sendPunchHole(const ENetAddress& address)

@@ -121,6 +121,11 @@ private:
     using HostPtr = std::unique_ptr<ENetHost, ENetHostDeleter>;
     using PeerPtr = std::unique_ptr<ENetPeer, ENetPeerDeleter>;
     using PacketPtr = std::unique_ptr<ENetPacket, ENetPacketDeleter>;
+    struct UnsentPacket
+    {
+        unsigned char channel_id;
+        PacketPtr packet;
+    };
 
     static void onPacketFreed(ENetPacket* packet);
     // ENet's intercept callback: 1 drops the datagram just received, 0 lets ENet read it.
@@ -145,6 +150,10 @@ private:
     void close();
     PacketPtr acquirePacket(int64_t size, unsigned flags);
     void releasePacket(ENetPacket* packet);
+    // Hands the unsent packets to ENet while it has sent everything it was given.
+    void handOver();
+    bool giveToEnet(unsigned char channel_id, PacketPtr packet);
+    bool waitsOnChannel(unsigned char channel_id) const;
     void sendPunchHole(const ENetAddress& address);
 
     QSocketNotifier* read_notifier_;
@@ -157,6 +166,9 @@ private:
     AntiReplayWindow replay_window_;
     int64_t pending_bytes_ = 0;
     std::deque<PacketPtr> pool_;
+    // Sealed packets that ENet has not been given: at every service ENet walks each packet it holds,
+    // the ones its window keeps back too, so it gets the next packet once it has sent the last.
+    std::deque<UnsentPacket> unsent_;
     QByteArray receive_buffer_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.

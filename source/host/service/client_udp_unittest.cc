@@ -374,13 +374,19 @@ TEST(ClientUdpServiceTest, OnlyTheConsoleHearsTheUdpPortAndAnIpv6ConsoleKeepsTcp
         Console console;
         ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER, "::1"))
             << service.log().toStdString();
+        // The UDP attempts would start a few seconds into the session.
+        QList<proto::peer::HostToClient> control;
         ASSERT_TRUE(serveUntil(
             [&] {
-                return service.logCount("No UDP for a console on IPv6 without an IPv4 address: \"::1\"") == 1;
+                control.append(takeControl(console));
+                return !control.isEmpty() ||
+                       service.logCount("No UDP for a console on IPv6 without an IPv4 address: \"::1\"") == 1;
             },
             60s))
             << service.log().toStdString();
-        EXPECT_TRUE(takeControl(console).isEmpty());
+        EXPECT_TRUE(control.isEmpty())
+            << control.size()
+            << " control messages, the first a UDP request: " << control.front().has_direct_udp_request();
         // The IPv4 console's channel may still be going away; nothing new was opened.
         EXPECT_TRUE(ports_before.contains(udpPortsOf(service.processId())))
             << udpPortsOf(service.processId()).size() << " UDP sockets against " << ports_before.size();
