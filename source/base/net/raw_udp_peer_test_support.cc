@@ -52,6 +52,19 @@ bool RawUdpPeer::allAcknowledged() const
            enet_list_empty(&peer_->sentReliableCommands);
 }
 
+bool RawUdpPeer::resent() const
+{
+    if (!peer_)
+        return false;
+    for (ENetListIterator it = enet_list_begin(&peer_->sentReliableCommands);
+         it != enet_list_end(&peer_->sentReliableCommands); it = enet_list_next(it))
+    {
+        if (reinterpret_cast<const ENetOutgoingCommand*>(it)->sendAttempts > 1)
+            return true;
+    }
+    return false;
+}
+
 bool RawUdpPeer::heardAnything() const
 {
     if (!host_)

@@ -32,6 +32,8 @@ public:
     bool connected() const { return connected_; }
     // The host acknowledged everything sent so far.
     bool allAcknowledged() const;
+    // ENet has sent a packet again that the host left unacknowledged.
+    bool resent() const;
     // Any datagram came back to this end, read by ENet or still waiting in the socket.
     bool heardAnything() const;
 

@@ -389,12 +389,14 @@ TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
         constexpr qsizetype kSize = 131072;
         for (uint64_t counter = 100; counter < 100 + kFlood; ++counter)
             console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, pattern(kSize, int(counter))));
-        // Held until the bound is reached, however long the peer takes to send that much.
+        // Held until the host has the bound and has made the peer send something again, however
+        // long the peer takes to send that much; a host without a bound would take the whole flood.
         int64_t most = 0;
         ASSERT_TRUE(serveUntil(console, [&] {
             most = std::max(most, host.heldBytes());
-            return most >= UdpChannel::kMaxHeldBytes;
+            return console.allAcknowledged() || (most >= UdpChannel::kMaxHeldBytes && console.resent());
         }));
+        EXPECT_FALSE(console.allAcknowledged()) << "the host took all " << most << " bytes";
         EXPECT_LE(most, kMostHeld);
         EXPECT_TRUE(record.messages.isEmpty());
 
