@@ -25,6 +25,10 @@
 #include "base/logging/logging.h"
 #include "base/version_constants.h"
 
+#ifndef TELVO_SOURCE_DATE
+#define TELVO_SOURCE_DATE "unknown"
+#define TELVO_SOURCE_TIME "unknown"
+#endif
 #ifndef TELVO_GIT_BRANCH
 #define TELVO_GIT_BRANCH "unknown"
 #endif
@@ -169,7 +173,8 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
                   tr("Git commit: %1")
                       .arg(QString("<a href='%1/commit/%2'>%2</a>").arg(kGitHubLink, TELVO_GIT_COMMIT)) }) +
         section(tr("Compilation"),
-                { tr("Compilation date: %1").arg(__DATE__), tr("Compilation time: %1").arg(__TIME__) }) +
+                { tr("Compilation date: %1").arg(TELVO_SOURCE_DATE),
+                  tr("Compilation time: %1").arg(TELVO_SOURCE_TIME) }) +
         "<p><b>" + tr("Version Information") + "</b><br>" +
         [&versions]() {
             QStringList items;
