@@ -202,7 +202,7 @@ TEST_F(IpcChannelTest, FramesArriveWholeHoweverTheStreamIsCut)
     EXPECT_TRUE(writer.get());
     const qsizetype count = std::size(sizes);
     ASSERT_TRUE(waitOnIpc(
-        [&]() { return client->recorder.messages.size() == count || client->recorder.disconnected; }));
+        [&]() { return client->recorder.messages.size() == count || client->recorder.disconnected.load(); }));
     const QList<ChannelRecorder::Message> messages = onIpc([&]() { return client->recorder.messages; });
     ASSERT_EQ(messages.size(), count);
     for (size_t i = 0; i < std::size(sizes); ++i)
@@ -224,7 +224,7 @@ TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
         client_->channel.send(3, "after", false, false);
     });
     ASSERT_TRUE(waitOnIpc(
-        [&]() { return acceptedRecorder().messages.size() == 2 || acceptedRecorder().disconnected; }));
+        [&]() { return acceptedRecorder().messages.size() == 2 || acceptedRecorder().disconnected.load(); }));
 
     const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
     ASSERT_EQ(messages.size(), 2);
@@ -232,7 +232,7 @@ TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
     EXPECT_TRUE(messages[0].data.isEmpty());
     EXPECT_TRUE(messages[0].reliable);
     EXPECT_EQ(messages[1].data, QByteArray("after"));
-    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
 }
 
 TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
@@ -349,7 +349,7 @@ TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)
     ASSERT_TRUE(server);
 
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1 || client->recorder.errors != 0; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors.load(); }), 0);
 
     onIpc([&]() { client->channel.send(1, "hello", false, false); });
     EXPECT_TRUE(waitOnIpc(
@@ -369,7 +369,7 @@ TEST_F(IpcChannelTest, MessagesSentBeforeTheConnectionAreWrittenOnceConnected)
 
     ASSERT_TRUE(waitOnIpc(
         [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 2; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors.load(); }), 0);
 }
 
 TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
@@ -378,7 +378,7 @@ TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
     RecordingClient* client = connectClient("absent");
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1; }));
 
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected + client->recorder.disconnected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected + client->recorder.disconnected.load(); }), 0);
     EXPECT_EQ(capture.text().count("Unable to connect:"), 31);
     EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }
@@ -405,7 +405,7 @@ TEST_F(IpcChannelTest, RefusesAServerOfAnotherUser)
     RecordingClient* client = connectClient("impostor");
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
     IpcChannel::setNamePrefixForTesting(directory_.namePrefix());
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected.load(); }), 0);
     EXPECT_TRUE(capture.contains("Server of user 65534")) << capture.text().toStdString();
 
     const ChildResult result = child.get();
@@ -450,7 +450,7 @@ TEST_F(IpcChannelTest, AServerThatTakesNoConnectionHoldsNoThread)
     }
 
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected.load(); }), 0);
     EXPECT_TRUE(capture.contains("Resource temporarily unavailable")) << capture.text().toStdString();
     EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }

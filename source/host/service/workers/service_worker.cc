@@ -83,9 +83,13 @@ void ServiceWorker::onPrepare()
     Database& database = Database::instance();
     if (!database.isValid())
     {
-        LOG(ERROR) << "Database is not available, stopping service";
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        // Without its users the service lets nobody in: it ends with a failure, as for a port in use.
+        const QString line =
+            QString("the database %1 cannot be opened; the service ends").arg(Database::filePath());
+        LOG(ERROR) << line;
+        fprintf(stderr, "telvo_host: %s\n", line.toLocal8Bit().constData());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return;
     }
 
@@ -336,8 +340,8 @@ bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
     else
     {
         base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
-            << "[session refused] address:" << address << "user:" << user_name << "sessions of all users:" << total
-            << "limit:" << max_total;
+            << "[session refused] address:" << address << "user:" << user_name
+            << "sessions of all users:" << total << "limit:" << max_total;
     }
     return false;
 }
@@ -430,8 +434,9 @@ void ServiceWorker::wireClient(Client* client)
                 &UserSession::onClientMessage);
         connect(user_session_, &UserSession::sig_userMessage, desktop_client, &DesktopClient::onUserMessage);
         connect(desktop_client, &DesktopClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
-        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client,
-                [desktop_client](bool hold) { desktop_client->holdConsole(Client::ConsoleHold::TRAY, hold); });
+        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client, [desktop_client](bool hold) {
+            desktop_client->holdConsole(Client::ConsoleHold::TRAY, hold);
+        });
         connect(desktop_manager_, &DesktopManager::sig_dettached, desktop_client, &DesktopClient::dettach);
         return;
     }
