@@ -2,6 +2,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -294,7 +295,9 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
     again.mutable_process_list_request();
     const tm::Process* sleeper = nullptr;
     tm::HostToClient second;
-    for (int attempt = 0; attempt < 100 && !sleeper; ++attempt)
+    // Until exec has run, however long a loaded machine takes to get there.
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!sleeper && !deadline.hasExpired())
     {
         second = answer(again);
         ASSERT_TRUE(findProcess(second.process_list(), static_cast<uint64_t>(getpid())));
