@@ -205,6 +205,7 @@ void TcpChannel::copyPeerData(const Authenticator& authenticator)
     peer_display_name_ = authenticator.peerDisplayName();
     peer_arch_ = authenticator.peerArch();
     session_type_ = authenticator.sessionType();
+    account_name_ = authenticator.accountName();
     copyFailedLogin(authenticator);
 }
 

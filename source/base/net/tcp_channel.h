@@ -96,6 +96,8 @@ public:
     const std::string& peerDisplayName() const { return peer_display_name_; }
     const std::string& peerArch() const { return peer_arch_; }
     const std::string& userName() const { return user_name_; }
+    // The stored account the login found for userName(); empty before a successful login.
+    const std::string& accountName() const { return account_name_; }
     int64_t userId() const { return user_id_; }
     uint32_t sessionType() const { return session_type_; }
 
@@ -244,6 +246,7 @@ private:
     std::string peer_display_name_;
     std::string peer_arch_;
     std::string user_name_;
+    std::string account_name_;
     int64_t user_id_ = 0;
     uint32_t session_type_ = 0;
 
