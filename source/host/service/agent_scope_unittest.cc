@@ -351,6 +351,9 @@ int closeAbortivelyConnectionsTo(uint16_t port)
 enum class Ending
 {
     CONSOLE_CLOSES,
+    // Its FIN waits behind what it still has to send: the host learns of the close only from the
+    // reset its next keep-alive request gets.
+    CONSOLE_CLOSES_GRACEFULLY,
     SERVICE_STOPS,
     // As systemd ends the unit's control group: nothing of the service's runs to end the agent.
     SERVICE_IS_KILLED
@@ -361,6 +364,7 @@ const char* nameOf(Ending ending)
     switch (ending)
     {
         case Ending::CONSOLE_CLOSES: return "console";
+        case Ending::CONSOLE_CLOSES_GRACEFULLY: return "gracefully closed console";
         case Ending::SERVICE_STOPS: return "service's stop";
         case Ending::SERVICE_IS_KILLED: return "killed service";
     }
@@ -370,11 +374,12 @@ const char* nameOf(Ending ending)
 // A shell in raw mode that reads nothing, and a console that types into it until the host holds it:
 // the agent has paused its channel, the service its console. Then the console goes, or the service
 // stops or is killed: the login session (root), the agent, the PAM session, the shell and its job
-// all end within seconds.
+// all end within seconds, or within a keep-alive interval where the console's FIN cannot get through.
 TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
 {
     test::ensureCoreApplication();
-    for (const Ending ending : { Ending::CONSOLE_CLOSES, Ending::SERVICE_STOPS, Ending::SERVICE_IS_KILLED })
+    for (const Ending ending : { Ending::CONSOLE_CLOSES, Ending::CONSOLE_CLOSES_GRACEFULLY,
+                                 Ending::SERVICE_STOPS, Ending::SERVICE_IS_KILLED })
     {
         SCOPED_TRACE(nameOf(ending));
         base::TestThread thread;
@@ -441,12 +446,15 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
                 << "the host never held the console";
             ASSERT_TRUE(runs(agent) && runs(shell) && runs(job));
 
+            const std::chrono::milliseconds timeout = ending == Ending::CONSOLE_CLOSES_GRACEFULLY
+                                                          ? base::TcpChannel::kKeepAliveInterval + kEndTimeout
+                                                          : kEndTimeout;
             switch (ending)
             {
                 case Ending::CONSOLE_CLOSES:
                     ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
-                    console.close();
-                    break;
+                    [[fallthrough]];
+                case Ending::CONSOLE_CLOSES_GRACEFULLY: console.close(); break;
                 case Ending::SERVICE_STOPS:
                     ASSERT_TRUE(host.service().stop()) << host.service().log().toStdString();
                     break;
@@ -459,12 +467,12 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
                  { std::pair("login session", login_session), std::pair("agent", agent),
                    std::pair("shell", shell), std::pair("job", job) })
             {
-                EXPECT_TRUE(test::processEventsUntil([pid = pid] { return !runs(pid); }, kEndTimeout))
+                EXPECT_TRUE(test::processEventsUntil([pid = pid] { return !runs(pid); }, timeout))
                     << "the " << name << " (" << pid << ") outlived the " << nameOf(ending) << "\n"
                     << host.service().log().right(3000).toStdString();
             }
             EXPECT_TRUE(test::processEventsUntil(
-                [&] { return readWhole(programs.filePath("pam")).contains("close_session"); }, kEndTimeout))
+                [&] { return readWhole(programs.filePath("pam")).contains("close_session"); }, timeout))
                 << "the PAM session was not closed";
             // Nothing of the test stays behind, whatever failed.
             for (const pid_t pid : { job, shell, agent, login_session })
