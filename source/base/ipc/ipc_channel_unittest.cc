@@ -283,6 +283,92 @@ TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
     EXPECT_EQ(acceptedIds(), (std::vector<uint32_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
 }
 
+// A paused channel reads nothing, yet it learns that its peer has gone, also with the peer's
+// last messages waiting unread in the socket: its owner need not wait for ever for a peer that will
+// never read an answer. None of what waits is delivered.
+TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
+{
+    enum class Close
+    {
+        AFTER_THE_PAUSE,
+        IN_THE_DELIVERY_BEFORE_THE_PAUSE
+    };
+    const struct
+    {
+        const char* name;
+        int unread_messages;
+        Close close;
+    } kCases[] = {
+        { "nothing unread", 0, Close::AFTER_THE_PAUSE },
+        { "the socket holds what the peer sent", 20, Close::AFTER_THE_PAUSE },
+        { "the peer closes while its first message is delivered", 3,
+          Close::IN_THE_DELIVERY_BEFORE_THE_PAUSE },
+    };
+    for (const auto& test_case : kCases)
+    {
+        SCOPED_TRACE(test_case.name);
+        const QString name = QString("closing-%1").arg(test_case.unread_messages);
+        RawUnixSocket listener;
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        RecordingClient* client = connectClient(name);
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+
+        QByteArray stream;
+        for (int i = 0; i < test_case.unread_messages; ++i)
+        {
+            const IpcFrameHeader header = IpcFrameHeader::make(static_cast<uint32_t>(i), 4096, true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload(i, 4096);
+        }
+        if (test_case.close == Close::AFTER_THE_PAUSE)
+        {
+            onIpc([&]() { client->channel.setPaused(true); });
+            ASSERT_TRUE(peer.write(stream));
+            peer.close();
+        }
+        else
+        {
+            onIpc([&]() {
+                client->recorder.on_message = [&](const QByteArray&) {
+                    peer.close();
+                    client->channel.setPaused(true);
+                };
+            });
+            ASSERT_TRUE(peer.write(stream));
+        }
+
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected != 0; }))
+            << "the paused channel missed its peer's close";
+        std::this_thread::sleep_for(kSettle);
+        EXPECT_EQ(onIpc([&]() { return client->recorder.disconnected; }), 1);
+        EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }),
+                  test_case.close == Close::AFTER_THE_PAUSE ? 0 : 1);
+        EXPECT_FALSE(onIpc([&]() { return client->channel.isConnected(); }));
+    }
+}
+
+// Pausing and resuming again and again costs nothing of what arrives, and a channel that was
+// paused once still reads its peer's end when it comes.
+TEST_F(IpcChannelTest, PausingOftenLosesNothing)
+{
+    connectPair();
+    constexpr int kCount = 500;
+    onIpc([&]() {
+        acceptedRecorder().on_message = [&](const QByteArray&) {
+            accepted().setPaused(true);
+            QMetaObject::invokeMethod(
+                &accepted(), [&]() { accepted().setPaused(false); }, Qt::QueuedConnection);
+        };
+        for (int i = 0; i < kCount; ++i)
+            client_->channel.send(static_cast<uint32_t>(i), payload(i, 1000), true, false);
+    });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == kCount; }));
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected; }), 0);
+    onIpc([&]() { clients_.clear(); });
+    EXPECT_TRUE(waitOnIpc([&]() { return acceptedRecorder().disconnected == 1; }));
+}
+
 TEST_F(IpcChannelTest, ResumingBeforeTheConnectionIsIgnored)
 {
     RecordingServer* server = startServer("early", Mode::SYSTEM_ONLY);
@@ -499,8 +585,8 @@ TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChan
     QByteArray stream;
     for (size_t i = 0; i < std::size(sizes); ++i)
     {
-        const IpcFrameHeader header =
-            IpcFrameHeader::make(static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
+        const IpcFrameHeader header = IpcFrameHeader::make(
+            static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
         stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
         stream += payload(static_cast<int>(i), sizes[i]);
     }

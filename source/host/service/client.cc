@@ -148,6 +148,17 @@ QString Client::userName() const
     return QString::fromStdString(tcp_channel_->userName());
 }
 
+QString Client::accountName() const
+{
+    return accountOf(*tcp_channel_);
+}
+
+// static
+QString Client::accountOf(const base::TcpChannel& channel)
+{
+    return QString::fromStdString(channel.accountName().empty() ? channel.userName() : channel.accountName());
+}
+
 int64_t Client::pendingBytes() const
 {
     int64_t pending = tcp_channel_->pendingBytes();

@@ -447,6 +447,13 @@ TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
               },
               user_name_, QByteArray(),
               [&] { return run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8()); } },
+            // pam_unix's "nullok" would open it whatever is typed.
+            { "a password-less account with a non-empty password",
+              [&] {
+                  return run("passwd", { "-d", user_name_ });
+              },
+              user_name_, "anything",
+              [&] { return run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8()); } },
             { "the site's authentication refuses",
               [&] { return write("/etc/pam.d/common-auth", "auth requisite pam_deny.so\n"); }, user_name_,
               kPassword, [&] { return write("/etc/pam.d/common-auth", site_auth); } },
@@ -462,11 +469,17 @@ TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
             ASSERT_TRUE(test_case.restore());
         }
 
-        console.send(credentials(user_name_, kPassword));
-        console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
-        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
-        ASSERT_TRUE(console.waitOutput("ok-25")) << console.output().toStdString();
-        console.send(input("exit\n"));
+        // The cases have used up the session's attempts; a new one logs in.
+        ConsoleLogins::Login second = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(second.channel);
+        auto second_client = std::make_unique<TerminalClient>(second.channel, nullptr);
+        second_client->start(QString(), 0);
+        TerminalConsole second_console(second.console.get());
+        second_console.send(credentials(user_name_, kPassword));
+        second_console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
+        ASSERT_EQ(second_console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        ASSERT_TRUE(second_console.waitOutput("ok-25")) << second_console.output().toStdString();
+        second_console.send(input("exit\n"));
     });
 }
 

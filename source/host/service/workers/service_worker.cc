@@ -316,13 +316,16 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
 
 bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
 {
+    // Logins match names without regard to case: the stored account is what counts, not the
+    // spelling ("BARTEST", "Bartest") a console typed.
     const QString user_name = QString::fromStdString(channel.userName());
+    const QString account = Client::accountOf(channel);
     const qsizetype total = clients_.size() + pending_.size();
     const qsizetype of_user =
         std::count_if(clients_.cbegin(), clients_.cend(),
-                      [&](const Client* client) { return client->userName() == user_name; }) +
+                      [&](const Client* client) { return client->accountName() == account; }) +
         std::count_if(pending_.cbegin(), pending_.cend(), [&](const PendingConfirmation& pending) {
-            return pending.tcp_channel->userName() == channel.userName();
+            return Client::accountOf(*pending.tcp_channel) == account;
         });
 
     const int max_per_user = settings_.maxSessionsPerUser();
@@ -334,13 +337,13 @@ bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
     if (of_user >= max_per_user)
     {
         base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
-            << "[session refused] address:" << address << "user:" << user_name
+            << "[session refused] address:" << address << "user:" << user_name << "account:" << account
             << "sessions of the user:" << of_user << "limit:" << max_per_user;
     }
     else
     {
         base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
-            << "[session refused] address:" << address << "user:" << user_name
+            << "[session refused] address:" << address << "user:" << user_name << "account:" << account
             << "sessions of all users:" << total << "limit:" << max_total;
     }
     return false;

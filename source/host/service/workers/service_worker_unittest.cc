@@ -239,6 +239,10 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
         bob.sessions = proto::peer::SESSION_TYPE_ALL;
         bob.flags = base::User::ENABLED;
         ASSERT_TRUE(database.addUser(bob));
+        base::User bartest = base::User::create("bartest", base::SecureString(kPassword));
+        bartest.sessions = proto::peer::SESSION_TYPE_ALL;
+        bartest.flags = base::User::ENABLED;
+        ASSERT_TRUE(database.addUser(bartest));
         SystemSettings settings;
         settings.setMaxSessionsPerUser(2);
         settings.setMaxSessions(3);
@@ -256,12 +260,16 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     };
     auto started = [&](int count) { return service.waitForLogCount("Accept: ", count); };
 
-    auto alice_first = open("alice", "chat");
+    // Logins match names without regard to case; every spelling is the one account.
+    auto bartest_first = open("bartest", "chat");
     ASSERT_TRUE(started(1)) << service.log().toStdString();
-    auto alice_second = open("alice", "chat");
+    auto bartest_second = open("BARTEST", "chat");
     ASSERT_TRUE(started(2)) << service.log().toStdString();
-    auto alice_third = open("alice", "chat");
-    ASSERT_TRUE(alice_third->waitForLine("closed")) << alice_third->output().toStdString();
+    for (const QString spelling : { "Bartest", "bartesT" })
+    {
+        auto refused = open(spelling, "chat");
+        ASSERT_TRUE(refused->waitForLine("closed")) << refused->output().toStdString();
+    }
 
     // Another user still gets in, up to the limit of all sessions together.
     auto bob_first = open("bob", "chat");
@@ -270,23 +278,25 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     ASSERT_TRUE(bob_second->waitForLine("closed")) << bob_second->output().toStdString();
 
     // A session that ends gives its place back.
-    alice_first->write("close");
-    ASSERT_TRUE(alice_first->waitForEnd());
+    bartest_first->write("close");
+    ASSERT_TRUE(bartest_first->waitForEnd());
     ASSERT_TRUE(service.waitForLog("[Client#1] TCP error: REMOTE_HOST_CLOSED"))
         << service.log().toStdString();
-    auto alice_again = open("alice", "chat");
+    auto bartest_again = open("bartesT", "chat");
     ASSERT_TRUE(started(4)) << service.log().toStdString();
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 
     const QStringList log = securityLog();
-    EXPECT_EQ(linesWith(log,
-                        " ERROR [session refused] address: \"127.0.0.1\" user: \"alice\" sessions of the "
-                        "user: 2 limit: 2 ")
-                  .size(),
-              1)
-        << log.join('\n').toStdString();
-    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"bob\" sessions of all "
-                             "users: 3 limit: 3 ")
+    for (const QString spelling : { "Bartest", "bartesT" })
+    {
+        EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"" + spelling +
+                                     "\" account: \"bartest\" sessions of the user: 2 limit: 2 ")
+                      .size(),
+                  1)
+            << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"bob\" account: \"bob\" "
+                             "sessions of all users: 3 limit: 3 ")
                   .size(),
               1)
         << log.join('\n').toStdString();
