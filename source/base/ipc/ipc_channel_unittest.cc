@@ -341,7 +341,7 @@ TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
         ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected != 0; }))
             << "the paused channel missed its peer's close";
         std::this_thread::sleep_for(kSettle);
-        EXPECT_EQ(onIpc([&]() { return client->recorder.disconnected; }), 1);
+        EXPECT_EQ(onIpc([&]() { return client->recorder.disconnected.load(); }), 1);
         EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }),
                   test_case.close == Close::AFTER_THE_PAUSE ? 0 : 1);
         EXPECT_FALSE(onIpc([&]() { return client->channel.isConnected(); }));
@@ -364,7 +364,7 @@ TEST_F(IpcChannelTest, PausingOftenLosesNothing)
             client_->channel.send(static_cast<uint32_t>(i), payload(i, 1000), true, false);
     });
     ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == kCount; }));
-    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
     onIpc([&]() { clients_.clear(); });
     EXPECT_TRUE(waitOnIpc([&]() { return acceptedRecorder().disconnected == 1; }));
 }
