@@ -22,7 +22,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +29,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -39,6 +37,7 @@
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
+#include "bench/serve_until.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
@@ -108,22 +107,6 @@ double treeCpuSeconds(qint64 root, const QByteArray& name)
     return total;
 }
 
-// Serves the loop until |condition| holds, without the pauses of the tests' wait: the console
-// reads as soon as something comes.
-bool serveUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    QTimer wake;
-    wake.start(100);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 // The console of one terminal session: the shell's output decoded as it comes, and its messages
 // counted.
 class TerminalSession
@@ -151,7 +134,7 @@ public:
     // Serves the loop until |text| has been printed since the last wait ended.
     bool waitFor(const QByteArray& text)
     {
-        const bool found = serveUntil(
+        const bool found = bench::serveUntil(
             [&] {
                 read();
                 return tail_.contains(text);
@@ -406,7 +389,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, password \"%s\", file %s\n",
                 host.port(), host.service().processId(), qPrintable(host.userName()), kAccountPassword,
                 qPrintable(g_file));
-        serveUntil([] { return false; }, std::chrono::seconds(serve));
+        bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
     }
 
     benchmark::RunSpecifiedBenchmarks();
