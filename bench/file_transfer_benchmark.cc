@@ -5,7 +5,9 @@
 //   - scp to a private sshd on localhost (its own host key and key, a free port, all in a temporary
 //     directory), in both directions.
 // Ratios to report: BM_FileTransferDownload / BM_TcpSocketCopy and / BM_ScpDownload, and likewise
-// for uploads. Needs root: the service runs in the tests' sandboxes with a test account.
+// for uploads. Needs root: the service runs in the tests' sandboxes with a test account. Each
+// benchmark sets up what it needs (the service, the files, sshd) when it first runs, so listing the
+// benchmarks or running some of them sets up nothing else.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
+#include "testing/service_sandbox.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ struct Setup
     // On the console's side.
     QString console_source;
     QString console_target;
+    // scp's, beside the console's files.
+    QString scp_target;
     QString ssh_directory;
     const bench::PrivateSshd* sshd = nullptr;
 };
@@ -195,6 +200,128 @@ bool runScp(const QString& from, const QString& to)
     return scp.waitForFinished(600000) && scp.exitStatus() == QProcess::NormalExit && scp.exitCode() == 0;
 }
 
+// What the benchmarks run against, made when a benchmark first needs it and kept for the others.
+class Environment
+{
+public:
+    // The console's source file and a directory for what arrives.
+    bool haveConsoleFiles(std::string* error)
+    {
+        if (console_dir_)
+            return console_dir_->isValid();
+        console_dir_ = std::make_unique<QTemporaryDir>();
+        g_setup.console_source = console_dir_->filePath("source.bin");
+        g_setup.console_target = console_dir_->filePath("received.bin");
+        g_setup.scp_target = console_dir_->filePath("scp_uploaded.bin");
+        if (!console_dir_->isValid() || !bench::writeRandomFile(g_setup.console_source, kFileSize))
+        {
+            *error = "cannot write the console's file";
+            console_dir_->remove();
+            return false;
+        }
+        return true;
+    }
+
+    // The service with a logged-on user, a file-transfer session with its agent and the host's copy
+    // of the source file in the user's home.
+    bool haveService(std::string* error)
+    {
+        if (host_)
+        {
+            *error = "the service did not start";
+            return files_ != nullptr;
+        }
+        if (!haveConsoleFiles(error))
+            return false;
+        host_ = std::make_unique<host::ServiceWithUser>();
+        if (!host_->ready() || !host_->startService() || !host_->logOn())
+        {
+            *error = host_->error();
+            return false;
+        }
+        console_ = std::make_unique<testing_support::ScriptedConsole>();
+        if (!host_->logIn(console_.get(), proto::peer::SESSION_TYPE_FILE_TRANSFER) ||
+            !host_->service().waitForLog("File client is started (has user: true"))
+        {
+            *error = "no file-transfer session with an agent";
+            return false;
+        }
+        g_setup.host_source = host_->home() + "/source.bin";
+        g_setup.host_target = host_->home() + "/uploaded.bin";
+        const QByteArray host_source = QFile::encodeName(g_setup.host_source);
+        if (!QFile::copy(g_setup.console_source, g_setup.host_source) ||
+            chown(host_source.constData(), host_->uid(), host_->uid()) != 0)
+        {
+            *error = "cannot copy the file to the user's home";
+            return false;
+        }
+        files_ = std::make_unique<host::FileTransferConsole>(console_.get());
+        g_setup.files = files_.get();
+        return true;
+    }
+
+    bool haveSshd(std::string* error)
+    {
+        if (ssh_dir_)
+        {
+            *error = "the private sshd did not start";
+            return g_setup.sshd != nullptr;
+        }
+        if (!haveConsoleFiles(error))
+            return false;
+        // Its privilege-separation directory goes in a sandbox's /run: the service's, or one of its own.
+        if (!host_)
+        {
+            sshd_sandbox_ = std::make_unique<testing_support::ServiceSandbox>();
+            if (!sshd_sandbox_->ready())
+            {
+                *error = sshd_sandbox_->error();
+                return false;
+            }
+        }
+        ssh_dir_ = std::make_unique<QTemporaryDir>();
+        g_setup.ssh_directory = ssh_dir_->path();
+        if (!ssh_dir_->isValid() || !sshd_.start(g_setup.ssh_directory))
+        {
+            *error = "the private sshd did not start";
+            return false;
+        }
+        g_setup.sshd = &sshd_;
+        return true;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> console_dir_;
+    std::unique_ptr<host::ServiceWithUser> host_;
+    std::unique_ptr<testing_support::ScriptedConsole> console_;
+    std::unique_ptr<host::FileTransferConsole> files_;
+    std::unique_ptr<testing_support::ServiceSandbox> sshd_sandbox_;
+    // Stopped before its directory goes.
+    std::unique_ptr<QTemporaryDir> ssh_dir_;
+    bench::PrivateSshd sshd_;
+};
+
+Environment* g_environment = nullptr;
+
+enum class Need
+{
+    CONSOLE_FILES,
+    SERVICE,
+    SSHD
+};
+
+// Sets up what |need| names unless it is there; false (and the benchmark skipped) when that failed.
+bool needs(benchmark::State& state, Need need)
+{
+    std::string error;
+    const bool ready = need == Need::SERVICE ? g_environment->haveService(&error)
+                       : need == Need::SSHD  ? g_environment->haveSshd(&error)
+                                             : g_environment->haveConsoleFiles(&error);
+    if (!ready)
+        state.SkipWithError(("file_transfer_benchmark: " + error).c_str());
+    return ready;
+}
+
 template <typename Transfer> void measure(benchmark::State& state, const QString& result, Transfer transfer)
 {
     for (auto _ : state)
@@ -213,30 +340,42 @@ template <typename Transfer> void measure(benchmark::State& state, const QString
 
 void BM_FileTransferDownload(benchmark::State& state)
 {
+    if (!needs(state, Need::SERVICE))
+        return;
     measure(state, g_setup.console_target, downloadThroughService);
 }
 
 void BM_FileTransferUpload(benchmark::State& state)
 {
+    if (!needs(state, Need::SERVICE))
+        return;
     measure(state, g_setup.host_target, uploadThroughService);
 }
 
 void BM_TcpSocketCopy(benchmark::State& state)
 {
+    if (!needs(state, Need::CONSOLE_FILES))
+        return;
     measure(state, g_setup.console_target,
-            [] { return copyThroughTcpSocket(g_setup.host_source, g_setup.console_target); });
+            [] { return copyThroughTcpSocket(g_setup.console_source, g_setup.console_target); });
 }
 
+// The service's transfers read and write in the user's home; scp reads and writes the same file
+// sizes on the same file system, beside the console's files.
 void BM_ScpDownload(benchmark::State& state)
 {
+    if (!needs(state, Need::SSHD))
+        return;
     measure(state, g_setup.console_target,
-            [] { return runScp("root@127.0.0.1:" + g_setup.host_source, g_setup.console_target); });
+            [] { return runScp("root@127.0.0.1:" + g_setup.console_source, g_setup.console_target); });
 }
 
 void BM_ScpUpload(benchmark::State& state)
 {
-    measure(state, g_setup.host_target,
-            [] { return runScp(g_setup.console_source, "root@127.0.0.1:" + g_setup.host_target); });
+    if (!needs(state, Need::SSHD))
+        return;
+    measure(state, g_setup.scp_target,
+            [] { return runScp(g_setup.console_source, "root@127.0.0.1:" + g_setup.scp_target); });
 }
 
 BENCHMARK(BM_FileTransferDownload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -252,49 +391,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argc, argv);
-
-    host::ServiceWithUser host;
-    if (!host.ready() || !host.startService() || !host.logOn())
     {
-        fprintf(stderr, "file_transfer_benchmark: %s\n", host.error().c_str());
-        return 1;
+        Environment environment;
+        g_environment = &environment;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_environment = nullptr;
     }
-    testing_support::ScriptedConsole console;
-    if (!host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER) ||
-        !host.service().waitForLog("File client is started (has user: true"))
-    {
-        fprintf(stderr, "file_transfer_benchmark: no file-transfer session with an agent\n");
-        return 1;
-    }
-    host::FileTransferConsole files(&console);
-
-    QTemporaryDir console_dir;
-    QTemporaryDir ssh_dir;
-    g_setup.files = &files;
-    g_setup.host_source = host.home() + "/source.bin";
-    g_setup.host_target = host.home() + "/uploaded.bin";
-    g_setup.console_source = console_dir.filePath("source.bin");
-    g_setup.console_target = console_dir.filePath("received.bin");
-    g_setup.ssh_directory = ssh_dir.path();
-    const QByteArray host_source = QFile::encodeName(g_setup.host_source);
-    if (!console_dir.isValid() || !ssh_dir.isValid() ||
-        !bench::writeRandomFile(g_setup.host_source, kFileSize) ||
-        chown(host_source.constData(), host.uid(), host.uid()) != 0 ||
-        !QFile::copy(g_setup.host_source, g_setup.console_source))
-    {
-        fprintf(stderr, "file_transfer_benchmark: cannot write the %lld-byte files\n", kFileSize);
-        return 1;
-    }
-
-    bench::PrivateSshd sshd;
-    if (!sshd.start(g_setup.ssh_directory))
-    {
-        fprintf(stderr, "file_transfer_benchmark: the private sshd did not start\n");
-        return 1;
-    }
-    g_setup.sshd = &sshd;
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,9 @@
-// Logins against the TCP server while 8 addresses (127.0.0.2 to 127.0.0.9) each keep 3 sockets that
+// Logins against the TCP server while 8 addresses (127.0.0.2 to 127.0.0.9) each keep 4 sockets that
 // send their ClientHello and then never answer, and reconnect 50 ms after the server drops them. The
 // server has the service's limits (10 pending connections, 30 connections per minute from one
 // address) and its 1 s tick. The legitimate consoles come one after another from addresses of their
-// own (127.0.1.x), as independent consoles would.
+// own (127.0.1.x), as independent consoles would: one address is held to 30 connections a minute,
+// so 50 logins from one address in a row lose the same share with and without the flood.
 //
 // The baseline is the same logins without the stalling sockets. "success_ratio" is the share of
 // logins that succeeded under the flood divided by that share in the baseline; the goal is at least
@@ -36,8 +37,8 @@ using namespace std::chrono_literals;
 const base::SecureString kPassword(QString("correct horse 1"));
 const char kUserName[] = "alice";
 constexpr int kStallingAddresses = 8;
-constexpr int kSocketsPerAddress = 3;
-constexpr int kLogins = 40;
+constexpr int kSocketsPerAddress = 4;
+constexpr int kLogins = 50;
 constexpr auto kLoginInterval = 250ms;
 constexpr auto kReconnectDelay = 50ms;
 

@@ -2,12 +2,15 @@
 //
 // Between two processes (the goal): a client channel in this process sends to a server channel in a
 // child process, beside a plain loopback TCP stream between this process and another child
-// (BM_PlainTcpTwoProcesses, the named baseline) that writes the same frame sizes, one blocking call
-// per frame, to a reader that takes as large pieces as the socket gives. Each side acknowledges
-// every batch, so both measure what arrives, and the writer keeps one batch in flight beyond the
-// last acknowledged, so neither stream drains between iterations (a drained stream would measure
-// the time to seal the first message and open the last as well). The ratio to report is
-// BM_NgChannelTwoProcesses / BM_PlainTcpTwoProcesses per size.
+// (BM_PlainTcpTwoProcesses, the named baseline) that carries frames of the same sizes as a careful
+// hand-written sender would: the frames of a batch laid out back to back and written in pieces of
+// up to 1 MiB, to a reader that takes as large pieces as the socket gives. Each peer acknowledges
+// every batch with one message, so both measure what arrives, and the writer keeps one batch in
+// flight beyond the last acknowledged, so neither stream drains between iterations (a drained
+// stream would measure the time to seal the first message and open the last as well). Both report
+// cpu_ns_per_byte: the processor time of both processes (every thread) per byte carried. The
+// ratios to report are BM_NgChannelTwoProcesses / BM_PlainTcpTwoProcesses per size, in throughput
+// and in processor time.
 //
 // On one thread: a pair of NG channels, beside the same plain stream with and without the same
 // AES-256-GCM sealing and opening per message on that thread, and the cipher alone, which is the
@@ -25,14 +28,17 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "base/crypto/random.h"
@@ -50,16 +56,50 @@ namespace {
 constexpr int kBatch = 16;
 
 // Messages per iteration between two processes: at least kBatch and 1 MiB, so that small messages
-// measure the stream rather than the round trip of the acknowledgement. The peers acknowledge
-// every kBatch messages.
+// measure the stream rather than the round trip of the acknowledgement.
 int64_t twoProcessBatch(int64_t size)
 {
     return std::max<int64_t>(kBatch, 1024 * 1024 / size) / kBatch * kBatch;
 }
 
-// The ports of the two child peers, listening on 127.0.0.1.
+// The ports of the two child peers, listening on 127.0.0.1, and their processes.
 uint16_t g_plain_peer_port = 0;
 uint16_t g_ng_peer_port = 0;
+pid_t g_plain_peer = 0;
+pid_t g_ng_peer = 0;
+
+// The processor time this process (every thread) and |peer| have used so far, in seconds.
+double cpuSeconds(pid_t peer)
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+
+    // Fields 14 and 15 of the peer's stat, after its name in parentheses, are its user and system
+    // time in clock ticks.
+    std::ifstream stat("/proc/" + std::to_string(peer) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 14 && fields >> field; ++i)
+    {
+    }
+    long user_ticks = 0;
+    long system_ticks = 0;
+    fields >> user_ticks >> system_ticks;
+    return seconds +
+           static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Processor time of both ends per byte carried, from |cpu_before| on.
+void reportCpuPerByte(benchmark::State& state, pid_t peer, double cpu_before, int64_t bytes)
+{
+    if (bytes > 0)
+        state.counters["cpu_ns_per_byte"] =
+            (cpuSeconds(peer) - cpu_before) * 1e9 / static_cast<double>(bytes);
+}
 
 void serveEventsUntil(const std::function<bool()>& done)
 {
@@ -397,7 +437,8 @@ void setNoDelay(int fd)
     }
 }
 
-// The NG peer: a server channel for each connection that answers every kBatch-th message.
+// The NG peer: a server channel for each connection; the first message says how many messages make
+// a batch, and the peer answers one message whenever a batch is complete.
 [[noreturn]] void runNgPeer(int listener, int argc, char** argv)
 {
     const int null_fd = open("/dev/null", O_WRONLY);
@@ -414,12 +455,19 @@ void setNoDelay(int fd)
             auto* channel = new base::TcpChannelNG(
                 base::TcpChannel::Type::DIRECT, std::move(socket),
                 new base::ScriptedAuthenticator(base::ScriptedAuthenticator::Role::SERVER), nullptr);
-            auto received = std::make_shared<int>(0);
+            auto received = std::make_shared<int64_t>(0);
+            auto batch = std::make_shared<int64_t>(0);
             QObject::connect(channel, &base::TcpChannel::sig_authenticated, channel,
                              [channel] { channel->setPaused(false); });
             QObject::connect(channel, &base::TcpChannel::sig_messageReceived, channel,
-                             [channel, received](quint8, const QByteArray&) {
-                                 if (++*received % kBatch == 0)
+                             [channel, received, batch](quint8, const QByteArray& message) {
+                                 if (*batch == 0)
+                                 {
+                                     if (message.size() == sizeof(int64_t))
+                                         std::memcpy(batch.get(), message.constData(), sizeof(int64_t));
+                                     return;
+                                 }
+                                 if (++*received % *batch == 0)
                                      channel->send(1, QByteArray(1, 'a'));
                              });
             QObject::connect(channel, &base::TcpChannel::sig_errorOccurred, channel, &QObject::deleteLater);
@@ -453,14 +501,22 @@ void BM_PlainTcpTwoProcesses(benchmark::State& state)
     }
     setNoDelay(fd);
 
+    // The batch's frames one after the other, as a sender that queues its frames in one buffer.
+    std::vector<char> frames;
+    frames.reserve(frame.size() * static_cast<size_t>(batch));
+    for (int64_t i = 0; i < batch; ++i)
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    constexpr size_t kPiece = 1024 * 1024;
+
     // One batch stays in flight while the next is written, as in a stream that never drains.
     int64_t unacknowledged = 0;
     char ack = 0;
+    const double cpu_before = cpuSeconds(g_plain_peer);
     for (auto _ : state)
     {
         bool sent = true;
-        for (int64_t i = 0; i < batch && sent; ++i)
-            sent = bench::writeAll(fd, frame.data(), frame.size());
+        for (size_t offset = 0; offset < frames.size() && sent; offset += kPiece)
+            sent = bench::writeAll(fd, frames.data() + offset, std::min(kPiece, frames.size() - offset));
         ++unacknowledged;
         if (!sent || (unacknowledged > 1 && !readFully(fd, &ack, 1)))
         {
@@ -471,6 +527,8 @@ void BM_PlainTcpTwoProcesses(benchmark::State& state)
     }
     if (unacknowledged > 0)
         readFully(fd, &ack, 1);
+    reportCpuPerByte(state, g_plain_peer, cpu_before,
+                     static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
     close(fd);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
 }
@@ -499,22 +557,25 @@ void BM_NgChannelTwoProcesses(benchmark::State& state)
     }
 
     const int64_t batch = twoProcessBatch(state.range(0));
-    const int acks_per_batch = static_cast<int>(batch / kBatch);
+    channel.send(1, QByteArray(reinterpret_cast<const char*>(&batch), sizeof(batch)));
     // One batch stays in flight while the next is queued, as in a stream that never drains.
     int batches = 0;
+    const double cpu_before = cpuSeconds(g_ng_peer);
     for (auto _ : state)
     {
         for (int64_t i = 0; i < batch; ++i)
             channel.send(1, message);
         ++batches;
-        serveEventsUntil([&] { return acks >= (batches - 1) * acks_per_batch || failed; });
+        serveEventsUntil([&] { return acks >= batches - 1 || failed; });
         if (failed)
         {
             state.SkipWithError("the channel failed");
             return;
         }
     }
-    serveEventsUntil([&] { return acks >= batches * acks_per_batch || failed; });
+    serveEventsUntil([&] { return acks >= batches || failed; });
+    reportCpuPerByte(state, g_ng_peer, cpu_before,
+                     static_cast<int64_t>(state.iterations()) * message.size() * batch);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * batch);
 }
 
@@ -556,6 +617,8 @@ int main(int argc, char** argv)
     const pid_t ng_peer = fork();
     if (ng_peer == 0)
         runNgPeer(ng_listener, argc, argv);
+    g_plain_peer = plain_peer;
+    g_ng_peer = ng_peer;
     close(plain_listener);
     close(ng_listener);
 

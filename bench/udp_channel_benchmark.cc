@@ -124,7 +124,11 @@ void BM_PlainUdpSocketLoop(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size) * kBatch);
 }
 
-BENCHMARK(BM_UdpChannelPair)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
-BENCHMARK(BM_PlainUdpSocketLoop)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
+// Each size's channel run sits next to its baseline's, so that both see the same load on a shared
+// machine.
+BENCHMARK(BM_UdpChannelPair)->Arg(16 * 1024)->UseRealTime();
+BENCHMARK(BM_PlainUdpSocketLoop)->Arg(16 * 1024)->UseRealTime();
+BENCHMARK(BM_UdpChannelPair)->Arg(256 * 1024)->UseRealTime();
+BENCHMARK(BM_PlainUdpSocketLoop)->Arg(256 * 1024)->UseRealTime();
 
 } // namespace

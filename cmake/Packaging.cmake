@@ -1,7 +1,7 @@
 # The product's Debian package: `cpack -G DEB` in the build directory. It holds the executable, the
 # service's systemd unit, the PAM service of the terminal logins (installed by source/host), the
 # polkit policy of the tray's privileged copies and the update installation, and the autostart
-# entry that starts the tray hidden in every graphical session.
+# entry that starts the tray hidden in every graphical session (both in every catalogue's language).
 include(GNUInstallDirs)
 
 set(TELVO_PACKAGE_PREFIX "/usr")
@@ -11,10 +11,14 @@ set(telvo_packaging_out "${PROJECT_BINARY_DIR}/packaging")
 
 configure_file("${telvo_packaging_dir}/systemd/telvo-host-service.service.in"
                "${telvo_packaging_out}/telvo-host-service.service" @ONLY)
-configure_file("${telvo_packaging_dir}/polkit/org.telvo.host.policy.in"
-               "${telvo_packaging_out}/org.telvo.host.policy" @ONLY)
-configure_file("${telvo_packaging_dir}/autostart/telvo-host-tray.desktop.in"
-               "${telvo_packaging_out}/telvo-host-tray.desktop" @ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/PackagingTranslations.cmake")
+telvo_translate_xml_lines("${telvo_packaging_dir}/polkit/org.telvo.host.policy.in"
+                          "${telvo_packaging_out}/org.telvo.host.policy.in")
+configure_file("${telvo_packaging_out}/org.telvo.host.policy.in" "${telvo_packaging_out}/org.telvo.host.policy" @ONLY)
+telvo_translate_desktop_entry("${telvo_packaging_dir}/autostart/telvo-host-tray.desktop.in"
+                              "${telvo_packaging_out}/telvo-host-tray.desktop.in")
+configure_file("${telvo_packaging_out}/telvo-host-tray.desktop.in" "${telvo_packaging_out}/telvo-host-tray.desktop"
+               @ONLY)
 
 configure_file("${telvo_packaging_dir}/debian/changelog.in" "${telvo_packaging_out}/changelog.Debian" @ONLY)
 
@@ -59,15 +63,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers <host@telvo.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# pkexec starts the privileged copies; without it the tray can still do everything else. The icon
-# theme gives the windows their stock icons where the desktop's own theme has none. The libraries
-# after them are opened at run time: the login and journal queries (libsystemd), audio (PulseAudio),
-# GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "pkexec, breeze-icon-theme, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
+# pkexec starts the privileged copies; without it the tray can still do everything else. The
+# libraries after it are opened at run time: the login and journal queries (libsystemd), audio
+# (PulseAudio), GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
 # The tray's X11 platform plugin comes in a package of its own; the maintainer scripts use
-# deb-systemd-helper and deb-systemd-invoke.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, init-system-helpers (>= 1.52)")
+# deb-systemd-helper and deb-systemd-invoke. The icon theme gives the windows their stock icons
+# where the desktop's own theme has none (GNOME's Adwaita lacks several): without it they would be
+# the program's placeholder squares.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, init-system-helpers (>= 1.52), breeze-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${telvo_packaging_dir}/debian/postinst" "${telvo_packaging_dir}/debian/prerm"
     "${telvo_packaging_dir}/debian/postrm" "${telvo_packaging_out}/conffiles")

@@ -83,11 +83,23 @@ Seeds peerControlSeeds()
     proto::peer::ClientToHost both = reply;
     both.mutable_bandwidth_probe_ack()->CopyFrom(ack.bandwidth_probe_ack());
 
-    return { { "udp-reply", base::serialize(reply) },
-             { "probe-ack", base::serialize(ack) },
-             { "receive-rate", base::serialize(rate) },
-             { "udp-switch", base::serialize(udp_switch) },
-             { "reply-and-ack", base::serialize(both) } };
+    proto::peer::ClientToHost bad_port = reply;
+    bad_port.mutable_udp_reply()->set_port(70000);
+    proto::peer::ClientToHost unknown = reply;
+    unknown.mutable_udp_reply()->set_request_id(77);
+
+    const auto control = [](std::initializer_list<const proto::peer::ClientToHost*> messages) {
+        QByteArray records;
+        for (const proto::peer::ClientToHost* message : messages)
+            records += fuzz::record(base::serialize(*message));
+        return records;
+    };
+    return { { "udp-reply", control({ &reply, &ack, &udp_switch }) },
+             { "probe-ack", control({ &ack, &rate }) },
+             { "receive-rate", control({ &rate }) },
+             { "udp-switch", control({ &udp_switch }) },
+             { "reply-and-ack", control({ &both }) },
+             { "refused-replies", control({ &bad_port, &unknown, &reply, &reply }) } };
 }
 
 Seeds routerMessageSeeds()
@@ -144,8 +156,21 @@ Seeds stunReplySeeds()
 
     proto::stun::StunToPeer ipv6 = ipv4;
     ipv6.mutable_endpoint()->set_ip_address("2001:db8::17");
+    proto::stun::StunToPeer bad_address = ipv4;
+    bad_address.mutable_endpoint()->set_ip_address("198.51.100");
+    proto::stun::StunToPeer bad_port = ipv4;
+    bad_port.mutable_endpoint()->set_port(70000);
 
-    return { { "ipv4", base::serialize(ipv4) }, { "ipv6", base::serialize(ipv6) } };
+    // The first byte: 1 gives the reply the request's transaction id, 2 sends it from another port.
+    const auto datagram = [](char how, const proto::stun::StunToPeer& reply) {
+        return QByteArray(1, how) + base::serialize(reply);
+    };
+    return { { "ipv4", datagram(1, ipv4) },
+             { "ipv6", datagram(1, ipv6) },
+             { "other-transaction", datagram(0, ipv4) },
+             { "other-source", datagram(3, ipv4) },
+             { "bad-address", datagram(1, bad_address) },
+             { "bad-port", datagram(1, bad_port) } };
 }
 
 Seeds messageValueSeeds()

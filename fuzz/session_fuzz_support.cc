@@ -6,9 +6,12 @@
 
 #include <asio/ip/tcp.hpp>
 
-#include <cerrno>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "base/ipc/ipc_channel.h"
 #include "base/logging/logging.h"
@@ -38,6 +41,20 @@ void useTemporaryIpcDirectory()
         return true;
     }();
     (void)set;
+}
+
+int loopbackUdpSocket(uint16_t* port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        fail("no UDP socket on the loopback");
+    *port = ntohs(address.sin_port);
+    return fd;
 }
 
 bool serveUntil(const std::function<bool()>& done)

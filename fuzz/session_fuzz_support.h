@@ -15,6 +15,10 @@ namespace fuzz {
 // own, removed when the process ends: a target's agents and trays never meet the machine's.
 void useTemporaryIpcDirectory();
 
+// A non-blocking UDP socket bound to a free port of 127.0.0.1, and that port in |port|; ends the
+// run when there is none.
+int loopbackUdpSocket(uint16_t* port);
+
 // Serves events until |done| holds; false when it did not within a few seconds.
 bool serveUntil(const std::function<bool()>& done);
 

@@ -1265,10 +1265,6 @@
         <translation>Графика и изображения</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Икони от %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Информация за версията</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Разработчиците на Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Преводачите на Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Езици: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Логото на продукта – от разработчиците на Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Останалите икони – от темата с икони на работната среда</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Инсталиране на актуализацията. Моля, изчакайте.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Проверката за обновления не успя</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Не е зададен публичен ключ за проверка на обновленията: въведете публичния ключ на сървъра за обновления в настройките.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Публичен ключ:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Рутерът е необходим за свързване към компютър без пряка връзка (преминаване през NAT). Telvo не предоставя публичен рутер, но можете да инсталирате свой. Можете да изтеглите рутера от </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>официалния уебсайт</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Добавяне на нов потребител</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Ако не е зададен сървър за актуализации, се използва стандартният. Тази компилация няма вграден публичен ключ: актуализации се предлагат само когато е зададен публичен ключ.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Рутер е необходим за връзка с компютър, до който няма пряка връзка (заобикаляне на NAT). Telvo не предоставя публичен рутер, но можете да инсталирате свой. Рутерът може да се изтегли от &lt;a href=&quot;%1&quot;&gt;официалния уебсайт&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Помощ</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Прозорецът изисква права на администратор, но програмата, която ги иска (pkexec), не можа да бъде стартирана. Инсталирайте pkexec и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Прозорецът изисква права на администратор, но те не можаха да бъдат получени: не отговори агент за удостоверяване на работната среда или профилът ви няма право да действа като администратор.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Промяна на настройките на Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>За промяна на настройките на Telvo Host е необходимо удостоверяване</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Преглед на журнала за сигурност на Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>За преглед на журнала за сигурност на Telvo Host е необходимо удостоверяване</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Преглед на системната информация за този компютър</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>За преглед на системната информация за този компютър е необходимо удостоверяване</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Инсталиране на обновление на Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>За инсталиране на обновление на Telvo Host е необходимо удостоверяване</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Показва идентификатора и паролата на хоста и пита, преди да се свържат конзоли</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Свързване</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Прекъсване</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Грешка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>

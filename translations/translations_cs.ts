@@ -1269,10 +1269,6 @@
         <translation>Grafika a obrázky</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikony: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Aplikace</translation>
     </message>
@@ -1315,6 +1311,26 @@
     <message>
         <source>Version Information</source>
         <translation>Informace o verzi</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Vývojáři Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Překladatelé Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Jazyky: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Logo produktu od vývojářů Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Ostatní ikony z motivu ikon pracovního prostředí</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3023,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Instalace aktualizace. Čekejte prosím.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Kontrola aktualizací selhala</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Není nastaven žádný veřejný klíč k ověření aktualizací: zadejte v nastavení veřejný klíč aktualizačního serveru.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3393,14 +3417,6 @@
         <translation>Veřejný klíč:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Směrovač je nutný k připojení k počítači bez přímého spojení (průchod NAT). Telvo neposkytuje veřejný směrovač, ale můžete si nainstalovat vlastní. Směrovač si můžete stáhnout na </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>oficiálních stránkách</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Přidat nového uživatele</translation>
     </message>
@@ -3427,6 +3443,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Není-li zadán aktualizační server, použije se výchozí. Toto sestavení nemá vestavěný veřejný klíč: aktualizace se nabízejí, jen když je zadán veřejný klíč.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Router je potřeba pro připojení k počítači, ke kterému nevede přímé spojení (obejití NAT). Telvo neposkytuje veřejný router, můžete si však nainstalovat vlastní. Router si můžete stáhnout z &lt;a href=&quot;%1&quot;&gt;oficiálních webových stránek&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3614,14 @@
         <source>Help</source>
         <translation>Nápověda</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Okno vyžaduje oprávnění správce, ale program, který o ně žádá (pkexec), nelze spustit. Nainstalujte pkexec a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Okno vyžaduje oprávnění správce, ale nepodařilo se je získat: neodpověděl žádný ověřovací agent pracovního prostředí, nebo váš účet nesmí jednat jako správce.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3635,6 +3663,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Změnit nastavení Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Ke změně nastavení Telvo Host je vyžadováno ověření</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Zobrazit protokol zabezpečení Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>K zobrazení protokolu zabezpečení Telvo Host je vyžadováno ověření</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Zobrazit informace o systému tohoto počítače</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>K zobrazení informací o systému tohoto počítače je vyžadováno ověření</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Nainstalovat aktualizaci Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>K instalaci aktualizace Telvo Host je vyžadováno ověření</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Zobrazuje identifikátor a heslo hostitele a ptá se před připojením konzolí</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3671,6 +3738,26 @@
     <message>
         <source>Details</source>
         <translation>Podrobnosti</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Odpojení</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
     </message>
 </context>
 <context>

@@ -1265,10 +1265,6 @@
         <translation>Grafik og billeder</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikoner af %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Program</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versionsoplysninger</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo-udviklerne</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo-oversætterne</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Sprog: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Produktets logo af Telvo-udviklerne</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>De øvrige ikoner fra skrivebordets ikontema</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Opdateringen installeres. Vent venligst.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Søgningen efter opdateringer mislykkedes</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Der er ikke angivet nogen offentlig nøgle til at bekræfte opdateringer med: angiv opdateringsserverens offentlige nøgle i indstillingerne.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Offentlig nøgle:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>En router er nødvendig for at oprette forbindelse til en computer uden direkte forbindelse (NAT-traversering). Telvo stiller ikke en offentlig router til rådighed, men du kan installere din egen. Du kan hente routeren på det </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>officielle websted</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Tilføj ny bruger</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Hvis der ikke er angivet en opdateringsserver, bruges standardserveren. Denne version har ingen indbygget offentlig nøgle: opdateringer tilbydes kun, når der er angivet en offentlig nøgle.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>En router er nødvendig for at oprette forbindelse til en computer uden direkte forbindelse (omgåelse af NAT). Telvo stiller ikke en offentlig router til rådighed, men du kan installere din egen. Du kan hente routeren på det &lt;a href=&quot;%1&quot;&gt;officielle websted&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Hjælp</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Vinduet kræver administratorrettigheder, men programmet, der beder om dem (pkexec), kunne ikke startes. Installer pkexec, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Vinduet kræver administratorrettigheder, men de kunne ikke opnås: ingen godkendelsesagent i skrivebordsmiljøet svarede, eller din konto må ikke handle som administrator.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Ændre indstillingerne for Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Godkendelse er påkrævet for at ændre indstillingerne for Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Vis sikkerhedsloggen for Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Godkendelse er påkrævet for at se sikkerhedsloggen for Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Vis systeminformationerne for denne computer</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Godkendelse er påkrævet for at se systeminformationerne for denne computer</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Installer en opdatering af Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Godkendelse er påkrævet for at installere en opdatering af Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Viser værtens id og adgangskode og spørger, før konsoller opretter forbindelse</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Afbrydelse</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

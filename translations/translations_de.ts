@@ -1265,10 +1265,6 @@
         <translation>Grafiken und Bilder</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Symbole von %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versionsinformationen</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Die Telvo-Entwickler</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Die Telvo-Übersetzer</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Sprachen: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Das Logo des Produkts von den Telvo-Entwicklern</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Die übrigen Symbole aus dem Symbolthema der Arbeitsumgebung</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1681,7 @@
     </message>
     <message>
         <source>Packages</source>
-        <translation>Pakete</translation>
+        <translation>Sockel</translation>
     </message>
     <message>
         <source>Physical Cores</source>
@@ -2750,7 +2766,7 @@
     </message>
     <message>
         <source>Packages</source>
-        <translation>Pakete</translation>
+        <translation>Sockel</translation>
     </message>
     <message>
         <source>Cores</source>
@@ -3001,6 +3017,14 @@
     <message>
         <source>Installing the update. Please wait.</source>
         <translation>Das Update wird installiert. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Es ist kein öffentlicher Schlüssel zum Prüfen von Updates eingerichtet: Geben Sie in den Einstellungen den öffentlichen Schlüssel des Update-Servers an.</translation>
     </message>
 </context>
 <context>
@@ -3384,14 +3408,6 @@
         <translation>Öffentlicher Schlüssel:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Ein Router wird benötigt, um einen Computer ohne direkte Verbindung zu erreichen (NAT-Umgehung). Telvo stellt keinen öffentlichen Router bereit, Sie können aber Ihren eigenen einrichten. Den Router können Sie herunterladen auf der </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>offiziellen Website</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Neuen Benutzer hinzufügen</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Ist kein Update-Server angegeben, wird der Standardserver verwendet. Dieser Build hat keinen eingebauten öffentlichen Schlüssel: Updates werden nur angeboten, wenn ein öffentlicher Schlüssel angegeben ist.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Ein Router wird benötigt, um einen Computer ohne direkte Verbindung zu erreichen (NAT-Umgehung). Telvo stellt keinen öffentlichen Router bereit, Sie können aber Ihren eigenen einrichten. Den Router können Sie von der &lt;a href=&quot;%1&quot;&gt;offiziellen Website&lt;/a&gt; herunterladen.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Das Fenster benötigt Administratorrechte, aber das Programm, das sie anfordert (pkexec), konnte nicht gestartet werden. Installieren Sie pkexec und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Das Fenster benötigt Administratorrechte, die aber nicht erlangt werden konnten: Kein Authentifizierungsagent der Arbeitsumgebung hat geantwortet, oder Ihr Konto darf nicht als Administrator handeln.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Einstellungen von Telvo Host ändern</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Zum Ändern der Einstellungen von Telvo Host ist eine Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Sicherheitsprotokoll von Telvo Host anzeigen</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Zum Anzeigen des Sicherheitsprotokolls von Telvo Host ist eine Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Systeminformationen dieses Computers anzeigen</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Zum Anzeigen der Systeminformationen dieses Computers ist eine Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Ein Update von Telvo Host installieren</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Zum Installieren eines Updates von Telvo Host ist eine Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Zeigt die ID und das Passwort des Hosts an und fragt, bevor sich Konsolen verbinden</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Trennung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

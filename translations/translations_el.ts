@@ -1265,10 +1265,6 @@
         <translation>Γραφικά και εικόνες</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Εικονίδια από %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Εφαρμογή</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Πληροφορίες έκδοσης</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Οι προγραμματιστές του Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Οι μεταφραστές του Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Γλώσσες: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Το λογότυπο του προϊόντος από τους προγραμματιστές του Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Τα υπόλοιπα εικονίδια από το θέμα εικονιδίων της επιφάνειας εργασίας</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Εγκατάσταση της ενημέρωσης. Περιμένετε.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Ο έλεγχος για ενημερώσεις απέτυχε</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Δεν έχει οριστεί δημόσιο κλειδί για την επαλήθευση των ενημερώσεων: ορίστε στις ρυθμίσεις το δημόσιο κλειδί του διακομιστή ενημερώσεων.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Δημόσιο κλειδί:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Απαιτείται δρομολογητής για σύνδεση σε υπολογιστή χωρίς άμεση σύνδεση (διάσχιση NAT). Το Telvo δεν παρέχει δημόσιο δρομολογητή, αλλά μπορείτε να εγκαταστήσετε τον δικό σας. Μπορείτε να κατεβάσετε τον δρομολογητή από τον </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>επίσημο ιστότοπο</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Προσθήκη νέου χρήστη</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Αν δεν οριστεί διακομιστής ενημερώσεων, χρησιμοποιείται ο προεπιλεγμένος. Αυτή η έκδοση δεν έχει ενσωματωμένο δημόσιο κλειδί: οι ενημερώσεις προσφέρονται μόνο όταν έχει οριστεί δημόσιο κλειδί.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Ένας δρομολογητής χρειάζεται για τη σύνδεση σε υπολογιστή χωρίς απευθείας σύνδεση (παράκαμψη NAT). Το Telvo δεν παρέχει δημόσιο δρομολογητή, αλλά μπορείτε να εγκαταστήσετε τον δικό σας. Μπορείτε να κατεβάσετε τον δρομολογητή από τον &lt;a href=&quot;%1&quot;&gt;επίσημο ιστότοπο&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Βοήθεια</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Το παράθυρο χρειάζεται δικαιώματα διαχειριστή, αλλά το πρόγραμμα που τα ζητά (pkexec) δεν ήταν δυνατό να ξεκινήσει. Εγκαταστήστε το pkexec και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Το παράθυρο χρειάζεται δικαιώματα διαχειριστή, αλλά δεν ήταν δυνατό να αποκτηθούν: κανένας πράκτορας πιστοποίησης της επιφάνειας εργασίας δεν απάντησε ή ο λογαριασμός σας δεν επιτρέπεται να ενεργεί ως διαχειριστής.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Αλλαγή των ρυθμίσεων του Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Απαιτείται πιστοποίηση για την αλλαγή των ρυθμίσεων του Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Προβολή του αρχείου καταγραφής ασφαλείας του Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Απαιτείται πιστοποίηση για την προβολή του αρχείου καταγραφής ασφαλείας του Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Προβολή των πληροφοριών συστήματος αυτού του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Απαιτείται πιστοποίηση για την προβολή των πληροφοριών συστήματος αυτού του υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Εγκατάσταση ενημέρωσης του Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Απαιτείται πιστοποίηση για την εγκατάσταση ενημέρωσης του Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Εμφανίζει το αναγνωριστικό και τον κωδικό πρόσβασης του κεντρικού υπολογιστή και ρωτά πριν συνδεθούν κονσόλες</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Λεπτομέρειες</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Σύνδεση</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Αποσύνδεση</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορία</translation>
     </message>
 </context>
 <context>

@@ -1265,10 +1265,6 @@
         <translation>Gráficos e imágenes</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Iconos de %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Información de versión</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Los desarrolladores de Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Los traductores de Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Idiomas: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>El logotipo del producto, de los desarrolladores de Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Los demás iconos, del tema de iconos del escritorio</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Instalando la actualización. Espere, por favor.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>La búsqueda de actualizaciones ha fallado</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>No hay ninguna clave pública configurada para verificar las actualizaciones: indique la clave pública del servidor de actualizaciones en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Clave pública:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Se necesita un router para conectarse a un equipo sin conexión directa (atravesar NAT). Telvo no ofrece un router público, pero puede instalar el suyo. Puede descargar el router en el </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>sitio web oficial</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Añadir usuario</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Si no se indica el servidor de actualizaciones, se usa el predeterminado. Esta compilación no tiene clave pública integrada: las actualizaciones solo se ofrecen si se indica una clave pública.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Se necesita un enrutador para conectarse a un equipo sin conexión directa (atravesar NAT). Telvo no ofrece un enrutador público, pero puede instalar el suyo propio. Puede descargar el enrutador desde el &lt;a href=&quot;%1&quot;&gt;sitio web oficial&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>La ventana necesita permisos de administrador, pero no se pudo iniciar el programa que los solicita (pkexec). Instale pkexec e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>La ventana necesita permisos de administrador, pero no se pudieron obtener: no respondió ningún agente de autenticación del escritorio o su cuenta no puede actuar como administrador.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Cambiar la configuración de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Se requiere autenticación para cambiar la configuración de Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Ver el registro de seguridad de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Se requiere autenticación para ver el registro de seguridad de Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Ver la información del sistema de este equipo</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Se requiere autenticación para ver la información del sistema de este equipo</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Instalar una actualización de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Se requiere autenticación para instalar una actualización de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Muestra el identificador y la contraseña del equipo y pregunta antes de que se conecten las consolas</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Desconexión</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
     </message>
 </context>
 <context>

@@ -1261,10 +1261,6 @@
         <translation>گرافیک و تصاویر</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>نمادها از %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>برنامه</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>اطلاعات نگارش</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>توسعه‌دهندگان Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>مترجمان Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>زبان‌ها: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>نشان محصول از توسعه‌دهندگان Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>دیگر نمادها از پوستهٔ نمادهای میزکار</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>در حال نصب به‌روزرسانی. لطفاً صبر کنید.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>بررسی به‌روزرسانی ناموفق بود</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>هیچ کلید عمومی برای تأیید به‌روزرسانی‌ها تنظیم نشده است: کلید عمومی کارساز به‌روزرسانی را در تنظیمات وارد کنید.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>کلید عمومی:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>برای اتصال به رایانه‌ای که اتصال مستقیم ندارد (عبور از NAT) به مسیریاب نیاز است. Telvo مسیریاب عمومی ارائه نمی‌کند، اما می‌توانید مسیریاب خودتان را نصب کنید. مسیریاب را می‌توانید از </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>وب‌سایت رسمی</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>افزودن کاربر جدید</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>اگر کارساز به‌روزرسانی مشخص نشود، کارساز پیش‌فرض به کار می‌رود. این ساخت کلید عمومی داخلی ندارد: به‌روزرسانی‌ها فقط وقتی پیشنهاد می‌شوند که کلید عمومی مشخص شده باشد.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>برای اتصال به رایانه‌ای که اتصال مستقیم به آن ممکن نیست (عبور از NAT) به مسیریاب نیاز است. Telvo مسیریاب عمومی ارائه نمی‌دهد، اما می‌توانید مسیریاب خودتان را نصب کنید. مسیریاب را می‌توانید از &lt;a href=&quot;%1&quot;&gt;وب‌سایت رسمی&lt;/a&gt; بارگیری کنید.</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +3592,14 @@
         <source>Help</source>
         <translation>راهنما</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>این پنجره به دسترسی مدیر نیاز دارد، اما برنامه‌ای که آن را درخواست می‌کند (pkexec) اجرا نشد. pkexec را نصب کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>این پنجره به دسترسی مدیر نیاز دارد، اما این دسترسی به دست نیامد: هیچ عامل احراز هویتی در میزکار پاسخ نداد، یا حساب شما اجازهٔ عمل به‌عنوان مدیر را ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>تغییر تنظیمات Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>برای تغییر تنظیمات Telvo Host احراز هویت لازم است</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>مشاهدهٔ گزارش امنیتی Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>برای مشاهدهٔ گزارش امنیتی Telvo Host احراز هویت لازم است</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>مشاهدهٔ اطلاعات سیستم این رایانه</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>برای مشاهدهٔ اطلاعات سیستم این رایانه احراز هویت لازم است</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>نصب به‌روزرسانی Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>برای نصب به‌روزرسانی Telvo Host احراز هویت لازم است</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>شناسه و گذرواژهٔ میزبان را نشان می‌دهد و پیش از اتصال کنسول‌ها می‌پرسد</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>جزئیات</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>قطع اتصال</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>اطلاعات</translation>
     </message>
 </context>
 <context>

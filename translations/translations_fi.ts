@@ -1265,10 +1265,6 @@
         <translation>Grafiikka ja kuvat</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Kuvakkeet: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Sovellus</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versiotiedot</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvon kehittäjät</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvon kääntäjät</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Kielet: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Tuotteen logo: Telvon kehittäjät</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Muut kuvakkeet työpöydän kuvaketeemasta</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Päivitystä asennetaan. Odota hetki.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Päivitysten tarkistus epäonnistui</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Päivitysten varmentamiseen ei ole määritetty julkista avainta: anna päivityspalvelimen julkinen avain asetuksissa.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Julkinen avain:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Reititin tarvitaan, kun tietokoneeseen ei ole suoraa yhteyttä (NAT-läpäisy). Telvo ei tarjoa julkista reititintä, mutta voit asentaa oman. Reitittimen voi ladata sivulta </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>virallinen verkkosivusto</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Lisää uusi käyttäjä</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Jos päivityspalvelinta ei ole määritetty, käytetään oletuspalvelinta. Tässä koontiversiossa ei ole sisäänrakennettua julkista avainta: päivityksiä tarjotaan vain, kun julkinen avain on määritetty.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Reititin tarvitaan yhteyteen tietokoneeseen, johon ei ole suoraa yhteyttä (NAT:n ohitus). Telvo ei tarjoa julkista reititintä, mutta voit asentaa oman. Reitittimen voi ladata &lt;a href=&quot;%1&quot;&gt;virallisilta verkkosivuilta&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Ohje</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Ikkuna tarvitsee ylläpitäjän oikeudet, mutta niitä pyytävää ohjelmaa (pkexec) ei voitu käynnistää. Asenna pkexec ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Ikkuna tarvitsee ylläpitäjän oikeudet, mutta niitä ei saatu: mikään työpöydän tunnistautumisagentti ei vastannut, tai tilisi ei saa toimia ylläpitäjänä.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Muuta Telvo Hostin asetuksia</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Telvo Hostin asetusten muuttaminen vaatii tunnistautumisen</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Näytä Telvo Hostin tietoturvaloki</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Telvo Hostin tietoturvalokin näyttäminen vaatii tunnistautumisen</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Näytä tämän tietokoneen järjestelmätiedot</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Tämän tietokoneen järjestelmätietojen näyttäminen vaatii tunnistautumisen</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Asenna Telvo Hostin päivitys</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Telvo Hostin päivityksen asentaminen vaatii tunnistautumisen</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Näyttää isännän tunnisteen ja salasanan ja kysyy ennen kuin konsolit muodostavat yhteyden</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Tiedot</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Yhteys</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Yhteyden katkaisu</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tieto</translation>
     </message>
 </context>
 <context>

@@ -1265,10 +1265,6 @@
         <translation>Graphismes et images</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Icônes par %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Application</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Informations de version</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Les développeurs de Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Les traducteurs de Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Langues : %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Le logo du produit, par les développeurs de Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Les autres icônes, du thème d’icônes du bureau</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Installation de la mise à jour. Veuillez patienter.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>La recherche de mises à jour a échoué</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Aucune clé publique n’est configurée pour vérifier les mises à jour : indiquez la clé publique du serveur de mises à jour dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Clé publique :</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Un routeur est nécessaire pour se connecter à un ordinateur sans connexion directe (traversée de NAT). Telvo ne fournit pas de routeur public, mais vous pouvez installer le vôtre. Vous pouvez télécharger le routeur sur le </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>site officiel</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Ajouter un utilisateur</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Si aucun serveur de mise à jour n’est indiqué, le serveur par défaut est utilisé. Cette version n’a pas de clé publique intégrée : les mises à jour ne sont proposées que si une clé publique est indiquée.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Un routeur est nécessaire pour se connecter à un ordinateur sans connexion directe (traversée de NAT). Telvo ne fournit pas de routeur public, mais vous pouvez installer le vôtre. Vous pouvez télécharger le routeur depuis le &lt;a href=&quot;%1&quot;&gt;site officiel&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>La fenêtre nécessite des droits d’administrateur, mais le programme qui les demande (pkexec) n’a pas pu être lancé. Installez pkexec et réessayez.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>La fenêtre nécessite des droits d’administrateur, mais ils n’ont pas pu être obtenus : aucun agent d’authentification du bureau n’a répondu, ou votre compte n’est pas autorisé à agir en tant qu’administrateur.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Modifier les paramètres de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Une authentification est requise pour modifier les paramètres de Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Afficher le journal de sécurité de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Une authentification est requise pour afficher le journal de sécurité de Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Afficher les informations système de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Une authentification est requise pour afficher les informations système de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Installer une mise à jour de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Une authentification est requise pour installer une mise à jour de Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Affiche l’identifiant et le mot de passe de l’hôte et demande avant que des consoles ne se connectent</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -42,28 +42,28 @@
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>שנייה %n</numerusform>
+            <numerusform>%n שנייה</numerusform>
             <numerusform>%n שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>דקה %n</numerusform>
+            <numerusform>%n דקה</numerusform>
             <numerusform>%n דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>שעה %n</numerusform>
+            <numerusform>%n שעה</numerusform>
             <numerusform>%n שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
-            <numerusform>יום %n</numerusform>
+            <numerusform>%n יום</numerusform>
             <numerusform>%n ימים</numerusform>
         </translation>
     </message>
@@ -1265,10 +1265,6 @@
         <translation>גרפיקה ותמונות</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>סמלים מאת %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>יישום</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>מידע על הגרסה</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>מפתחי Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>מתרגמי Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>שפות: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>סמל המוצר מאת מפתחי Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>שאר הסמלים מתוך ערכת הסמלים של שולחן העבודה</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1408,7 @@
     <message numerus="yes">
         <source>The message is too long. The maximum message length is %n characters.</source>
         <translation>
-            <numerusform>ההודעה ארוכה מדי. האורך המרבי הוא תו %n.</numerusform>
+            <numerusform>ההודעה ארוכה מדי. האורך המרבי הוא %n תו.</numerusform>
             <numerusform>ההודעה ארוכה מדי. האורך המרבי הוא %n תווים.</numerusform>
         </translation>
     </message>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>העדכון מותקן. נא להמתין.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>בדיקת העדכונים נכשלה</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>לא הוגדר מפתח ציבורי לאימות עדכונים: יש להזין בהגדרות את המפתח הציבורי של שרת העדכונים.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3162,14 +3186,14 @@
     <message numerus="yes">
         <source>every %n days</source>
         <translation>
-            <numerusform>כל יום %n</numerusform>
+            <numerusform>כל %n יום</numerusform>
             <numerusform>כל %n ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>דקה %n</numerusform>
+            <numerusform>%n דקה</numerusform>
             <numerusform>%n דקות</numerusform>
         </translation>
     </message>
@@ -3183,7 +3207,7 @@
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>שנייה %n</numerusform>
+            <numerusform>%n שנייה</numerusform>
             <numerusform>%n שניות</numerusform>
         </translation>
     </message>
@@ -3384,14 +3408,6 @@
         <translation>מפתח ציבורי:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>נתב נדרש כדי להתחבר למחשב כשאין חיבור ישיר (עקיפת NAT). ‏Telvo אינה מספקת נתב ציבורי, אך אפשר להתקין נתב משלכם. אפשר להוריד את הנתב מה</translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>אתר הרשמי</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>הוספת משתמש חדש</translation>
     </message>
@@ -3419,6 +3435,10 @@
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>אם לא צוין שרת עדכונים, נעשה שימוש בשרת ברירת המחדל. לבנייה זו אין מפתח ציבורי מובנה: עדכונים מוצעים רק כשמצוין מפתח ציבורי.</translation>
     </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>נתב נדרש כדי להתחבר למחשב כשאין חיבור ישיר (עקיפת NAT). ‏Telvo אינה מספקת נתב ציבורי, אך אפשר להתקין נתב משלכם. אפשר להוריד את הנתב מ&lt;a href=&quot;%1&quot;&gt;האתר הרשמי&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>host::ConnectConfirmDialog</name>
@@ -3437,14 +3457,14 @@
     <message numerus="yes">
         <source>The connection will be automatically accepted after %n seconds.</source>
         <translation>
-            <numerusform>החיבור יאושר אוטומטית בעוד שנייה %n.</numerusform>
+            <numerusform>החיבור יאושר אוטומטית בעוד %n שנייה.</numerusform>
             <numerusform>החיבור יאושר אוטומטית בעוד %n שניות.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The connection will be automatically rejected after %n seconds.</source>
         <translation>
-            <numerusform>החיבור יידחה אוטומטית בעוד שנייה %n.</numerusform>
+            <numerusform>החיבור יידחה אוטומטית בעוד %n שנייה.</numerusform>
             <numerusform>החיבור יידחה אוטומטית בעוד %n שניות.</numerusform>
         </translation>
     </message>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>עזרה</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>החלון דורש הרשאות מנהל, אך לא ניתן היה להפעיל את התוכנית שמבקשת אותן (pkexec). יש להתקין את pkexec ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>החלון דורש הרשאות מנהל, אך לא ניתן היה לקבל אותן: אף סוכן אימות של שולחן העבודה לא ענה, או שלחשבון שלך אין הרשאה לפעול כמנהל.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>שינוי ההגדרות של Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>נדרש אימות כדי לשנות את ההגדרות של Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>הצגת יומן האבטחה של Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>נדרש אימות כדי להציג את יומן האבטחה של Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>הצגת פרטי המערכת של מחשב זה</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>נדרש אימות כדי להציג את פרטי המערכת של מחשב זה</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>התקנת עדכון של Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>נדרש אימות כדי להתקין עדכון של Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>מציג את המזהה והסיסמה של המארח ושואל לפני שמסופים מתחברים</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>פרטים</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>התחברות</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>התנתקות</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>אזהרה</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>מידע</translation>
     </message>
 </context>
 <context>
@@ -3722,14 +3809,14 @@
     <message numerus="yes">
         <source>The password can not be longer than %n characters.</source>
         <translation>
-            <numerusform>הסיסמה לא יכולה להיות ארוכה מתו %n.</numerusform>
+            <numerusform>הסיסמה לא יכולה להיות ארוכה מ־%n תו.</numerusform>
             <numerusform>הסיסמה לא יכולה להיות ארוכה מ־%n תווים.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
         <translation>
-            <numerusform>הסיסמה לא יכולה להיות קצרה מתו %n.</numerusform>
+            <numerusform>הסיסמה לא יכולה להיות קצרה מ־%n תו.</numerusform>
             <numerusform>הסיסמה לא יכולה להיות קצרה מ־%n תווים.</numerusform>
         </translation>
     </message>
@@ -3740,7 +3827,7 @@
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
         <translation>
-            <numerusform>הסיסמה חייבת להכיל אותיות קטנות וגדולות וספרות, ולא להיות קצרה מתו %n.</numerusform>
+            <numerusform>הסיסמה חייבת להכיל אותיות קטנות וגדולות וספרות, ולא להיות קצרה מ־%n תו.</numerusform>
             <numerusform>הסיסמה חייבת להכיל אותיות קטנות וגדולות וספרות, ולא להיות קצרה מ־%n תווים.</numerusform>
         </translation>
     </message>

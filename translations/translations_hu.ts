@@ -1261,10 +1261,6 @@
         <translation>Grafika és képek</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikonok: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Alkalmazás</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>Verzióinformációk</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>A Telvo fejlesztői</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>A Telvo fordítói</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Nyelvek: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>A termék logója a Telvo fejlesztőitől</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>A többi ikon az asztali környezet ikontémájából</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>A frissítés telepítése. Kis türelmet.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>A frissítések keresése nem sikerült</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Nincs beállítva nyilvános kulcs a frissítések ellenőrzéséhez: adja meg a beállításokban a frissítési kiszolgáló nyilvános kulcsát.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>Nyilvános kulcs:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Útválasztóra van szükség olyan számítógéphez való csatlakozáshoz, amely közvetlenül nem érhető el (NAT-átjárás). A Telvo nem biztosít nyilvános útválasztót, de telepítheti a sajátját. Az útválasztó letölthető innen: </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>hivatalos webhely</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Új felhasználó hozzáadása</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Ha nincs megadva frissítési kiszolgáló, az alapértelmezett lesz használva. Ebben a buildben nincs beépített nyilvános kulcs: frissítés csak akkor érhető el, ha meg van adva nyilvános kulcs.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Útválasztó szükséges, ha egy számítógéphez nincs közvetlen kapcsolat (NAT megkerülése). A Telvo nem biztosít nyilvános útválasztót, de telepítheti a sajátját. Az útválasztó a &lt;a href=&quot;%1&quot;&gt;hivatalos webhelyről&lt;/a&gt; tölthető le.</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +3592,14 @@
         <source>Help</source>
         <translation>Súgó</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Az ablakhoz rendszergazdai jogok kellenek, de az ezeket kérő programot (pkexec) nem sikerült elindítani. Telepítse a pkexec programot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Az ablakhoz rendszergazdai jogok kellenek, de ezeket nem sikerült megszerezni: az asztali környezet egyik hitelesítési ügynöke sem válaszolt, vagy a fiókja nem léphet fel rendszergazdaként.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>A Telvo Host beállításainak módosítása</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>A Telvo Host beállításainak módosításához hitelesítés szükséges</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>A Telvo Host biztonsági naplójának megtekintése</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>A Telvo Host biztonsági naplójának megtekintéséhez hitelesítés szükséges</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>A számítógép rendszerinformációinak megtekintése</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>A számítógép rendszerinformációinak megtekintéséhez hitelesítés szükséges</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>A Telvo Host frissítésének telepítése</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>A Telvo Host frissítésének telepítéséhez hitelesítés szükséges</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Megjeleníti a gazdagép azonosítóját és jelszavát, és rákérdez, mielőtt konzolok csatlakoznak</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>Részletek</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Kapcsolódás</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Kapcsolatbontás</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
     </message>
 </context>
 <context>

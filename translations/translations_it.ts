@@ -1265,10 +1265,6 @@
         <translation>Grafica e immagini</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Icone di %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Applicazione</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Informazioni sulla versione</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Gli sviluppatori di Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>I traduttori di Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Lingue: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Il logo del prodotto, degli sviluppatori di Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Le altre icone dal tema di icone del desktop</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Installazione dell&apos;aggiornamento. Attendere.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>La ricerca degli aggiornamenti non è riuscita</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Non è configurata alcuna chiave pubblica per verificare gli aggiornamenti: indica nelle impostazioni la chiave pubblica del server degli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Chiave pubblica:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Un router serve per connettersi a un computer senza connessione diretta (attraversamento NAT). Telvo non fornisce un router pubblico, ma puoi installarne uno tuo. Puoi scaricare il router dal </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>sito ufficiale</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Aggiungi un nuovo utente</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Se il server di aggiornamento non è indicato, viene usato quello predefinito. Questa build non ha una chiave pubblica integrata: gli aggiornamenti vengono proposti solo se è indicata una chiave pubblica.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Un router è necessario per connettersi a un computer senza connessione diretta (attraversamento NAT). Telvo non fornisce un router pubblico, ma puoi installarne uno tuo. Puoi scaricare il router dal &lt;a href=&quot;%1&quot;&gt;sito ufficiale&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>La finestra richiede i diritti di amministratore, ma non è stato possibile avviare il programma che li chiede (pkexec). Installa pkexec e riprova.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>La finestra richiede i diritti di amministratore, ma non è stato possibile ottenerli: nessun agente di autenticazione del desktop ha risposto, oppure il tuo account non può agire come amministratore.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Modificare le impostazioni di Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>È necessaria l’autenticazione per modificare le impostazioni di Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Visualizzare il registro di sicurezza di Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>È necessaria l’autenticazione per visualizzare il registro di sicurezza di Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Visualizzare le informazioni di sistema di questo computer</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>È necessaria l’autenticazione per visualizzare le informazioni di sistema di questo computer</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Installare un aggiornamento di Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>È necessaria l’autenticazione per installare un aggiornamento di Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Mostra l’identificativo e la password dell’host e chiede conferma prima che le console si connettano</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Disconnessione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
     </message>
 </context>
 <context>

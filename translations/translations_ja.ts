@@ -1261,10 +1261,6 @@
         <translation>グラフィックと画像</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>アイコン: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>アプリケーション</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo 開発者</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo 翻訳者</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>言語: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>製品ロゴ: Telvo 開発者</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>その他のアイコン: デスクトップのアイコンテーマ</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>更新プログラムをインストールしています。お待ちください。</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>更新の確認に失敗しました</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>更新を検証する公開鍵が設定されていません。設定で更新サーバーの公開鍵を指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>公開キー:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>直接接続できないコンピューター (NAT 越え) に接続するにはルーターが必要です。Telvo は公開ルーターを提供していませんが、独自のルーターをインストールできます。ルーターは次からダウンロードできます: </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>公式 Web サイト</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>新しいユーザーを追加</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>更新サーバーを指定しない場合は既定のサーバーが使われます。このビルドには組み込みの公開キーがありません。公開キーを指定した場合にのみ更新が提供されます。</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>直接接続できないコンピューター (NAT 越え) に接続するにはルーターが必要です。Telvo は公開ルーターを提供していませんが、独自のルーターをインストールできます。ルーターは&lt;a href=&quot;%1&quot;&gt;公式 Web サイト&lt;/a&gt;からダウンロードできます。</translation>
     </message>
 </context>
 <context>
@@ -3538,7 +3558,7 @@
     </message>
     <message>
         <source>About System</source>
-        <translation>システム情報</translation>
+        <translation>システムについて</translation>
     </message>
     <message>
         <source>About</source>
@@ -3571,6 +3591,14 @@
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>このウィンドウには管理者権限が必要ですが、権限を要求するプログラム (pkexec) を起動できませんでした。pkexec をインストールして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>このウィンドウには管理者権限が必要ですが、取得できませんでした。デスクトップの認証エージェントが応答しなかったか、お使いのアカウントには管理者として操作する権限がありません。</translation>
     </message>
 </context>
 <context>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Telvo Host の設定を変更</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Telvo Host の設定を変更するには認証が必要です</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Telvo Host のセキュリティログを表示</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Telvo Host のセキュリティログを表示するには認証が必要です</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>このコンピューターのシステム情報を表示</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>このコンピューターのシステム情報を表示するには認証が必要です</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Telvo Host の更新をインストール</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Telvo Host の更新をインストールするには認証が必要です</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>ホストの ID とパスワードを表示し、コンソールが接続する前に確認します</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>

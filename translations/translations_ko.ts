@@ -1261,10 +1261,6 @@
         <translation>그래픽 및 이미지</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>아이콘 제작: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>응용 프로그램</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>버전 정보</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo 개발자</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo 번역자</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>언어: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>제품 로고: Telvo 개발자</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>기타 아이콘: 데스크톱 아이콘 테마</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>업데이트를 설치하는 중입니다. 잠시 기다리십시오.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>업데이트 확인에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>업데이트를 검증할 공개 키가 설정되지 않았습니다. 설정에서 업데이트 서버의 공개 키를 지정하세요.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>공개 키:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>직접 연결할 수 없는 컴퓨터(NAT 통과)에 연결하려면 라우터가 필요합니다. Telvo는 공용 라우터를 제공하지 않지만 직접 라우터를 설치할 수 있습니다. 라우터는 다음에서 다운로드할 수 있습니다: </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>공식 웹 사이트</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>새 사용자 추가</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>업데이트 서버를 지정하지 않으면 기본 서버가 사용됩니다. 이 빌드에는 기본 제공 공개 키가 없으므로 공개 키를 지정한 경우에만 업데이트가 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>직접 연결할 수 없는 컴퓨터(NAT 우회)에 연결하려면 라우터가 필요합니다. Telvo는 공용 라우터를 제공하지 않지만 직접 설치할 수 있습니다. 라우터는 &lt;a href=&quot;%1&quot;&gt;공식 웹사이트&lt;/a&gt;에서 다운로드할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3538,7 +3558,7 @@
     </message>
     <message>
         <source>About System</source>
-        <translation>시스템 정보</translation>
+        <translation>시스템에 관하여</translation>
     </message>
     <message>
         <source>About</source>
@@ -3571,6 +3591,14 @@
     <message>
         <source>Help</source>
         <translation>도움말</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>이 창에는 관리자 권한이 필요하지만 권한을 요청하는 프로그램(pkexec)을 시작할 수 없습니다. pkexec를 설치한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>이 창에는 관리자 권한이 필요하지만 권한을 얻을 수 없습니다. 데스크톱의 인증 에이전트가 응답하지 않았거나 계정에 관리자로 작업할 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Telvo Host 설정 변경</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Telvo Host 설정을 변경하려면 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Telvo Host 보안 로그 보기</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Telvo Host 보안 로그를 보려면 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>이 컴퓨터의 시스템 정보 보기</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>이 컴퓨터의 시스템 정보를 보려면 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Telvo Host 업데이트 설치</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Telvo Host 업데이트를 설치하려면 인증이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>호스트의 ID와 암호를 표시하고 콘솔이 연결되기 전에 확인합니다</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
     </message>
 </context>
 <context>

@@ -1265,10 +1265,6 @@
         <translation>Afbeeldingen</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Pictogrammen door %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Programma</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versie-informatie</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>De ontwikkelaars van Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>De vertalers van Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Talen: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Het logo van het product door de ontwikkelaars van Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>De overige pictogrammen uit het pictogramthema van het bureaublad</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>De update wordt geïnstalleerd. Even geduld.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Zoeken naar updates is mislukt</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Er is geen openbare sleutel ingesteld om updates mee te controleren: geef in de instellingen de openbare sleutel van de updateserver op.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Openbare sleutel:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Een router is nodig om verbinding te maken met een computer zonder directe verbinding (NAT omzeilen). Telvo biedt geen openbare router, maar u kunt uw eigen router installeren. U kunt de router downloaden op de </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>officiële website</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Nieuwe gebruiker toevoegen</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Als er geen updateserver is opgegeven, wordt de standaardserver gebruikt. Deze build heeft geen ingebouwde openbare sleutel: updates worden alleen aangeboden als er een openbare sleutel is opgegeven.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Een router is nodig om verbinding te maken met een computer zonder directe verbinding (NAT omzeilen). Telvo biedt geen openbare router, maar u kunt er zelf een installeren. U kunt de router downloaden van de &lt;a href=&quot;%1&quot;&gt;officiële website&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Het venster heeft beheerdersrechten nodig, maar het programma dat erom vraagt (pkexec) kon niet worden gestart. Installeer pkexec en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Het venster heeft beheerdersrechten nodig, maar die konden niet worden verkregen: geen authenticatieagent van het bureaublad reageerde, of uw account mag niet als beheerder optreden.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>De instellingen van Telvo Host wijzigen</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Voor het wijzigen van de instellingen van Telvo Host is authenticatie vereist</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Het beveiligingslogboek van Telvo Host bekijken</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Voor het bekijken van het beveiligingslogboek van Telvo Host is authenticatie vereist</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>De systeeminformatie van deze computer bekijken</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Voor het bekijken van de systeeminformatie van deze computer is authenticatie vereist</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Een update van Telvo Host installeren</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Voor het installeren van een update van Telvo Host is authenticatie vereist</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Toont de ID en het wachtwoord van de host en vraagt het voordat consoles verbinding maken</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Verbreking</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
     </message>
 </context>
 <context>

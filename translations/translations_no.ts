@@ -1265,10 +1265,6 @@
         <translation>Grafikk og bilder</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikoner av %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Program</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versjonsinformasjon</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo-utviklerne</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo-oversetterne</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Språk: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Produktets logo av Telvo-utviklerne</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>De øvrige ikonene fra skrivebordets ikontema</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Installerer oppdateringen. Vent litt.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Søket etter oppdateringer mislyktes</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Ingen offentlig nøkkel for å bekrefte oppdateringer er satt opp: angi oppdateringstjenerens offentlige nøkkel i innstillingene.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Offentlig nøkkel:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>En ruter trengs for å koble til en datamaskin når det ikke finnes noen direkte tilkobling (for å omgå NAT). Telvo tilbyr ingen offentlig ruter, men du kan installere din egen. Du kan laste ned ruteren fra </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>det offisielle nettstedet</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Legg til ny bruker</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Hvis ingen oppdateringsserver er angitt, brukes standardserveren. Denne versjonen har ingen innebygd offentlig nøkkel: oppdateringer tilbys bare når en offentlig nøkkel er angitt.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>En ruter trengs for å koble til en datamaskin uten direkte forbindelse (omgåelse av NAT). Telvo tilbyr ingen offentlig ruter, men du kan installere din egen. Du kan laste ned ruteren fra det &lt;a href=&quot;%1&quot;&gt;offisielle nettstedet&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Hjelp</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Vinduet trenger administratorrettigheter, men programmet som ber om dem (pkexec), kunne ikke startes. Installer pkexec og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Vinduet trenger administratorrettigheter, men de kunne ikke innhentes: ingen autentiseringsagent i skrivebordsmiljøet svarte, eller kontoen din har ikke lov til å opptre som administrator.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Endre innstillingene for Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Autentisering kreves for å endre innstillingene for Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Vis sikkerhetsloggen for Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Autentisering kreves for å vise sikkerhetsloggen for Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Vis systeminformasjonen for denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Autentisering kreves for å vise systeminformasjonen for denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Installer en oppdatering av Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Autentisering kreves for å installere en oppdatering av Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Viser vertens ID og passord og spør før konsoller kobler til</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Tilkobling</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Frakobling</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informasjon</translation>
     </message>
 </context>
 <context>

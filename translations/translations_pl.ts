@@ -1269,10 +1269,6 @@
         <translation>Grafika i obrazy</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikony: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Aplikacja</translation>
     </message>
@@ -1315,6 +1311,26 @@
     <message>
         <source>Version Information</source>
         <translation>Informacje o wersji</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Twórcy Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Tłumacze Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Języki: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Logo produktu autorstwa twórców Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Pozostałe ikony z motywu ikon pulpitu</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3023,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Instalowanie aktualizacji. Proszę czekać.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Nie skonfigurowano klucza publicznego do weryfikacji aktualizacji: podaj w ustawieniach klucz publiczny serwera aktualizacji.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3393,14 +3417,6 @@
         <translation>Klucz publiczny:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Router jest potrzebny do połączenia z komputerem bez bezpośredniego połączenia (obejście NAT). Telvo nie udostępnia publicznego routera, ale możesz zainstalować własny. Router możesz pobrać z </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>oficjalnej witryny</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Dodaj nowego użytkownika</translation>
     </message>
@@ -3427,6 +3443,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Jeśli serwer aktualizacji nie jest podany, używany jest domyślny. Ta kompilacja nie ma wbudowanego klucza publicznego: aktualizacje są oferowane tylko po podaniu klucza publicznego.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Router jest potrzebny do połączenia z komputerem, z którym nie ma bezpośredniego połączenia (omijanie NAT). Telvo nie udostępnia publicznego routera, ale możesz zainstalować własny. Router możesz pobrać z &lt;a href=&quot;%1&quot;&gt;oficjalnej strony internetowej&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3614,14 @@
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>To okno wymaga uprawnień administratora, ale nie udało się uruchomić programu, który o nie prosi (pkexec). Zainstaluj pkexec i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>To okno wymaga uprawnień administratora, ale nie udało się ich uzyskać: nie odpowiedział żaden agent uwierzytelniania pulpitu albo Twoje konto nie może działać jako administrator.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3635,6 +3663,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Zmiana ustawień Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Zmiana ustawień Telvo Host wymaga uwierzytelnienia</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Wyświetlanie dziennika zabezpieczeń Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Wyświetlenie dziennika zabezpieczeń Telvo Host wymaga uwierzytelnienia</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Wyświetlanie informacji o systemie tego komputera</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Wyświetlenie informacji o systemie tego komputera wymaga uwierzytelnienia</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Instalacja aktualizacji Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Instalacja aktualizacji Telvo Host wymaga uwierzytelnienia</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Pokazuje identyfikator i hasło hosta oraz pyta, zanim połączą się konsole</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3671,6 +3738,26 @@
     <message>
         <source>Details</source>
         <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Rozłączenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
     </message>
 </context>
 <context>

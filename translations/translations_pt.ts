@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_BR">
+<TS version="2.1" language="pt_PT">
 <context>
     <name>Formatter</name>
     <message>
@@ -1265,10 +1265,6 @@
         <translation>Gráficos e imagens</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ícones por %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Aplicação</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Informações da versão</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Os programadores do Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Os tradutores do Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Idiomas: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>O logótipo do produto, pelos programadores do Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Os restantes ícones, do tema de ícones do ambiente de trabalho</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>A instalar a atualização. Aguarde.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>A procura de atualizações falhou</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Não está configurada nenhuma chave pública para verificar as atualizações: indique a chave pública do servidor de atualizações nas definições.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Chave pública:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>É necessário um router para se ligar a um computador quando não existe ligação direta (para contornar o NAT). O Telvo não disponibiliza um router público, mas pode instalar o seu próprio. Pode transferir o router no </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>site oficial</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Adicionar novo utilizador</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Se o servidor de atualização não for indicado, será usado o predefinido. Esta compilação não tem chave pública integrada: as atualizações só são propostas quando é indicada uma chave pública.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>É necessário um router para ligar a um computador sem ligação direta (contornar NAT). O Telvo não disponibiliza um router público, mas pode instalar o seu. Pode transferir o router a partir do &lt;a href=&quot;%1&quot;&gt;site oficial&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>A janela precisa de permissões de administrador, mas não foi possível iniciar o programa que as pede (pkexec). Instale o pkexec e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>A janela precisa de permissões de administrador, mas não foi possível obtê-las: nenhum agente de autenticação do ambiente de trabalho respondeu, ou a sua conta não pode agir como administrador.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Alterar as definições do Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>É necessária autenticação para alterar as definições do Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Ver o registo de segurança do Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>É necessária autenticação para ver o registo de segurança do Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Ver as informações de sistema deste computador</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>É necessária autenticação para ver as informações de sistema deste computador</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Instalar uma atualização do Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>É necessária autenticação para instalar uma atualização do Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Mostra o identificador e a palavra-passe do anfitrião e pergunta antes de as consolas se ligarem</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Desligação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
     </message>
 </context>
 <context>

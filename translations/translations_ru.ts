@@ -1269,10 +1269,6 @@
         <translation>Графика и изображения</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Значки: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
@@ -1315,6 +1311,26 @@
     <message>
         <source>Version Information</source>
         <translation>Сведения о версии</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Разработчики Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Переводчики Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Языки: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Логотип продукта — разработчики Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Остальные значки — из темы значков рабочего стола</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3023,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Установка обновления. Подождите.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Не задан открытый ключ для проверки обновлений: укажите в настройках открытый ключ сервера обновлений.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3393,14 +3417,6 @@
         <translation>Открытый ключ:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Маршрутизатор нужен для подключения к компьютеру без прямого соединения (обход NAT). Telvo не предоставляет общедоступный маршрутизатор, но вы можете установить свой. Маршрутизатор можно загрузить на </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>официальном сайте</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Добавить пользователя</translation>
     </message>
@@ -3427,6 +3443,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Если сервер обновлений не указан, используется сервер по умолчанию. В этой сборке нет встроенного открытого ключа: обновления предлагаются, только если указан открытый ключ.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Маршрутизатор нужен для подключения к компьютеру без прямого соединения (обход NAT). Telvo не предоставляет общедоступный маршрутизатор, но вы можете установить свой. Маршрутизатор можно загрузить с &lt;a href=&quot;%1&quot;&gt;официального сайта&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3614,14 @@
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Этому окну нужны права администратора, но программу, которая их запрашивает (pkexec), не удалось запустить. Установите pkexec и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Этому окну нужны права администратора, но получить их не удалось: не ответил ни один агент аутентификации рабочего стола, либо вашей учётной записи не разрешено действовать от имени администратора.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3635,6 +3663,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Изменение настроек Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Для изменения настроек Telvo Host требуется аутентификация</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Просмотр журнала безопасности Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Для просмотра журнала безопасности Telvo Host требуется аутентификация</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Просмотр сведений о системе этого компьютера</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Для просмотра сведений о системе этого компьютера требуется аутентификация</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Установка обновления Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Для установки обновления Telvo Host требуется аутентификация</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Показывает идентификатор и пароль узла и спрашивает перед подключением консолей</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3671,6 +3738,26 @@
     <message>
         <source>Details</source>
         <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>

@@ -1265,10 +1265,6 @@
         <translation>Grafik och bilder</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Ikoner av %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Program</translation>
     </message>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Version Information</source>
         <translation>Versionsinformation</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo-utvecklarna</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo-översättarna</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Språk: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Produktens logotyp av Telvo-utvecklarna</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Övriga ikoner från skrivbordets ikontema</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3018,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Uppdateringen installeras. Vänta.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Sökningen efter uppdateringar misslyckades</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Ingen offentlig nyckel att verifiera uppdateringar med är inställd: ange uppdateringsserverns offentliga nyckel i inställningarna.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3384,14 +3408,6 @@
         <translation>Publik nyckel:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>En router behövs för att ansluta till en dator utan direkt anslutning (NAT-genomgång). Telvo tillhandahåller ingen publik router, men du kan installera en egen. Du kan hämta routern på den </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>officiella webbplatsen</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Lägg till ny användare</translation>
     </message>
@@ -3418,6 +3434,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Om ingen uppdateringsserver anges används standardservern. Den här versionen saknar inbyggd publik nyckel: uppdateringar erbjuds bara när en publik nyckel har angetts.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>En router behövs för att ansluta till en dator utan direkt anslutning (NAT-traversering). Telvo tillhandahåller ingen offentlig router, men du kan installera en egen. Du kan ladda ned routern från den &lt;a href=&quot;%1&quot;&gt;officiella webbplatsen&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3603,14 @@
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Fönstret behöver administratörsrättigheter, men programmet som begär dem (pkexec) kunde inte startas. Installera pkexec och försök igen.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Fönstret behöver administratörsrättigheter, men de kunde inte erhållas: ingen autentiseringsagent i skrivbordsmiljön svarade, eller så får ditt konto inte agera som administratör.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3624,6 +3652,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Ändra inställningarna för Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Autentisering krävs för att ändra inställningarna för Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Visa säkerhetsloggen för Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Autentisering krävs för att visa säkerhetsloggen för Telvo Host</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Visa systeminformationen för den här datorn</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Autentisering krävs för att visa systeminformationen för den här datorn</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Installera en uppdatering av Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Autentisering krävs för att installera en uppdatering av Telvo Host</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Visar värdens id och lösenord och frågar innan konsoler ansluter</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3660,6 +3727,26 @@
     <message>
         <source>Details</source>
         <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Frånkoppling</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -1261,10 +1261,6 @@
         <translation>Grafikler ve görüntüler</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Simgeler: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Uygulama</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>Sürüm bilgileri</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo geliştiricileri</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo çevirmenleri</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Diller: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Ürün logosu: Telvo geliştiricileri</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Diğer simgeler: masaüstünün simge teması</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Güncelleme kuruluyor. Lütfen bekleyin.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Güncelleme denetimi başarısız oldu</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Güncellemeleri doğrulamak için bir açık anahtar yapılandırılmamış: ayarlarda güncelleme sunucusunun açık anahtarını belirtin.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>Ortak anahtar:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Doğrudan bağlantısı olmayan bir bilgisayara bağlanmak için yönlendirici gerekir (NAT aşma). Telvo ortak bir yönlendirici sağlamaz, ancak kendi yönlendiricinizi kurabilirsiniz. Yönlendiriciyi şuradan indirebilirsiniz: </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>resmî web sitesi</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Yeni kullanıcı ekle</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Güncelleme sunucusu belirtilmezse varsayılan sunucu kullanılır. Bu derlemede yerleşik ortak anahtar yok: güncellemeler yalnızca bir ortak anahtar belirtildiğinde sunulur.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Doğrudan bağlantı olmayan bir bilgisayara bağlanmak için yönlendirici gerekir (NAT aşma). Telvo herkese açık bir yönlendirici sağlamaz, ancak kendi yönlendiricinizi kurabilirsiniz. Yönlendiriciyi &lt;a href=&quot;%1&quot;&gt;resmî web sitesinden&lt;/a&gt; indirebilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +3592,14 @@
         <source>Help</source>
         <translation>Yardım</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Bu pencere yönetici hakları gerektiriyor, ancak bu hakları isteyen program (pkexec) başlatılamadı. pkexec’i kurup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Bu pencere yönetici hakları gerektiriyor, ancak bu haklar alınamadı: masaüstünün hiçbir kimlik doğrulama aracısı yanıt vermedi ya da hesabınızın yönetici olarak işlem yapma izni yok.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Telvo Host ayarlarını değiştir</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Telvo Host ayarlarını değiştirmek için kimlik doğrulaması gerekiyor</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Telvo Host güvenlik günlüğünü görüntüle</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Telvo Host güvenlik günlüğünü görüntülemek için kimlik doğrulaması gerekiyor</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Bu bilgisayarın sistem bilgilerini görüntüle</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Bu bilgisayarın sistem bilgilerini görüntülemek için kimlik doğrulaması gerekiyor</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Telvo Host güncellemesini kur</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Telvo Host güncellemesini kurmak için kimlik doğrulaması gerekiyor</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Ana makinenin kimliğini ve parolasını gösterir, konsollar bağlanmadan önce sorar</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Bağlantı kesilmesi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>

@@ -1269,10 +1269,6 @@
         <translation>Графіка та зображення</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>Піктограми: %1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Програма</translation>
     </message>
@@ -1315,6 +1311,26 @@
     <message>
         <source>Version Information</source>
         <translation>Відомості про версію</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Розробники Telvo</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Перекладачі Telvo</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>Мови: %1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>Логотип продукту — розробники Telvo</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>Інші значки — з теми значків стільниці</translation>
     </message>
 </context>
 <context>
@@ -3007,6 +3023,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>Встановлення оновлення. Зачекайте.</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>Не вдалося перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>Не задано відкритого ключа для перевірки оновлень: укажіть у налаштуваннях відкритий ключ сервера оновлень.</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3393,14 +3417,6 @@
         <translation>Відкритий ключ:</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>Маршрутизатор потрібен для підключення до комп&apos;ютера без прямого з&apos;єднання (обхід NAT). Telvo не надає загальнодоступного маршрутизатора, але ви можете встановити власний. Маршрутизатор можна завантажити на </translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>офіційному сайті</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>Додати нового користувача</translation>
     </message>
@@ -3427,6 +3443,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>Якщо сервер оновлень не вказано, використовується типовий. У цій збірці немає вбудованого відкритого ключа: оновлення пропонуються, лише якщо вказано відкритий ключ.</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>Маршрутизатор потрібен для підключення до комп’ютера без прямого з’єднання (обхід NAT). Telvo не надає загальнодоступного маршрутизатора, але ви можете встановити власний. Маршрутизатор можна завантажити з &lt;a href=&quot;%1&quot;&gt;офіційного сайту&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3614,14 @@
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>Цьому вікну потрібні права адміністратора, але програму, яка їх запитує (pkexec), не вдалося запустити. Установіть pkexec і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>Цьому вікну потрібні права адміністратора, але отримати їх не вдалося: не відповів жоден агент автентифікації стільниці, або вашому обліковому запису не дозволено діяти як адміністратор.</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3635,6 +3663,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>Зміна налаштувань Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>Для зміни налаштувань Telvo Host потрібна автентифікація</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>Перегляд журналу безпеки Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>Для перегляду журналу безпеки Telvo Host потрібна автентифікація</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>Перегляд відомостей про систему цього комп’ютера</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>Для перегляду відомостей про систему цього комп’ютера потрібна автентифікація</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>Встановлення оновлення Telvo Host</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>Для встановлення оновлення Telvo Host потрібна автентифікація</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>Показує ідентифікатор і пароль вузла та запитує перед підключенням консолей</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3671,6 +3738,26 @@
     <message>
         <source>Details</source>
         <translation>Подробиці</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Підключення</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>Відключення</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
     </message>
 </context>
 <context>

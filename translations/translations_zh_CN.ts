@@ -1261,10 +1261,6 @@
         <translation>图形和图像</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>图标作者：%1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>应用程序</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo 开发者</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo 翻译者</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>语言：%1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>产品徽标：Telvo 开发者</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>其他图标：桌面的图标主题</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>正在安装更新。请稍候。</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>未配置用于验证更新的公钥：请在设置中指定更新服务器的公钥。</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>公钥：</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>连接到无法直接连接的计算机（穿透 NAT）时需要路由器。Telvo 不提供公共路由器，但您可以安装自己的路由器。路由器可从以下位置下载：</translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>官方网站</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>添加新用户</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>如果未指定更新服务器，则使用默认服务器。此版本没有内置公钥：只有指定了公钥才会提供更新。</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>如果无法直接连接到计算机（穿越 NAT），则需要路由器。Telvo 不提供公共路由器，但您可以安装自己的路由器。您可以从&lt;a href=&quot;%1&quot;&gt;官方网站&lt;/a&gt;下载路由器。</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +3592,14 @@
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>此窗口需要管理员权限，但无法启动请求权限的程序（pkexec）。请安装 pkexec 后重试。</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>此窗口需要管理员权限，但无法获得：桌面的身份验证代理没有响应，或者您的账户无权以管理员身份操作。</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>更改 Telvo Host 的设置</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>更改 Telvo Host 的设置需要身份验证</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>查看 Telvo Host 的安全日志</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>查看 Telvo Host 的安全日志需要身份验证</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>查看此计算机的系统信息</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>查看此计算机的系统信息需要身份验证</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>安装 Telvo Host 的更新</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>安装 Telvo Host 的更新需要身份验证</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>显示主机的 ID 和密码，并在控制台连接前询问</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>

@@ -1261,10 +1261,6 @@
         <translation>圖形與影像</translation>
     </message>
     <message>
-        <source>Icons by %1</source>
-        <translation>圖示作者：%1</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>應用程式</translation>
     </message>
@@ -1307,6 +1303,26 @@
     <message>
         <source>Version Information</source>
         <translation>版本資訊</translation>
+    </message>
+    <message>
+        <source>The Telvo developers</source>
+        <translation>Telvo 開發者</translation>
+    </message>
+    <message>
+        <source>The Telvo translators</source>
+        <translation>Telvo 翻譯者</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <translation>語言：%1</translation>
+    </message>
+    <message>
+        <source>The product&apos;s logo by the Telvo developers</source>
+        <translation>產品標誌：Telvo 開發者</translation>
+    </message>
+    <message>
+        <source>The other icons from the desktop&apos;s icon theme</source>
+        <translation>其他圖示：桌面的圖示主題</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3013,14 @@
         <source>Installing the update. Please wait.</source>
         <translation>正在安裝更新。請稍候。</translation>
     </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>No public key to verify updates with is configured: specify the update server&apos;s public key in the settings.</source>
+        <translation>未設定用來驗證更新的公開金鑰：請在設定中指定更新伺服器的公開金鑰。</translation>
+    </message>
 </context>
 <context>
     <name>host::ChangePasswordDialog</name>
@@ -3375,14 +3399,6 @@
         <translation>公開金鑰：</translation>
     </message>
     <message>
-        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router on the </source>
-        <translation>連線至無法直接連線的電腦（穿越 NAT）時需要路由器。Telvo 不提供公用路由器，但您可以安裝自己的路由器。路由器可從以下位置下載：</translation>
-    </message>
-    <message>
-        <source>official website</source>
-        <translation>官方網站</translation>
-    </message>
-    <message>
         <source>Add new user</source>
         <translation>新增使用者</translation>
     </message>
@@ -3409,6 +3425,10 @@
     <message>
         <source>If the update server is not specified, the default one is used. This build has no built-in public key: updates are only offered when a public key is specified.</source>
         <translation>若未指定更新伺服器，將使用預設伺服器。此版本沒有內建公開金鑰：只有在指定公開金鑰時才會提供更新。</translation>
+    </message>
+    <message>
+        <source>A router is required to connect to a computer if there is no direct connection (bypass NAT). Telvo does not provide a public router, but you can install your own. You can download the router from the &lt;a href=&quot;%1&quot;&gt;official website&lt;/a&gt;.</source>
+        <translation>若無法直接連線到電腦（穿越 NAT），就需要路由器。Telvo 不提供公用路由器，但您可以安裝自己的路由器。您可以從&lt;a href=&quot;%1&quot;&gt;官方網站&lt;/a&gt;下載路由器。</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +3592,14 @@
         <source>Help</source>
         <translation>說明</translation>
     </message>
+    <message>
+        <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
+        <translation>此視窗需要系統管理員權限，但無法啟動要求權限的程式（pkexec）。請安裝 pkexec 後再試一次。</translation>
+    </message>
+    <message>
+        <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>
+        <translation>此視窗需要系統管理員權限，但無法取得：桌面的驗證代理程式沒有回應，或者您的帳號無權以系統管理員身分操作。</translation>
+    </message>
 </context>
 <context>
     <name>host::NotifierWindow</name>
@@ -3613,6 +3641,45 @@
     </message>
 </context>
 <context>
+    <name>host::Packaging</name>
+    <message>
+        <source>Change the settings of Telvo Host</source>
+        <translation>變更 Telvo Host 的設定</translation>
+    </message>
+    <message>
+        <source>Authentication is required to change the settings of Telvo Host</source>
+        <translation>變更 Telvo Host 的設定需要驗證</translation>
+    </message>
+    <message>
+        <source>View the security log of Telvo Host</source>
+        <translation>檢視 Telvo Host 的安全性記錄</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the security log of Telvo Host</source>
+        <translation>檢視 Telvo Host 的安全性記錄需要驗證</translation>
+    </message>
+    <message>
+        <source>View the system information of this computer</source>
+        <translation>檢視此電腦的系統資訊</translation>
+    </message>
+    <message>
+        <source>Authentication is required to view the system information of this computer</source>
+        <translation>檢視此電腦的系統資訊需要驗證</translation>
+    </message>
+    <message>
+        <source>Install an update of Telvo Host</source>
+        <translation>安裝 Telvo Host 的更新</translation>
+    </message>
+    <message>
+        <source>Authentication is required to install an update of Telvo Host</source>
+        <translation>安裝 Telvo Host 的更新需要驗證</translation>
+    </message>
+    <message>
+        <source>Shows the host&apos;s identifier and password and asks before consoles connect</source>
+        <translation>顯示主機的 ID 與密碼，並在主控台連線前詢問</translation>
+    </message>
+</context>
+<context>
     <name>host::SecurityLogDialog</name>
     <message>
         <source>Security Log</source>
@@ -3649,6 +3716,26 @@
     <message>
         <source>Details</source>
         <translation>詳細資料</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Disconnection</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>

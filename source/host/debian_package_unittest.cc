@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <iostream>
 
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@
 
 #include "base/version_constants.h"
 #include "common/desktop/update_dialog.h"
+#include "host/packaged_texts.h"
 #include "host/tray/ui/host_window.h"
 #include "testing/child_process.h"
 
@@ -172,6 +175,8 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
     EXPECT_GT(controlField(package(), "Description").split('\n').size(), 3);
     for (const char* library : { "libpulse0", "libpipewire-0.3-0" })
         EXPECT_THAT(controlField(package(), "Recommends").toStdString(), HasSubstr(library));
+    // Without the theme the windows' stock images would be placeholder squares.
+    EXPECT_THAT(controlField(package(), "Depends").toStdString(), HasSubstr("breeze-icon-theme"));
 
     EXPECT_EQ(controlField(package(), "Package"), "telvo-host");
     EXPECT_EQ(controlField(package(), "Version"), base::kCurrentVersion.toString());
@@ -281,6 +286,63 @@ TEST_F(DebianPackageTest, ItsFilesNameTheInstalledProgram)
     for (const auto& command : kCommands)
         EXPECT_EQ(pkexecAction(command.arguments), command.action)
             << command.arguments.join(' ').toStdString();
+}
+
+// The authentication prompts and the autostart entry's comment speak every language of the
+// catalogues, from the catalogues' own translations; every English text is one they mark.
+TEST_F(DebianPackageTest, ItsPromptsAndAutostartEntrySpeakEveryCataloguesLanguage)
+{
+    const QString root = root_.filePath("unpacked");
+    ASSERT_EQ(run("dpkg-deb", { "--extract", package(), root.toStdString() }).exit_code, 0);
+    constexpr int kCatalogues = 25;
+
+    QSet<QString> marked;
+    for (const char* text : host::kPackagedTexts)
+        marked.insert(QString::fromUtf8(text));
+    QSet<QString> english;
+
+    // Per action: its English message and its messages by language.
+    QMap<QString, QMap<QString, QString>> messages;
+    QString action;
+    QXmlStreamReader policy(readFile(root + "/usr/share/polkit-1/actions/org.telvo.host.policy"));
+    while (!policy.atEnd())
+    {
+        policy.readNext();
+        if (policy.isStartElement() && policy.name() == u"action")
+            action = policy.attributes().value("id").toString();
+        else if (policy.isStartElement() && (policy.name() == u"message" || policy.name() == u"description"))
+        {
+            const QString language = policy.attributes().value("xml:lang").toString();
+            const bool message = policy.name() == u"message";
+            const QString text = policy.readElementText();
+            if (language.isEmpty())
+                english.insert(text);
+            if (message)
+                messages[action][language.isEmpty() ? "C" : language] = text;
+        }
+    }
+    ASSERT_FALSE(policy.hasError()) << policy.errorString().toStdString();
+    ASSERT_EQ(messages.size(), 4);
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it)
+        EXPECT_EQ(it.value().size(), kCatalogues + 1) << it.key().toStdString();
+    EXPECT_EQ(messages["org.telvo.host.config"]["de"],
+              "Zum Ändern der Einstellungen von Telvo Host ist eine Authentifizierung erforderlich");
+    EXPECT_EQ(messages["org.telvo.host.security-log"]["he"],
+              "נדרש אימות כדי להציג את יומן האבטחה של Telvo Host");
+    EXPECT_EQ(messages["org.telvo.host.update"]["pt_BR"],
+              "É necessária autenticação para instalar uma atualização do Telvo Host");
+
+    const QStringList entry = QString::fromUtf8(readFile(root + "/etc/xdg/autostart/telvo-host-tray.desktop"))
+                                  .split('\n', Qt::SkipEmptyParts);
+    const QStringList comments = entry.filter(QRegularExpression("^Comment\\["));
+    EXPECT_EQ(comments.size(), kCatalogues) << entry.join('\n').toStdString();
+    EXPECT_TRUE(
+        comments.contains("Comment[de]=Zeigt die ID und das Passwort des Hosts an und fragt, bevor sich "
+                          "Konsolen verbinden"))
+        << comments.join('\n').toStdString();
+    for (const QString& line : entry.filter(QRegularExpression("^Comment=")))
+        english.insert(line.mid(int(std::strlen("Comment="))));
+    EXPECT_EQ(english, marked);
 }
 
 TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)

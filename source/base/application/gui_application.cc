@@ -391,12 +391,22 @@ QPalette GuiApplication::createDarkPalette()
 
 QList<QPair<QString, QString>> GuiApplication::localeList() const
 {
+    // Each language named in itself, as a reader looks for their own. The toolkit names a language
+    // after its main country's variant ("American English", "español de España"): the catalogues
+    // without a territory are named plainly, the European Portuguese one with its country.
     const auto displayName = [](const QString& code) {
+        static const QHash<QString, QString> kPlainNames = { { "en", "English" },
+                                                             { "es", "Español" },
+                                                             { "pt", "Português (Portugal)" } };
+        if (const auto plain = kPlainNames.constFind(code); plain != kPlainNames.cend())
+            return plain.value();
         const QLocale locale(code);
-        QString name = QLocale::languageToString(locale.language());
-        if (code.size() > 2)
-            name += " (" + QLocale::territoryToString(locale.territory()) + ")";
-        return name;
+        QString name = locale.nativeLanguageName();
+        // Chinese names its script, which tells the two catalogues apart.
+        if (code.size() > 2 && locale.language() != QLocale::Chinese)
+            name += " (" + locale.nativeTerritoryName() + ")";
+        // Languages whose names are written in lower case start with a capital in a menu.
+        return locale.toUpper(name.left(1)) + name.mid(1);
     };
 
     QList<QPair<QString, QString>> list;
@@ -434,8 +444,10 @@ void GuiApplication::setLocale(const QString& locale)
 {
     removeTranslators();
     current_locale_ = locale;
-    // Hebrew and Persian read from the right: every window mirrors its layout.
+    // Hebrew and Persian read from the right: every window mirrors its layout. Dates, numbers and
+    // the order of sorted lists follow the interface's language, not the process's LANG.
     setLayoutDirection(QLocale(locale).textDirection());
+    QLocale::setDefault(QLocale(locale));
 
     LOG(INFO) << "Install translators for:" << locale;
     for (const QString& file : locale_table_.value(locale))

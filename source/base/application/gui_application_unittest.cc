@@ -187,11 +187,12 @@ TEST_F(GuiApplicationTest, ResolvesLocalesToTheCompiledCatalogues)
          { "resolve pt_BR -> pt_BR\n", "resolve pt-BR -> pt_BR\n", "resolve zh-CN -> zh_CN\n",
            "resolve zh_TW -> zh_TW\n", "resolve de_AT -> de\n", "resolve de -> de\n", "resolve en_US -> en\n",
            "resolve xx -> en\n", "resolve -de -> en\n", "resolve  -> en\n", "list en|English\n",
-           "list pt_BR|Portuguese (Brazil)\n", "list de|German\n" })
+           "list pt_BR|Português (Brasil)\n", "list pt|Português (Portugal)\n", "list de|Deutsch\n",
+           "list he|עברית\n", "list ja|日本語\n" })
     {
         EXPECT_NE(result.standard_output.find(line), std::string::npos) << line << result.standard_output;
     }
-    // English and the 25 catalogues, sorted by name.
+    // English and the 25 catalogues, each named in its own language, sorted by name.
     size_t entries = 0;
     std::string previous;
     for (size_t at = result.standard_output.find("list "); at != std::string::npos;

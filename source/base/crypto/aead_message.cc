@@ -96,7 +96,7 @@ bool sealAeadMessage(EVP_CIPHER_CTX* ctx, const uint8_t* nonce, const void* in, 
 }
 
 bool openAeadMessage(EVP_CIPHER_CTX* ctx, const uint8_t* nonce, const void* in, qint64 in_size,
-                     const void* aad, qint64 aad_size, void* out)
+                     const void* aad, qint64 aad_size, void* out, ForgeryLog forgery_log)
 {
     if (in_size < kAeadTagSize)
     {
@@ -141,7 +141,8 @@ bool openAeadMessage(EVP_CIPHER_CTX* ctx, const uint8_t* nonce, const void* in, 
     int final_length = 0;
     if (EVP_DecryptFinal_ex(ctx, static_cast<uint8_t*>(out) + length, &final_length) != 1)
     {
-        LOG(ERROR) << "EVP_DecryptFinal_ex failed";
+        if (forgery_log == ForgeryLog::LOGGED)
+            LOG(ERROR) << "EVP_DecryptFinal_ex failed";
         return false;
     }
 

@@ -31,10 +31,19 @@ void buildSequenceNonce(const uint8_t* iv, quint64 sequence_number, uint8_t* non
 bool sealAeadMessage(EVP_CIPHER_CTX* ctx, const uint8_t* nonce, const void* in, qint64 in_size,
                      const void* aad, qint64 aad_size, void* out);
 
+// Whether a message whose tag does not match is logged. A stream ends at its first; datagrams come
+// from anyone who can reach the port, so their receiver counts the forged ones itself.
+enum class ForgeryLog
+{
+    LOGGED,
+    SILENT
+};
+
 // Opens a sealed message into |out|, which has room for in_size - 16 bytes. The plaintext is
 // written before the tag is checked: on false the caller discards |out|.
 bool openAeadMessage(EVP_CIPHER_CTX* ctx, const uint8_t* nonce, const void* in, qint64 in_size,
-                     const void* aad, qint64 aad_size, void* out);
+                     const void* aad, qint64 aad_size, void* out,
+                     ForgeryLog forgery_log = ForgeryLog::LOGGED);
 
 } // namespace base
 

@@ -19,8 +19,9 @@ bool DatagramCipher<kMode>::process(quint64 sequence_number, const void* in, qin
     uint8_t nonce[kAeadIvSize];
     buildNonce(sequence_number, nonce);
 
-    return kMode == CipherMode::ENCRYPT ? sealAeadMessage(ctx_.get(), nonce, in, in_size, aad, aad_size, out)
-                                        : openAeadMessage(ctx_.get(), nonce, in, in_size, aad, aad_size, out);
+    return kMode == CipherMode::ENCRYPT
+               ? sealAeadMessage(ctx_.get(), nonce, in, in_size, aad, aad_size, out)
+               : openAeadMessage(ctx_.get(), nonce, in, in_size, aad, aad_size, out, ForgeryLog::SILENT);
 }
 
 template <CipherMode kMode>

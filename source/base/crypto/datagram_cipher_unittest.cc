@@ -99,9 +99,10 @@ TEST_F(DatagramCipherTest, WrongOrReusedCounterFails)
     };
     for (const Case& c : cases)
     {
+        // Anyone who reaches the port can send these: the receiver counts them, nothing logs each.
         const std::string log =
             crypto_test::errorLogOf([&] { EXPECT_TRUE(open(c.sequence_number, c.sealed, c.aad).isNull()); });
-        EXPECT_NE(log.find("EVP_DecryptFinal_ex failed"), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(log, "") << c.what;
     }
 
     // A failure leaves the decryptor usable.

@@ -21,7 +21,7 @@ void CurlTransfer::setWebOptions(CURL* easy, const QByteArray& url, curl_debug_c
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // What was asked for over TLS is never handed on in the clear.
-    const bool secure = url.startsWith("https://") || url.startsWith("HTTPS://");
+    const bool secure = url.left(8).compare("https://", Qt::CaseInsensitive) == 0;
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);

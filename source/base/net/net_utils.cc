@@ -218,8 +218,9 @@ bool NetUtils::isUnicastIpv4Address(const QString& address)
     quint32 value = 0;
     if (!parseIpv4(address, &value))
         return false;
-    return !inRange(value, 0x7F000000, 8) && value != 0 && value != 0xFFFFFFFF &&
-           !inRange(value, 0xE0000000, 4);
+    // 0/8 names this network's hosts as a source only; 224/4 is multicast, 240/4 reserved and the
+    // broadcast address.
+    return !inRange(value, 0x00000000, 8) && !inRange(value, 0x7F000000, 8) && !inRange(value, 0xE0000000, 3);
 }
 
 } // namespace base

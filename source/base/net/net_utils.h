@@ -34,8 +34,8 @@ public:
     // reached from the internet: 0/8, 10/8, 100.64/10, 127/8, 169.254/16, 172.16/12, 192.168/16,
     // and 224.0.0.0 upward.
     static bool isPrivateIpAddress(const QString& address);
-    // An IPv4 address a peer may name for the host to send to: not loopback, unspecified, broadcast
-    // or multicast.
+    // An IPv4 address a peer may name for the host to send to: not in 0/8, loopback, multicast,
+    // reserved (240/4) or broadcast.
     static bool isUnicastIpv4Address(const QString& address);
 
 private:

@@ -103,7 +103,7 @@ TEST(NetUtilsTest, PrivateAndUnicastAddresses)
         { "::1", true, false },
         { "::ffff:8.8.8.8", true, false },
         { "0.0.0.0", true, false },
-        { "0.1.2.3", true, true },
+        { "0.1.2.3", true, false },
         { "10.0.0.1", true, true },
         { "100.63.255.255", false, true },
         { "100.64.0.1", true, true },
@@ -120,7 +120,8 @@ TEST(NetUtilsTest, PrivateAndUnicastAddresses)
         { "223.255.255.255", false, true },
         { "224.0.0.1", true, false },
         { "239.1.1.1", true, false },
-        { "240.0.0.1", true, true },
+        { "240.0.0.1", true, false },
+        { "255.255.255.254", true, false },
         { "255.255.255.255", true, false },
         { " 8.8.8.8", true, false },
     };

@@ -3,6 +3,8 @@
 #include "base/crypto/datagram_encryptor.h"
 #include "base/net/udp_channel.h"
 
+#include <sys/socket.h>
+
 namespace base {
 
 RawUdpPeer::RawUdpPeer(unsigned short port, const char* source)
@@ -36,6 +38,39 @@ void RawUdpPeer::service()
         else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
             connected_ = false;
     }
+}
+
+void RawUdpPeer::flush()
+{
+    if (host_)
+        enet_host_flush(host_);
+}
+
+bool RawUdpPeer::allAcknowledged() const
+{
+    return peer_ && enet_list_empty(&peer_->outgoingCommands) &&
+           enet_list_empty(&peer_->sentReliableCommands);
+}
+
+bool RawUdpPeer::resent() const
+{
+    if (!peer_)
+        return false;
+    for (ENetListIterator it = enet_list_begin(&peer_->sentReliableCommands);
+         it != enet_list_end(&peer_->sentReliableCommands); it = enet_list_next(it))
+    {
+        if (reinterpret_cast<const ENetOutgoingCommand*>(it)->sendAttempts > 1)
+            return true;
+    }
+    return false;
+}
+
+bool RawUdpPeer::heardAnything() const
+{
+    if (!host_)
+        return false;
+    char byte = 0;
+    return host_->totalReceivedPackets > 0 || recv(host_->socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
 }
 
 void RawUdpPeer::sendRaw(quint8 channel_id, const QByteArray& bytes)

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "base/net/udp_channel.h"
+
 namespace base {
 
 class DatagramEncryptor;
@@ -24,7 +26,16 @@ public:
 
     // Serves ENet once, without waiting.
     void service();
+    // Sends what ENet has queued (at first the connect request) and reads nothing: a peer that
+    // only ever flushes leaves its handshake half done.
+    void flush();
     bool connected() const { return connected_; }
+    // The host acknowledged everything sent so far.
+    bool allAcknowledged() const;
+    // ENet has sent a packet again that the host left unacknowledged.
+    bool resent() const;
+    // Any datagram came back to this end, read by ENet or still waiting in the socket.
+    bool heardAnything() const;
 
     void sendRaw(quint8 channel_id, const QByteArray& bytes);
 
@@ -33,6 +44,9 @@ public:
                            uint16_t reserved = 0);
 
 private:
+    // ENet allocates through the channel's pool once a channel exists; one made first sets that up
+    // before this end allocates anything, so nothing is freed by another allocator than its own.
+    UdpChannel enet_setup_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     bool connected_ = false;

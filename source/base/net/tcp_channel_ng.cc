@@ -30,6 +30,9 @@ constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
 // to seal or open than to hand over.
 constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
+// Small messages queued behind others are sealed together on the cipher threads in groups of about
+// this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
+constexpr qsizetype kGroupBytes = 64 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -42,13 +45,15 @@ constexpr qsizetype kReadBufferPoolSize = 2;
 // After a large frame a read takes this much beyond it: enough for the next header and some
 // small frames, little to copy when the next frame is large too.
 constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
-// Frames read ahead of their delivery for opening on the cipher threads: their lengths add up to
-// at most this, one frame over (at least one frame). A paused channel reads nothing more once its
-// read under way has completed, so it holds at most these, kMaxWaitingBytes of small messages
-// behind them and the read buffer.
-constexpr qint64 kMaxOpenAheadBytes = 4 * 1024 * 1024;
-// Small messages opened behind a large one that is still being opened.
-constexpr qint64 kMaxWaitingBytes = 1024 * 1024;
+// Bytes read from the socket and not yet delivered, in the read buffer and in frames being opened
+// ahead of their delivery: reads stop here, and a frame read into a buffer of its own is taken
+// behind others only while it fits. A frame larger than this is read whole once nothing is held
+// before it, and the frame at the head of the read buffer is always completed; a paused channel
+// starts no read, so it holds at most this (or the one larger frame) and the rest waits in the
+// socket's buffers.
+constexpr qint64 kMaxHeldBytes = 1024 * 1024;
+// Reads one pump takes from a socket that always has more before the thread's other events run.
+constexpr int kReadsPerPump = 8;
 constexpr qsizetype kMessagePoolSize = 8;
 // Cipher threads per direction: two keep pace with a loopback socket; a third only adds hand-offs
 // and threads that wait for work (64 KiB messages moved about a fifth less with three).
@@ -206,6 +211,8 @@ void TcpChannelNG::setConnected(bool connected)
     if (connected)
     {
         std::error_code error;
+        // Reads are tried at once and waited for only when the socket has nothing.
+        socket_.non_blocking(true, error);
         socket_.set_option(asio::ip::tcp::no_delay(true), error);
         if (!error)
             LOG(TRACE) << log_ << "Nagle's algorithm is disabled";
@@ -266,10 +273,19 @@ void TcpChannelNG::send(quint8 channel_id, const QByteArray& buffer)
 
 struct TcpChannelNG::Outgoing
 {
+    // One frame, or a group of small ones back to back.
     QByteArray frame;
     // The message, until it has been sealed into the frame.
     QByteArray data;
     StreamKeySchedule::Position position;
+    // The messages of a group and where their frames start, until they have been sealed.
+    struct Piece
+    {
+        qsizetype offset = 0;
+        QByteArray data;
+        StreamKeySchedule::Position position;
+    };
+    std::vector<Piece> pieces;
     bool sealed = false; // Written by the pool thread, read after the hand-back.
     bool done = false;
 };
@@ -284,8 +300,6 @@ struct TcpChannelNG::Incoming
     StreamKeySchedule::Position position;
     bool opened = false; // Written by the pool thread, read after the hand-back.
     bool done = false;
-    // Read ahead and opened on the pool rather than at once.
-    bool ahead = false;
     ErrorCode error = ErrorCode::CRYPTO_ERROR;
 };
 
@@ -343,22 +357,27 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         return;
     }
 
-    QByteArray frame;
-    if (!buffer_pool_.isEmpty())
-        frame = buffer_pool_.takeLast();
-    resizeBuffer(&frame, frame_size);
-
     FrameHeader header;
     header.type = type;
     header.param = param;
     header.length = static_cast<uint32_t>(body_size);
 
-    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
-    header.write(out);
-
     if (type == KEEP_ALIVE)
         ++queued_keep_alives_;
-    pending_bytes_ += frame.size();
+    pending_bytes_ += frame_size;
+
+    // Small user messages queued behind others are sealed on the pool together, into one buffer
+    // that is then written whole.
+    if (type == USER_DATA && encrypt && seal_pool_.threads() > 0 && data.size() < kSmallestPooledMessage &&
+        (!sealing_.empty() || !io_state_->write_queue.isEmpty()))
+    {
+        sealInGroup(header, data, seal_schedule_->next());
+        return;
+    }
+
+    QByteArray frame = takeFrameBuffer(frame_size);
+    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+    header.write(out);
 
     if (!encrypt)
     {
@@ -369,11 +388,11 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 
     // The position is taken now, whichever thread seals: frames keep the order they were sent in.
     StreamKeySchedule::Position position = seal_schedule_->next();
-    // A medium message that finds the channel idle is sealed here: it goes out at once, without
-    // the two thread switches, while the ones after it are sealed on the pool.
+    // A message that finds the channel idle is sealed here, whatever its size: it goes out at once,
+    // without the two thread switches (a request and its one reply pay them at every message),
+    // while the ones queued after it are sealed on the pool.
     const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
-    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
-        !(idle && data.size() < kSmallestOwnBuffer))
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage && !idle)
     {
         sealOnPool(std::move(frame), data, std::move(position));
         return;
@@ -388,8 +407,87 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     queueFrame(std::move(frame));
 }
 
+// static
+QByteArray TcpChannelNG::takePooledBuffer(QList<QByteArray>* pool, qsizetype size)
+{
+    QByteArray buffer;
+    if (!pool->isEmpty())
+        buffer = pool->takeLast();
+    resizeBuffer(&buffer, size);
+    return buffer;
+}
+
+QByteArray TcpChannelNG::takeFrameBuffer(qsizetype size)
+{
+    return takePooledBuffer(&buffer_pool_, size);
+}
+
+void TcpChannelNG::sealInGroup(const FrameHeader& header, const QByteArray& data,
+                               StreamKeySchedule::Position position)
+{
+    if (!group_)
+    {
+        group_ = std::make_shared<Outgoing>();
+        group_->frame = takeFrameBuffer(kGroupBytes + kSmallestPooledMessage);
+        group_->frame.resize(0);
+        sealing_.push_back(group_);
+        if (!group_flush_posted_)
+        {
+            // What the rest of this turn of the event loop sends goes in with it.
+            group_flush_posted_ = true;
+            asio::post(io_context_, [this, io_state = io_state_] {
+                if (!io_state->alive)
+                    return;
+                group_flush_posted_ = false;
+                flushGroup();
+            });
+        }
+    }
+
+    QByteArray& frame = group_->frame;
+    const qsizetype offset = frame.size();
+    frame.resize(offset + static_cast<qsizetype>(FrameHeader::kSize) + static_cast<qsizetype>(header.length));
+    header.write(reinterpret_cast<uint8_t*>(frame.data()) + offset);
+    group_->pieces.push_back({ offset, data, std::move(position) });
+    if (frame.size() >= kGroupBytes)
+        flushGroup();
+}
+
+void TcpChannelNG::flushGroup()
+{
+    if (!group_)
+        return;
+    const std::shared_ptr<Outgoing> group = std::move(group_);
+    group_.reset();
+
+    seal_pool_.post(
+        [group, ciphers = &seal_ciphers_](int thread) {
+            StreamMessageCipher* cipher = (*ciphers)[static_cast<size_t>(thread)].get();
+            uint8_t* frames = reinterpret_cast<uint8_t*>(group->frame.data());
+            group->sealed = true;
+            for (Outgoing::Piece& piece : group->pieces)
+            {
+                uint8_t* out = frames + piece.offset;
+                group->sealed = group->sealed &&
+                                cipher->process(piece.position, piece.data.constData(), piece.data.size(),
+                                                out, FrameHeader::kSize, out + FrameHeader::kSize);
+                piece = {};
+            }
+        },
+        [this, group, io_state = io_state_] {
+            if (!io_state->alive)
+                return;
+            group->done = true;
+            takeSealed();
+        },
+        true);
+    helpSealing();
+}
+
 void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position)
 {
+    // Whatever is queued behind the group is sealed and written after it.
+    flushGroup();
     auto outgoing = std::make_shared<Outgoing>();
     outgoing->frame = std::move(frame);
     outgoing->data = data;
@@ -433,6 +531,7 @@ void TcpChannelNG::helpSealing()
 
 void TcpChannelNG::queueFrame(QByteArray frame)
 {
+    flushGroup();
     if (!sealing_.empty())
     {
         auto outgoing = std::make_shared<Outgoing>();
@@ -538,24 +637,38 @@ void TcpChannelNG::pump()
         return;
     }
 
+    const SharedPointer<IoState> io_state = io_state_;
     pumping_ = true;
+    int reads = 0;
     do
     {
-        pump_again_ = false;
-        // The channel may be gone when either returns false: nothing of it is touched then.
-        if (!deliverOpened() || !takeFrames())
-            return;
-    } while (pump_again_);
+        do
+        {
+            pump_again_ = false;
+            // The channel may be gone when either returns false: nothing of it is touched then.
+            if (!deliverOpened() || !takeFrames())
+                return;
+        } while (pump_again_);
+    } while (++reads <= kReadsPerPump && readNow());
+    if (!io_state->alive)
+        return;
     pumping_ = false;
 
-    readMore();
+    if (reads > kReadsPerPump)
+    {
+        // The socket has more at once: the rest of the thread's events go first.
+        asio::post(io_context_, [this, io_state] {
+            if (io_state->alive)
+                pump();
+        });
+        return;
+    }
 
     // With nothing to read at the moment, the channel's thread opens queued medium frames itself
     // rather than wait to be woken for them; each one pumps again.
     if (helping_)
         return;
     helping_ = true;
-    const SharedPointer<IoState> io_state = io_state_;
     std::error_code error;
     while (socket_.available(error) == 0 && !error && open_pool_.runOneHere())
     {
@@ -572,15 +685,7 @@ bool TcpChannelNG::deliverOpened()
     {
         const std::shared_ptr<Incoming> next = std::move(incoming_.front());
         incoming_.pop_front();
-        if (next->ahead)
-        {
-            --opened_ahead_;
-            opened_ahead_bytes_ -= next->header.length;
-        }
-        else
-        {
-            waiting_bytes_ -= next->header.length;
-        }
+        incoming_bytes_ -= next->header.length;
 
         if (!next->opened)
         {
@@ -595,9 +700,24 @@ bool TcpChannelNG::deliverOpened()
     return true;
 }
 
-bool TcpChannelNG::mayOpenAhead() const
+qint64 TcpChannelNG::heldBytes() const
 {
-    return opened_ahead_ == 0 || opened_ahead_bytes_ < kMaxOpenAheadBytes;
+    const IoState& io = *io_state_;
+    return io.read_end - io.read_begin + incoming_bytes_;
+}
+
+qint64 TcpChannelNG::missingOfHeadFrame() const
+{
+    const IoState& io = *io_state_;
+    const qsizetype available = io.read_end - io.read_begin;
+    if (available < static_cast<qsizetype>(FrameHeader::kSize))
+        return static_cast<qint64>(FrameHeader::kSize) - available;
+    const FrameHeader header =
+        FrameHeader::read(reinterpret_cast<const uint8_t*>(io.read_buffer.constData()) + io.read_begin);
+    // A larger body is read into a buffer of its own once the frame is taken.
+    if (header.length >= kSmallestOwnBuffer)
+        return 0;
+    return std::max<qint64>(0, static_cast<qint64>(FrameHeader::kSize) + header.length - available);
 }
 
 bool TcpChannelNG::takeFrames()
@@ -634,11 +754,6 @@ bool TcpChannelNG::takeFrames()
             after_large_frame_ = false;
             if (available < static_cast<qsizetype>(FrameHeader::kSize) + length)
                 return true;
-            if (!incoming_.empty() && waiting_bytes_ >= kMaxWaitingBytes)
-            {
-                waiting_for_room_ = true;
-                return true;
-            }
             io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
             if (!onSmallFrame(header, head + FrameHeader::kSize, length))
                 return false;
@@ -652,21 +767,21 @@ bool TcpChannelNG::takeFrames()
                                                       : ErrorCode::CRYPTO_ERROR);
             return io_state->alive;
         }
-        if (!mayOpenAhead())
+        if (length < kSmallestOwnBuffer && available < static_cast<qsizetype>(FrameHeader::kSize) + length)
+            return true;
+        // The rest of a body read into its own buffer is held on top of what is held already.
+        const qsizetype unread =
+            std::max<qsizetype>(0, static_cast<qsizetype>(FrameHeader::kSize) + length - available);
+        if (!incoming_.empty() && heldBytes() + unread > kMaxHeldBytes)
         {
             waiting_for_room_ = true;
             return true;
         }
 
-        if (length < kSmallestOwnBuffer && available < static_cast<qsizetype>(FrameHeader::kSize) + length)
-            return true;
-
         auto incoming = std::make_shared<Incoming>();
         incoming->header = header;
-        incoming->ahead = true;
         incoming->position = open_schedule_->next();
-        ++opened_ahead_;
-        opened_ahead_bytes_ += length;
+        incoming_bytes_ += length;
         incoming_.push_back(incoming);
 
         io.read_begin += FrameHeader::kSize;
@@ -743,7 +858,7 @@ bool TcpChannelNG::onSmallFrame(const FrameHeader& header, const uint8_t* body, 
     incoming->message = takeMessageBuffer(0);
     incoming->opened = openHere(header, body, size, &incoming->message);
     incoming->done = true;
-    waiting_bytes_ += size;
+    incoming_bytes_ += size;
     incoming_.push_back(std::move(incoming));
     if (!incoming_.back()->opened)
         stop_reading_ = true;
@@ -826,13 +941,14 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
             stop_reading_ = true;
     };
 
-    // A medium frame with nothing before it and nothing more to read is opened here: the thread
-    // would only wait for it.
+    // A frame with nothing before it is opened here, whatever its size, when nothing more is to be
+    // read meanwhile: nothing is there yet, or the frame alone fills what the channel may hold. The
+    // thread would only wait for it.
     const IoState& io = *io_state_;
     std::error_code error;
     if (open_pool_.threads() == 0 ||
-        (size < kSmallestOwnBuffer && incoming_.size() == 1 && io.read_begin == io.read_end &&
-         socket_.available(error) == 0 && !error))
+        (incoming_.size() == 1 && io.read_begin == io.read_end &&
+         (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
         open(open_here_.get());
         opened();
@@ -897,12 +1013,12 @@ char* TcpChannelNG::readSpace()
     return const_cast<char*>(io.read_buffer.constData()) + io.read_end;
 }
 
-void TcpChannelNG::readMore()
+bool TcpChannelNG::readNow()
 {
     IoState& io = *io_state_;
     if (read_in_flight_ || reading_body_ || stop_reading_ || waiting_for_room_ || paused_ || !io.alive ||
         !connected_)
-        return;
+        return false;
 
     // What is left is at most the start of one frame that is opened in place.
     makeReadRoom();
@@ -910,29 +1026,37 @@ void TcpChannelNG::readMore()
     qsizetype room = io.read_buffer.size() - io.read_end;
     if (after_large_frame_)
         room = std::min(room, kReadAfterLargeFrame);
+    room = std::min<qsizetype>(room, std::max(kMaxHeldBytes - heldBytes(), missingOfHeadFrame()));
     if (room <= 0)
-        return;
+        return false;
 
-    read_in_flight_ = true;
-    socket_.async_read_some(
-        asio::buffer(readSpace(), static_cast<size_t>(room)),
-        [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
-            if (!io_state->alive || !completed(error, "read"))
-                return;
-            addRxBytes(bytes_transferred);
-            io_state->read_end += static_cast<qsizetype>(bytes_transferred);
-            read_in_flight_ = false;
-            pump();
-        });
+    // Bytes are taken from the socket only here, while the channel is not paused: a channel paused
+    // while it waits for the socket finds it readable and leaves the bytes where they are.
+    std::error_code error;
+    const size_t count = socket_.read_some(asio::buffer(readSpace(), static_cast<size_t>(room)), error);
+    if (error == asio::error::would_block || error == asio::error::try_again)
+    {
+        read_in_flight_ = true;
+        socket_.async_wait(asio::socket_base::wait_read,
+                           [this, io_state = io_state_](const std::error_code& wait_error) {
+                               if (!io_state->alive || !completed(wait_error, "read"))
+                                   return;
+                               read_in_flight_ = false;
+                               pump();
+                           });
+        return false;
+    }
+    // The channel may be gone when the read failed.
+    if (!completed(error, "read"))
+        return false;
+    addRxBytes(count);
+    io.read_end += static_cast<qsizetype>(count);
+    return true;
 }
 
 QByteArray TcpChannelNG::takeMessageBuffer(qsizetype size)
 {
-    QByteArray buffer;
-    if (!message_pool_.isEmpty())
-        buffer = message_pool_.takeLast();
-    resizeBuffer(&buffer, size);
-    return buffer;
+    return takePooledBuffer(&message_pool_, size);
 }
 
 void TcpChannelNG::recycleMessageBuffer(QByteArray buffer)

@@ -99,6 +99,13 @@ private:
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
+    // The last buffer of |pool| (a new one when it is empty), |size| bytes long.
+    static QByteArray takePooledBuffer(QList<QByteArray>* pool, qsizetype size);
+    QByteArray takeFrameBuffer(qsizetype size);
+    // Adds a small message to the group that the pool seals next, behind every frame queued so far.
+    void sealInGroup(const FrameHeader& header, const QByteArray& data, StreamKeySchedule::Position position);
+    // Hands the group to the pool; nothing more joins it.
+    void flushGroup();
     // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
     // Moves the frames sealed at the head of the sealing queue to the write queue.
@@ -117,9 +124,13 @@ private:
     bool deliverOpened();
     // Takes the whole frames at the head of the read buffer; false when the channel ended.
     bool takeFrames();
-    // True when another large frame may be read ahead for opening.
-    bool mayOpenAhead() const;
-    void readMore();
+    // Bytes read and not yet delivered.
+    qint64 heldBytes() const;
+    // What the read buffer lacks of the frame at its head, when that frame is opened in place.
+    qint64 missingOfHeadFrame() const;
+    // Reads what the socket has now, as far as the channel may hold; true when it read any. With
+    // nothing there it waits for the socket, and the wait pumps again.
+    bool readNow();
     // Reads the rest of a large frame's body into its own buffer, and no more than a little after it.
     void readBody(std::shared_ptr<Incoming> incoming, qsizetype have);
     // Opens a large frame whose body is complete, on the pool when there is one.
@@ -181,17 +192,17 @@ private:
 
     // Frames being sealed on the pool and every frame queued behind them, oldest first.
     std::deque<std::shared_ptr<Outgoing>> sealing_;
+    // The last of those while small messages may still join it.
+    std::shared_ptr<Outgoing> group_;
+    bool group_flush_posted_ = false;
 
     // Messages read and not yet delivered, oldest first: while one is opened on the pool, the
     // frames behind it wait here.
     std::deque<std::shared_ptr<Incoming>> incoming_;
-    // Of those, the ones opened on the pool (or for the pool), and the sum of their frame lengths.
-    int opened_ahead_ = 0;
-    qint64 opened_ahead_bytes_ = 0;
-    // Frame lengths of small messages opened at once behind one of those.
-    qint64 waiting_bytes_ = 0;
+    // The sum of their frame lengths.
+    qint64 incoming_bytes_ = 0;
     bool read_in_flight_ = false;
-    // The read-ahead is full: frames stay in the read buffer until earlier ones are delivered.
+    // A frame at the head of the read buffer waits until earlier ones are delivered.
     bool waiting_for_room_ = false;
     // A frame failed: it ends the channel once the messages before it are delivered, and nothing
     // after it is read.

@@ -260,41 +260,66 @@ TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAft
     }
 }
 
-// A paused channel reads no more once what it has read ahead for opening is full: the read buffer
-// (1 MiB) and large frames of up to 4 MiB, one frame over at most.
-TEST_F(TcpChannelNGTest, APausedChannelReadsABoundedAmountAheadAndLosesNothing)
+// A peer floods a channel that pauses in the middle of its frames: the channel reads no further
+// than 1 MiB, or one frame when its frames are larger, plus the rest of the frame it had begun;
+// the rest waits in the socket, and every message comes after the resume, in order.
+TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrAMebibyteAndLosesNothing)
 {
-    thread_.call([] {
-        ChannelUnderTest under_test(Framing::NG);
-        ASSERT_TRUE(under_test.authenticate());
-        TcpChannel* channel = under_test.channel();
-        RawPeer& peer = under_test.peer();
+    constexpr qint64 kMebibyte = 1024 * 1024;
+    struct Case
+    {
+        qsizetype size;
+        int count;
+    };
+    // Opened in place, read into buffers of their own, and the largest frame there is.
+    const Case cases[] = {
+        { 40 * 1024, 300 }, { 300 * 1024, 60 }, { kMebibyte, 30 }, { TcpChannel::kMaxMessageSize - 24, 6 }
+    };
+    for (const Case& flood : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "frames of " << flood.size);
+        thread_.call([&] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            TcpChannel* channel = under_test.channel();
+            RawPeer& peer = under_test.peer();
 
-        QObject::connect(channel, &TcpChannel::sig_messageReceived, channel, [&](quint8, const QByteArray&) {
-            if (under_test.log().messages.size() == 1)
-                channel->setPaused(true);
+            // The second message pauses the channel, while more of them arrive.
+            qint64 delivered = 0;
+            QObject::connect(channel, &TcpChannel::sig_messageReceived, channel,
+                             [&](quint8, const QByteArray& message) {
+                                 delivered += message.size() + 24;
+                                 if (under_test.log().messages.size() == 2)
+                                     channel->setPaused(true);
+                             });
+
+            // The flood is in the socket before the channel reads it, so it reads as far ahead as it will.
+            channel->setPaused(true);
+            const quint64 received_before = channel->totalRx();
+            QByteArray frames;
+            for (int i = 0; i < flood.count; ++i)
+                frames +=
+                    peer.makeFrame(TcpChannelNG::USER_DATA, 2, QByteArray(flood.size, static_cast<char>(i)));
+            peer.writeBytesInBackground(frames);
+            runFor(std::chrono::milliseconds(100));
+            EXPECT_EQ(channel->totalRx(), received_before);
+            channel->setPaused(false);
+
+            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == 2; }));
+            runFor(std::chrono::milliseconds(300));
+            EXPECT_EQ(under_test.log().messages.size(), 2);
+            const qint64 held = static_cast<qint64>(channel->totalRx() - received_before) - delivered;
+            EXPECT_LE(held, std::max<qint64>(kMebibyte, flood.size + 24) + 256 * 1024 + 8 * 1024);
+
+            channel->setPaused(false);
+            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == flood.count; }));
+            for (int i = 0; i < flood.count; ++i)
+                ASSERT_TRUE(under_test.log().messages[i].second ==
+                            QByteArray(flood.size, static_cast<char>(i)))
+                    << "message " << i;
+            EXPECT_TRUE(under_test.log().errors.isEmpty());
         });
-
-        constexpr int kLarge = 40;
-        constexpr qsizetype kSize = 1024 * 1024;
-        const quint64 received_before = channel->totalRx();
-        QByteArray frames = peer.makeFrame(TcpChannelNG::USER_DATA, 2, "first");
-        for (int i = 0; i < kLarge; ++i)
-            frames += peer.makeFrame(TcpChannelNG::USER_DATA, 2, QByteArray(kSize, static_cast<char>(i)));
-        peer.writeBytesInBackground(frames);
-
-        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == 1; }));
-        runFor(std::chrono::milliseconds(300));
-        EXPECT_EQ(under_test.log().messages.size(), 1);
-        EXPECT_LE(channel->totalRx() - received_before, static_cast<quint64>(7 * kSize));
-
-        channel->setPaused(false);
-        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == kLarge + 1; }));
-        for (int i = 0; i < kLarge; ++i)
-            EXPECT_TRUE(under_test.log().messages[i + 1].second == QByteArray(kSize, static_cast<char>(i)))
-                << "message " << i;
-        EXPECT_TRUE(under_test.log().errors.isEmpty());
-    });
+    }
 }
 
 // Seals and opens may still be under way on the pool threads when the channel goes.

@@ -182,14 +182,22 @@ TEST_P(TcpChannelTest, ResumingInsideTheSlotOfAHeldMessageDeliversItOnce)
                                              : peer.makeLegacyUserFrame(4, message);
         };
 
-        // A read is in flight when the channel is paused, so the next message is read and held.
+        // A read is in flight when the channel is paused: the legacy channel reads the next message
+        // and holds it, the NG channel leaves it in the socket until it is resumed.
         channel->setPaused(true);
         const QByteArray held = user_frame("held");
         const quint64 received = channel->totalRx();
         ASSERT_TRUE(peer.writeBytes(held));
-        ASSERT_TRUE(
-            runUntil([&] { return channel->totalRx() >= received + static_cast<quint64>(held.size()); }));
+        if (GetParam() == Framing::LEGACY)
+        {
+            ASSERT_TRUE(
+                runUntil([&] { return channel->totalRx() >= received + static_cast<quint64>(held.size()); }));
+        }
         runFor(std::chrono::milliseconds(50));
+        if (GetParam() == Framing::NG)
+        {
+            EXPECT_EQ(channel->totalRx(), received);
+        }
 
         int slot_calls = 0;
         QObject::connect(channel, &TcpChannel::sig_messageReceived, channel, [&](quint8, const QByteArray&) {

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimerEvent>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
@@ -37,6 +40,10 @@ constexpr size_t kAdditionalDataSize = 10;
 constexpr char kPunchHoleText[] = "PUNCH_HOLE_PACKET";
 
 using EnetPool = BucketPool<15>;
+
+// The channel whose host this thread is servicing: ENet's intercept callback carries no user data
+// and runs only inside the service call.
+thread_local UdpChannel* serviced_channel = nullptr;
 
 void* enetAllocate(size_t size)
 {
@@ -251,13 +258,25 @@ void UdpChannel::setPeerAddress(const QString& address, unsigned short port)
         LOG(ERROR) << log_ << "Invalid peer address:" << address;
         return;
     }
-    allowed_peer_address_ = QHostAddress(address).toString();
+    setAllowedPeerAddress(address);
     sendPunchHole(peer_address);
 }
 
 void UdpChannel::setAllowedPeerAddress(const QString& address)
 {
-    allowed_peer_address_ = address.isEmpty() ? QString() : QHostAddress(address).toString();
+    restricted_ = !address.isEmpty();
+    allowed_host_ = 0;
+    if (!restricted_)
+        return;
+    bool is_ipv4 = false;
+    const quint32 host = QHostAddress(address).toIPv4Address(&is_ipv4);
+    if (!is_ipv4)
+    {
+        // No datagram comes from 0.0.0.0, so nobody gets through.
+        LOG(ERROR) << log_ << "Not an IPv4 address, no peer is accepted:" << address;
+        return;
+    }
+    allowed_host_ = qToBigEndian(host);
 }
 
 void UdpChannel::setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor)
@@ -316,15 +335,15 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
     packet->freeCallback = &UdpChannel::onPacketFreed;
     packet->userData = this;
 
-    ENetPacket* raw = packet.release();
-    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    // An unreliable packet passes the reliable ones that wait, as it would inside ENet, unless it
+    // would overtake one of its own channel.
+    if (!reliable && !waitsOnChannel(channel_id))
     {
-        LOG(ERROR) << log_ << "enet_peer_send failed";
-        enet_packet_destroy(raw);
-        onErrorOccurred(FROM_HERE);
+        giveToEnet(channel_id, std::move(packet));
         return;
     }
-    enet_host_flush(host_.get());
+    unsent_.push_back({ channel_id, std::move(packet) });
+    handOver();
 }
 
 void UdpChannel::setPaused(bool paused)
@@ -373,6 +392,22 @@ void UdpChannel::onPacketFreed(ENetPacket* packet)
         self->releasePacket(packet);
 }
 
+// static
+int UdpChannel::filterDatagram(ENetHost* host, ENetEvent* /* event */)
+{
+    UdpChannel* self = serviced_channel;
+    if (!self || self->host_.get() != host || !self->restricted_ || self->mode_ == Mode::CONNECT ||
+        host->receivedAddress.host == self->allowed_host_)
+        return 0;
+    if (const int64_t count = self->refused_log_.add())
+    {
+        LOG(WARNING) << self->log_
+                     << "Refused datagrams from unexpected address:" << hostText(host->receivedAddress) << ":"
+                     << host->receivedAddress.port << "(" << count << "since the last report)";
+    }
+    return 1;
+}
+
 bool UdpChannel::beginOpening(Mode mode)
 {
     if (host_ || mode_ != Mode::UNKNOWN)
@@ -389,6 +424,7 @@ UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
     host->mtu = kMtu;
     host->maximumPacketSize = kMaxPacketSize;
     host->maximumWaitingData = kMaxAssembledData;
+    host->intercept = &UdpChannel::filterDatagram;
     return host;
 }
 
@@ -405,6 +441,8 @@ void UdpChannel::processEvents()
     const int64_t pending_before = pending_bytes_;
     const QPointer<UdpChannel> self(this);
     serviceHost();
+    if (self && host_)
+        handOver();
     if (self && host_ && pending_bytes_ < pending_before)
         emit sig_bytesWritten();
 }
@@ -422,7 +460,7 @@ void UdpChannel::serviceHost()
         }
         host_->maximumWaitingData = kMaxAssembledData;
         ENetEvent event;
-        const int result = enet_host_service(host_.get(), &event, 0);
+        const int result = serviceOnce(&event);
         if (result < 0)
         {
             LOG(ERROR) << log_ << "enet_host_service failed";
@@ -465,7 +503,7 @@ void UdpChannel::serviceHeld()
     // in its queue, which takes no new packet from the peer past maximumWaitingData. Packets it
     // was putting together when the hold began are still completed.
     host_->maximumWaitingData = static_cast<size_t>(kMaxHeldBytes);
-    if (enet_host_service(host_.get(), nullptr, 0) < 0)
+    if (serviceOnce(nullptr) < 0)
     {
         LOG(ERROR) << log_ << "enet_host_service failed";
         onErrorOccurred(FROM_HERE);
@@ -479,17 +517,16 @@ void UdpChannel::serviceHeld()
     }
 }
 
+int UdpChannel::serviceOnce(ENetEvent* event)
+{
+    UdpChannel* const outer = std::exchange(serviced_channel, this);
+    const int result = enet_host_service(host_.get(), event, 0);
+    serviced_channel = outer;
+    return result;
+}
+
 void UdpChannel::onPeerConnected(ENetPeer* peer)
 {
-    const QString from = hostText(peer->address);
-    if (mode_ != Mode::CONNECT && !allowed_peer_address_.isEmpty() &&
-        QHostAddress(from) != QHostAddress(allowed_peer_address_))
-    {
-        LOG(WARNING) << log_ << "Refused peer from unexpected address:" << from << ":" << peer->address.port;
-        enet_peer_reset(peer);
-        return;
-    }
-
     LOG(INFO) << log_ << "Peer connected";
     if (!peer_)
         peer_.reset(peer);
@@ -540,7 +577,12 @@ void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
     if (!decryptor_->decrypt(counter, data + kAdditionalDataSize, size - kAdditionalDataSize, data,
                              kAdditionalDataSize, receive_buffer_.data()))
     {
-        LOG(WARNING) << log_ << "Failed to decrypt incoming message (counter:" << counter << ")";
+        // A peer may send these as fast as it likes: one line covers an interval's worth.
+        if (const int64_t count = forged_log_.add())
+        {
+            LOG(WARNING) << log_ << "Failed to decrypt incoming message (counter:" << counter << ") -"
+                         << count << "failed since the last report";
+        }
         onAuthenticationFailed();
         return;
     }
@@ -566,6 +608,16 @@ void UdpChannel::onAuthenticationFailed()
     connected_ = false;
 }
 
+void UdpChannel::reportUnreported()
+{
+    if (const int64_t forged = forged_log_.takeUnreported())
+        LOG(WARNING) << log_ << "Failed to decrypt" << forged
+                     << "more incoming messages before the channel closed";
+    if (const int64_t refused = refused_log_.takeUnreported())
+        LOG(WARNING) << log_ << "Refused" << refused
+                     << "more datagrams from unexpected addresses before the channel closed";
+}
+
 void UdpChannel::onReadyCheck()
 {
     if (!connected_ || !encryptor_ || !decryptor_)
@@ -589,10 +641,12 @@ void UdpChannel::close()
         timer_id_ = 0;
     }
     read_notifier_->setEnabled(false);
+    unsent_.clear();
     peer_.reset();
     host_.reset();
     pool_.clear();
     connected_ = false;
+    reportUnreported();
 }
 
 UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
@@ -630,6 +684,37 @@ void UdpChannel::releasePacket(ENetPacket* packet)
     packet->data = nullptr;
     packet->dataLength = 0;
     pool_.emplace_back(reused);
+}
+
+void UdpChannel::handOver()
+{
+    while (!unsent_.empty() && peer_ && enet_list_empty(&peer_->outgoingCommands))
+    {
+        UnsentPacket next = std::move(unsent_.front());
+        unsent_.pop_front();
+        if (!giveToEnet(next.channel_id, std::move(next.packet)))
+            return;
+    }
+}
+
+bool UdpChannel::giveToEnet(unsigned char channel_id, PacketPtr packet)
+{
+    ENetPacket* raw = packet.release();
+    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    {
+        LOG(ERROR) << log_ << "enet_peer_send failed";
+        enet_packet_destroy(raw);
+        onErrorOccurred(FROM_HERE);
+        return false;
+    }
+    enet_host_flush(host_.get());
+    return true;
+}
+
+bool UdpChannel::waitsOnChannel(unsigned char channel_id) const
+{
+    return std::any_of(unsent_.begin(), unsent_.end(),
+                       [channel_id](const UnsentPacket& unsent) { return unsent.channel_id == channel_id; });
 }
 
 void UdpChannel::sendPunchHole(const ENetAddress& address)

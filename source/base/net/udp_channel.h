@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/logging/log_context.h"
+#include "base/logging/repeated_event_log.h"
 #include "base/net/anti_replay_window.h"
 
 class QSocketNotifier;
@@ -30,7 +31,10 @@ class Location;
 // paused: what arrives waits, undecrypted, until the owner resumes it. A paused channel with its
 // keys holds its peer back: ENet keeps what it has acknowledged, up to kMaxHeldBytes, and leaves
 // the rest unacknowledged, so the peer sends it again once the channel reads; nothing is dropped.
-// A hold longer than the peer's ENet timeout ends the connection. Lives on its owner's thread.
+// A hold longer than the peer's ENet timeout ends the connection. With the console's address known,
+// datagrams from any other address are dropped before ENet reads them, so a stranger gets no answer
+// and cannot take the single peer slot, not even with a handshake left half done. Lives on its
+// owner's thread.
 class UdpChannel : public QObject
 {
     Q_OBJECT
@@ -66,7 +70,8 @@ public:
     // Sends hole-punching datagrams to the peer's endpoint. The channel also takes the address as the
     // only one a peer may connect from.
     void setPeerAddress(const QString& address, unsigned short port);
-    // Only a peer connecting from |address| (IPv4 text) is accepted; an empty text accepts any.
+    // Only datagrams from |address| (IPv4 text, or IPv4-mapped IPv6) reach ENet; an empty text lets
+    // any through, and a text that names no IPv4 address lets none through.
     void setAllowedPeerAddress(const QString& address);
 
     void setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor);
@@ -116,8 +121,15 @@ private:
     using HostPtr = std::unique_ptr<ENetHost, ENetHostDeleter>;
     using PeerPtr = std::unique_ptr<ENetPeer, ENetPeerDeleter>;
     using PacketPtr = std::unique_ptr<ENetPacket, ENetPacketDeleter>;
+    struct UnsentPacket
+    {
+        unsigned char channel_id;
+        PacketPtr packet;
+    };
 
     static void onPacketFreed(ENetPacket* packet);
+    // ENet's intercept callback: 1 drops the datagram just received, 0 lets ENet read it.
+    static int filterDatagram(ENetHost* host, ENetEvent* event);
 
     bool beginOpening(Mode mode);
     HostPtr createHost(const ENetAddress* address);
@@ -127,14 +139,21 @@ private:
     // Paused with its keys and its peer: ENet answers the peer, but keeps what arrives.
     bool holdsPeer() const { return paused_ && connected_ && decryptor_ != nullptr; }
     void serviceHeld();
+    // enet_host_service with the channel's datagram filter in effect.
+    int serviceOnce(ENetEvent* event);
     void onPeerConnected(ENetPeer* peer);
     void onMessageReceived(unsigned char channel_id, PacketPtr packet);
     void onAuthenticationFailed();
+    void reportUnreported();
     void onReadyCheck();
     void onErrorOccurred(const Location& location);
     void close();
     PacketPtr acquirePacket(int64_t size, unsigned flags);
     void releasePacket(ENetPacket* packet);
+    // Hands the unsent packets to ENet while it has sent everything it was given.
+    void handOver();
+    bool giveToEnet(unsigned char channel_id, PacketPtr packet);
+    bool waitsOnChannel(unsigned char channel_id) const;
     void sendPunchHole(const ENetAddress& address);
 
     QSocketNotifier* read_notifier_;
@@ -147,6 +166,9 @@ private:
     AntiReplayWindow replay_window_;
     int64_t pending_bytes_ = 0;
     std::deque<PacketPtr> pool_;
+    // Sealed packets that ENet has not been given: at every service ENet walks each packet it holds,
+    // the ones its window keeps back too, so it gets the next packet once it has sent the last.
+    std::deque<UnsentPacket> unsent_;
     QByteArray receive_buffer_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
@@ -154,7 +176,11 @@ private:
     bool paused_ = true;
     bool servicing_ = false;
     Mode mode_ = Mode::UNKNOWN;
-    QString allowed_peer_address_;
+    // Datagrams from anywhere but allowed_host_ (network order) are dropped.
+    bool restricted_ = false;
+    enet_uint32 allowed_host_ = 0;
+    RepeatedEventLog refused_log_;
+    RepeatedEventLog forged_log_;
     const LogContext log_;
 };
 

@@ -264,7 +264,7 @@ TEST_F(UdpChannelTest, RefusesReplayedForgedAndMalformedPackets)
     });
 }
 
-TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
+TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersHearNothing)
 {
     thread_.call([] {
         ScopedLogCapture log;
@@ -282,25 +282,81 @@ TEST_F(UdpChannelTest, UnauthenticatedPeerLosesItsSlotAndStrangersAreRefused)
             EXPECT_EQ(log.takeCount("Peer failed authentication, resetting it"), 1);
         }
 
-        // With the console's address announced, a peer from elsewhere never gets the slot.
-        host.setAllowedPeerAddress("127.0.0.2");
-        {
-            RawUdpPeer stranger(port, "127.0.0.1");
-            ASSERT_TRUE(serveUntil(stranger, [&] {
-                return log.takeCount("Refused peer from unexpected address: \"127.0.0.1\"") == 1;
-            }));
-            EXPECT_FALSE(host.isConnected());
-        }
-
-        {
-            RawUdpPeer genuine(port, "127.0.0.2");
-            ASSERT_TRUE(serveUntil(genuine, [&] { return host.isConnected(); }));
-            auto encryptor = bound.consoleEncryptor();
-            genuine.sendRaw(3, RawUdpPeer::seal(encryptor.get(), 1, "hello"));
-            ASSERT_TRUE(serveUntil(genuine, [&] { return record.messages.size() == 1; }));
-            EXPECT_EQ(record.messages.front(), Message(3, "hello"));
-        }
+        // With the console's address announced, strangers whose connect requests reach the port
+        // before the console's hear nothing at all, whether they leave the handshake half done or
+        // would carry it through, and the console's own request gets the single slot.
+        host.setAllowedPeerAddress("127.0.0.1");
+        RawUdpPeer half_open(port, "127.0.0.2");
+        half_open.flush();
+        RawUdpPeer stranger(port, "127.0.0.3");
+        stranger.service();
+        RawUdpPeer genuine(port, "127.0.0.1");
+        ASSERT_TRUE(runUntil([&] {
+            stranger.service();
+            genuine.service();
+            return genuine.connected() && host.isConnected();
+        }));
+        auto encryptor = bound.consoleEncryptor();
+        genuine.sendRaw(3, RawUdpPeer::seal(encryptor.get(), 1, "hello"));
+        ASSERT_TRUE(runUntil([&] {
+            stranger.service();
+            genuine.service();
+            return record.messages.size() == 1;
+        }));
+        EXPECT_EQ(record.messages.front(), Message(3, "hello"));
+        EXPECT_FALSE(half_open.heardAnything());
+        EXPECT_FALSE(stranger.heardAnything());
+        EXPECT_FALSE(stranger.connected());
+        // One line for the first stranger's datagram; the rest are only counted.
+        EXPECT_EQ(log.takeCount("Refused datagrams from unexpected address: \"127.0.0.2\""), 1);
+        EXPECT_EQ(log.takeCount("Refused datagrams from unexpected address"), 0);
         EXPECT_EQ(record.errors, 0);
+    });
+}
+
+// The accepted peer may send forged packets as fast as it likes: they are dropped and counted, with
+// one line for the first and one, when the channel closes, for the rest.
+TEST_F(UdpChannelTest, ForgedPacketsAreCountedNotLoggedEach)
+{
+    thread_.call([] {
+        ScopedLogCapture log;
+        constexpr uint64_t kForged = 500;
+        std::string open_lines;
+        {
+            BoundHost bound(true, true);
+            ChannelRecord& record = bound.record;
+            RawUdpPeer console(bound.port);
+            ASSERT_TRUE(serveUntil(console, [&] { return record.ready == 1 && console.connected(); }));
+
+            auto encryptor = bound.consoleEncryptor();
+            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 1, "genuine"));
+            for (uint64_t counter = 2; counter < 2 + kForged; ++counter)
+            {
+                QByteArray forged = RawUdpPeer::seal(encryptor.get(), counter, "forged");
+                constexpr qsizetype kFirstCiphertextByte = UdpChannel::kPacketOverhead;
+                forged[kFirstCiphertextByte] = static_cast<char>(forged[kFirstCiphertextByte] ^ 1);
+                console.sendRaw(1, forged);
+            }
+            console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 2 + kForged, "after them"));
+            ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == 2; }));
+            EXPECT_EQ(record.messages.back(), Message(1, "after them"));
+            EXPECT_EQ(record.errors, 0);
+            open_lines = log.take();
+        }
+        const std::string closing_lines = log.take();
+
+        EXPECT_NE(open_lines.find(
+                      "Failed to decrypt incoming message (counter: 2 ) - 1 failed since the last report"),
+                  std::string::npos)
+            << open_lines;
+        EXPECT_EQ(open_lines.find("Failed to decrypt", open_lines.find("Failed to decrypt") + 1),
+                  std::string::npos)
+            << open_lines;
+        EXPECT_EQ(open_lines.find("EVP_"), std::string::npos) << open_lines;
+        EXPECT_NE(
+            closing_lines.find("Failed to decrypt 499 more incoming messages before the channel closed"),
+            std::string::npos)
+            << closing_lines;
     });
 }
 
@@ -320,16 +376,11 @@ TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
         ASSERT_TRUE(serveUntil(console, [&] { return host.isConnected(); }));
         auto encryptor = bound.consoleEncryptor();
 
-        // Before a decryptor exists nothing is kept.
+        // Before a decryptor exists nothing is kept: once the host has acknowledged them all, each
+        // was put together and thrown away.
         for (uint64_t counter = 1; counter <= 20; ++counter)
             console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, QByteArray(60000, 'f')));
-        // Served a while, so that each was put together and thrown away.
-        runUntil(
-            [&] {
-                console.service();
-                return false;
-            },
-            std::chrono::milliseconds(500));
+        ASSERT_TRUE(serveUntil(console, [&] { return console.allAcknowledged(); }));
         EXPECT_EQ(host.heldBytes(), 0);
 
         keys.giveHost(&host);
@@ -338,16 +389,14 @@ TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
         constexpr qsizetype kSize = 131072;
         for (uint64_t counter = 100; counter < 100 + kFlood; ++counter)
             console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), counter, pattern(kSize, int(counter))));
-        // Held for a second: well within the peer's ENet timeout.
+        // Held until the host has the bound and has made the peer send something again, however
+        // long the peer takes to send that much; a host without a bound would take the whole flood.
         int64_t most = 0;
-        runUntil(
-            [&] {
-                console.service();
-                most = std::max(most, host.heldBytes());
-                return false;
-            },
-            std::chrono::seconds(1));
-        EXPECT_GE(most, UdpChannel::kMaxHeldBytes);
+        ASSERT_TRUE(serveUntil(console, [&] {
+            most = std::max(most, host.heldBytes());
+            return console.allAcknowledged() || (most >= UdpChannel::kMaxHeldBytes && console.resent());
+        }));
+        EXPECT_FALSE(console.allAcknowledged()) << "the host took all " << most << " bytes";
         EXPECT_LE(most, kMostHeld);
         EXPECT_TRUE(record.messages.isEmpty());
 
@@ -369,7 +418,11 @@ TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
 
         // Resumed, every packet arrives once and in order.
         host.setPaused(false);
-        ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == kFlood; }));
+        ASSERT_TRUE(serveUntil(console, [&] {
+            most = std::max(most, host.heldBytes());
+            return record.messages.size() == kFlood;
+        }));
+        EXPECT_LE(most, kMostHeld);
         for (int i = 0; i < kFlood; ++i)
             EXPECT_EQ(record.messages[i].second, pattern(kSize, 100 + i)) << i;
         EXPECT_EQ(record.errors, 0);

@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <grp.h>
+#include <pwd.h>
+
 #include <cstring>
+#include <mutex>
 
 #include "base/logging/logging.h"
 
@@ -30,30 +34,48 @@ QString field(const QStringList& record, int index)
     return index < record.size() ? record[index] : QString();
 }
 
+QString utf8(const char* value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+// The enumeration of the name service is one per process: two collectors must not walk it at once.
+std::mutex& nameServiceMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
-LocalAccounts::LocalAccounts(const SystemFiles& files)
-    : files_(files), passwd_(colonRecords(files, "/etc/passwd"))
+LocalAccounts::LocalAccounts(const SystemFiles& files) : files_(files)
 {
-    for (const QStringList& record : colonRecords(files, "/etc/group"))
+    const std::lock_guard lock(nameServiceMutex());
+    ::setpwent();
+    while (const passwd* entry = ::getpwent())
     {
-        Group group;
-        group.name = field(record, 0);
-        group.gid = field(record, 2).toUInt();
-        const QString members = field(record, 3).trimmed();
-        if (!members.isEmpty())
-            group.members = members.split(',', Qt::SkipEmptyParts);
+        accounts_.append({ utf8(entry->pw_name), entry->pw_uid, entry->pw_gid, utf8(entry->pw_gecos),
+                           utf8(entry->pw_dir), utf8(entry->pw_shell) });
+    }
+    ::endpwent();
+
+    ::setgrent();
+    while (const group* entry = ::getgrent())
+    {
+        Group group { utf8(entry->gr_name), entry->gr_gid, {} };
+        for (char* const* member = entry->gr_mem; member && *member; ++member)
+            group.members.append(utf8(*member));
         groups_.append(group);
     }
+    ::endgrent();
 }
 
 QString LocalAccounts::userName(uint uid) const
 {
-    for (const QStringList& record : passwd_)
+    for (const Account& account : accounts_)
     {
-        bool ok = false;
-        if (field(record, 2).toUInt(&ok) == uid && ok)
-            return field(record, 0);
+        if (account.uid == uid)
+            return account.name;
     }
     return QString();
 }
@@ -69,29 +91,24 @@ void LocalAccounts::fillUsers(proto::system_info::LocalUsers* users, qint64 toda
     if (!have_lastlog)
         LOG(INFO) << "Unable to open /var/log/lastlog";
 
-    for (const QStringList& record : passwd_)
+    for (const Account& account : accounts_)
     {
         proto::system_info::LocalUsers_LocalUser* user = users->add_local_user();
-        const QString name = field(record, 0);
-        bool uid_ok = false;
-        const uint uid = field(record, 2).toUInt(&uid_ok);
-        bool gid_ok = false;
-        const uint gid = field(record, 3).toUInt(&gid_ok);
+        const QString& name = account.name;
         user->set_name(name.toStdString());
-        user->set_full_name(field(record, 4).section(',', 0, 0).toStdString());
-        user->set_home_dir(field(record, 5).toStdString());
-        const QString shell = field(record, 6);
-        user->set_disabled(shell.endsWith("/nologin") || shell.endsWith("/false"));
+        user->set_full_name(account.gecos.section(',', 0, 0).toStdString());
+        user->set_home_dir(account.home_dir.toStdString());
+        user->set_disabled(account.shell.endsWith("/nologin") || account.shell.endsWith("/false"));
 
         // What getgrouplist gives: the primary group, then every group that lists the account.
         for (const Group& group : groups_)
         {
-            if (gid_ok && group.gid == gid && !group.name.isEmpty())
+            if (group.gid == account.gid && !group.name.isEmpty())
                 user->add_group()->set_name(group.name.toStdString());
         }
         for (const Group& group : groups_)
         {
-            if (!(gid_ok && group.gid == gid) && group.members.contains(name) && !group.name.isEmpty())
+            if (group.gid != account.gid && group.members.contains(name) && !group.name.isEmpty())
                 user->add_group()->set_name(group.name.toStdString());
         }
 
@@ -107,7 +124,7 @@ void LocalAccounts::fillUsers(proto::system_info::LocalUsers* users, qint64 toda
                 user->set_password_expired(last_change + max_age < today);
         }
 
-        if (have_lastlog && uid_ok && lastlog.seek(static_cast<qint64>(uid) * kLastLogRecordSize))
+        if (have_lastlog && lastlog.seek(static_cast<qint64>(account.uid) * kLastLogRecordSize))
         {
             char buffer[kLastLogRecordSize];
             if (lastlog.read(buffer, sizeof(buffer)) == kLastLogRecordSize)

@@ -9,15 +9,16 @@
 
 namespace base {
 
-// The local accounts and groups of the account files ("/etc/passwd", "/etc/group", "/etc/shadow")
-// with the last logins of "/var/log/lastlog".
+// The accounts and groups that the system's name service knows (the account files and whatever
+// else it is set up to ask), with the password ages of "/etc/shadow" and the last logins of
+// "/var/log/lastlog".
 class LocalAccounts
 {
 public:
     explicit LocalAccounts(const SystemFiles& files);
 
-    // Every account in file order, with its groups (the primary group first) and password state
-    // on day |today| (days since the epoch).
+    // Every account in the name service's order, with its groups (the primary group first) and
+    // password state on day |today| (days since the epoch).
     void fillUsers(proto::system_info::LocalUsers* users, qint64 today) const;
     void fillGroups(proto::system_info::LocalUserGroups* groups) const;
 
@@ -25,6 +26,15 @@ public:
     QString userName(uint uid) const;
 
 private:
+    struct Account
+    {
+        QString name;
+        uint uid = 0;
+        uint gid = 0;
+        QString gecos;
+        QString home_dir;
+        QString shell;
+    };
     struct Group
     {
         QString name;
@@ -33,7 +43,7 @@ private:
     };
 
     const SystemFiles& files_;
-    QList<QStringList> passwd_;
+    QList<Account> accounts_;
     QList<Group> groups_;
 };
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cstring>
 
 #include "base/system_info/local_accounts.h"
 #include "base/system_info/system_tree_test_support.h"
+#include "testing/service_sandbox.h"
 
 namespace base {
 namespace {
@@ -16,18 +19,30 @@ QByteArray lastlogRecord(int32_t time)
     return record;
 }
 
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+// The accounts come from the name service, which reads the account files of the sandbox's /etc,
+// lines that are no account among them.
 class LocalAccountsTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        tree_.write("/etc/passwd", "root:x:0:0:root:/root:/bin/bash\n"
-                                   "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"
-                                   "ann:x:1000:1000:Ann Smith,Room 1,555:/home/ann:/bin/false\n"
-                                   "bob:x:1001:1001:,x:/home/bob:/bin/falsetto\n"
-                                   "eve:x:1002:100::/home/eve:\n");
-        tree_.write("/etc/group", "root:x:0:\ndaemon:x:1:\nusers:x:100:ann,bob\nann:x:1000:\nbob:x:1001:\n"
-                                  "admins:x:27:ann,bob\n");
+        ASSERT_TRUE(sandbox_.ready()) << sandbox_.error();
+        ASSERT_TRUE(writeFile("/etc/passwd", "root:x:0:0:root:/root:/bin/bash\n"
+                                             "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"
+                                             "short:line\n"
+                                             "::::::\n"
+                                             "ann:x:1000:1000:Ann Smith,Room 1,555:/home/ann:/bin/false\n"
+                                             "bob:x:1001:1001:,x:/home/bob:/bin/falsetto\n"
+                                             "mallory:x:many:1:::\n"
+                                             "eve:x:1002:100::/home/eve:\n"));
+        ASSERT_TRUE(writeFile("/etc/group", "root:x:0:\ndaemon:x:1:\nusers:x:100:ann,bob\nweird\n::::\n"
+                                            "ann:x:1000:\nbob:x:1001:\nadmins:x:27:ann,bob\n"));
         tree_.write("/etc/shadow", "root:!:100:0:-1:7:::\n"
                                    "daemon:*:100:0:99999:7:::\n"
                                    "ann:$6$x:100:0:90:7:::\n"
@@ -43,6 +58,7 @@ protected:
         return result;
     }
 
+    testing_support::ServiceSandbox sandbox_;
     test::SystemTree tree_;
     SystemFiles files_ = tree_.files();
 };
@@ -103,8 +119,10 @@ TEST_F(LocalAccountsTest, GroupsAndNames)
     proto::system_info::LocalUserGroups groups;
     LocalAccounts accounts(files_);
     accounts.fillGroups(&groups);
-    ASSERT_EQ(groups.local_user_group_size(), 6);
-    EXPECT_EQ(groups.local_user_group(5).name(), "admins");
+    std::vector<std::string> names;
+    for (const auto& group : groups.local_user_group())
+        names.push_back(group.name());
+    EXPECT_EQ(names, std::vector<std::string>({ "root", "daemon", "users", "ann", "bob", "admins" }));
     EXPECT_EQ(accounts.userName(1001), "bob");
     EXPECT_TRUE(accounts.userName(4242).isEmpty());
 }

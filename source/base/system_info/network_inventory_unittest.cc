@@ -134,7 +134,6 @@ TEST(NetworkInventoryTest, AdaptersFromTheAddressListSysfsAndNetworkManager)
 TEST(NetworkInventoryTest, SambaSharesAndOpenFiles)
 {
     test::SystemTree tree;
-    tree.write("/etc/passwd", "ann:x:1000:1000::/home/ann:/bin/sh\n");
     tree.recordedOutput("testparm", "Load smb config files from /etc/samba/smb.conf\n"
                                     "[global]\n\tpath = /nowhere\n"
                                     "[GLOBAL]\n\tcomment = no share\n"
@@ -146,7 +145,7 @@ TEST(NetworkInventoryTest, SambaSharesAndOpenFiles)
                         "Pid          User(ID)   DenyMode   Access      R/W        Oplock           "
                         "SharePath   Name   Time\n"
                         "-------------------------------------------------------------------\n"
-                        "1234         1000       DENY_NONE  0x100081    RDONLY     NONE             "
+                        "1234         65534      DENY_NONE  0x100081    RDONLY     NONE             "
                         "/srv/my music   song one.mp3   Sat Dec 19 05:00:00 2026\n"
                         "1235         4242       DENY_NONE  0x100081    RDONLY     NONE             "
                         "/srv/x   y   Sat Dec 19 05:00:00 2026\n"
@@ -171,7 +170,7 @@ TEST(NetworkInventoryTest, SambaSharesAndOpenFiles)
     NetworkInventory::fillOpenFiles(files, LocalAccounts(files), &open_files);
     ASSERT_EQ(open_files.open_file_size(), 2);
     EXPECT_EQ(open_files.open_file(0).id(), 1234u);
-    EXPECT_EQ(open_files.open_file(0).user_name(), "ann");
+    EXPECT_EQ(open_files.open_file(0).user_name(), "nobody");
     EXPECT_EQ(open_files.open_file(0).file_path(), "/srv/my music/song one.mp3");
     EXPECT_EQ(open_files.open_file(1).user_name(), "4242");
 }

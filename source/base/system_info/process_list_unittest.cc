@@ -11,7 +11,6 @@ namespace {
 TEST(ProcessListTest, ProcessesInIdOrderWithoutZombies)
 {
     test::SystemTree tree;
-    tree.write("/etc/passwd", "root:x:0:0::/root:/bin/sh\nann:x:1000:1000::/home/ann:/bin/sh\n");
     auto process = [&](int pid, const QByteArray& stat, const QByteArray& status, const QString& exe) {
         const QString dir = QStringLiteral("/proc/%1").arg(pid);
         tree.write(dir + "/stat", stat);
@@ -20,7 +19,7 @@ TEST(ProcessListTest, ProcessesInIdOrderWithoutZombies)
             tree.link(dir + "/exe", exe);
     };
     process(10, "10 (my (odd) name) S 1 10 77 0",
-            "Name:\tmy (odd) name\nUid:\t1000\t1000\t1000\t1000\nRssAnon:\t  12 kB\n",
+            "Name:\tmy (odd) name\nUid:\t65534\t65534\t65534\t65534\nRssAnon:\t  12 kB\n",
             "/usr/bin/editor (deleted)");
     process(9, "9 (kthreadd) S 0 0 0 0", "Name:\tkthreadd\nUid:\t0\t0\t0\t0\n", QString());
     process(11, "11 (dead) Z 1 11 11 0", "Name:\tdead\nUid:\t0\t0\t0\t0\n", QString());
@@ -41,7 +40,8 @@ TEST(ProcessListTest, ProcessesInIdOrderWithoutZombies)
     EXPECT_EQ(processes.process(1).name(), "editor");
     EXPECT_EQ(processes.process(1).path(), "/usr/bin/editor");
     EXPECT_EQ(processes.process(1).sid(), 77u);
-    EXPECT_EQ(processes.process(1).user(), "ann");
+    // The name service's name of the user id.
+    EXPECT_EQ(processes.process(1).user(), "nobody");
     EXPECT_EQ(processes.process(1).memory(), 12 * 1024);
     EXPECT_EQ(processes.process(2).user(), "4242");
     // Invalid bytes of a process name become replacement characters: the reply still parses.

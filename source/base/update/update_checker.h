@@ -38,6 +38,8 @@ public:
     void setPublicKeys(const QList<QByteArray>& keys);
 
     QString server() const { return server_; }
+    // False when no key could verify a document: every check fails.
+    bool hasPublicKeys() const { return !public_keys_.isEmpty(); }
     QString channel() const { return channel_; }
 
     // The product's update service, fixed when the program is built.

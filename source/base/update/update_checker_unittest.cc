@@ -352,17 +352,23 @@ TEST_F(UpdateCheckerTlsTest, RedirectsNeverLeaveHttps)
         ASSERT_TRUE(server->publishRules("stable", kCurrentVersion, kNext));
         ASSERT_FALSE(server->publishRelease(kNext, "p").isEmpty());
     }
-    const auto redirectTo = [&](const QString& target) {
-        return secure.http().url("redirect?to=" + target, "localhost");
-    };
+    // The scheme is case-insensitive: however the address spells it, the check began over TLS.
+    for (const QString scheme : { "https", "HTTPS", "Https", "hTtPs" })
+    {
+        SCOPED_TRACE(scheme.toStdString());
+        const auto redirectTo = [&](const QString& target) {
+            QString url = secure.http().url("redirect?to=" + target, "localhost");
+            return url.replace(0, url.indexOf(':'), scheme);
+        };
 
-    EXPECT_TRUE(runCheck(redirectTo(secure.serverAddress("localhost")), { secure.publicKey() }).finished);
+        EXPECT_TRUE(runCheck(redirectTo(secure.serverAddress("localhost")), { secure.publicKey() }).finished);
 
-    ScopedLogCapture log;
-    const CheckOutcome outcome = runCheck(redirectTo(plain.serverAddress()), { plain.publicKey() });
-    EXPECT_TRUE(outcome.failed);
-    EXPECT_THAT(log.take(), HasSubstr("Transfer failed:"));
-    EXPECT_TRUE(plain.http().takeRequests().isEmpty());
+        ScopedLogCapture log;
+        const CheckOutcome outcome = runCheck(redirectTo(plain.serverAddress()), { plain.publicKey() });
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_THAT(log.take(), HasSubstr("Transfer failed:"));
+        EXPECT_TRUE(plain.http().takeRequests().isEmpty());
+    }
 }
 
 // The system's authorities are trusted and nothing else.

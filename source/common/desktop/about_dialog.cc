@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,9 +22,13 @@
 #include <vpx/vpx_codec.h>
 #include <zstd.h>
 
+#include "base/application/gui_application.h"
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/version_constants.h"
+#include "common/desktop/product_links.h"
+#include "common/desktop/window_placement.h"
 
 #ifndef TELVO_GIT_BRANCH
 #define TELVO_GIT_BRANCH "unknown"
@@ -38,16 +43,8 @@ namespace {
 
 const char kGplLink[] = "https://www.gnu.org/licenses/gpl-3.0.html";
 const char kGplTranslationLink[] = "https://www.gnu.org/licenses/translations.html";
-const char kHomeLink[] = "https://telvo.example.org";
-const char kGitHubLink[] = "https://git.telvo.example.org/telvo/host";
-const char kDonateLink[] = "https://telvo.example.org/donate";
-const char kIconsLink[] = "https://telvo.example.org/icons";
+const char* const kGitHubLink = kSourceLink;
 
-const char* const kDevelopers[] = { "The Telvo developers" };
-const char* const kTranslators[] = { "Telvo translators (German)",  "Telvo translators (French)",
-                                     "Telvo translators (Spanish)", "Telvo translators (Italian)",
-                                     "Telvo translators (Dutch)",   "Telvo translators (Polish)",
-                                     "Telvo translators (Russian)", "Telvo translators (Ukrainian)" };
 const char* const kThirdParty[] = {
     "asio: Copyright (c) Christopher M. Kohlhoff; Boost Software License 1.0",
     "curl: Copyright (c) Daniel Stenberg and contributors; curl license",
@@ -61,26 +58,66 @@ const char* const kThirdParty[] = {
     "zstd: Copyright (c) Meta Platforms, Inc. and affiliates; BSD license",
 };
 
-template <size_t N> QString bulletList(const char* const (&entries)[N])
+// Names, copyright notices and versions read left to right inside a right-to-left page.
+QString dataRun(const QString& text)
+{
+    return base::leftToRight(text.toHtmlEscaped());
+}
+
+QString link(const QString& address, const QString& text)
+{
+    return QString("<a href='%1'>%2</a>").arg(address, dataRun(text));
+}
+
+QString bulletList(const QStringList& entries)
+{
+    QStringList items;
+    for (const QString& entry : entries)
+        items.append(QString("&bull; %1").arg(entry));
+    return items.join("<br/>");
+}
+
+template <size_t N> QStringList dataList(const char* const (&entries)[N])
 {
     QStringList items;
     for (const char* entry : entries)
-        items.append(QString("&bull; %1").arg(QString(entry).toHtmlEscaped()));
-    return items.join("<br/>");
+        items.append(dataRun(entry));
+    return items;
+}
+
+// Every shipped language, each named in itself.
+QString translatedLanguages()
+{
+    QStringList names;
+    if (auto* application = base::GuiApplication::instance())
+    {
+        for (const auto& [code, name] : application->localeList())
+        {
+            if (code != "en")
+                names.append(base::cellIsolate(name.toHtmlEscaped(), QGuiApplication::layoutDirection()));
+        }
+    }
+    return QLocale().createSeparatedList(names);
+}
+
+// A paragraph in the direction of the interface's language.
+QString paragraph(const QString& content)
+{
+    const char* direction = QGuiApplication::layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
+    return QString("<p dir='%1'>%2</p>").arg(direction, content);
 }
 
 QString section(const QString& title, const QStringList& items)
 {
-    QString text = "<p><b>" + title + "</b><br>";
+    QString text = "<b>" + title + "</b><br>";
     for (qsizetype i = 0; i < items.size(); ++i)
         text += QString("&bull; %1").arg(items[i]) + (i + 1 < items.size() ? "<br>" : "");
-    return text + "</p>";
+    return paragraph(text);
 }
 
 QString fileLink(const QString& path)
 {
-    const QString escaped = path.toHtmlEscaped();
-    return QString("<a href='file:///%1'>%1</a>").arg(escaped);
+    return link("file:///" + path.toHtmlEscaped(), path);
 }
 
 } // namespace
@@ -89,7 +126,7 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
 {
     LOG(INFO) << "Ctor";
     setObjectName("AboutDialog");
-    resize(479, 574);
+    fitToScreen(this, QSize(479, 574));
     setWindowTitle(tr("About"));
 
     auto* layout = new QVBoxLayout(this);
@@ -101,8 +138,10 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
     font.setBold(true);
     label_name_->setFont(font);
     label_name_->setAlignment(Qt::AlignCenter);
-    label_version_ = new QLabel(
-        tr("Version: %1 (%2)").arg(base::fullVersionString(), QSysInfo::buildCpuArchitecture()), this);
+    label_version_ = new QLabel(tr("Version: %1 (%2)")
+                                    .arg(base::leftToRight(base::fullVersionString()),
+                                         base::leftToRight(QSysInfo::buildCpuArchitecture())),
+                                this);
     label_version_->setObjectName("label_version");
     label_version_->setAlignment(Qt::AlignCenter);
     auto* label_copyright = new QLabel(tr("Copyright (C) The Telvo developers"), this);
@@ -141,43 +180,41 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
             QString("<br><a href='%1'>%1</a>").arg(kGplLink),
         QString("%1<br><a href='%2'>%2</a>")
             .arg(tr("You can also get a translation of GNU GPL license here:"), kGplTranslationLink),
-        QString("<b>%1</b><br>%2 <a href='%3'>%3</a><br>%4 <a href='%5'>%5</a>")
-            .arg(tr("Links"), tr("Home page:"), kHomeLink, tr("GitHub page:"), kGitHubLink),
-        QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList(kDevelopers)),
-        QString("<b>%1</b><br>%2").arg(tr("Translators"), bulletList(kTranslators)),
-        QString("<b>%1</b><br>%2").arg(tr("Third-party components"), bulletList(kThirdParty)),
-        "<b>" + tr("Graphics and images") + "</b><br>&bull; " +
-            tr("Icons by %1").arg(QString("<a href='%1'>Telvo</a>").arg(kIconsLink)),
+        QString("<b>%1</b><br>%2 %3<br>%4 %5")
+            .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("GitHub page:"),
+                 link(kGitHubLink, kGitHubLink)),
+        QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
+        QString("<b>%1</b><br>%2")
+            .arg(tr("Translators"),
+                 bulletList({ tr("The Telvo translators"), tr("Languages: %1").arg(translatedLanguages()) })),
+        QString("<b>%1</b><br>%2").arg(tr("Third-party components"), bulletList(dataList(kThirdParty))),
+        QString("<b>%1</b><br>%2")
+            .arg(tr("Graphics and images"),
+                 bulletList({ tr("The product's logo by the Telvo developers"),
+                              tr("The other icons from the desktop's icon theme") })),
     };
     QString general = "<html><body>";
-    for (const QString& paragraph : paragraphs)
-        general += "<p>" + paragraph + "</p>";
+    for (const QString& content : paragraphs)
+        general += paragraph(content);
     text_edit_->setHtml(general + "</body></html>");
 
     QStringList versions;
     for (const QString& entry : libraryVersions())
-        versions.append(entry.toHtmlEscaped());
+        versions.append(dataRun(entry));
     const QString service =
         "<html><body>" +
-        section(tr("Application"),
-                { tr("Path: %1").arg(QCoreApplication::applicationFilePath().toHtmlEscaped()),
-                  tr("Logging directory: %1").arg(fileLink(base::loggingDirectory())),
-                  tr("Logging file: %1").arg(fileLink(base::loggingFile())) }) +
+        section(tr("Application"), { tr("Path: %1").arg(dataRun(QCoreApplication::applicationFilePath())),
+                                     tr("Logging directory: %1").arg(fileLink(base::loggingDirectory())),
+                                     tr("Logging file: %1").arg(fileLink(base::loggingFile())) }) +
         section(tr("Build Information"),
                 { tr("Git branch: %1")
-                      .arg(QString("<a href='%1/tree/%2'>%2</a>").arg(kGitHubLink, TELVO_GIT_BRANCH)),
+                      .arg(link(QString("%1/tree/%2").arg(kGitHubLink, TELVO_GIT_BRANCH), TELVO_GIT_BRANCH)),
                   tr("Git commit: %1")
-                      .arg(QString("<a href='%1/commit/%2'>%2</a>").arg(kGitHubLink, TELVO_GIT_COMMIT)) }) +
+                      .arg(link(QString("%1/commit/%2").arg(kGitHubLink, TELVO_GIT_COMMIT),
+                                TELVO_GIT_COMMIT)) }) +
         section(tr("Compilation"),
                 { tr("Compilation date: %1").arg(__DATE__), tr("Compilation time: %1").arg(__TIME__) }) +
-        "<p><b>" + tr("Version Information") + "</b><br>" +
-        [&versions]() {
-            QStringList items;
-            for (const QString& version : versions)
-                items.append("&bull; " + version);
-            return items.join("<br>");
-        }() +
-        "</p></body></html>";
+        section(tr("Version Information"), versions) + "</body></html>";
     text_service_->setHtml(service);
 
     connect(text_service_, &QTextBrowser::anchorClicked, this,

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <zstd.h>
 
+#include "base/strings/bidi_isolate.h"
 #include "testing/qt_gtest_printers.h"
 #include "testing/widgets/widget_application.h"
 
@@ -34,8 +35,10 @@ TEST(AboutDialogTest, VersionsComeFromTheLibrariesThemselves)
 
     AboutDialog dialog("Telvo Host");
     EXPECT_EQ(dialog.findChild<QLabel*>("label_name")->text(), "Telvo Host");
-    EXPECT_EQ(dialog.findChild<QLabel*>("label_version")->text(),
-              QString("Version: 3.0.36.8370 (%1)").arg(QSysInfo::buildCpuArchitecture()));
+    EXPECT_EQ(
+        dialog.findChild<QLabel*>("label_version")->text(),
+        QString("Version: %1 (%2)")
+            .arg(base::leftToRight("3.0.36.8370"), base::leftToRight(QSysInfo::buildCpuArchitecture())));
     auto* service = dialog.findChild<QTextBrowser*>("text_service");
     EXPECT_FALSE(service->openLinks()) << "the page opens its links through the desktop, never itself";
     EXPECT_TRUE(service->toPlainText().contains(QString("sqlite: %1").arg(sqlite3_libversion())));

@@ -187,7 +187,11 @@ void UpdateDialog::onUpdateCheckFailed()
 {
     LOG(ERROR) << "Error while retrieving update information";
     label_available_->setText(tr("Unknown"));
-    setError(tr("Error retrieving update information."));
+    label_title_->setText(tr("The update check failed"));
+    setError(checker_ && !checker_->hasPublicKeys()
+                 ? tr("No public key to verify updates with is configured: specify the update server's "
+                      "public key in the settings.")
+                 : tr("Error retrieving update information."));
     destroyChecker();
 }
 

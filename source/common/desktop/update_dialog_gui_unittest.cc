@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/update/package_manager_stand_ins_test_support.h"
+#include "base/update/update_checker.h"
 #include "base/update/update_server_test_support.h"
 #include "base/version_constants.h"
 #include "testing/core_application.h"
@@ -77,9 +78,21 @@ TEST_F(UpdateDialogTest, CheckOutcomes)
         EXPECT_EQ(text(dialog.get(), "label_current"), "3.0.36");
         ASSERT_TRUE(waitChecked(dialog.get()));
         EXPECT_EQ(text(dialog.get(), "label_available"), "Unknown");
+        EXPECT_EQ(text(dialog.get(), "label_title"), "The update check failed");
         EXPECT_EQ(text(dialog.get(), "label_error"), "Error retrieving update information.");
         EXPECT_TRUE(child<QLabel>(dialog.get(), "label_error")->isVisible());
         EXPECT_FALSE(child<QPushButton>(dialog.get(), "button_update")->isEnabled());
+    }
+    // Without a key to verify with, the dialog names the missing key.
+    if (base::UpdateChecker::builtInPublicKeys().isEmpty())
+    {
+        UpdateDialog dialog(server_.serverAddress(), QByteArray(), "stable", "host",
+                            UpdateDialog::CHECK_AND_ASK);
+        dialog.show();
+        ASSERT_TRUE(waitChecked(&dialog));
+        EXPECT_EQ(text(&dialog, "label_title"), "The update check failed");
+        EXPECT_TRUE(text(&dialog, "label_error").contains("public key"))
+            << text(&dialog, "label_error").toStdString();
     }
     // The channel names the running version: no update.
     ASSERT_TRUE(server_.publishRules("stable", base::kCurrentVersion, base::kCurrentVersion));

@@ -8,8 +8,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <optional>
 
 #include "base/logging/logging.h"
@@ -21,22 +19,19 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 16;
 
-// Creates a new, unique file beside |target| for an overwriting upload, readable again for a copy
-// into the target; |mode| goes through the umask like any new file's.
-int createTemporaryBeside(const QByteArray& target, mode_t mode, QByteArray* temporary_path)
+// Creates a new, unique file beside |target| in |directory| for an overwriting upload, readable
+// again for a copy into the target; |mode| goes through the umask like any new file's.
+int createTemporaryBeside(int directory, const QByteArray& target, mode_t mode, QByteArray* temporary_name)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray directory = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
-
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt)
     {
-        const QByteArray candidate = directory + '.' + name + ".upload-" +
-                                     QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        const QByteArray candidate =
+            '.' + target + ".upload-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        const int fd = ::openat(directory, candidate.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0)
         {
-            *temporary_path = candidate;
+            *temporary_name = candidate;
             return fd;
         }
         if (errno != EEXIST)
@@ -91,8 +86,8 @@ bool copyWhole(int source, int target)
 
 } // namespace
 
-FileDepacketizer::FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path)
-    : fd_(fd), write_path_(std::move(write_path)), target_path_(std::move(target_path))
+FileDepacketizer::FileDepacketizer(int fd, TrustedPath target, QByteArray write_name)
+    : fd_(fd), target_(std::move(target)), write_name_(std::move(write_name))
 {
     struct stat info;
     if (::fstat(fd_, &info) == 0)
@@ -110,27 +105,29 @@ FileDepacketizer::~FileDepacketizer()
 // static
 std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, bool overwrite)
 {
-    const QByteArray target = path.toUtf8();
-    if (target.isEmpty())
+    std::optional<TrustedPath> target = TrustedPath::walk(path.toUtf8(), TrustedPath::LastLink::KEEP);
+    if (!target)
         return nullptr;
 
     if (!overwrite)
     {
         // O_EXCL claims the name in one step, so a file that appears meanwhile is never overwritten.
-        const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        const int fd = ::openat(target->directory(), target->name().constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0)
             return nullptr;
-        return std::unique_ptr<FileDepacketizer>(new FileDepacketizer(fd, target, QByteArray()));
+        QByteArray name = target->name();
+        return std::unique_ptr<FileDepacketizer>(
+            new FileDepacketizer(fd, std::move(*target), std::move(name)));
     }
 
     // An existing target is replaced where it really lives, so an upload through the user's own
     // symbolic link still updates the file the link points to. A link that somebody else put there
     // (in a shared directory) is not followed: it would lead the console's bytes into any file of
     // the user's.
-    QByteArray final_path = target;
     std::optional<struct stat> replaced;
     struct stat entry;
-    if (::lstat(target.constData(), &entry) == 0)
+    if (::fstatat(target->directory(), target->name().constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0)
     {
         if (S_ISLNK(entry.st_mode))
         {
@@ -139,13 +136,17 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
                 LOG(WARNING) << "Refused to follow a link of another user:" << path;
                 return nullptr;
             }
+            std::optional<TrustedPath> linked =
+                TrustedPath::walkFrom(target->directory(), target->name(), TrustedPath::LastLink::FOLLOW);
+            if (!linked)
+                return nullptr;
             struct stat info;
-            if (::stat(target.constData(), &info) == 0)
+            // A dangling link is replaced by the upload itself.
+            if (::fstatat(linked->directory(), linked->name().constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
             {
-                char resolved[PATH_MAX];
-                if (!S_ISREG(info.st_mode) || !::realpath(target.constData(), resolved))
+                if (!S_ISREG(info.st_mode))
                     return nullptr;
-                final_path = resolved;
+                target = std::move(linked);
                 replaced = info;
             }
         }
@@ -159,12 +160,13 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
         }
     }
 
-    QByteArray temporary_path;
-    const int fd =
-        createTemporaryBeside(final_path, replaced ? (replaced->st_mode & 07777) : 0666, &temporary_path);
+    QByteArray temporary_name;
+    const int fd = createTemporaryBeside(target->directory(), target->name(),
+                                         replaced ? (replaced->st_mode & 07777) : 0666, &temporary_name);
     if (fd < 0)
         return nullptr;
-    std::unique_ptr<FileDepacketizer> depacketizer(new FileDepacketizer(fd, temporary_path, final_path));
+    std::unique_ptr<FileDepacketizer> depacketizer(
+        new FileDepacketizer(fd, std::move(*target), std::move(temporary_name)));
     if (replaced && !takeOverIdentity(fd, *replaced))
     {
         depacketizer->replaced_device_ = replaced->st_dev;
@@ -274,7 +276,8 @@ bool FileDepacketizer::complete()
         removeWrittenFile();
         return true;
     }
-    if (!target_path_.isEmpty() && ::rename(write_path_.constData(), target_path_.constData()) != 0)
+    if (write_name_ != target_.name() && ::renameat(target_.directory(), write_name_.constData(),
+                                                    target_.directory(), target_.name().constData()) != 0)
     {
         LOG(ERROR) << "Unable to write file";
         removeWrittenFile();
@@ -286,7 +289,8 @@ bool FileDepacketizer::complete()
 bool FileDepacketizer::copyIntoReplaced(int written) const
 {
     // The file the upload was started for, not whatever took its name since.
-    const int target = ::open(target_path_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int target = ::openat(target_.directory(), target_.name().constData(),
+                                O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (target < 0)
         return false;
     struct stat info;
@@ -308,10 +312,10 @@ void FileDepacketizer::discard()
 void FileDepacketizer::removeWrittenFile() const
 {
     struct stat info;
-    if (::lstat(write_path_.constData(), &info) == 0 && info.st_dev == written_device_ &&
-        info.st_ino == written_inode_)
+    if (::fstatat(target_.directory(), write_name_.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        info.st_dev == written_device_ && info.st_ino == written_inode_)
     {
-        ::unlink(write_path_.constData());
+        ::unlinkat(target_.directory(), write_name_.constData(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/file_transfer/trusted_path.h"
 #include "proto/file_transfer.pb.h"
 
 namespace common {
@@ -31,7 +32,7 @@ public:
     bool writeNextPacket(const proto::file_transfer::Packet& packet);
 
 private:
-    FileDepacketizer(int fd, QByteArray write_path, QByteArray target_path);
+    FileDepacketizer(int fd, TrustedPath target, QByteArray write_name);
     bool complete();
     // Writes the completed upload into the replaced file itself.
     bool copyIntoReplaced(int written) const;
@@ -41,10 +42,10 @@ private:
     void removeWrittenFile() const;
 
     int fd_;
-    // The file being written and, for an overwriting upload, the file it replaces at completion
-    // (empty when the written file is the target itself).
-    QByteArray write_path_;
-    QByteArray target_path_;
+    // The target in its directory, and the name being written there: the target's own for a new
+    // file, a temporary one beside it that replaces it at completion for an overwriting upload.
+    TrustedPath target_;
+    QByteArray write_name_;
     dev_t written_device_ = 0;
     ino_t written_inode_ = 0;
     // The file to write in place, when the upload cannot replace it.

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "base/logging/logging.h"
+#include "common/file_transfer/trusted_path.h"
 
 namespace common {
 
@@ -23,9 +25,14 @@ FilePacketizer::~FilePacketizer()
 // static
 std::unique_ptr<FilePacketizer> FilePacketizer::create(const QString& path)
 {
+    const std::optional<TrustedPath> source = TrustedPath::walk(path.toUtf8(), TrustedPath::LastLink::FOLLOW);
+    if (!source)
+        return nullptr;
     // O_NONBLOCK keeps a FIFO named by the console from stalling the agent at open; the regular-file
-    // check below then refuses it, like devices and directories.
-    const int fd = ::open(path.toUtf8().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // check below then refuses it, like devices and directories. O_NOFOLLOW: the walk followed the
+    // links that may be followed.
+    const int fd = ::openat(source->directory(), source->name().constData(),
+                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return nullptr;
 

@@ -11,10 +11,12 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <optional>
 
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/trusted_path.h"
 
 namespace common {
 
@@ -54,10 +56,17 @@ bool statPath(const QByteArray& path, struct stat* info)
     return !path.isEmpty() && ::stat(path.constData(), info) == 0;
 }
 
-bool pathExists(const QByteArray& path)
+// Existence follows a link in the last place, as for a whole path.
+bool entryExists(const TrustedPath& entry)
 {
     struct stat info;
-    return statPath(path, &info);
+    return ::fstatat(entry.directory(), entry.name().constData(), &info, 0) == 0;
+}
+
+bool pathExists(const QByteArray& path)
+{
+    const std::optional<TrustedPath> entry = TrustedPath::walk(path, TrustedPath::LastLink::KEEP);
+    return entry && entryExists(*entry);
 }
 
 } // namespace
@@ -132,6 +141,10 @@ void FileRequestHandler::doDriveListRequest(Reply* reply)
     {
         if (!volume.isValid() || !volume.isReady() ||
             !isUserVisibleVolume(volume.rootPath(), volume.fileSystemType()))
+            continue;
+        // A single file can be mounted too (a bind over /etc/shadow): a drive is a directory.
+        struct stat root;
+        if (!statPath(volume.rootPath().toUtf8(), &root) || !S_ISDIR(root.st_mode))
             continue;
 
         DriveList::Item* item = drive_list->add_item();
@@ -224,14 +237,15 @@ void FileRequestHandler::doCreateDirectoryRequest(const proto::file_transfer::Cr
     const QByteArray path = QByteArray::fromStdString(request.path());
     const QString text = QString::fromStdString(request.path());
 
-    if (pathExists(path))
+    const std::optional<TrustedPath> entry = TrustedPath::walk(path, TrustedPath::LastLink::KEEP);
+    if (entry && entryExists(*entry))
     {
         LOG(WARNING) << "Directory already exists:" << text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS);
         return;
     }
 
-    if (path.isEmpty() || ::mkdir(path.constData(), 0777) != 0)
+    if (!entry || ::mkdirat(entry->directory(), entry->name().constData(), 0777) != 0)
     {
         // mkdir itself refuses an existing name, also one that appeared after the check above.
         if (errno == EEXIST)
@@ -260,13 +274,21 @@ void FileRequestHandler::doRenameRequest(const proto::file_transfer::RenameReque
         reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);
         return;
     }
-    if (!pathExists(old_path))
+    const std::optional<TrustedPath> old_entry = TrustedPath::walk(old_path, TrustedPath::LastLink::KEEP);
+    if (!old_entry || !entryExists(*old_entry))
     {
         LOG(WARNING) << "File being renamed does not exist or cannot be accessed:" << old_text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND);
         return;
     }
-    if (pathExists(new_path))
+    const std::optional<TrustedPath> new_entry = TrustedPath::walk(new_path, TrustedPath::LastLink::KEEP);
+    if (!new_entry)
+    {
+        LOG(WARNING) << "Failed to rename file from" << old_text << "to" << new_text;
+        reply->set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
+        return;
+    }
+    if (entryExists(*new_entry))
     {
         LOG(WARNING) << "File with the new name already exists:" << new_text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS);
@@ -275,7 +297,8 @@ void FileRequestHandler::doRenameRequest(const proto::file_transfer::RenameReque
 
     // RENAME_NOREPLACE keeps an entry that appeared after the check above (or a dangling link of
     // that name) from being replaced.
-    if (::renameat2(AT_FDCWD, old_path.constData(), AT_FDCWD, new_path.constData(), RENAME_NOREPLACE) != 0)
+    if (::renameat2(old_entry->directory(), old_entry->name().constData(), new_entry->directory(),
+                    new_entry->name().constData(), RENAME_NOREPLACE) != 0)
     {
         if (errno == EEXIST)
         {
@@ -295,7 +318,8 @@ void FileRequestHandler::doRemoveRequest(const proto::file_transfer::RemoveReque
     const QByteArray path = QByteArray::fromStdString(request.path());
     const QString text = QString::fromStdString(request.path());
 
-    if (!pathExists(path))
+    const std::optional<TrustedPath> entry = TrustedPath::walk(path, TrustedPath::LastLink::KEEP);
+    if (!entry || !entryExists(*entry))
     {
         LOG(WARNING) << "Path to be deleted was not found or could not be accessed:" << text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND);
@@ -304,18 +328,20 @@ void FileRequestHandler::doRemoveRequest(const proto::file_transfer::RemoveReque
 
     // The entry itself decides: a symbolic link is removed as a link, whatever it points to, and
     // no permission is changed on the way.
-    struct stat entry;
-    const bool is_directory = ::lstat(path.constData(), &entry) == 0 && S_ISDIR(entry.st_mode);
+    struct stat info;
+    const bool is_directory =
+        ::fstatat(entry->directory(), entry->name().constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(info.st_mode);
     if (is_directory)
     {
-        if (::rmdir(path.constData()) != 0)
+        if (::unlinkat(entry->directory(), entry->name().constData(), AT_REMOVEDIR) != 0)
         {
             LOG(WARNING) << "Unable to remove directory:" << text;
             reply->set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
             return;
         }
     }
-    else if (::unlinkat(AT_FDCWD, path.constData(), 0) != 0)
+    else if (::unlinkat(entry->directory(), entry->name().constData(), 0) != 0)
     {
         LOG(WARNING) << "Unable to remove file:" << text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);

@@ -233,6 +233,11 @@ TEST_F(FileRequestHandlerTest, FileSystemRequestErrors)
         { "remove dangling link", [&] { return remove(path("dangling")); }, ft::ERROR_CODE_PATH_NOT_FOUND },
         { "remove non-empty directory", [&] { return remove(path("full")); },
           ft::ERROR_CODE_OPERATION_FAILED },
+        // A trailing slash names a directory, so a file under that name is not found.
+        { "remove a file named as a directory", [&] { return remove(path("file") + "/"); },
+          ft::ERROR_CODE_PATH_NOT_FOUND },
+        { "download a file named as a directory", [&] { return download(path("file") + "/"); },
+          ft::ERROR_CODE_FILE_OPEN_ERROR },
         { "download missing", [&] { return download(path("missing")); }, ft::ERROR_CODE_FILE_OPEN_ERROR },
         { "download a directory", [&] { return download(path("full")); }, ft::ERROR_CODE_FILE_OPEN_ERROR },
         { "download a fifo",

@@ -4,12 +4,13 @@
 #include <QTreeWidgetItem>
 
 #include "base/application/theme_icons.h"
+#include "common/sys_info/collated_tree_item.h"
 
 namespace common::sys_info_items {
 
 QTreeWidgetItem* mk(const QString& name, const QString& value, const char* icon)
 {
-    auto* item = new QTreeWidgetItem();
+    auto* item = new CollatedTreeItem();
     item->setText(0, name);
     item->setText(1, value);
     if (icon)

@@ -500,8 +500,9 @@ const PageCase kPageCases[] = {
           kernel->set_name("kworker");
           kernel->set_user("root");
       },
-      { "System Idle Process | 0 | 0 B | 0 | SYSTEM", "Unknown Process | 42 | 2 MB | 3 | alice | /usr/bin/x",
-        "kworker | 0 | 0 B | 0 | SYSTEM", "x | 7 | 900 kB | 0 | bob" },
+      // Names from A to Z whatever their case.
+      { "kworker | 0 | 0 B | 0 | SYSTEM", "System Idle Process | 0 | 0 B | 0 | SYSTEM",
+        "Unknown Process | 42 | 2 MB | 3 | alice | /usr/bin/x", "x | 7 | 900 kB | 0 | bob" },
       true },
     { "routes",
       [] { return new SysInfoWidgetRoutes(); },
@@ -590,8 +591,12 @@ TEST_P(SysInfoPagesTest, ReplyWithEveryFieldShowsThePagesRows)
     QTreeWidget* tree = page->treeWidget();
     ASSERT_TRUE(tree);
     EXPECT_TRUE(tree->isEnabled());
+    // A list page opens in the order of its first column, from A to Z, as a click would sort it.
     if (c.sorted)
-        tree->sortItems(0, Qt::AscendingOrder);
+    {
+        EXPECT_EQ(tree->sortColumn(), 0);
+        EXPECT_EQ(tree->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    }
     EXPECT_EQ(test::treeRows(tree), c.rows);
     test::keepScreenshot(page.get(), c.name);
 
@@ -692,13 +697,17 @@ TEST_F(SysInfoPageBehaviourTest, ProcessesSortByNumbers)
     EXPECT_EQ(column(1), QStringList({ "9", "10", "100" }));
     tree->sortItems(2, Qt::AscendingOrder);
     EXPECT_EQ(column(2), QStringList({ "1 kB", "900 kB", "2 MB" }));
+    // Names as a reader of the interface's language orders them (the process's own locale aside).
+    const QLocale process_locale;
+    QLocale::setDefault(QLocale("en"));
     tree->sortItems(0, Qt::AscendingOrder);
-    EXPECT_EQ(column(0), QStringList({ "p10", "p100", "p9" })) << "names sort as text";
+    QLocale::setDefault(process_locale);
+    EXPECT_EQ(column(0), QStringList({ "p9", "p10", "p100" })) << "numbers in names sort by value";
 
     // Copy Value copies the identifier (column 1).
     tree->setCurrentItem(tree->topLevelItem(0));
     page.findChild<QAction*>("action_copy_value")->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "10");
+    EXPECT_EQ(QApplication::clipboard()->text(), "9");
 }
 
 TEST_F(SysInfoPageBehaviourTest, ListPagesCopyTheColumnThePointerEntered)

@@ -19,6 +19,7 @@
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
 #include "common/desktop/auto_qpointer.h"
+#include "common/desktop/isolated_cell_delegate.h"
 #include "common/desktop/msg_box.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_widget_applications.h"
@@ -175,6 +176,8 @@ void SysInfoView::setupForm()
     tree_category_->setHeaderHidden(true);
     tree_category_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_category_->setDropIndicatorShown(false);
+    // Names such as "S.M.A.R.T." keep their full stops where they belong in a right-to-left list.
+    tree_category_->setItemDelegate(new IsolatedCellDelegate(tree_category_));
     tree_category_->setSelectionBehavior(QAbstractItemView::SelectItems);
     tree_category_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 

@@ -13,6 +13,8 @@
 
 #include "base/process/process_util.h"
 #include "common/desktop/auto_qpointer.h"
+#include "common/desktop/isolated_cell_delegate.h"
+#include "common/sys_info/collated_tree_item.h"
 #include "common/sys_info/sys_info_report.h"
 
 namespace common {
@@ -93,8 +95,13 @@ void SysInfoWidget::fitColumns(int count)
     QTreeWidget* tree = treeWidget();
     if (!tree || restored_ || tree->topLevelItemCount() == 0)
         return;
+    // A little room beyond the widest text, so that neighbouring columns do not run together.
+    constexpr int kGap = 8;
     for (int column = 0; column < count; ++column)
+    {
         tree->resizeColumnToContents(column);
+        tree->setColumnWidth(column, tree->columnWidth(column) + kGap);
+    }
     fitted_ = true;
 }
 
@@ -153,6 +160,7 @@ QTreeWidget* SysInfoWidget::createTree(const QStringList& header)
     tree->setObjectName("tree");
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setDropIndicatorShown(false);
+    tree->setItemDelegate(new IsolatedCellDelegate(tree));
     tree->setColumnCount(static_cast<int>(header.size()));
     tree->setHeaderLabels(header);
     layout->addWidget(tree);
@@ -178,6 +186,7 @@ void SysInfoWidget::configureListTree(QTreeWidget* tree, const QList<int>& width
 {
     tree->setIndentation(0);
     tree->setSortingEnabled(true);
+    tree->sortByColumn(0, Qt::AscendingOrder);
     tree->header()->setSortIndicatorShown(true);
     tree->setMouseTracking(true);
     for (int column = 0; column < widths.size(); ++column)
@@ -197,7 +206,7 @@ void SysInfoWidget::configureListTree(QTreeWidget* tree, const QList<int>& width
 // static
 void SysInfoWidget::addListRow(QTreeWidget* tree, const QIcon& icon, const QStringList& cells)
 {
-    auto* item = new QTreeWidgetItem();
+    auto* item = new CollatedTreeItem();
     item->setIcon(0, icon);
     for (int column = 0; column < cells.size(); ++column)
         item->setText(column, cells[column]);

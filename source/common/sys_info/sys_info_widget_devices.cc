@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "base/application/theme_icons.h"
+#include "common/sys_info/collated_tree_item.h"
 #include "proto/system_info_constants.h"
 
 namespace common {
@@ -14,6 +15,7 @@ SysInfoWidgetDevices::SysInfoWidgetDevices(QWidget* parent) : SysInfoWidget(pare
     tree_ = createTree({ tr("Name"), tr("Driver Vendor"), tr("Device ID") });
     tree_->setIndentation(0);
     tree_->setSortingEnabled(true);
+    tree_->sortByColumn(0, Qt::AscendingOrder);
     tree_->setMouseTracking(true);
     tree_->setColumnWidth(0, 200);
     tree_->setColumnWidth(1, 90);
@@ -65,7 +67,7 @@ void SysInfoWidgetDevices::setSystemInfo(const proto::system_info::SystemInfo& s
             name = QString::fromStdString(device.description());
         if (name.isEmpty())
             continue;
-        auto* item = new QTreeWidgetItem();
+        auto* item = new CollatedTreeItem();
         item->setIcon(0, icon);
         item->setText(0, name);
         item->setText(1, QString::fromStdString(device.driver_vendor()));

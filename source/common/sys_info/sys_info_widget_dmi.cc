@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "common/desktop/isolated_cell_delegate.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "common/sys_info/sys_info_report.h"
@@ -698,6 +699,7 @@ SysInfoWidgetDmi::SysInfoWidgetDmi(QWidget* parent) : SysInfoWidget(parent)
         result->setObjectName(name);
         result->setContextMenuPolicy(Qt::CustomContextMenu);
         result->setDropIndicatorShown(false);
+        result->setItemDelegate(new IsolatedCellDelegate(result));
         result->setHeaderLabels(header);
         splitter->addWidget(result);
         return result;

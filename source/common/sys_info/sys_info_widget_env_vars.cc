@@ -13,6 +13,7 @@ SysInfoWidgetEnvVars::SysInfoWidgetEnvVars(QWidget* parent) : SysInfoWidget(pare
     tree_ = createTree({ tr("Name"), tr("Value") });
     tree_->setIndentation(0);
     tree_->setSortingEnabled(true);
+    tree_->sortByColumn(0, Qt::AscendingOrder);
     setContextMenu(tree_, createCopyActions(tree_, true, 1));
 }
 

@@ -13,6 +13,8 @@
 
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
+#include "common/desktop/isolated_cell_delegate.h"
+#include "common/sys_info/collated_tree_item.h"
 #include "common/sys_info/formatter.h"
 #include "proto/system_info_constants.h"
 
@@ -24,7 +26,7 @@ using Event = si::EventLogs::Event;
 namespace {
 
 // A row that keeps its event's time, so that the time column sorts chronologically.
-class EventItem final : public QTreeWidgetItem
+class EventItem final : public CollatedTreeItem
 {
 public:
     explicit EventItem(int64_t time) : time_(time) {}
@@ -33,7 +35,7 @@ public:
     {
         if (treeWidget() && treeWidget()->sortColumn() == 0)
             return time_ < static_cast<const EventItem&>(other).time_;
-        return QTreeWidgetItem::operator<(other);
+        return CollatedTreeItem::operator<(other);
     }
 
 private:
@@ -115,6 +117,7 @@ void SysInfoWidgetEventLogs::setupForm()
     tree_->setSizePolicy(policy);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     tree_->setDropIndicatorShown(false);
+    tree_->setItemDelegate(new IsolatedCellDelegate(tree_));
     tree_->setHeaderLabels({ tr("Time"), tr("Level"), tr("Event ID"), tr("Source"), tr("Description") });
 
     auto* frame_description = new QFrame(splitter);

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "base/application/theme_icons.h"
+#include "common/sys_info/collated_tree_item.h"
 #include "common/sys_info/formatter.h"
 #include "proto/system_info_constants.h"
 
@@ -12,7 +13,7 @@ namespace common {
 namespace {
 
 // A row that keeps its process, so that the number columns sort by value.
-class ProcessTreeItem final : public QTreeWidgetItem
+class ProcessTreeItem final : public CollatedTreeItem
 {
 public:
     explicit ProcessTreeItem(const proto::system_info::Processes::Process& process) : process_(process) {}
@@ -25,7 +26,7 @@ public:
             case 1: return process_.pid() < that.pid();
             case 2: return process_.memory() < that.memory();
             case 3: return process_.sid() < that.sid();
-            default: return QTreeWidgetItem::operator<(other);
+            default: return CollatedTreeItem::operator<(other);
         }
     }
 
@@ -41,6 +42,7 @@ SysInfoWidgetProcesses::SysInfoWidgetProcesses(QWidget* parent) : SysInfoWidget(
     tree_ = createTree({ tr("Name"), tr("ID"), tr("Memory"), tr("Session ID"), tr("User Name"), tr("Path") });
     tree_->setIndentation(0);
     tree_->setSortingEnabled(true);
+    tree_->sortByColumn(0, Qt::AscendingOrder);
     const int widths[] = { 150, 50, 70, 60, 110 };
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         tree_->setColumnWidth(column, widths[column]);
@@ -79,6 +81,8 @@ void SysInfoWidgetProcesses::setSystemInfo(const proto::system_info::SystemInfo&
         item->setText(5, QString::fromStdString(process.path()));
         tree_->addTopLevelItem(item);
     }
+    // Process names are as long as their programs make them: the columns before the path fit them.
+    fitColumns(5);
 }
 
 } // namespace common

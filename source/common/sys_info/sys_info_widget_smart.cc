@@ -8,6 +8,7 @@
 #include <map>
 
 #include "base/application/theme_icons.h"
+#include "common/desktop/isolated_cell_delegate.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "common/sys_info/sys_info_report.h"
@@ -49,6 +50,7 @@ QTreeWidget* createHealthTree(QWidget* parent, const char* name, const QStringLi
     tree->setObjectName(name);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setDropIndicatorShown(false);
+    tree->setItemDelegate(new IsolatedCellDelegate(tree));
     tree->setRootIsDecorated(false);
     tree->setHeaderLabels(header);
     return tree;

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "base/desktop/mouse_cursor.h"
+#include "host/linux/x_cursor_theme.h"
 #include "host/linux/x_error_trap.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -38,7 +39,7 @@ std::unique_ptr<base::MouseCursor> XNamedCursor::load(Display* display, unsigned
         return nullptr;
 
     XcursorImage* image =
-        XcursorLibraryLoadImage(name, XcursorGetTheme(display), XcursorGetDefaultSize(display));
+        XCursorTheme::loadImage(name, XcursorGetTheme(display), XcursorGetDefaultSize(display));
     XFree(name);
     if (!image)
         return nullptr;

@@ -27,6 +27,11 @@ constexpr int64_t kQueueDelayLimitMs = 125;
 constexpr int64_t kRoundTripGrowthMs = 150;
 constexpr uint32_t kRoundTripGrowthReports = 3;
 
+bool isIpv4(const QString& address)
+{
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
+}
+
 // One counter for the whole process, so that no two attempts of any client share an id.
 uint32_t nextRequestId()
 {
@@ -275,6 +280,15 @@ void Client::connectToUdp()
 {
     if (finished_)
         return;
+    // A console on a direct connection comes from the address it connected from (a relayed one's is
+    // the relay's), and the UDP channel takes datagrams from that address only. The channel is IPv4
+    // only: a console on IPv6 whose IPv4 address is unknown would leave the port open to anyone, so
+    // it keeps TCP. An IPv4-mapped address arrives here as the IPv4 address itself.
+    if (tcp_channel_->type() == base::TcpChannel::Type::DIRECT && !isIpv4(address()))
+    {
+        LOG(INFO) << log_ << "No UDP for a console on IPv6 without an IPv4 address:" << address();
+        return;
+    }
     if (tcp_channel_->type() != base::TcpChannel::Type::DIRECT)
     {
         LOG(INFO) << log_ << "Starting parallel UDP attempts";
@@ -300,14 +314,8 @@ void Client::addAndStart(UdpAttempt* attempt)
     connect(attempt, &UdpAttempt::sig_message, this, [this](const QByteArray& buffer) {
         tcp_channel_->send(proto::peer::CHANNEL_ID_CONTROL, buffer);
     });
-    // A console on a direct connection comes from the address it connected from (a relayed one's
-    // is the relay's). The UDP channel is IPv4 only, so a console on IPv6 keeps every attempt open.
     if (tcp_channel_->type() == base::TcpChannel::Type::DIRECT)
-    {
-        const QHostAddress console(address());
-        if (console.protocol() == QAbstractSocket::IPv4Protocol)
-            attempt->setConsoleAddress(console.toString());
-    }
+        attempt->setConsoleAddress(address());
     attempts_.emplace_back(attempt);
     attempt->start();
 }

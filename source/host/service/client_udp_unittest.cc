@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
 #include "base/logging/log_capture_test_support.h"
 #include "base/net/raw_udp_peer_test_support.h"
 #include "base/strings/serialization.h"
@@ -7,7 +12,10 @@
 #include "base/threading/tick_test_support.h"
 #include "host/service/client.h"
 #include "host/service/console_test_support.h"
+#include "host/service/service_with_user_test_support.h"
+#include "host/sessions/file_transfer_console_test_support.h"
 #include "host/udp_attempt/udp_console_test_support.h"
+#include "testing/core_application.h"
 #include "testing/network_namespace.h"
 
 namespace host {
@@ -75,6 +83,35 @@ bool answerDirectRequest(Console& console, UdpConsoleEnd& end,
         return true;
     }
     return false;
+}
+
+// The local ports of the UDP sockets that process |pid| holds.
+QSet<quint16> udpPortsOf(qint64 pid)
+{
+    QSet<QString> inodes;
+    const QDir fds(QString("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+    {
+        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+        if (target.contains("socket:["))
+            inodes.insert(target.section('[', 1).chopped(1));
+    }
+    QSet<quint16> ports;
+    for (const char* table : { "/proc/net/udp", "/proc/net/udp6" })
+    {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();
+        while (!file.atEnd())
+        {
+            // "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode"
+            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
+            if (fields.size() > 9 && inodes.contains(fields[9]))
+                ports.insert(static_cast<quint16>(fields[1].section(':', 1).toUInt(nullptr, 16)));
+        }
+    }
+    return ports;
 }
 
 class ClientUdpTest : public testing::Test
@@ -201,11 +238,12 @@ TEST_F(ClientUdpTest, FileTransferPathIsTheConsolesOnlyAndStaysOnTcpUntilItSwitc
         ASSERT_TRUE(serveUntil([&] {
             stranger.service();
             lines += log.take();
-            return lines.find("Refused peer from unexpected address") != std::string::npos ||
+            return lines.find("Refused datagrams from unexpected address") != std::string::npos ||
                    lines.find("Peer connected") != std::string::npos;
         }));
-        EXPECT_NE(lines.find("Refused peer from unexpected address: \"127.0.0.2\""), std::string::npos)
+        EXPECT_NE(lines.find("Refused datagrams from unexpected address: \"127.0.0.2\""), std::string::npos)
             << lines;
+        EXPECT_FALSE(stranger.heardAnything());
 
         auto end = std::make_unique<UdpConsoleEnd>();
         ASSERT_TRUE(answerDirectRequest(*login.console, *end, control));
@@ -279,6 +317,84 @@ TEST(ClientUdpBlockedTest, DesktopConsoleStaysOnTcpWhenUdpIsBlocked)
         ASSERT_TRUE(login.console->waitMessages(1, 30s));
         EXPECT_EQ(login.console->messages().last().data, "over TCP too");
         EXPECT_FALSE(client.isFinished());
+    });
+}
+
+// The real service. A console over IPv4 gets its UDP path although two strangers sent connect
+// requests to the port before it, one leaving its handshake half done and one carrying it through:
+// neither hears a datagram back. A console over IPv6, whose IPv4 address is unknown, is offered no
+// UDP port at all, so a stranger has nothing to reach, and its session goes on over TCP.
+TEST(ClientUdpServiceTest, OnlyTheConsoleHearsTheUdpPortAndAnIpv6ConsoleKeepsTcp)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ServiceChild& service = host.service();
+
+        {
+            Console console;
+            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER))
+                << service.log().toStdString();
+            QList<proto::peer::HostToClient> control;
+            ASSERT_TRUE(serveUntil(
+                [&] {
+                    control.append(takeControl(console));
+                    return !control.isEmpty();
+                },
+                60s));
+            ASSERT_TRUE(control.front().has_direct_udp_request());
+            const auto port = static_cast<unsigned short>(control.front().direct_udp_request().port());
+
+            base::RawUdpPeer half_open(port, "127.0.0.2");
+            half_open.flush();
+            base::RawUdpPeer stranger(port, "127.0.0.3");
+            stranger.service();
+            UdpConsoleEnd end;
+            ASSERT_TRUE(answerDirectRequest(console, end, control));
+            ASSERT_TRUE(serveUntil(
+                [&] {
+                    stranger.service();
+                    return service.logCount("Nominating UDP attempt") == 1;
+                },
+                60s))
+                << service.log().toStdString();
+            EXPECT_FALSE(end.probes().isEmpty());
+            EXPECT_FALSE(half_open.heardAnything());
+            EXPECT_FALSE(stranger.heardAnything());
+            EXPECT_FALSE(stranger.connected());
+            EXPECT_EQ(service.logCount("Refused datagrams from unexpected address: \"127.0.0.2\""), 1)
+                << service.log().toStdString();
+            EXPECT_EQ(service.logCount("timed out"), 0);
+        }
+
+        const QSet<quint16> ports_before = udpPortsOf(service.processId());
+        Console console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER, "::1"))
+            << service.log().toStdString();
+        // The UDP attempts would start a few seconds into the session.
+        QList<proto::peer::HostToClient> control;
+        ASSERT_TRUE(serveUntil(
+            [&] {
+                control.append(takeControl(console));
+                return !control.isEmpty() ||
+                       service.logCount("No UDP for a console on IPv6 without an IPv4 address: \"::1\"") == 1;
+            },
+            60s))
+            << service.log().toStdString();
+        EXPECT_TRUE(control.isEmpty())
+            << control.size()
+            << " control messages, the first a UDP request: " << control.front().has_direct_udp_request();
+        // The IPv4 console's channel may still be going away; nothing new was opened.
+        EXPECT_TRUE(ports_before.contains(udpPortsOf(service.processId())))
+            << udpPortsOf(service.processId()).size() << " UDP sockets against " << ports_before.size();
+        FileTransferConsole files(&console);
+        const std::optional<proto::file_transfer::Reply> reply = files.request(
+            [](proto::file_transfer::Request* request) { request->mutable_drive_list_request(); });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER);
     });
 }
 

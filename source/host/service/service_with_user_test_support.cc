@@ -199,13 +199,14 @@ bool ServiceWithUser::logOn()
     return true;
 }
 
-bool ServiceWithUser::logIn(testing_support::ScriptedConsole* console, uint32_t session_type)
+bool ServiceWithUser::logIn(testing_support::ScriptedConsole* console, uint32_t session_type,
+                            const QString& address)
 {
     testing_support::ScriptedConsole::Login credentials;
     credentials.user_name = "alice";
     credentials.password = base::SecureString(QString(kPassword));
     credentials.session_type = session_type;
-    console->connectTo("127.0.0.1", port_, credentials);
+    console->connectTo(address, port_, credentials);
     return console->waitAuthenticated(60s);
 }
 

@@ -47,8 +47,9 @@ public:
     QList<qint64> desktopAgentPids() const;
     // Gives the account a password, for the sessions that log in as it.
     bool setPassword(const QString& password);
-    // |console| logged in for |session_type|.
-    bool logIn(testing_support::ScriptedConsole* console, uint32_t session_type);
+    // |console| logged in for |session_type|, over IPv4 or IPv6 loopback by |address|.
+    bool logIn(testing_support::ScriptedConsole* console, uint32_t session_type,
+               const QString& address = "127.0.0.1");
 
     ServiceChild& service() { return *service_; }
     uid_t uid() const { return uid_; }

@@ -464,7 +464,7 @@ TEST_F(UserSessionTest, SwitchSessionIsRefusedUnlessOfferedAndMovesTheLinkOtherw
         EXPECT_EQ(session_->state(), UserSession::State::ATTACHED);
     });
     // The reserved identifiers are refused as invalid before the offer is looked at.
-    EXPECT_EQ(log_.takeCount("Switch to a session that was not offered refused:"), 2);
+    EXPECT_EQ(log_.takeCount("Switch to another session refused, none is offered:"), 2);
 
     // The link's own session changes nothing; another one moves the link there.
     thread_.call([this] { session_->onClientSwitchSession(kConsoleSession); });

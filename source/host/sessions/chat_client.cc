@@ -2,6 +2,7 @@
 
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
+#include "base/system_info/sys_info.h"
 
 namespace host {
 
@@ -80,8 +81,11 @@ void ChatClient::onSendChat(const proto::chat::Chat& chat)
 
 void ChatClient::onSendStatus(proto::chat::Status_Code code)
 {
+    LOG(INFO) << log_ << "Send text chat status:" << code;
+    // The host's own notices speak for the computer, as the host's user's lines do.
     proto::chat::Chat chat;
     chat.mutable_chat_status()->set_code(code);
+    chat.mutable_chat_status()->set_source(base::SysInfo::computerName().toStdString());
     onSendChat(chat);
 }
 

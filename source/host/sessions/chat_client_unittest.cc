@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "base/back_pressure.h"
 #include "base/strings/serialization.h"
+#include "base/system_info/sys_info.h"
 #include "base/threading/threading_test_support.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/chat.h"
@@ -85,7 +87,7 @@ void holdTheTalkerWhileAConsoleStalls(bool stalled_goes)
         EXPECT_GT(talker.pendingBytes(), kChats * kChatSize / 4);
 #if !defined(TELVO_SANITIZER_BUILD)
         // What the service may keep: the stalled console's queue up to its bound, and what the held
-        // talker's channel had read ahead before it was held (some 7 MiB at most); without the hold
+        // talker's channel had read ahead before it was held (1 MiB, or one larger message); without the hold
         // it is all 26 MB. A sanitizer's allocator keeps what was freed in quarantine: there
         // resident sizes tell nothing.
         EXPECT_LT((most - service_before) / kMiB, 12) << service_before / kMiB;
@@ -105,6 +107,42 @@ void holdTheTalkerWhileAConsoleStalls(bool stalled_goes)
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(receivedNumbers(stalled), expected);
         EXPECT_EQ(talker.pendingBytes(), 0);
+    });
+}
+
+// Without a user at the computer a console that joins hears so from the host, which speaks under
+// the computer's name, and the service's log says what it told the console.
+TEST(ChatServiceTest, TheHostsNoticesCarryTheComputersName)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ServiceChild& service = host.service();
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_CHAT)) << service.log().toStdString();
+        std::optional<proto::chat::Status> notice;
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] {
+                for (const testing_support::ScriptedConsole::Message& message : console.messages())
+                {
+                    proto::chat::Chat chat;
+                    if (chat.ParseFromArray(message.data.constData(),
+                                            static_cast<int>(message.data.size())) &&
+                        chat.has_chat_status())
+                        notice = chat.chat_status();
+                }
+                return notice.has_value();
+            },
+            60s));
+        EXPECT_EQ(notice->code(), proto::chat::Status::CODE_USER_DISCONNECTED);
+        EXPECT_FALSE(notice->source().empty());
+        EXPECT_EQ(notice->source(), base::SysInfo::computerName().toStdString());
+        EXPECT_TRUE(service.waitForLog("Send text chat status: CODE_USER_DISCONNECTED"))
+            << service.log().toStdString();
     });
 }
 

@@ -122,13 +122,8 @@ bool DesktopClient::switchSession(uint32_t session_id)
         LOG(ERROR) << log_ << "Invalid session id:" << session_id;
         return false;
     }
-    if (!offered_sessions_.contains(session_id))
-    {
-        LOG(WARNING) << log_ << "Switch to a session that was not offered refused:" << session_id;
-        return false;
-    }
-    emit sig_switchSession(static_cast<int>(session_id));
-    return true;
+    LOG(WARNING) << log_ << "Switch to another session refused, none is offered:" << session_id;
+    return false;
 }
 
 void DesktopClient::onMessage(uint8_t channel_id, const QByteArray& buffer)

@@ -1,7 +1,6 @@
 #ifndef HOST_SESSIONS_DESKTOP_CLIENT_H
 #define HOST_SESSIONS_DESKTOP_CLIENT_H
 
-#include <QList>
 #include <QPointer>
 
 #include <deque>
@@ -53,11 +52,11 @@ public:
     // Drops the link to the desktop agent; a new one must come within the start time-out.
     void dettach();
 
-    // No session list is offered.
+    // A console may only move to a session that the host offered it, so that it cannot pick any
+    // session of the machine; and a Linux host offers none: a console sees the graphical session
+    // of the user at the seat and no list of others to choose from. So a session-list request gets
+    // no answer, and every switch is refused (false).
     void sendSessionList();
-    // A console asks to move to session |session_id|: only a session that the host offered to this
-    // console may be chosen, so a console cannot pick any session of the machine. Emits
-    // sig_switchSession when allowed.
     bool switchSession(uint32_t session_id);
 
     // What the congestion of the console's connection means for the agent: |excess| bytes wait to
@@ -115,7 +114,6 @@ private:
     bool force_reliable_ = false;
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
-    QList<uint32_t> offered_sessions_;
     std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;
     int worker_requests_in_flight_ = 0;
     base::BackPressure from_tray_;

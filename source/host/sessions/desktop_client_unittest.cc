@@ -371,10 +371,10 @@ TEST_F(DesktopClientTest, ControlRequestsThatChangeNothing)
         ASSERT_TRUE(waitFor([&] { return credentials.has_value(); }));
         EXPECT_EQ(credentials->first, "bob");
         EXPECT_EQ(credentials->second, "secret");
-        // Three ids out of range; the one in range was never offered.
+        // Three ids out of range; the one in range was never offered, as no session is.
         const std::string lines = log.take();
         EXPECT_EQ(linesWith(lines, "Invalid session id:"), 3);
-        EXPECT_EQ(linesWith(lines, "Switch to a session that was not offered refused: 7"), 1);
+        EXPECT_EQ(linesWith(lines, "Switch to another session refused, none is offered: 7"), 1);
         EXPECT_EQ(switches, 0);
         EXPECT_EQ(linesWith(lines, "Feedback 'reliable' expects boolean value"), 1);
         EXPECT_EQ(linesWith(lines, "Unknown feedback command: \"faster\""), 1);

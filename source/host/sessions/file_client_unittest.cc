@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,6 +321,13 @@ std::optional<Entry> entryAt(const QString& path)
     return Entry { info.st_uid, info.st_mode & 07777 };
 }
 
+// A symbolic link at |path| to |target|, owned by |owner| as if that user had made it.
+bool linkOwnedBy(const QString& target, const QString& path, uid_t owner)
+{
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0 &&
+           lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+}
+
 bool listed(const ft::Reply& reply, const std::string& name, uint64_t size)
 {
     for (const auto& item : reply.file_list().item())
@@ -455,6 +463,138 @@ TEST(FileTransferServiceTest, ConsoleWorksOnTheFilesOfTheLoggedOnUser)
     });
 }
 
+// A directory that several users may write to (a group's shared folder, not sticky): a directory
+// link that another user planted there leads nowhere, whichever request walks through it and
+// however the path reaches it (one directory up and back, or through the user's own link to it);
+// the user's own links and root's are followed as before. Nothing in the home the planted link
+// points to is read, made, moved or removed.
+TEST(FileTransferServiceTest, RequestsDoNotWalkThroughAnotherUsersDirectoryLink)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        QTemporaryDir shared;
+        ASSERT_TRUE(shared.isValid());
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        const uid_t uid = host.uid();
+        const QString home = host.home();
+        const uid_t other = 65534;
+        ASSERT_EQ(chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+
+        ASSERT_TRUE(writeWhole(home + "/kept", "mine"));
+        ASSERT_EQ(chown(QFile::encodeName(home + "/kept").constData(), uid, uid), 0);
+        ASSERT_TRUE(QDir().mkpath(shared.filePath("sub")));
+        ASSERT_TRUE(linkOwnedBy(home, shared.filePath("dirlink"), other));
+        ASSERT_TRUE(linkOwnedBy(shared.filePath("dirlink"), shared.filePath("own-to-planted"), uid));
+        ASSERT_TRUE(linkOwnedBy(home, shared.filePath("ownlink"), uid));
+        ASSERT_TRUE(linkOwnedBy(home, shared.filePath("rootlink"), 0));
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(host.service().waitForLog("File client is started (has user: true"))
+            << host.service().log().toStdString();
+        FileTransferConsole files(&console);
+        const auto code = [&](const std::function<void(ft::Request*)>& fill) {
+            const std::optional<ft::Reply> reply = files.request(fill);
+            return reply ? reply->error_code() : ft::ERROR_CODE_UNKNOWN;
+        };
+
+        for (const QString& planted : { shared.filePath("dirlink"), shared.filePath("sub/../dirlink"),
+                                        shared.filePath("own-to-planted") })
+        {
+            SCOPED_TRACE(planted.toStdString());
+            const std::string kept = (planted + "/kept").toStdString();
+            EXPECT_EQ(files.upload(planted + "/new", "bytes"), ft::ERROR_CODE_FILE_CREATE_ERROR);
+            EXPECT_EQ(files.upload(planted + "/kept", "bytes", true), ft::ERROR_CODE_FILE_CREATE_ERROR);
+            EXPECT_FALSE(files.download(planted + "/kept"));
+            EXPECT_EQ(code([&](ft::Request* r) {
+                          r->mutable_create_directory_request()->set_path((planted + "/made").toStdString());
+                      }),
+                      ft::ERROR_CODE_OPERATION_FAILED);
+            EXPECT_EQ(code([&](ft::Request* r) {
+                          r->mutable_rename_request()->set_old_name(kept);
+                          r->mutable_rename_request()->set_new_name(shared.filePath("moved").toStdString());
+                      }),
+                      ft::ERROR_CODE_PATH_NOT_FOUND);
+            EXPECT_EQ(code([&](ft::Request* r) { r->mutable_remove_request()->set_path(kept); }),
+                      ft::ERROR_CODE_PATH_NOT_FOUND);
+            EXPECT_EQ(QDir(home)
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                          .filter(QRegularExpression("^(new|made|\\..*upload-.*)$")),
+                      QStringList());
+            EXPECT_EQ(readWhole(home + "/kept"), "mine");
+        }
+        EXPECT_FALSE(entryAt(shared.filePath("moved")));
+
+        // Through the user's own link and root's, the same requests reach the home.
+        EXPECT_EQ(files.upload(shared.filePath("ownlink/kept"), "own", true), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(readWhole(home + "/kept"), "own");
+        EXPECT_EQ(files.upload(shared.filePath("rootlink/new"), "root's"), ft::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(files.download(shared.filePath("rootlink/new")), QByteArray("root's"));
+        EXPECT_EQ(code([&](ft::Request* r) {
+                      r->mutable_remove_request()->set_path(shared.filePath("ownlink/new").toStdString());
+                  }),
+                  ft::ERROR_CODE_SUCCESS);
+        EXPECT_FALSE(entryAt(home + "/new"));
+        console.close();
+    });
+}
+
+// A file mounted over another (a bind over /etc/shadow) is no drive; a directory mounted over
+// another is.
+TEST(FileTransferServiceTest, DriveListHoldsMountedDirectoriesOnly)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        // Made in the sandbox's mount namespace, which the service and its agents share.
+        QTemporaryDir mounts;
+        ASSERT_TRUE(mounts.isValid());
+        // The agent runs as the user, who must reach both.
+        ASSERT_EQ(chmod(QFile::encodeName(mounts.path()).constData(), 0755), 0);
+        const QString file = mounts.filePath("secret");
+        const QString directory = mounts.filePath("volume");
+        ASSERT_TRUE(writeWhole(file, "x"));
+        ASSERT_TRUE(QDir().mkpath(directory));
+        ASSERT_EQ(mount(QFile::encodeName(file).constData(), QFile::encodeName(file).constData(), nullptr,
+                        MS_BIND, nullptr),
+                  0);
+        ASSERT_EQ(mount(QFile::encodeName(directory).constData(), QFile::encodeName(directory).constData(),
+                        nullptr, MS_BIND, nullptr),
+                  0);
+        const auto unmount = qScopeGuard([&] {
+            umount2(QFile::encodeName(file).constData(), MNT_DETACH);
+            umount2(QFile::encodeName(directory).constData(), MNT_DETACH);
+        });
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(host.service().waitForLog("File client is started (has user: true"))
+            << host.service().log().toStdString();
+        FileTransferConsole files(&console);
+        const std::optional<ft::Reply> reply =
+            files.request([](ft::Request* r) { r->mutable_drive_list_request(); });
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        QStringList volumes;
+        for (const auto& item : reply->drive_list().item())
+        {
+            if (item.type() == ft::DriveList::Item::TYPE_VOLUME)
+                volumes.append(QString::fromStdString(item.path()));
+        }
+        EXPECT_TRUE(volumes.contains(directory)) << volumes.join(' ').toStdString();
+        EXPECT_FALSE(volumes.contains(file)) << volumes.join(' ').toStdString();
+        console.close();
+    });
+}
+
 // Overwriting uploads from a console, as the logged-on user's agent makes them: a new file gets the
 // mode the user's umask gives, a replaced file keeps its owner and mode (root's file that the user
 // may write included), and in a directory that every user may write to, a link that somebody else
@@ -480,16 +620,12 @@ TEST(FileTransferServiceTest, OverwritingUploadsKeepOwnersAndModesAndFollowOnlyT
                    chown(QFile::encodeName(path).constData(), owner, owner) == 0 &&
                    chmod(QFile::encodeName(path).constData(), mode) == 0;
         };
-        auto link = [](const QString& target, const QString& path, uid_t owner) {
-            return symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0 &&
-                   lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
-        };
         ASSERT_TRUE(place(home + "/own", uid, 0600));
         ASSERT_TRUE(place(home + "/roots", 0, 0666));
         ASSERT_TRUE(place(home + "/planted-target", uid, 0600));
-        ASSERT_TRUE(link(home + "/planted-target", shared.filePath("planted"), 0));
+        ASSERT_TRUE(linkOwnedBy(home + "/planted-target", shared.filePath("planted"), 0));
         ASSERT_TRUE(place(home + "/linked-target", uid, 0640));
-        ASSERT_TRUE(link(home + "/linked-target", shared.filePath("linked"), uid));
+        ASSERT_TRUE(linkOwnedBy(home + "/linked-target", shared.filePath("linked"), uid));
 
         const struct
         {

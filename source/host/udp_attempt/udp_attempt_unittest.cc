@@ -308,6 +308,8 @@ TEST_F(UdpAttemptNetworkTest, ClientGatewayAttemptConnectsToTheNamedEndpoint)
             { "10.77.0.2", 65536, "Unusable UDP endpoint in the reply" },
             { "127.0.0.1", 5000, "Unusable UDP endpoint in the reply" },
             { "0.0.0.0", 5000, "Unusable UDP endpoint in the reply" },
+            { "0.1.2.3", 5000, "Unusable UDP endpoint in the reply" },
+            { "240.0.0.1", 5000, "Unusable UDP endpoint in the reply" },
             { "255.255.255.255", 5000, "Unusable UDP endpoint in the reply" },
             { "224.0.0.1", 5000, "Unusable UDP endpoint in the reply" },
             { "fe80::1", 5000, "Unusable UDP endpoint in the reply" },

@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "base/desktop/frame.h"
 #include "base/desktop/mouse_cursor.h"
@@ -14,8 +26,10 @@
 #include "testing/x11_test_support.h"
 
 // Last: Xlib's macros clash with Qt's names.
+#include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace host {
 namespace {
@@ -321,6 +335,90 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     EXPECT_EQ(lines.find("XFixesGetCursorImage failed", first + 1), std::string::npos) << lines;
     XUndefineCursor(display, client()->root());
     XSync(display, False);
+}
+
+// The name of a cursor left behind is any client's to choose, and the screen worker reads the file
+// it names as root: a name that climbs out of the themes ("../") reads nothing, even a cursor file,
+// and a FIFO in a theme's place is not opened, so it cannot stall the worker.
+TEST_F(ScreenCapturerX11Test, CursorNamesReadOnlyRegularFilesOfTheThemes)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray saved_home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore_home = qScopeGuard([&] { qputenv("HOME", saved_home); });
+    const QByteArray cursors = QFile::encodeName(home.filePath(".icons/default/cursors"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(cursors)));
+    const QByteArray fifo = cursors + "/trap";
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    // A cursor file that a theme would load, outside every theme.
+    const QByteArray outside = QFile::encodeName(home.filePath("outside"));
+    XcursorImages* images = XcursorImagesCreate(1);
+    ASSERT_TRUE(images);
+    XcursorImage* image = XcursorImageCreate(8, 8);
+    ASSERT_TRUE(image);
+    image->xhot = 1;
+    image->yhot = 1;
+    image->delay = 0;
+    std::fill(image->pixels, image->pixels + 64, 0xff00ff00u);
+    images->images[0] = image;
+    images->nimage = 1;
+    const bool saved = XcursorFilenameSaveImages(outside.constData(), images);
+    XcursorImagesDestroy(images);
+    ASSERT_TRUE(saved);
+    QByteArray climbing;
+    for (int i = 0; i < 64; ++i)
+        climbing += "../";
+    climbing += outside.mid(1);
+
+    std::atomic<bool> releasing = false;
+    std::atomic<bool> fifo_opened = false;
+    std::thread writer([&] {
+        const int fd = open(fifo.constData(), O_WRONLY | O_CLOEXEC);
+        fifo_opened = !releasing;
+        if (fd >= 0)
+            close(fd);
+    });
+    // The test's own reader lets a writer go that nobody else opened the FIFO for.
+    const auto release_writer = [&] {
+        if (!writer.joinable())
+            return;
+        releasing = true;
+        const int fd = open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        if (fd >= 0)
+            close(fd);
+    };
+    const auto released = qScopeGuard(release_writer);
+
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->captureCursor());
+    ScreenCapturer::Error error;
+    for (const QByteArray& name : { QByteArray("trap"), climbing })
+    {
+        SCOPED_TRACE(name.toStdString());
+        // Set by a client that goes at once, as xsetroot does.
+        Display* other = XOpenDisplay(xvfb()->displayName().toLocal8Bit().constData());
+        ASSERT_TRUE(other);
+        const Cursor named = XCreateFontCursor(other, XC_gumby);
+        XFixesSetCursorName(other, named, name.constData());
+        XDefineCursor(other, DefaultRootWindow(other), named);
+        XCloseDisplay(other);
+
+        const base::MouseCursor* cursor = nullptr;
+        for (int frame = 0; frame < 50 && !cursor; ++frame)
+        {
+            ASSERT_TRUE(capturer->captureFrame(&error));
+            cursor = capturer->captureCursor();
+            QThread::msleep(10);
+        }
+        EXPECT_FALSE(cursor);
+    }
+    XUndefineCursor(client()->display(), client()->root());
+    XSync(client()->display(), False);
+    release_writer();
+    EXPECT_FALSE(fifo_opened);
 }
 
 TEST(ScreenCapturerX11NoXFixesTest, NoCursorAndNoDamage)

@@ -134,7 +134,8 @@ std::string checkJournalPaging()
            "s5;s4\xef\xbf\xbd;s3;s2;s1;newest;oldest;");
     expect("not a cursor", messages(page(SECURITY, "s=1; rm -rf", OLDER, 5)), "");
     expect("unknown cursor", messages(page(SECURITY, "s=0;i=1;b=2;m=3;t=4;x=5", OLDER, 5)), "");
-    expect("no records", messages(page(SECURITY, "", OLDER, 0)), "");
+    expect("no count given", messages(page(SECURITY, "", OLDER, 0)),
+           "s5;s4\xef\xbf\xbd;s3;s2;s1;newest;oldest;");
 
     const EventLogs all = page(SECURITY, "", OLDER, 5000);
     std::string levels;

@@ -111,6 +111,12 @@ void fillLogicalDrives(LogicalDrives* drives)
     }
 }
 
+// A console that names no count (0) gets a whole page, as one that asks for more than a page.
+uint32_t eventLogPageSize(uint32_t record_count)
+{
+    return record_count == 0 ? kMaxEventLogRecords : std::min(record_count, kMaxEventLogRecords);
+}
+
 void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
 {
     const char* log_name = nullptr;
@@ -125,8 +131,7 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
                                      data.direction() == EventLogsData::DIRECTION_NEWER
                                          ? base::EventEnumerator::NEWER
                                          : base::EventEnumerator::OLDER,
-                                     std::min<uint32_t>(data.record_count(), kMaxEventLogRecords),
-                                     kEventLogPageBytes);
+                                     eventLogPageSize(data.record_count()), kEventLogPageBytes);
 
     EventLogs* logs = reply->mutable_event_logs();
     logs->set_type(data.type());

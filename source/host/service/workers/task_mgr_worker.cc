@@ -258,7 +258,9 @@ QByteArray TaskMgrWorker::serviceCommand(const ConsoleIdentity& console, const t
 
 void TaskMgrWorker::userCommand(const ConsoleIdentity& console, const tm::UserRequest& request)
 {
-    if (request.session_id() == base::kInvalidSessionId)
+    // 0 is what the list shows for every session whose login id is no number ("c1"): it names none
+    // of them, least of all whichever of them a lookup by number would find first.
+    if (request.session_id() == base::kInvalidSessionId || request.session_id() == 0)
     {
         LOG(ERROR) << "Invalid session id";
         return;

@@ -469,6 +469,8 @@ TEST_F(TaskMgrWorkerTest, LoginSessionsAreListedAndLoggedOff)
               QStringList({ actionLine("log off", "7", "done"),
                             actionLine("log off", "9", "refused: not a session of " + login_.userName()) }));
 
+    // A session of the desktop user's own whose id is no number is listed as 0, and 0 ends none.
+    ASSERT_TRUE(logind_->control("AddSession", { "c3", "seat0", login_.uid(), login_.userName(), false }));
     const struct
     {
         uint32_t session_id;
@@ -476,6 +478,7 @@ TEST_F(TaskMgrWorkerTest, LoginSessionsAreListedAndLoggedOff)
         const char* error;
     } refused[] = {
         { 0xFFFFFFFF, tm::UserRequest::COMMAND_LOGOFF, "Invalid session id" },
+        { 0, tm::UserRequest::COMMAND_LOGOFF, "Invalid session id" },
         { 7, tm::UserRequest::COMMAND_DISCONNECT,
           "Disconnecting a session is not supported on this platform" },
         { 7, tm::UserRequest::COMMAND_UNKNOWN, "Unknown command for user request:" },

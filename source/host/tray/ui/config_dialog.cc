@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -19,10 +20,12 @@
 #include "base/logging/logging.h"
 #include "base/net/address.h"
 #include "base/process/process_util.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/update/update_checker.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/product_links.h"
 #include "common/desktop/update_dialog.h"
 #include "host/router/update_server_address.h"
 #include "host/storage/database.h"
@@ -41,8 +44,6 @@ namespace {
 constexpr int kRouterKeySize = 32;
 constexpr int64_t kMsPerMinute = 60000;
 constexpr int64_t kMsPerSecond = 1000;
-
-const char kWebSite[] = "https://telvo.org";
 
 // One account of the user list; it sorts names the way people read them (user2 before user10).
 class UserTreeItem final : public QTreeWidgetItem
@@ -146,9 +147,9 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     {
         ui_->label_2->setOpenExternalLinks(false);
         ui_->label_2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        ui_->label_2->setText(ui_->label_2->text()
-                                  .replace(QString("<a href=\"%1\">").arg(kWebSite), QString())
-                                  .replace("</a>", QString(" (%1)").arg(kWebSite)));
+        static const QRegularExpression kLink(R"(<a\s[^>]*>(.*?)</a>)");
+        ui_->label_2->setText(ui_->label_2->text().replace(
+            kLink, QString("\\1 (%1)").arg(base::leftToRight(common::kHomeLink))));
     }
 
     connect(ui_->tree_users, &QTreeWidget::customContextMenuRequested, this,

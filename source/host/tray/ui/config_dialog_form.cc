@@ -22,6 +22,7 @@
 #include "base/application/theme_icons.h"
 #include "base/update/update_checker.h"
 #include "common/desktop/dialog_button_box.h"
+#include "common/desktop/product_links.h"
 
 namespace host {
 
@@ -300,9 +301,8 @@ void ConfigDialogForm::retranslateUi(QDialog* dialog)
             "host::ConfigDialog",
             "A router is required to connect to a computer if there is no direct connection "
             "(bypass NAT). Telvo does not provide a public router, but you can install your own. "
-            "You can download the router on the ") +
-        "<a href=\"https://telvo.org\">" +
-        QCoreApplication::translate("host::ConfigDialog", "official website") + "</a>.");
+            "You can download the router from the <a href=\"%1\">official website</a>.")
+            .arg(common::kHomeLink));
 
     button_add->setToolTip(QCoreApplication::translate("host::ConfigDialog", "Add new user"));
     button_modify->setToolTip(QCoreApplication::translate("host::ConfigDialog", "Edit user"));

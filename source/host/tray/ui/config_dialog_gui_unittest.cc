@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 
+#include "base/application/gui_application.h"
 #include "base/crypto/secure_string.h"
 #include "base/sql/sql_database.h"
 #include "base/update/update_checker.h"
@@ -273,19 +275,24 @@ TEST_F(ConfigDialogTest, UsersAreAddedEditedAndAnEditOfAVanishedUserFails)
 
 TEST_F(ConfigDialogTest, UsersAreListedFromAToZ)
 {
-    for (const char* name : { "mallory", "carol", "bob" })
+    for (const char* name : { "mallory", "carol", "bob", "User2", "user10", "user1" })
         ASSERT_TRUE(trayTestDatabase().addUser(testUser(name)));
+    // The process's own locale (LANG=C.UTF-8 here) is not the one the user chose for the interface.
+    base::GuiApplication* application = base::GuiApplication::instance();
+    ASSERT_TRUE(application);
+    const QLocale process_locale;
+    QLocale::setDefault(QLocale::c());
+    application->setLocale("en");
     ConfigDialog dialog;
     ASSERT_TRUE(test::showAndWait(&dialog));
     auto* tree = child<QTreeWidget>(&dialog, "tree_users");
     QStringList names;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         names.append(tree->topLevelItem(i)->text(0));
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
-    EXPECT_EQ(names, sorted);
-    EXPECT_TRUE(names.contains("bob") && names.contains("mallory"));
+    // As an English reader orders them: by letters whatever their case, numbers by value.
+    EXPECT_EQ(names.filter(QRegularExpression("^(bob|carol|mallory|[Uu]ser\\d+)$")),
+              QStringList({ "bob", "carol", "mallory", "user1", "User2", "user10" }));
+    QLocale::setDefault(process_locale);
 }
 
 TEST_F(ConfigDialogTest, UpdateFieldsTellWhatAnEmptyFieldMeans)

@@ -1,18 +1,19 @@
 #ifndef HOST_UI_FLAT_SELECTION_DELEGATE_H
 #define HOST_UI_FLAT_SELECTION_DELEGATE_H
 
-#include <QStyledItemDelegate>
+#include "common/desktop/isolated_cell_delegate.h"
 
 namespace host {
 
 // Draws a selected cell as a flat highlight fill with highlighted text, without a focus frame or
-// the style's own selection drawing, so coloured rows stay readable when selected.
-class FlatSelectionDelegate final : public QStyledItemDelegate
+// the style's own selection drawing, so coloured rows stay readable when selected; each text reads
+// in its own direction.
+class FlatSelectionDelegate final : public common::IsolatedCellDelegate
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using common::IsolatedCellDelegate::IsolatedCellDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const final;
 };

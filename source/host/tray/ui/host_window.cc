@@ -23,6 +23,7 @@
 #include "common/desktop/chat_widget.h"
 #include "common/desktop/elevate_util.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/product_links.h"
 #include "host/storage/database.h"
 #include "host/storage/host_storage.h"
 #include "host/storage/system_settings.h"
@@ -91,7 +92,7 @@ UserIpcWorker* applicationWorker()
 
 } // namespace
 
-const char HostWindow::kHelpUrl[] = "https://telvo.org/help";
+const char* const HostWindow::kHelpUrl = common::kHelpLink;
 
 HostWindow::HostWindow(QWidget* parent) : HostWindow(applicationWorker(), parent) {}
 
@@ -723,17 +724,37 @@ bool HostWindow::runPrivilegedCopy(const QString& option, QAction* action, std::
         application ? application->resolveLocale(UserSettings().locale()) : QString());
 
     QPointer<QAction> guarded_action = action;
+    QPointer<HostWindow> window = this;
     const bool started =
-        elevate_util_->runElevated(arguments, winId(), [guarded_action, on_end](int exit_code) {
+        elevate_util_->runElevated(arguments, winId(), [guarded_action, window, on_end](int exit_code) {
             LOG(INFO) << "Privileged copy ended with" << exit_code;
             if (guarded_action)
                 guarded_action->setEnabled(true);
             if (on_end)
                 on_end();
+            const QString failure = privilegedCopyFailure(exit_code);
+            if (window && !failure.isEmpty())
+                common::MsgBox::warning(window, failure, QMessageBox::Ok);
         });
     if (started)
         action->setEnabled(false);
     return started;
+}
+
+// static
+QString HostWindow::privilegedCopyFailure(int exit_code)
+{
+    // pkexec's own codes: it could not be started, or no authentication agent answered (or the
+    // user may not act as administrator). A dismissed authentication needs no message.
+    constexpr int kPkexecNotAuthorized = 127;
+    if (exit_code == -1)
+        return tr("The window needs administrator rights, but the program that asks for them (pkexec) "
+                  "could not be started. Install pkexec and try again.");
+    if (exit_code == kPkexecNotAuthorized)
+        return tr("The window needs administrator rights, but they could not be obtained: no "
+                  "authentication agent of the desktop answered, or your account may not act as an "
+                  "administrator.");
+    return QString();
 }
 
 void HostWindow::onSettings()

@@ -41,7 +41,11 @@ public:
     ~HostWindow() final;
 
     // The address opened by the online-help command.
-    static const char kHelpUrl[];
+    static const char* const kHelpUrl;
+
+    // What to tell the user when a privileged copy ended with |exit_code| without opening its
+    // window; empty when there is nothing to tell.
+    static QString privilegedCopyFailure(int exit_code);
 
     // What follows the executable in a privileged copy's pkexec command: |option| ("--config",
     // "--security-log" or "--sys-info") first, as the polkit policy matches it.

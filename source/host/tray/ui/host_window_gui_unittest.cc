@@ -449,9 +449,11 @@ TEST_F(HostWindowTest, LanguageMenuRetranslatesTheWindowAndAsksForFreshCredentia
     EXPECT_EQ(languages->actions().size(), 26);
     ASSERT_TRUE(entry("English"));
     EXPECT_TRUE(entry("English")->isChecked());
-    ASSERT_TRUE(entry("German"));
+    // Each language is named in itself.
+    ASSERT_TRUE(entry("Deutsch"));
+    EXPECT_TRUE(entry("עברית"));
 
-    entry("German")->trigger();
+    entry("Deutsch")->trigger();
     EXPECT_EQ(child<QLabel>("label_id")->text(), "Ihre ID");
     EXPECT_EQ(child<QAction>("action_show_hide")->text(), "Ausblenden");
     EXPECT_EQ(UserSettings().locale(), "de");

@@ -1,45 +1,63 @@
 // Every window of the tray process in English, German, Hebrew and Persian, kept as screenshots for the
 // reader, with the faults a look would find: a text that no catalogue holds, an icon that did not
-// load, a text cut although the window has room for it.
+// load or is a placeholder, a text cut although the window has room for it, a window larger than
+// the screen, and data (dates, addresses, paths, versions) that a right-to-left layout reorders.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <openssl/crypto.h>
+
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "base/application/gui_application.h"
 #include "base/application/theme_icons.h"
+#include "base/logging/security_log_message.h"
 #include "common/desktop/about_dialog.h"
 #include "common/desktop/chat_widget.h"
 #include "common/desktop/update_dialog.h"
 #include "common/sys_info/sys_info_view.h"
+#include "common/sys_info/sys_info_widget.h"
 #include "host/service/workers/system_info_collector.h"
 #include "host/tray/ui/catalogue_gui_test_support.h"
+#include "host/tray/ui/change_password_dialog.h"
+#include "host/tray/ui/check_password_dialog.h"
 #include "host/tray/ui/config_dialog.h"
 #include "host/tray/ui/connect_confirm_dialog.h"
 #include "host/tray/ui/host_window.h"
 #include "host/tray/ui/notifier_window.h"
+#include "host/tray/ui/security_log_dialog.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
 #include "host/tray/ui/tray_service_gui_test_support.h"
+#include "host/tray/ui/user_dialog.h"
 #include "testing/core_application.h"
 #include "testing/widgets/widget_application.h"
 
@@ -80,6 +98,117 @@ bool iconFailsToLoad(const QIcon& icon)
     return !icon.isNull() && icon.pixmap(16, 16).isNull();
 }
 
+// A stock image that no icon theme gave: the program's own stand-in square.
+bool isPlaceholder(const QIcon& icon)
+{
+    return !icon.isNull() && icon.name().isEmpty();
+}
+
+// The pixels of |picture| that stand out from its background (the colour most of its pixels have),
+// cropped to where they are: 255 for ink, 0 elsewhere.
+QImage inkOf(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (it.value() > most)
+        {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    QImage mask(image.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80)
+            {
+                mask.setPixel(x, y, 255);
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return mask.copy(ink);
+}
+
+// Why the picture |shown| is not |text| drawn in |font| as one left-to-right run; empty when it is.
+// The reference picture and the shown one are kept beside the screenshots under |name|.
+QString differenceFromLeftToRight(const QImage& shown, const QString& text, const QFont& font,
+                                  const QString& name)
+{
+    const QFontMetrics metrics(font);
+    QImage reference(metrics.horizontalAdvance(text) + 16, metrics.height() + 8, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawText(reference.rect().adjusted(8, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, text);
+    }
+    const QImage expected = inkOf(reference);
+    const QImage actual = inkOf(shown);
+    const QString directory = QString(TELVO_TEST_OUTPUT_DIR);
+    QDir().mkpath(directory);
+    shown.save(directory + "/" + name + "_shown.png");
+    reference.save(directory + "/" + name + "_left_to_right.png");
+
+    if (std::abs(expected.width() - actual.width()) > 2 || std::abs(expected.height() - actual.height()) > 2)
+        return QString("the ink is %1x%2, left to right it is %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    // A pixel matches when the other picture has ink beside it: a run drawn from another
+    // fraction of a pixel spreads its edges differently.
+    auto near = [](const QImage& mask, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < mask.width() && ny < mask.height() &&
+                    qGray(mask.pixel(nx, ny)) > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int differing = 0;
+    int inked = 0;
+    for (const auto& [one, other] : { std::pair(&expected, &actual), std::pair(&actual, &expected) })
+    {
+        for (int y = 0; y < one->height(); ++y)
+        {
+            for (int x = 0; x < one->width(); ++x)
+            {
+                if (qGray(one->pixel(x, y)) == 0)
+                    continue;
+                ++inked;
+                differing += !near(*other, x, y);
+            }
+        }
+    }
+    // Glyphs in another order leave much of the ink without a match; the same run differs in a few
+    // edge pixels at most.
+    if (inked == 0 || differing * 10 > inked)
+        return QString("%1 of %2 inked pixels differ from the left-to-right run").arg(differing).arg(inked);
+    return QString();
+}
+
 // The widths a tree's columns need for the rows it shows (at most the first few hundred).
 QList<int> neededColumnWidths(const QTreeWidget* tree)
 {
@@ -117,11 +246,24 @@ QStringList visibleFaults(QWidget* window)
     QStringList faults;
     if (window->isWindow() && window->windowIcon().pixmap(16, 16).isNull())
         faults.append(describe(window) + ": no window icon");
+    if (window->isWindow() && window->screen() &&
+        !window->screen()->availableGeometry().contains(window->frameGeometry()))
+    {
+        const QRect frame = window->frameGeometry();
+        faults.append(describe(window) + QString(": the window (%1x%2 at %3,%4) does not fit the screen")
+                                             .arg(frame.width())
+                                             .arg(frame.height())
+                                             .arg(frame.x())
+                                             .arg(frame.y()));
+    }
 
     for (QAction* action : window->findChildren<QAction*>())
     {
         if (iconFailsToLoad(action->icon()))
             faults.append(describe(window) + ": the icon of \"" + action->text() + "\" does not load");
+        // Actions without a text are the toolkit's own (a field's clear button).
+        else if (!action->text().isEmpty() && isPlaceholder(action->icon()))
+            faults.append(describe(window) + ": the icon of \"" + action->text() + "\" is a placeholder");
     }
     for (QToolBar* bar : window->findChildren<QToolBar*>())
     {
@@ -155,6 +297,8 @@ QStringList visibleFaults(QWidget* window)
             continue;
         if (iconFailsToLoad(button->icon()))
             faults.append(describe(button) + ": the icon of \"" + button->text() + "\" does not load");
+        else if (isPlaceholder(button->icon()))
+            faults.append(describe(button) + ": the icon of \"" + button->text() + "\" is a placeholder");
         const int needed = button->sizeHint().width();
         if (needed > button->width() + 1 && needed <= room)
             faults.append(describe(button) + ": \"" + button->text() + "\" is cut");
@@ -200,6 +344,9 @@ QStringList visibleFaults(QWidget* window)
             {
                 if (iconFailsToLoad(item->icon(column)))
                     faults.append(describe(tree) + ": the icon of \"" + item->text(0) + "\" does not load");
+                else if (isPlaceholder(item->icon(column)))
+                    faults.append(describe(tree) + ": the icon of \"" + item->text(0) +
+                                  "\" is a placeholder");
             }
             for (int i = 0; i < item->childCount(); ++i)
                 visit(item->child(i));
@@ -208,6 +355,51 @@ QStringList visibleFaults(QWidget* window)
             visit(tree->topLevelItem(i));
     }
     return faults;
+}
+
+// The shown picture of the cell |index| of |view|.
+QImage cellPicture(QAbstractItemView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    return view->viewport()->grab(view->visualRect(index)).toImage();
+}
+
+// The shown picture of column |column| of |item|.
+QImage cellPicture(QTreeWidget* tree, QTreeWidgetItem* item, int column)
+{
+    tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    const QRect cell(tree->header()->sectionViewportPosition(column), row.y(),
+                     tree->header()->sectionSize(column), row.height());
+    return tree->viewport()->grab(cell).toImage();
+}
+
+// Where the characters |from| up to |to| of |browser|'s text are drawn, in its viewport; they
+// must lie on one line.
+QRect textRect(QTextBrowser* browser, int from, int to)
+{
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(from);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    const QTextBlock block = browser->document()->findBlock(from);
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(from - block.position());
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (int position = from - block.position(); position < to - block.position(); ++position)
+    {
+        for (QTextLine::Edge edge : { QTextLine::Leading, QTextLine::Trailing })
+        {
+            int at = position;
+            const qreal x = line.cursorToX(&at, edge);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    const QPointF origin = layout->position() - QPointF(browser->horizontalScrollBar()->value(),
+                                                        browser->verticalScrollBar()->value());
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toAlignedRect();
 }
 
 proto::user::ServiceToUser routerConnected()
@@ -236,6 +428,30 @@ proto::user::ServiceToUser desktopConsole()
     return message;
 }
 
+// The viewer of this machine's own system information, as the tray's window shows it.
+struct LocalViewer
+{
+    LocalViewer()
+    {
+        QObject::connect(&viewer, &common::SysInfoView::sig_systemInfoRequest, &viewer,
+                         [this](const proto::system_info::SystemInfoRequest& query) {
+                             viewer.onSystemInfo(collector.collect(query));
+                         });
+        viewer.resize(900, 600);
+    }
+
+    bool open()
+    {
+        if (!test::showAndWait(&viewer))
+            return false;
+        viewer.onRefresh();
+        return true;
+    }
+
+    const SystemInfoCollector collector;
+    common::SysInfoView viewer;
+};
+
 class InterfaceScreenshotsTest : public testing::TestWithParam<const char*>
 {
 protected:
@@ -252,10 +468,22 @@ protected:
         QApplication::setWindowIcon(QIcon(":/img/telvo.ico"));
         application_->setLocale(GetParam());
         QApplication::installTranslator(&recorder_);
+
+        // A week of the security log with the kinds of line an administrator reads.
+        ASSERT_TRUE(security_log_.isValid());
+        QFile week(QDir(security_log_.path()).filePath("2026-W52.log"));
+        ASSERT_TRUE(week.open(QIODevice::WriteOnly));
+        week.write(
+            "\"2026-12-27T09:06:34.922Z\" ERROR [connection failed] address: \"127.0.0.1\" user: \"\"\n"
+            "\"2026-12-27T09:07:00.000Z\" CONNECT user alice from 10.0.0.2 (desktop)\n"
+            "\"2026-12-27T09:30:00.000Z\" DISCONNECT user alice\n");
+        week.close();
+        base::setSecurityLogDirectoryForTesting(security_log_.path());
     }
 
     void TearDown() override
     {
+        base::setSecurityLogDirectoryForTesting(QString());
         QApplication::removeTranslator(&recorder_);
         if (application_)
             application_->setLocale("en");
@@ -275,7 +503,33 @@ protected:
             ADD_FAILURE() << GetParam() << ": " << name.toStdString() << ": " << fault.toStdString();
     }
 
+    // Shows the pages of |viewer| whose object names are |names|, one after the other, and hands each
+    // to |visit|.
+    static void showPages(common::SysInfoView* viewer, const QStringList& names,
+                          const std::function<void(common::SysInfoWidget*)>& visit)
+    {
+        auto* categories = viewer->findChild<QTreeWidget*>("tree_category");
+        ASSERT_TRUE(categories);
+        QStringList found;
+        for (QTreeWidgetItemIterator it(categories); *it; ++it)
+        {
+            categories->setCurrentItem(*it);
+            QCoreApplication::processEvents();
+            for (common::SysInfoWidget* page : viewer->findChildren<common::SysInfoWidget*>())
+            {
+                if (page->isVisible() && names.contains(page->objectName()) &&
+                    !found.contains(page->objectName()))
+                {
+                    found.append(page->objectName());
+                    visit(page);
+                }
+            }
+        }
+        EXPECT_EQ(found.size(), names.size()) << found.join(", ").toStdString();
+    }
+
     QTemporaryDir settings_dir_;
+    QTemporaryDir security_log_;
     base::GuiApplication* application_ = nullptr;
     RecordingTranslator recorder_;
 };
@@ -341,20 +595,33 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
     }
 
     {
-        // The viewer of this machine's own system information, as the tray's window shows it.
-        const SystemInfoCollector collector;
-        common::SysInfoView viewer;
-        QObject::connect(&viewer, &common::SysInfoView::sig_systemInfoRequest, &viewer,
-                         [&](const proto::system_info::SystemInfoRequest& query) {
-                             viewer.onSystemInfo(collector.collect(query));
-                         });
-        viewer.resize(900, 600);
-        ASSERT_TRUE(test::showAndWait(&viewer));
-        viewer.onRefresh();
+        UserDialog user(0);
+        look(&user, "user_dialog");
+    }
+    {
+        ChangePasswordDialog password(ChangePasswordDialog::CHANGE_PASSWORD);
+        look(&password, "change_password_dialog");
+    }
+    {
+        CheckPasswordDialog password;
+        look(&password, "check_password_dialog");
+    }
+    {
+        SecurityLogDialog log;
+        look(&log, "security_log");
+    }
+
+    {
+        LocalViewer local;
+        ASSERT_TRUE(local.open());
+        common::SysInfoView& viewer = local.viewer;
         auto* categories = viewer.findChild<QTreeWidget*>("tree_category");
         ASSERT_TRUE(categories);
         categories->expandAll();
         look(&viewer, "system_information");
+        showPages(
+            &viewer, { "SysInfoDrives", "SysInfoEnvVars", "SysInfoProcesses", "SysInfoLocalUsers" },
+            [&](common::SysInfoWidget* page) { look(&viewer, "system_information_" + page->objectName()); });
     }
 
     {
@@ -376,6 +643,101 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
         held.insert(messageKey(message));
     for (const QString& key : recorder_.lookups() - held)
         ADD_FAILURE() << GetParam() << ": no catalogue holds " << key.toStdString();
+}
+
+// Identifiers, addresses, paths, dates, versions and log lines read left to right as they are
+// written, also inside a right-to-left layout, while the sentences around them follow the layout.
+TEST_P(InterfaceScreenshotsTest, DataReadsLeftToRightAndSentencesFollowTheLayout)
+{
+    const bool right_to_left = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString language = GetParam();
+    auto expectLeftToRight = [&](const QImage& shown, const QString& text, const QFont& font,
+                                 const QString& name) {
+        const QString difference = differenceFromLeftToRight(shown, text, font, name + "_" + language);
+        EXPECT_TRUE(difference.isEmpty()) << language.toStdString() << ": " << name.toStdString() << ": \""
+                                          << text.toStdString() << "\": " << difference.toStdString();
+    };
+
+    {
+        SecurityLogDialog log;
+        ASSERT_TRUE(test::showAndWait(&log));
+        keepScreenshot(&log, "security_log_data_" + language);
+        auto* table = log.findChild<QTableView*>("table");
+        ASSERT_TRUE(table);
+        QAbstractItemModel* model = table->model();
+        ASSERT_EQ(model->rowCount(), 3);
+        table->resizeColumnToContents(0);
+        for (int column : { 0, 2 })
+        {
+            const QModelIndex index = model->index(0, column);
+            expectLeftToRight(cellPicture(table, index), index.data().toString(), table->font(),
+                              "security_log_column" + QString::number(column));
+        }
+    }
+
+    {
+        LocalViewer local;
+        ASSERT_TRUE(local.open());
+        common::SysInfoView& viewer = local.viewer;
+        // The values of the summary and of a list page: versions, sizes, paths, file systems.
+        int checked = 0;
+        showPages(&viewer, { "SysInfoSummary", "SysInfoEnvVars" }, [&](common::SysInfoWidget* page) {
+            QTreeWidget* tree = page->treeWidget();
+            ASSERT_TRUE(tree);
+            tree->expandAll();
+            QCoreApplication::processEvents();
+            static const QRegularExpression kMixed(R"([A-Za-z].*[ /:(\-.].*\S)");
+            int taken = 0;
+            for (QTreeWidgetItemIterator it(tree); *it && taken < 4; ++it)
+            {
+                const QString value = (*it)->text(1);
+                if (!kMixed.match(value).hasMatch() ||
+                    value.contains(QRegularExpression("[\\x{0590}-\\x{08FF}]")) ||
+                    tree->fontMetrics().horizontalAdvance(value) + 16 > tree->header()->sectionSize(1))
+                    continue;
+                expectLeftToRight(cellPicture(tree, *it, 1), value, tree->font(),
+                                  page->objectName() + "_value" + QString::number(taken));
+                ++taken;
+            }
+            checked += taken;
+        });
+        EXPECT_GT(checked, 0) << "no value with data to look at";
+        keepScreenshot(&viewer, "system_information_data_" + language);
+    }
+
+    {
+        common::AboutDialog about("Telvo Host");
+        ASSERT_TRUE(test::showAndWait(&about));
+        auto* general = about.findChild<QTextBrowser*>("text_edit");
+        auto* service = about.findChild<QTextBrowser*>("text_service");
+        ASSERT_TRUE(general && service);
+
+        // A label stands before its link in the reading direction.
+        const QString label = QCoreApplication::translate("common::AboutDialog", "Home page:");
+        const QTextCursor label_at = general->document()->find(label);
+        const QTextCursor link_at = general->document()->find("https://telvo.org");
+        ASSERT_FALSE(label_at.isNull() || link_at.isNull()) << general->toPlainText().toStdString();
+        const QRect label_rect = textRect(general, label_at.selectionStart(), label_at.selectionEnd());
+        const QRect link_rect = textRect(general, link_at.selectionStart(), link_at.selectionEnd());
+        EXPECT_EQ(label_rect.center().x() > link_rect.center().x(), right_to_left)
+            << language.toStdString() << ": \"" << label.toStdString() << "\" at x "
+            << label_rect.center().x() << ", its link at x " << link_rect.center().x();
+        keepScreenshot(&about, "about_dialog_data_" + language);
+
+        // A library's version reads as the library writes it.
+        about.findChild<QTabWidget*>("tabWidget")->setCurrentWidget(service);
+        QCoreApplication::processEvents();
+        const QString version = QString("openssl: %1").arg(OpenSSL_version(OPENSSL_VERSION));
+        const QTextCursor version_at = service->document()->find(version);
+        ASSERT_FALSE(version_at.isNull()) << service->toPlainText().toStdString();
+        const QRect version_rect = textRect(service, version_at.selectionStart(), version_at.selectionEnd());
+        // The bullet stands before the entry: the picture widens on the other side only.
+        const QRect around =
+            right_to_left ? version_rect.adjusted(-12, 0, 1, 0) : version_rect.adjusted(-1, 0, 12, 0);
+        expectLeftToRight(service->viewport()->grab(around).toImage(), version,
+                          service->document()->defaultFont(), "about_version");
+        keepScreenshot(&about, "about_dialog_service_" + language);
+    }
 }
 
 TEST(ThemeIconsTest, EveryStockImageHasAnIconInTheFallbackTheme)

@@ -21,6 +21,8 @@
 
 #include "base/logging/logging.h"
 #include "base/logging/security_log_message.h"
+#include "base/strings/bidi_isolate.h"
+#include "common/desktop/window_placement.h"
 #include "host/storage/user_settings.h"
 #include "host/tray/ui/flat_selection_delegate.h"
 #include "host/tray/ui/security_log_filter_model.h"
@@ -29,7 +31,15 @@ namespace host {
 
 namespace {
 
+// The kinds as the log file stores them, in the order of their codes.
 const char* const kEventWords[] = { "CONNECT", "DISCONNECT", "ERROR", "WARNING", "INFO" };
+// What the window shows for them.
+const char* const kEventNames[] = { QT_TRANSLATE_NOOP("host::SecurityLogDialog", "Connection"),
+                                    QT_TRANSLATE_NOOP("host::SecurityLogDialog", "Disconnection"),
+                                    QT_TRANSLATE_NOOP("host::SecurityLogDialog", "Error"),
+                                    QT_TRANSLATE_NOOP("host::SecurityLogDialog", "Warning"),
+                                    QT_TRANSLATE_NOOP("host::SecurityLogDialog", "Information") };
+static_assert(std::size(kEventNames) == std::size(kEventWords));
 
 int eventCode(const QString& word)
 {
@@ -47,9 +57,9 @@ const QRegularExpression& lineExpression()
     return expression;
 }
 
-QCheckBox* newCheck(QWidget* parent, const char* name, const char* text)
+QCheckBox* newCheck(QWidget* parent, const char* name)
 {
-    auto* check = new QCheckBox(text, parent);
+    auto* check = new QCheckBox(parent);
     check->setObjectName(name);
     check->setChecked(true);
     return check;
@@ -80,7 +90,7 @@ SecurityLogDialog::SecurityLogDialog(QWidget* parent)
     table_->sortByColumn(0, Qt::AscendingOrder);
     table_->setColumnWidth(0, 180);
     table_->setColumnWidth(1, 100);
-    label_directory_->setText(directory_);
+    label_directory_->setText(base::leftToRight(directory_));
 
     connect(combo_file_, &QComboBox::currentIndexChanged, this, &SecurityLogDialog::onFileSelected);
     connect(button_refresh_, &QToolButton::clicked, this, &SecurityLogDialog::onRefresh);
@@ -125,7 +135,7 @@ SecurityLogDialog::~SecurityLogDialog()
 void SecurityLogDialog::setupUi()
 {
     setObjectName("SecurityLogDialog");
-    resize(800, 500);
+    common::fitToScreen(this, QSize(800, 500));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
 
@@ -153,11 +163,11 @@ void SecurityLogDialog::setupUi()
     label_filters_ = new QLabel(this);
     label_filters_->setObjectName("label_filters");
     filter_row->addWidget(label_filters_);
-    check_connect_ = newCheck(this, "check_connect", "CONNECT");
-    check_disconnect_ = newCheck(this, "check_disconnect", "DISCONNECT");
-    check_error_ = newCheck(this, "check_error", "ERROR");
-    check_warning_ = newCheck(this, "check_warning", "WARNING");
-    check_info_ = newCheck(this, "check_info", "INFO");
+    check_connect_ = newCheck(this, "check_connect");
+    check_disconnect_ = newCheck(this, "check_disconnect");
+    check_error_ = newCheck(this, "check_error");
+    check_warning_ = newCheck(this, "check_warning");
+    check_info_ = newCheck(this, "check_info");
     for (QCheckBox* check : eventChecks())
         filter_row->addWidget(check);
     filter_row->addStretch();
@@ -201,6 +211,22 @@ void SecurityLogDialog::retranslateUi()
     label_filters_->setText(tr("Events:"));
     button_open_directory_->setText(tr("Open Directory"));
     model_->setHorizontalHeaderLabels({ tr("Time"), tr("Event"), tr("Details") });
+    const QList<QCheckBox*> checks = eventChecks();
+    for (int code = 0; code < checks.size(); ++code)
+        checks[code]->setText(eventName(code));
+    for (int row = 0; row < model_->rowCount(); ++row)
+    {
+        QStandardItem* item = model_->item(row, 1);
+        const int code = item->data(SecurityLogFilterModel::kEventRole).toInt();
+        if (code >= 0)
+            item->setText(eventName(code));
+    }
+}
+
+// static
+QString SecurityLogDialog::eventName(int code)
+{
+    return tr(kEventNames[code]);
 }
 
 QList<QCheckBox*> SecurityLogDialog::eventChecks() const
@@ -219,7 +245,7 @@ void SecurityLogDialog::reloadFileList()
     const QSignalBlocker blocker(combo_file_);
     combo_file_->clear();
     for (const QFileInfo& file : files)
-        combo_file_->addItem(file.completeBaseName(), file.absoluteFilePath());
+        combo_file_->addItem(base::leftToRight(file.completeBaseName()), file.absoluteFilePath());
 
     if (files.isEmpty())
     {
@@ -291,7 +317,7 @@ void SecurityLogDialog::appendLine(const QString& line)
 
     auto* time_item = new QStandardItem(time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss.zzz"));
     time_item->setToolTip(time.toString(Qt::ISODateWithMs));
-    auto* event_item = new QStandardItem(word);
+    auto* event_item = new QStandardItem(code >= 0 ? eventName(code) : word);
     event_item->setData(code, SecurityLogFilterModel::kEventRole);
     auto* details_item = new QStandardItem(match.captured(3));
 

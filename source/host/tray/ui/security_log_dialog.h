@@ -45,6 +45,8 @@ private:
     void tailCurrentFile();
     void appendLine(const QString& line);
     QList<QCheckBox*> eventChecks() const;
+    // The shown name of the event kind |code|.
+    static QString eventName(int code);
     uint32_t checkedEventMask() const;
     void saveState();
 

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/application/gui_application.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/logging/security_log_message.h"
+#include "base/strings/bidi_isolate.h"
 #include "host/storage/user_settings.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
 #include "testing/core_application.h"
@@ -87,14 +89,17 @@ TEST_F(SecurityLogDialogTest, NewestWeekWithFiltersAndSearch)
 
     auto* files = child<QComboBox>(&dialog, "combo_file");
     ASSERT_EQ(files->count(), 2);
-    EXPECT_EQ(files->currentText(), "2026-W51");
+    // The week's name reads left to right in every layout.
+    EXPECT_EQ(files->currentText(), base::leftToRight("2026-W51"));
     EXPECT_EQ(count(&dialog), "11 / 11");
     const QString warnings = QString::fromStdString(log.take());
     EXPECT_EQ(warnings.count("Unparseable security log line:"), 1);
     EXPECT_EQ(warnings.count("Invalid timestamp in security log line:"), 1);
 
     QAbstractItemModel* model = child<QTableView>(&dialog, "table")->model();
-    EXPECT_EQ(model->index(0, 1).data().toString(), "CONNECT");
+    // The kind is shown in the interface's words; the filter still goes by the stored kind.
+    EXPECT_EQ(model->index(0, 1).data().toString(), "Connection");
+    EXPECT_EQ(child<QCheckBox>(&dialog, "check_connect")->text(), "Connection");
     EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), "2026-12-14T08:00:00.000Z");
     EXPECT_EQ(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     keepScreenshot(&dialog, "security_log");
@@ -134,6 +139,29 @@ TEST_F(SecurityLogDialogTest, NewestWeekWithFiltersAndSearch)
     EXPECT_EQ(count(&dialog), "1 / 1");
 }
 
+// The kinds read in the interface's language, also after a change of language, while the filter
+// and the unknown kinds go by the stored words.
+TEST_F(SecurityLogDialogTest, KindsAreShownInTheInterfaceLanguage)
+{
+    base::GuiApplication* application = base::GuiApplication::instance();
+    ASSERT_TRUE(application);
+    SecurityLogDialog dialog;
+    ASSERT_TRUE(test::showAndWait(&dialog));
+    application->setLocale("de");
+    QCoreApplication::processEvents();
+    QAbstractItemModel* model = child<QTableView>(&dialog, "table")->model();
+    QStringList kinds;
+    for (int row = 0; row < 8; ++row)
+        kinds.append(model->index(row, 1).data().toString());
+    application->setLocale("en");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kinds, QStringList({ "Verbindung", "Fehler", "Trennung", "Warnung", "Information", "Fehler",
+                                   "UNKNOWN", "Verbindung" }));
+    EXPECT_EQ(model->index(0, 1).data().toString(), "Connection");
+    child<QCheckBox>(&dialog, "check_connect")->setChecked(false);
+    EXPECT_EQ(count(&dialog), "9 / 11");
+}
+
 TEST_F(SecurityLogDialogTest, KindsAreKeptForTheNextOpeningAndRefreshReadsAgain)
 {
     {
@@ -150,7 +178,7 @@ TEST_F(SecurityLogDialogTest, KindsAreKeptForTheNextOpeningAndRefreshReadsAgain)
 
     write("2026-W52.log", "\"2026-12-21T08:00:00.000Z\" ERROR a new week \n");
     child<QToolButton>(&dialog, "button_refresh")->click();
-    EXPECT_EQ(child<QComboBox>(&dialog, "combo_file")->currentText(), "2026-W51");
+    EXPECT_EQ(child<QComboBox>(&dialog, "combo_file")->currentText(), base::leftToRight("2026-W51"));
     EXPECT_EQ(child<QComboBox>(&dialog, "combo_file")->count(), 3);
 
     // A broken state is not taken.

@@ -9,6 +9,7 @@
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
 #include "base/version_constants.h"
+#include "common/desktop/window_placement.h"
 #include "common/sys_info/sys_info_view.h"
 #include "host/service/workers/sys_info_worker.h"
 #include "host/storage/user_settings.h"
@@ -42,6 +43,8 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent)
     connect(worker, &SysInfoWorker::sig_systemInfo, this, &SystemInfoWindow::onSystemInfo,
             Qt::QueuedConnection);
 
+    // Room for the categories and a page's columns with their values.
+    common::fitToScreen(this, QSize(990, 703));
     const QByteArray state = UserSettings().systemInfoWindowState();
     if (!state.isEmpty())
     {

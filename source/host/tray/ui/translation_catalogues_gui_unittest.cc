@@ -2,6 +2,7 @@
 // and no translation drops or adds a placeholder, an accelerator or a tag of its source text.
 
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -108,6 +109,48 @@ TEST(TranslationCataloguesTest, TranslationsKeepTheSourcePlaceholders)
             }
         }
     }
+}
+
+// Texts that one window shows side by side (a menu entry and the title of the window it opens)
+// stay told apart in every language.
+TEST(TranslationCataloguesTest, TextsShownTogetherStayDistinct)
+{
+    const QList<QPair<QString, QString>> kTogether = {
+        { "host::HostWindow | About System", "host::SystemInfoWindow | System Information" },
+    };
+    for (const QString& file : catalogueFiles())
+    {
+        QHash<QString, QString> translations;
+        for (const CatalogueMessage& message : readCatalogue(file))
+            translations.insert(messageKey(message), message.translations.value(0));
+        for (const auto& [one, other] : kTogether)
+        {
+            ASSERT_TRUE(translations.contains(one) && translations.contains(other)) << one.toStdString();
+            EXPECT_NE(translations[one], translations[other])
+                << QFileInfo(file).fileName().toStdString() << ": " << one.toStdString() << " / "
+                << other.toStdString();
+        }
+    }
+}
+
+// Hebrew writes a count before the noun it counts ("1 שנייה", not "שנייה 1"), also in the singular.
+TEST(TranslationCataloguesTest, HebrewCountsStandBeforeTheirNouns)
+{
+    static const QRegularExpression kNounThenCount(R"([\x{05D0}-\x{05EA}] %n(?=[.,:;!?)]|$))");
+    int forms = 0;
+    for (const CatalogueMessage& message :
+         readCatalogue(QString(TELVO_TRANSLATIONS_DIR) + "/translations_he.ts"))
+    {
+        for (const QString& translation : message.translations)
+        {
+            if (!translation.contains("%n"))
+                continue;
+            ++forms;
+            EXPECT_FALSE(kNounThenCount.match(translation).hasMatch())
+                << message.source.toStdString() << " -> " << translation.toStdString();
+        }
+    }
+    EXPECT_GT(forms, 0);
 }
 
 } // namespace
