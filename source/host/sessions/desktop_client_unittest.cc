@@ -292,6 +292,47 @@ TEST_F(DesktopClientTest, NewAgentGetsCapabilitiesThenConfigurationAndTheOverflo
     });
 }
 
+TEST_F(DesktopClientTest, EstimatePublishedBeforeTheAgentConnectsReachesItBeforeTheConsolesWishes)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        testing_support::ScriptedConsole& console = *session.login.console;
+        base::ScopedLogCapture log;
+
+        console.send(1, capabilitiesMessage());
+        console.send(1, configMessage(false));
+        proto::peer::ClientToHost report;
+        report.mutable_receive_rate()->set_bytes(1048576);
+        report.mutable_receive_rate()->set_interval_ms(1000);
+        console.send(proto::peer::CHANNEL_ID_CONTROL, base::serialize(report));
+        std::string seen;
+        ASSERT_TRUE(waitFor([&] {
+            return linesWith(seen += log.take(), "Publishing bandwidth estimate: 1024 kB/s") == 1;
+        })) << seen;
+
+        // The agent picks its codec when it is configured: the estimate comes first.
+        for (int agent_start = 0; agent_start < 2; ++agent_start)
+        {
+            SCOPED_TRACE(agent_start);
+            std::unique_ptr<base::RecordingClient> agent = session.connectAgent(session.client->attach());
+            ASSERT_TRUE(waitFor([&] { return agent->recorder.messages.size() >= 3; }));
+            const base::ChannelRecorder::Message& first = agent->recorder.messages.first();
+            ASSERT_EQ(first.channel_id, 0u);
+            proto::desktop::ServiceToAgentClient message;
+            ASSERT_TRUE(message.ParseFromArray(first.data.constData(), static_cast<int>(first.data.size())));
+            EXPECT_EQ(message.bandwidth_change().bandwidth(), 1048576);
+            EXPECT_EQ(sessionMessages(agent->recorder, 1).size(), 2);
+
+            agent.reset();
+            ASSERT_TRUE(waitFor([&] {
+                return linesWith(seen += log.take(), "IPC channel disconnected") == agent_start + 1;
+            }));
+        }
+        EXPECT_EQ(session.finished, 0);
+    });
+}
+
 TEST_F(DesktopClientTest, StrangerOnTheSessionChannelIsDroppedAndTheSessionWaitsOn)
 {
     thread_.call([] {
