@@ -1,5 +1,6 @@
 #include "host/desktop/capture/screen_capturer_x11.h"
 
+#include "base/desktop/differ.h"
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/logging.h"
@@ -442,6 +443,7 @@ void ScreenCapturerX11::dropFrames()
 {
     frames_[0].reset();
     frames_[1].reset();
+    differ_.reset();
     current_frame_ = 0;
 }
 
@@ -538,6 +540,7 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
             if (!x_server_pixel_buffer_->captureRect(rect, frame))
                 return nullptr;
         }
+        narrowToChangedBlocks(&updated_region);
     }
     else
     {
@@ -546,6 +549,24 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
         updated_region = selected_monitor_rect_;
     }
     return frame;
+}
+
+void ScreenCapturerX11::narrowToChangedBlocks(base::Region* updated_region)
+{
+    // A client that repaints its whole window damages all of it while a few blocks change: the
+    // encoder is given only those. The frame equals the one before outside the damage, so only
+    // the damaged blocks are compared.
+    const base::Frame* previous = frames_[(current_frame_ + 1) % 2].get();
+    const base::Frame* current = frames_[current_frame_].get();
+    if (!differ_)
+        differ_ = std::make_unique<base::Differ>(current->size(), current->stride());
+
+    const QPoint origin = selected_monitor_rect_.topLeft();
+    updated_region->translate(-origin.x(), -origin.y());
+    base::Region changed;
+    differ_->calcDirtyRegionWithin(previous->frameData(), current->frameData(), *updated_region, &changed);
+    changed.translate(origin.x(), origin.y());
+    *updated_region = std::move(changed);
 }
 
 void ScreenCapturerX11::synchronizeFrame()

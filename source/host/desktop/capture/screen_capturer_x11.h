@@ -12,6 +12,7 @@ typedef struct _XGC* GC;
 struct _XRRMonitorInfo;
 
 namespace base {
+class Differ;
 class FrameAligned;
 } // namespace base
 
@@ -21,7 +22,8 @@ class XAtomCache;
 class XServerPixelBuffer;
 
 // Captures the X display named by DISPLAY: pixels through the pixel buffer, changed areas from
-// DAMAGE, cursor shapes from XFIXES, monitors from RANDR 1.5. X events take effect only inside
+// DAMAGE narrowed to the blocks whose pixels differ from the frame before, cursor shapes from
+// XFIXES, monitors from RANDR 1.5. X events take effect only inside
 // captureFrame and screenList.
 class ScreenCapturerX11 final : public ScreenCapturer, public SharedXDisplay::XEventHandler
 {
@@ -68,6 +70,7 @@ private:
     void dropFrames();
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
+    void narrowToChangedBlocks(base::Region* updated_region);
     // The cursor on screen now, read from the server; null when the server refuses it.
     std::unique_ptr<base::MouseCursor> readCurrentCursor();
     Display* display() const;
@@ -104,6 +107,8 @@ private:
     std::unique_ptr<base::FrameAligned> frames_[2];
     int current_frame_ = 0;
     base::Region last_invalid_region_;
+    // For the geometry of the frames; made anew with them.
+    std::unique_ptr<base::Differ> differ_;
     int consecutive_failures_ = 0;
 
     std::unique_ptr<XAtomCache> atom_cache_;

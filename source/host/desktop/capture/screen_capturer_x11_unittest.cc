@@ -103,6 +103,27 @@ TEST_P(ScreenCapturerX11ConfigTest, PatternAndUpdatedRegion)
         EXPECT_TRUE(frame->updatedRegion().isEmpty());
     }
     EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+
+    // Everything repainted, one cell changed: DAMAGE reports the whole screen, the frame only that
+    // cell, and both slots still show the screen as it is.
+    client.fillRootRect(screen, 0x102030);
+    client.fillRootRect(QRect(100, 50, 300, 200), 0xff0000);
+    client.fillRootRect(QRect(700, 400, 64, 64), 0x00ff80);
+    client.fillRootRect(QRect(36, 20, 8, 8), 0x0000ff);
+    client.fillRootRect(QRect(530, 300, 4, 4), 0xffffff);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        frame = capturer->captureFrame(&error);
+        ASSERT_TRUE(frame);
+        if (config.damage)
+        {
+            const QList<QRect> expected =
+                slot == 0 ? QList<QRect> { QRect(528, 288, 16, 16) } : QList<QRect> {};
+            EXPECT_EQ(rectsOf(frame->updatedRegion()), expected);
+        }
+        EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
