@@ -214,6 +214,7 @@ void ScreenCapturerX11::initXrandr()
     }
 
     use_randr_ = true;
+    readMonitorLayout();
     LOG(INFO) << "Using XRandR extension v" << major << "." << minor;
     XRRSelectInput(display(), root_window_, RRScreenChangeNotifyMask);
     x_display_->addEventHandler(randr_event_base_ + RRScreenChangeNotify, this);
@@ -307,6 +308,8 @@ void ScreenCapturerX11::updateMonitors()
     if (!monitors_)
         num_monitors_ = 0;
 
+    readMonitorLayout();
+
     QRect new_rect;
     if (num_monitors_ == 0)
     {
@@ -330,6 +333,21 @@ void ScreenCapturerX11::updateMonitors()
         dropFrames();
         helper_.clearInvalidRegion();
     }
+}
+
+void ScreenCapturerX11::readMonitorLayout()
+{
+    std::vector<std::pair<int64_t, QRect>> layout;
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        const XRRMonitorInfo& monitor = monitors_[i];
+        layout.emplace_back(static_cast<int64_t>(monitor.name),
+                            QRect(monitor.x, monitor.y, monitor.width, monitor.height));
+    }
+    if (layout == monitor_layout_)
+        return;
+    monitor_layout_ = std::move(layout);
+    ++screen_layout_serial_;
 }
 
 QRect ScreenCapturerX11::selectedMonitorRect() const
@@ -403,9 +421,15 @@ int ScreenCapturerX11::screenCount()
 
 bool ScreenCapturerX11::screenList(ScreenList* screens)
 {
-    if (!use_randr_)
+    if (use_randr_)
+        x_display_->processPendingXEvents();
+
+    // Without RandR, or while it reports no monitors, the root is what is captured: it is the one
+    // screen a console can be offered.
+    if (!use_randr_ || num_monitors_ <= 0)
     {
-        LOG(INFO) << "No XRandR, exposing single synthetic screen";
+        LOG(INFO) << (use_randr_ ? "No XRandR monitors" : "No XRandR")
+                  << ", exposing single synthetic screen";
         Screen screen;
         screen.id = 0;
         screen.title = "Desktop";
@@ -416,8 +440,6 @@ bool ScreenCapturerX11::screenList(ScreenList* screens)
         screens->screens.append(screen);
         return true;
     }
-
-    x_display_->processPendingXEvents();
 
     for (int i = 0; i < num_monitors_; ++i)
     {

@@ -2,6 +2,8 @@
 #define HOST_DESKTOP_CAPTURE_SCREEN_CAPTURER_X11_H
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/desktop/region.h"
 #include "host/desktop/capture/screen_capturer.h"
@@ -38,6 +40,7 @@ public:
     static ScreenCapturerX11* create(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
 
     int screenCount() final;
+    uint64_t screenLayoutSerial() const final { return screen_layout_serial_; }
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final { return selected_monitor_name_; }
@@ -66,6 +69,8 @@ private:
     int64_t preferredMonitor() const;
     // The selected monitor's area in the root; empty while it is gone.
     QRect selectedMonitorRect() const;
+    // Moves the layout serial on when the monitors read last differ from those before.
+    void readMonitorLayout();
     void screenConfigurationChanged();
     void dropFrames();
     base::Frame* captureFrameImpl();
@@ -83,6 +88,9 @@ private:
     int randr_event_base_ = 0;
     _XRRMonitorInfo* monitors_ = nullptr;
     int num_monitors_ = 0;
+    // Each monitor's name and area, as last read.
+    std::vector<std::pair<int64_t, QRect>> monitor_layout_;
+    uint64_t screen_layout_serial_ = 0;
     QRect selected_monitor_rect_;
     QRect desktop_rect_;
     int64_t selected_monitor_name_ = 0;

@@ -428,6 +428,26 @@ void ScreenWorker::onScreenCountChanged(int count)
     selectScreen(defaultScreen(), QSize(-1, -1));
 }
 
+void ScreenWorker::onScreenLayoutChanged()
+{
+    LOG(INFO) << "Screen layout changed; screens:" << screen_count_;
+    ScreenCapturer::ScreenList list;
+    if (capturer_->screenList(&list))
+    {
+        const int64_t current = capturer_->currentScreen();
+        for (const ScreenCapturer::Screen& screen : std::as_const(list.screens))
+        {
+            if (screen.id == current)
+            {
+                setKeyFrameRequested();
+                sendCurrentScreenList();
+                return;
+            }
+        }
+    }
+    selectScreen(defaultScreen(), QSize(-1, -1));
+}
+
 void ScreenWorker::onCapturerDesktopChanged()
 {
     if (!desktop_environment_)
@@ -551,8 +571,12 @@ void ScreenWorker::onCaptureScreen()
     capturer_->switchToInputDesktop();
 
     const int count = capturer_->screenCount();
+    const uint64_t layout_serial = capturer_->screenLayoutSerial();
     if (count != screen_count_)
         onScreenCountChanged(count);
+    else if (layout_serial != screen_layout_serial_)
+        onScreenLayoutChanged();
+    screen_layout_serial_ = layout_serial;
 
     if (capturer_)
     {
@@ -864,6 +888,7 @@ void ScreenWorker::onStopCapture()
     resizer_.reset();
     releaseDesktopEnvironment();
     screen_count_ = 0;
+    screen_layout_serial_ = 0;
     video_encoder_.reset();
     preferred_size_ = QSize(-1, -1);
     preferred_resolution_ = QSize(-1, -1);

@@ -130,6 +130,9 @@ private:
     void reselectLinuxCapture();
     void fallbackToKms();
     void onScreenCountChanged(int count);
+    // The screens changed while their number stayed: the console gets the new list, and the
+    // capture moves to the screen a new session would take when its own is gone.
+    void onScreenLayoutChanged();
     void onCapturerDesktopChanged();
     void releaseDesktopEnvironment();
     void releaseCompositorInjector();
@@ -173,6 +176,7 @@ private:
     proto::video::Encoding encoding_ = proto::video::ENCODING_VP8;
     int64_t bandwidth_ = 0;
     int screen_count_ = 0;
+    uint64_t screen_layout_serial_ = 0;
     QPoint last_cursor_position_;
     QSize last_frame_size_;
     QSize preferred_size_ { -1, -1 };
