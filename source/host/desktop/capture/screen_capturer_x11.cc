@@ -620,9 +620,21 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         if (!cursor_failure_logged_)
             LOG(ERROR) << "XFixesGetCursorImage failed";
         cursor_failure_logged_ = true;
-        return nullptr;
+        // Before the first notify no name is known, and the frames of an animated cursor whose
+        // creator left are unnamed: the console gets the arrow rather than keep a shape that is
+        // gone or have none at all.
+        if (fallback_cursor_sent_)
+            return nullptr;
+        cursor = XNamedCursor::loadDefault(display());
+        if (!cursor)
+            return nullptr;
+        fallback_cursor_sent_ = true;
     }
-    cursor_failure_logged_ = false;
+    else
+    {
+        cursor_failure_logged_ = false;
+        fallback_cursor_sent_ = false;
+    }
     cursor_ = std::move(cursor);
     return cursor_.get();
 }
@@ -686,6 +698,7 @@ QPoint ScreenCapturerX11::cursorPosition()
 void ScreenCapturerX11::resetCursorCache()
 {
     cursor_changed_ = true;
+    fallback_cursor_sent_ = false;
 }
 
 } // namespace host

@@ -102,6 +102,8 @@ private:
     // Of the cursor the last notify announced; None when unnamed or before any notify.
     unsigned long cursor_name_ = 0;
     bool cursor_failure_logged_ = false;
+    // The arrow went out in place of a shape that cannot be read; not again until one can.
+    bool fallback_cursor_sent_ = false;
 
     bool use_damage_ = false;
     unsigned long damage_handle_ = 0;

@@ -9,6 +9,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
 #include "base/logging/log_capture_test_support.h"
+#include "host/linux/x_named_cursor.h"
 #include "host/linux/x_server_pixel_buffer.h"
 #include "testing/qt_gtest_printers.h"
 #include "testing/x11_test_support.h"
@@ -281,7 +282,8 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
 
 // Cursors that another client names, sets on the root and leaves behind as it exits (xsetroot)
 // reach the console with the shape the same cursor has while its creator is connected. The frames
-// of an animated one are unnamed and cannot be read: that is logged once, not per frame.
+// of an animated one are unnamed and cannot be read: that is logged once, not per frame, and the
+// console gets the theme's arrow once, as from any cursor that has neither image nor name.
 TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
 {
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
@@ -329,7 +331,13 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     }
     EXPECT_EQ(log.take().find("XFixesGetCursorImage failed"), std::string::npos);
 
+    const std::unique_ptr<base::MouseCursor> arrow = XNamedCursor::loadDefault(display);
+    ASSERT_TRUE(arrow);
     ASSERT_TRUE(testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", "watch" }));
+    const base::MouseCursor* cursor = nextCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->image(), arrow->image());
+    EXPECT_EQ(cursor->hotspot(), arrow->hotspot());
     for (int frame = 0; frame < 30; ++frame)
     {
         ASSERT_TRUE(capturer->captureFrame(&error));
@@ -340,6 +348,7 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     const size_t first = lines.find("XFixesGetCursorImage failed");
     EXPECT_NE(first, std::string::npos) << lines;
     EXPECT_EQ(lines.find("XFixesGetCursorImage failed", first + 1), std::string::npos) << lines;
+
     XUndefineCursor(display, client()->root());
     XSync(display, False);
 }
