@@ -15,6 +15,7 @@
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
+#include "proto/peer.pb.h"
 #include "testing/resident_memory.h"
 #include "testing/sanitizer_build.h"
 #include "testing/x11_test_support.h"
@@ -262,6 +263,34 @@ TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
 
     console.write("close");
     ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+// A console that reports its receive rate before anything else: the service has its estimate
+// before the agent's channel for the session is up, and the agent still starts on the codec that
+// rate calls for (VP9 below 1.5 MB/s), from the first picture on, session after session.
+TEST_F(ScreenVideoServiceTest, RateReportedBeforeTheAgentIsThereChoosesTheFirstPicturesCodec)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    proto::peer::ClientToHost report;
+    report.mutable_receive_rate()->set_bytes(1048576);
+    report.mutable_receive_rate()->set_interval_ms(1000);
+    for (int session = 0; session < 3; ++session)
+    {
+        SCOPED_TRACE(session);
+        ConsoleProgram console(port_, "desktop", kPassword);
+        ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+        console.write("send 254 " + hexOf(report));
+        console.write("send 1 " + hexOf(capabilities(true, true)));
+        console.write("send 1 " + hexOf(config()));
+        ConsoleVideo video(console);
+        ASSERT_TRUE(waitUntil([&] { return !video.pictures().empty(); }, 60s)) << agentLog().toStdString();
+        EXPECT_EQ(video.pictures().front().encoding(), proto::video::ENCODING_VP9);
+        console.write("close");
+        ASSERT_TRUE(console.waitForEnd());
+    }
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 }
 
