@@ -19,6 +19,7 @@
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
 #include "testing/mutter_session.h"
+#include "testing/user_process.h"
 #include "testing/wayland_test_client.h"
 
 namespace host {
@@ -200,23 +201,41 @@ TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
     EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
 }
 
+// Mutter without a session manager: nothing links the capturer's stream to Mutter's node.
+class ScreenCapturerPipeWireUnlinkedTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ensureCoreApplication();
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        session = std::make_unique<testing_support::MutterSession>(sandbox.uid(), sandbox.runtimeDir(),
+                                                                   kWidth, kHeight, false);
+        ASSERT_TRUE(session->ready()) << session->error();
+        capturer.reset(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
+        ASSERT_NE(capturer, nullptr);
+        QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
+                         [this](bool ok) { started.append(ok); });
+    }
+
+    void TearDown() override
+    {
+        capturer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    testing_support::LoginSandbox sandbox;
+    std::unique_ptr<testing_support::MutterSession> session;
+    base::ScopedLogCapture log;
+    std::unique_ptr<ScreenCapturerPipeWire> capturer;
+    QList<bool> started;
+    std::string lines;
+};
+
 // Without a session manager nothing links the stream to Mutter's node: that is said as it is, not
 // taken for a locked screen, and new sessions follow at growing intervals.
-TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
+TEST_F(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
 {
-    test::ensureCoreApplication();
-    testing_support::LoginSandbox sandbox;
-    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-    testing_support::MutterSession session(sandbox.uid(), sandbox.runtimeDir(), kWidth, kHeight, false);
-    ASSERT_TRUE(session.ready()) << session.error();
-
-    base::ScopedLogCapture log;
-    std::unique_ptr<ScreenCapturerPipeWire> capturer(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
-    ASSERT_NE(capturer, nullptr);
-    QList<bool> started;
-    QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
-                     [&](bool ok) { started.append(ok); });
-    std::string lines;
     const auto retried = [&] {
         ScreenCapturer::Error error;
         capturer->captureFrame(&error);
@@ -230,8 +249,60 @@ TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAn
         << lines;
     EXPECT_EQ(lines.find("session likely locked"), std::string::npos) << lines;
     EXPECT_FALSE(started.contains(false));
-    capturer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A session manager that comes while a new compositor session is due for the unlinked stream: the
+// stream links and streams, and the time of the retry passes without ending it.
+TEST_F(ScreenCapturerPipeWireUnlinkedTest, AStreamThatLinksBeforeItsRetryKeepsStreaming)
+{
+    base::Frame* frame = nullptr;
+    const auto capture = [&] {
+        ScreenCapturer::Error error;
+        frame = capturer->captureFrame(&error);
+        lines += log.take();
+    };
+    // Long enough for WirePlumber to start and link the stream before the retry is due.
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            capture();
+            return lines.find("new compositor session in 4000 ms") != std::string::npos;
+        },
+        std::chrono::seconds(60)))
+        << lines;
+    const qsizetype sessions = started.size();
+
+    testing_support::UserProcess session_manager(sandbox.uid(), "/bin/sh",
+                                                 { "-c", "echo starting; exec wireplumber" },
+                                                 { { "XDG_RUNTIME_DIR", sandbox.runtimeDir() },
+                                                   { "HOME", sandbox.runtimeDir() },
+                                                   { "PATH", "/usr/bin:/bin" },
+                                                   { "DBUS_SESSION_BUS_ADDRESS", session->busAddress() } });
+    ASSERT_TRUE(session_manager.ready());
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            capture();
+            return frame != nullptr;
+        },
+        std::chrono::seconds(30)))
+        << lines;
+    EXPECT_NE(lines.find("the new compositor session set for it is not needed"), std::string::npos) << lines;
+
+    // Past the time the retry was set for, frames still come from the same session.
+    const auto retry_passed = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int frames = 0;
+    test::processEventsUntil(
+        [&] {
+            capture();
+            frames += frame != nullptr;
+            return std::chrono::steady_clock::now() > retry_passed;
+        },
+        std::chrono::seconds(10));
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(started.size(), sessions) << lines;
+    ScreenCapturer::Error error;
+    EXPECT_TRUE(test::processEventsUntil([&] { return capturer->captureFrame(&error) != nullptr; },
+                                         std::chrono::seconds(10)))
+        << lines;
 }
 
 TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)
