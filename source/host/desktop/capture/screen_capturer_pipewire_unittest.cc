@@ -2,9 +2,14 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <cstring>
 #include <memory>
@@ -199,6 +204,41 @@ TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
     EXPECT_EQ(started_, QList<bool>({ true, false }));
     EXPECT_FALSE(capturer_->compositorSource()->isStarted());
     EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
+}
+
+// The user's process named |comm|; 0 when there is none.
+pid_t processOf(uint32_t uid, const QByteArray& comm)
+{
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        bool is_number = false;
+        const pid_t pid = static_cast<pid_t>(entry.fileName().toUInt(&is_number));
+        QFile file(entry.filePath() + "/comm");
+        if (is_number && entry.ownerId() == uid && file.open(QIODevice::ReadOnly) &&
+            file.readAll().trimmed() == comm)
+            return pid;
+    }
+    return 0;
+}
+
+// A Mutter that does not answer while a screen cast starts: the start asks and returns, its
+// monitor query waits on the loop, and the cast starts once Mutter answers again.
+TEST_F(ScreenCapturerPipeWireTest, AScreenCastStartedWhileMutterDoesNotAnswerStartsWhenItDoes)
+{
+    const pid_t mutter = processOf(sandbox_.uid(), "mutter");
+    ASSERT_NE(mutter, 0);
+    MutterScreenCast cast(sandbox_.uid(), nullptr);
+    QList<bool> cast_started;
+    QObject::connect(&cast, &MutterScreenCast::sig_started, [&](bool ok) { cast_started.append(ok); });
+    ASSERT_TRUE(cast.isAvailable());
+
+    ASSERT_EQ(kill(mutter, SIGSTOP), 0);
+    cast.start();
+    EXPECT_TRUE(cast.monitors().isEmpty());
+    ASSERT_EQ(kill(mutter, SIGCONT), 0);
+    ASSERT_TRUE(test::processEventsUntil([&] { return !cast_started.isEmpty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(cast_started, QList<bool>({ true }));
+    EXPECT_EQ(cast.monitors().size(), 1);
 }
 
 // Mutter without a session manager: nothing links the capturer's stream to Mutter's node.
