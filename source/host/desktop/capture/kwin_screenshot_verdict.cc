@@ -11,7 +11,11 @@ bool KwinScreenshotVerdict::isAvailable(uint32_t uid)
         return ScreenCapturerKwin::isAvailable(uid);
     if (process != process_ || uid != uid_)
     {
-        available_ = ScreenCapturerKwin::isAvailable(uid);
+        // A KWin that did not answer is asked again next time.
+        const std::optional<bool> available = ScreenCapturerKwin::probe(uid);
+        if (!available)
+            return false;
+        available_ = *available;
         process_ = process;
         uid_ = uid;
     }

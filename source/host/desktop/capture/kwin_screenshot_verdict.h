@@ -8,7 +8,8 @@
 namespace host {
 
 // Whether KWin's screenshots serve as the capture path, probed once for each KWin process: the
-// probe takes full-screen screenshots, and its answer holds for as long as that process runs.
+// probe takes full-screen screenshots, and its answer holds for as long as that process runs. A
+// probe that KWin did not answer is no answer.
 class KwinScreenshotVerdict
 {
 public:

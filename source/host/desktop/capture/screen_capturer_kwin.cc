@@ -1,6 +1,7 @@
 #include "host/desktop/capture/screen_capturer_kwin.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
@@ -144,13 +145,27 @@ QDBusMessage callWithPipe(const QDBusConnection& connection, const QString& outp
     return connection.call(call, QDBus::Block, static_cast<int>(kCallTimeout.count()));
 }
 
-double measureThroughputMpps(const QDBusConnection& connection)
+bool isUnanswered(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return false;
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout || type == QDBusError::TimedOut;
+}
+
+// Nothing when KWin did not answer in time.
+std::optional<double> measureThroughputMpps(const QDBusConnection& connection)
 {
     const auto start = std::chrono::steady_clock::now();
     int read_end = -1;
     const QDBusMessage reply = callWithPipe(connection, QString(), &read_end);
     if (read_end < 0)
         return 0.0;
+    if (isUnanswered(reply))
+    {
+        close(read_end);
+        return std::nullopt;
+    }
 
     double result = 0.0;
     const ImageInfo info(reply);
@@ -230,6 +245,12 @@ ScreenCapturerKwin::~ScreenCapturerKwin()
 // static
 bool ScreenCapturerKwin::isAvailable(uint32_t uid)
 {
+    return probe(uid).value_or(false);
+}
+
+// static
+std::optional<bool> ScreenCapturerKwin::probe(uint32_t uid)
+{
     if (!kwinAllowsScreenshots(uid))
     {
         LOG(INFO)
@@ -239,19 +260,35 @@ bool ScreenCapturerKwin::isAvailable(uint32_t uid)
     }
 
     const QString name = QString("telvo-kwin-probe-%1").arg(uid);
-    bool available = false;
+    std::optional<bool> available = false;
     {
         QDBusConnection connection = base::SessionDBus::connectAsUser(uid, name);
         if (connection.isConnected() && connection.interface() &&
             connection.interface()->isServiceRegistered(kService).value())
         {
-            measureThroughputMpps(connection);
+            // The first screenshot warms up. One that KWin does not answer ends the probe: the
+            // others would wait as long.
+            bool answered = true;
             double best = 0.0;
-            for (int i = 0; i < 3; ++i)
-                best = std::max(best, measureThroughputMpps(connection));
-            available = best >= kRequiredMegapixelsPerSecond;
-            LOG(INFO) << "KWin ScreenShot2 throughput:" << best << "MP/s (required"
-                      << kRequiredMegapixelsPerSecond << ") ->" << (available ? "usable" : "too slow");
+            for (int i = 0; i < 4 && answered; ++i)
+            {
+                const std::optional<double> throughput = measureThroughputMpps(connection);
+                answered = throughput.has_value();
+                if (answered && i > 0)
+                    best = std::max(best, *throughput);
+            }
+            if (answered)
+            {
+                available = best >= kRequiredMegapixelsPerSecond;
+                LOG(INFO) << "KWin ScreenShot2 throughput:" << best << "MP/s (required"
+                          << kRequiredMegapixelsPerSecond << ") ->" << (*available ? "usable" : "too slow");
+            }
+            else
+            {
+                available = std::nullopt;
+                LOG(WARNING) << "KWin did not answer the screenshot probe within" << kCallTimeout.count()
+                             << "ms";
+            }
         }
         if (connection.isConnected())
             QDBusConnection::disconnectFromBus(name);

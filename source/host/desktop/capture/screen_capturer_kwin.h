@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/cursor_plane_source.h"
@@ -36,6 +37,9 @@ public:
     // The user's kwin_wayland runs without the permission check and delivers screenshots fast
     // enough (80 megapixels per second) to be used for every frame.
     static bool isAvailable(uint32_t uid);
+    // As isAvailable, or nothing when KWin did not answer the probe's first screenshot in time: that
+    // says nothing of what this KWin process can do.
+    static std::optional<bool> probe(uint32_t uid);
     // The user's KWin process as it is known while it runs (its pid and start time); empty when
     // there is none.
     static QByteArray compositorProcess(uint32_t uid);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -399,6 +401,33 @@ TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
     frame = capturer->captureFrame(&capture_error);
     ASSERT_TRUE(frame) << "CaptureScreen of " << list.screens[0].title.toStdString();
     EXPECT_EQ(frame->size(), QSize(1024, 768));
+}
+
+// A KWin that does not answer the probe's screenshots (here: stopped) is no verdict on that KWin
+// process: the probe ends at the first unanswered one, and once KWin answers it is measured.
+TEST(ScreenCapturerKwinVirtualTest, AProbeThatKwinDoesNotAnswerIsAskedAgain)
+{
+    KwinVirtualSession session(true);
+    ASSERT_TRUE(session.ready()) << session.error();
+    ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
+    const QByteArray process = ScreenCapturerKwin::compositorProcess(session.uid());
+    const pid_t kwin = static_cast<pid_t>(process.left(process.indexOf(':')).toInt());
+    ASSERT_GT(kwin, 0);
+
+    base::ScopedLogCapture log;
+    CaptureBackends backends;
+    ASSERT_EQ(kill(kwin, SIGSTOP), 0);
+    const bool stopped_answer = backends.isKwinAvailable(session.uid());
+    ASSERT_EQ(kill(kwin, SIGCONT), 0);
+    EXPECT_FALSE(stopped_answer);
+    std::string lines = log.take();
+    EXPECT_NE(lines.find("KWin did not answer the screenshot probe within 5000 ms"), std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
+
+    backends.isKwinAvailable(session.uid());
+    lines = log.take();
+    EXPECT_NE(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
 }
 
 TEST(ScreenCapturerKwinVirtualTest, NotAuthorizedWithThePermissionCheckOn)
