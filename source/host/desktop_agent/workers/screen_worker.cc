@@ -84,7 +84,10 @@ void ScreenWorker::onPrepare()
     capture_timer_->setTimerType(Qt::PreciseTimer);
     connect(capture_timer_, &QTimer::timeout, this, &ScreenWorker::onCaptureScreen);
 
-    setupLinuxCapture();
+    // On the loop, once the worker has started: the probes may wait for a compositor that does not
+    // answer, and the agent's start must not.
+    selecting_ = true;
+    QTimer::singleShot(0, this, &ScreenWorker::setupLinuxCapture);
     scheduler_.setFps(governor_->rates().default_fps);
 }
 
@@ -145,51 +148,68 @@ void ScreenWorker::setupLinuxCapture()
         }
         capture_mode_ = X11;
         LOG(INFO) << "Capture mode: X11";
+        finishCaptureSelection();
         return;
     }
 
     const bool is_user_session = session_class == SessionClass::USER;
     LOG(INFO) << "Wayland capture setup: is_user_session:" << boolText(is_user_session) << "uid:" << uid;
 
-    const std::chrono::nanoseconds start = backends_->now();
-    auto withinProbeWindow = [&] { return backends_->now() - start <= kProbeWindow; };
+    probe_start_ = backends_->now();
+    probe_uid_ = uid;
+    probe_user_session_ = is_user_session;
+    runProbeRound();
+}
 
-    if (!is_user_session)
+void ScreenWorker::runProbeRound()
+{
+    const uint32_t uid = probe_uid_;
+    const bool within_window = backends_->now() - probe_start_ <= kProbeWindow;
+    if (!probe_user_session_)
     {
-        while (true)
+        if (backends_->isMutterAvailable(uid))
         {
-            if (backends_->isMutterAvailable(uid))
-            {
-                capture_mode_ = COMPOSITOR;
-                LOG(INFO) << "Capture mode: compositor (Mutter, greeter)";
-                return;
-            }
-            if (!withinProbeWindow())
-                break;
-            LOG(INFO) << "Greeter compositor not ready yet; retrying";
-            backends_->sleepFor(kProbeRetryDelay);
+            capture_mode_ = COMPOSITOR;
+            LOG(INFO) << "Capture mode: compositor (Mutter, greeter)";
+            finishCaptureSelection();
+            return;
         }
-
+        if (within_window)
+        {
+            LOG(INFO) << "Greeter compositor not ready yet; retrying";
+            backends_->runAfter(kProbeRetryDelay, this, [this] { runProbeRound(); });
+            return;
+        }
         capture_mode_ = KMS;
         if (backends_->isKmsAvailable())
             LOG(INFO) << "Capture mode: KMS";
         else
             LOG(INFO) << "Capture mode: KMS (no capture path confirmed)";
+        finishCaptureSelection();
         return;
     }
 
-    while (true)
+    if (probeUserWaylandCapture(uid))
     {
-        if (probeUserWaylandCapture(uid))
-            return;
-        if (!withinProbeWindow())
-            break;
-        LOG(INFO) << "No Wayland capture path available yet; retrying";
-        backends_->sleepFor(kProbeRetryDelay);
+        finishCaptureSelection();
+        return;
     }
-
+    if (within_window)
+    {
+        LOG(INFO) << "No Wayland capture path available yet; retrying";
+        backends_->runAfter(kProbeRetryDelay, this, [this] { runProbeRound(); });
+        return;
+    }
     capture_mode_ = KMS;
     LOG(INFO) << "Capture mode: KMS (no capture path confirmed)";
+    finishCaptureSelection();
+}
+
+void ScreenWorker::finishCaptureSelection()
+{
+    selecting_ = false;
+    if (capture_timer_ && capture_timer_->isActive())
+        restartTimer(0);
 }
 
 bool ScreenWorker::probeUserWaylandCapture(uint32_t uid)
@@ -544,6 +564,13 @@ void ScreenWorker::onCaptureScreen()
     if (scheduler_.isInProgress())
     {
         LOG(INFO) << "Capture in progress";
+        return;
+    }
+
+    if (!capturer_ && selecting_)
+    {
+        sendVideoError(proto::video::ERROR_CODE_TEMPORARY);
+        restartTimer(kNoCapturerRetryMs);
         return;
     }
 

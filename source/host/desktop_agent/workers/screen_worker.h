@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -123,6 +124,9 @@ private:
 
     // Capture-path choice.
     void setupLinuxCapture();
+    // One pass over the probes; another follows a quarter second later until the window closes.
+    void runProbeRound();
+    void finishCaptureSelection();
     bool probeUserWaylandCapture(uint32_t uid);
     void selectCapturer(ScreenCapturer::Error error);
     ScreenCapturer* createCapturer();
@@ -163,6 +167,11 @@ private:
     QPointer<InputInjector> compositor_injector_;
     QPointer<ScreenCapturer> capturer_;
     int capture_mode_ = KMS;
+    // The capture path is being chosen: no capturer is made before.
+    bool selecting_ = false;
+    std::chrono::nanoseconds probe_start_ { 0 };
+    uint32_t probe_uid_ = 0;
+    bool probe_user_session_ = false;
     uint32_t session_uid_ = 0;
     int64_t failure_start_ns_ = 0;
     QPointer<DesktopEnvironment> desktop_environment_;
