@@ -75,6 +75,15 @@ QByteArray configMessage(bool clipboard)
     return base::serialize(message);
 }
 
+// The console's report of |bytes_per_second| received over the last second.
+QByteArray receiveRateMessage(int64_t bytes_per_second)
+{
+    proto::peer::ClientToHost message;
+    message.mutable_receive_rate()->set_bytes(static_cast<uint64_t>(bytes_per_second));
+    message.mutable_receive_rate()->set_interval_ms(1000);
+    return base::serialize(message);
+}
+
 bool isTemporaryVideoError(const testing_support::ScriptedConsole::Message& message)
 {
     proto::video::HostToClient video;
@@ -305,10 +314,7 @@ TEST_F(DesktopClientTest, EstimatePublishedBeforeTheAgentConnectsReachesItBefore
 
         console.send(1, capabilitiesMessage());
         console.send(1, configMessage(false));
-        proto::peer::ClientToHost report;
-        report.mutable_receive_rate()->set_bytes(1048576);
-        report.mutable_receive_rate()->set_interval_ms(1000);
-        console.send(proto::peer::CHANNEL_ID_CONTROL, base::serialize(report));
+        console.send(proto::peer::CHANNEL_ID_CONTROL, receiveRateMessage(1048576));
         std::string seen;
         ASSERT_TRUE(waitFor([&] {
             return linesWith(seen += log.take(), "Publishing bandwidth estimate: 1024 kB/s") == 1;
@@ -357,10 +363,7 @@ TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
         testing_support::ScriptedConsole& console = *session.login.console;
         base::ScopedLogCapture log;
         const auto report = [&](int64_t bytes_per_second) {
-            proto::peer::ClientToHost message;
-            message.mutable_receive_rate()->set_bytes(static_cast<uint64_t>(bytes_per_second));
-            message.mutable_receive_rate()->set_interval_ms(1000);
-            console.send(proto::peer::CHANNEL_ID_CONTROL, base::serialize(message));
+            console.send(proto::peer::CHANNEL_ID_CONTROL, receiveRateMessage(bytes_per_second));
         };
         std::string seen;
         const auto waitForPublished = [&](size_t count) {
