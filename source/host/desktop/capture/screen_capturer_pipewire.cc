@@ -177,10 +177,14 @@ void ScreenCapturerPipeWire::onSourceStarted(bool ok)
 {
     if (ok && init())
     {
+        start_failure_reported_ = false;
         emit sig_started(true);
         return;
     }
-    LOG(ERROR) << "Capture source failed to start";
+    // A source restarted again and again (stream errors, retries) fails as one until it starts.
+    if (!start_failure_reported_)
+        LOG(ERROR) << "Capture source failed to start";
+    start_failure_reported_ = true;
     emit sig_started(false);
 }
 

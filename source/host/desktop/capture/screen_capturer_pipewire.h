@@ -106,6 +106,8 @@ private:
     std::atomic<bool> stream_paused_ { false };
     int64_t paused_since_ = 0;
     bool fallback_signalled_ = false;
+    // "Capture source failed to start" has been said and no start has succeeded since.
+    bool start_failure_reported_ = false;
     // The stream has streamed since it was made: a pause after that is the compositor's.
     std::atomic<bool> stream_linked_ { false };
     std::chrono::milliseconds unlinked_retry_ = kFirstUnlinkedRetry;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "base/application/core_application.h"
 #include "base/codec/cursor_encoder.h"
@@ -387,10 +388,16 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
 {
     if (!success)
     {
-        LOG(ERROR) << "Compositor capture source failed to start, falling back to KMS";
+        // The capture path selection brings the compositor back again and again while it fails:
+        // one failure until a source starts.
+        if (!compositor_failure_reported_)
+            LOG(ERROR) << "Compositor capture source failed to start, falling back to KMS";
+        compositor_failure_reported_ = true;
         fallbackToKms();
         return;
     }
+    if (std::exchange(compositor_failure_reported_, false))
+        LOG(INFO) << "Compositor capture source started";
 
     if (WaylandCompositorSource* source = capturer_ ? backends_->compositorSourceOf(capturer_) : nullptr)
     {

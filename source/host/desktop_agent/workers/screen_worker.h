@@ -167,6 +167,8 @@ private:
     QPointer<InputInjector> compositor_injector_;
     QPointer<ScreenCapturer> capturer_;
     int capture_mode_ = KMS;
+    // A compositor source failed and none has started since.
+    bool compositor_failure_reported_ = false;
     // The capture path is being chosen: no capturer is made before.
     bool selecting_ = false;
     std::chrono::nanoseconds probe_start_ { 0 };

@@ -781,6 +781,37 @@ TEST_F(ScreenWorkerTest, FailedCompositorSourceFallsBackToKms)
     ASSERT_TRUE(waitForFrames(before, 1)) << lines_;
 }
 
+// A compositor source that fails to start, capturer after capturer as the capture path selection
+// brings it back, is one failure until a source starts.
+TEST_F(ScreenWorkerTest, ACompositorThatKeepsFailingIsReportedOncePerEpisode)
+{
+    FakeCaptureBackends::Setup setup = waylandUser({ { Probe::MUTTER, 0ms } });
+    setup.creatable.erase(ScreenWorker::KMS);
+    start(setup);
+    configure(true, true);
+    const auto attempt = [&](int number, bool success) {
+        // Without a KMS capturer, failed cycles lead back to the compositor on the moved clock.
+        for (int i = 0; i < 600 && backends_->created(ScreenWorker::COMPOSITOR) < number; ++i)
+        {
+            backends_->advance(1s);
+            QThread::msleep(50);
+        }
+        ASSERT_EQ(backends_->created(ScreenWorker::COMPOSITOR), number) << lines_;
+        post([success](ScreenWorker* worker) { worker->onCompositorSourceStarted(success); });
+    };
+    const std::string line = "Compositor capture source failed to start, falling back to KMS";
+
+    for (int number = 1; number <= 4; ++number)
+        attempt(number, false);
+    ASSERT_TRUE(waitForLine("Persistent capture failures")) << lines_;
+    EXPECT_EQ(countOf(line), 1) << lines_;
+
+    attempt(5, true);
+    ASSERT_TRUE(waitForLine("Compositor capture source started")) << lines_;
+    post([](ScreenWorker* worker) { worker->onCompositorSourceStarted(false); });
+    ASSERT_TRUE(waitFor([&] { return countOf(line) == 2; }, 10s)) << lines_;
+}
+
 // Once the compositor session has started, input goes through it, or through uinput when it
 // refuses remote input; before, input is dropped.
 TEST_F(ScreenWorkerTest, StartedCompositorSourceTakesTheInput)
