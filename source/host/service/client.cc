@@ -604,6 +604,13 @@ void Client::onReceiveRate(const proto::peer::ReceiveRate& report)
     {
         updated = BandwidthEstimator::mean(target, *rate);
     }
+    else if (BandwidthEstimator::keepsPace(published_bandwidth_ > 0 ? published_bandwidth_ : target, *rate) &&
+             target < BandwidthEstimator::kHighest)
+    {
+        // The session sends what the published estimate allows and the console keeps up: without a
+        // probe upward an estimate cut low by a stall would hold the session low for good.
+        updated = BandwidthEstimator::probedUpward(target);
+    }
     else
     {
         return;
