@@ -54,12 +54,19 @@ MutterSession::~MutterSession()
     if (process_.state() == QProcess::NotRunning)
         return;
     // The whole session: the bus, PipeWire, WirePlumber and Mutter share the process group.
-    ::kill(-static_cast<pid_t>(process_.processId()), SIGTERM);
+    const pid_t group = static_cast<pid_t>(process_.processId());
+    ::kill(-group, SIGTERM);
     if (!process_.waitForFinished(10000))
     {
-        ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
+        ::kill(-group, SIGKILL);
         process_.waitForFinished(10000);
     }
+    // dbus-run-session ends at once; a Mutter still casting may outlive it, keep the test's output
+    // open and hold up whoever waits for it, so what is left of the group is killed after a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::kill(-group, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(20);
+    ::kill(-group, SIGKILL);
 }
 
 bool MutterSession::start(int width, int height, bool session_manager)

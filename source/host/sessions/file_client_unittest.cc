@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -562,11 +563,14 @@ TEST(FileTransferServiceTest, DriveListHoldsMountedDirectoriesOnly)
         const QString directory = mounts.filePath("volume");
         ASSERT_TRUE(writeWhole(file, "x"));
         ASSERT_TRUE(QDir().mkpath(directory));
-        ASSERT_EQ(mount(QFile::encodeName(file).constData(), QFile::encodeName(file).constData(), nullptr,
-                        MS_BIND, nullptr),
+        // The mounts take their file system from their source: the test's own program and its
+        // directory lie on a disk's, where the temporary directory may be a tmpfs, which is no drive
+        // whatever is mounted there.
+        ASSERT_EQ(mount(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                        QFile::encodeName(file).constData(), nullptr, MS_BIND, nullptr),
                   0);
-        ASSERT_EQ(mount(QFile::encodeName(directory).constData(), QFile::encodeName(directory).constData(),
-                        nullptr, MS_BIND, nullptr),
+        ASSERT_EQ(mount(QFile::encodeName(QCoreApplication::applicationDirPath()).constData(),
+                        QFile::encodeName(directory).constData(), nullptr, MS_BIND, nullptr),
                   0);
         const auto unmount = qScopeGuard([&] {
             umount2(QFile::encodeName(file).constData(), MNT_DETACH);
