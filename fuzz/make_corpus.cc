@@ -603,7 +603,11 @@ Seeds terminalRelaySeeds()
     // A failed try first: what follows stays with the console until the failure's delay ends.
     proto::terminal::ClientToHost no_password = login;
     no_password.mutable_credentials()->clear_password();
+    // Typed before the agent's channel is there: the client holds it until then.
+    const QByteArray early = recordOf(0x40, base::serialize(login)) + recordOf(0x40, base::serialize(sized)) +
+                             recordOf(0x40, base::serialize(again)) + recordOf(0, base::serialize(resize));
     return { { "session", session },
+             { "typed-before-the-agent", early },
              { "failed-then-typed",
                recordOf(0, base::serialize(no_password)) + recordOf(0, base::serialize(sized)) } };
 }

@@ -2,7 +2,9 @@
 // console's channel and a stand-in agent in this process, on a real IPC channel. The client's login
 // checks run as they are, but PAM and the agent's start are stood in for, so that no shell ever runs
 // the fuzzed bytes. One message per record: its first byte says who sends it, the console (bit 7
-// clear: the session channel in bits 0-6) or the agent (bit 7 set), the rest is the message.
+// clear: the session channel in bits 0-5) or the agent (bit 7 set), the rest is the message. Events
+// are served after each record but a console's with bit 6 set, so that what follows a login may
+// come before the agent's channel.
 // The stand-in agent checks what reaches it: every message the console sent after its login, in
 // order and whole, with credentials taken out, so that the agent never sees a password.
 #include <optional>
@@ -90,12 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
         {
             const bool after_login = logged_in;
-            link.deliver(selector & 0x7F, message);
+            link.deliver(selector & 0x3F, message);
             if (after_login && !client->isFinished())
             {
                 if (std::optional<QByteArray> relayed = relayedToAgent(message))
                     expected.append(*relayed);
             }
+            if (selector & 0x40)
+                continue;
         }
         link.serve();
     }
