@@ -3,8 +3,14 @@
 // ("ffmpeg -f rawvideo ... -c:v libvpx -deadline realtime -cpu-used 8 -threads 1"), both given the
 // same target bit rate and quantizer range: those that a 4 Mbit/s link gives the host's encoder.
 //
-// Two screens: a moving pattern (a window sliding over a desktop of text, a clock ticking) and a
-// static text screen that nobody touches. For each the CPU time per picture (all threads; ffmpeg's
+// Three screens: a moving pattern (a window sliding over a desktop of text, a clock ticking), the
+// same pattern repainted whole at every picture (as a client that redraws its full-screen window
+// makes DAMAGE report all of it, while only the window's and the clock's blocks change), and a
+// static text screen that nobody touches. The moving and the repainted screens run in VP8 and in
+// VP9, the baseline then being ffmpeg's libvpx-vp9 with the same options. The repainted screen also
+// gives what the host's encoder costs when it is handed the whole damage (damage_*), as before the
+// capturer compared the damaged blocks, and the share of 16 x 16 blocks that change
+// (changed_block_percent). For each the CPU time per picture (all threads; ffmpeg's
 // from its own resource usage, its reading of the pictures included), the bytes per second and the
 // PSNR of what libvpx's decoder makes of the stream (against libyuv's I420 of the picture); the
 // counters *_ratio are host / ffmpeg, psnr_difference_db is host - ffmpeg.
@@ -31,6 +37,7 @@
 #include "base/codec/vpx_decoder_test_support.h"
 #include "base/desktop/differ.h"
 #include "base/desktop/frame_aligned.h"
+#include "base/desktop/region.h"
 #include "bench/piped_process.h"
 
 namespace {
@@ -44,7 +51,15 @@ constexpr long long kBandwidth = 588236;
 enum class Screen
 {
     MOVING,
+    REPAINTED,
     STATIC_TEXT
+};
+
+// What the encoder is handed on the repainted screen.
+enum class Handed
+{
+    CHANGED_BLOCKS,
+    DAMAGE
 };
 
 struct Result
@@ -56,8 +71,17 @@ struct Result
     double first_bytes = 0;
     double psnr_sum = 0;
     int decoded = 0;
+    double changed_blocks = 0;
     bool ok = true;
 };
+
+int blocksOf(const base::Region& region)
+{
+    int blocks = 0;
+    for (const QRect& rect : region)
+        blocks += ((rect.width() + 15) / 16) * ((rect.height() + 15) / 16);
+    return blocks;
+}
 
 Result failed()
 {
@@ -76,23 +100,27 @@ double processCpuSeconds(int who)
 
 void paint(const base::MovingPattern& pattern, Screen screen, int index, base::Frame* frame)
 {
-    if (screen == Screen::MOVING)
+    if (screen != Screen::STATIC_TEXT)
         pattern.render(index, frame);
     else
         pattern.renderDesktop(frame);
 }
 
-Result runHost(Screen screen)
+Result runHost(Screen screen, proto::video::Encoding encoding, Handed handed = Handed::CHANGED_BLOCKS)
 {
+    const bool vp9 = encoding == proto::video::ENCODING_VP9;
+    const QRect whole(QPoint(0, 0), kSize);
+    base::Region damage;
+    damage = whole;
     const base::MovingPattern pattern(kSize);
     std::unique_ptr<base::FrameAligned> previous = base::FrameAligned::create(kSize, 32);
     std::unique_ptr<base::FrameAligned> current = base::FrameAligned::create(kSize, 32);
     base::Differ differ(kSize, current->stride());
     int index = 0;
-    base::VideoEncoderVpx encoder(proto::video::ENCODING_VP8,
+    base::VideoEncoderVpx encoder(encoding,
                                   [&index] { return std::chrono::microseconds(index * 1000000LL / kFps); });
     encoder.setBandwidth(kBandwidth);
-    base::VpxDecoderForTest decoder(false);
+    base::VpxDecoderForTest decoder(vp9);
 
     Result result;
     proto::video::Packet packet;
@@ -101,7 +129,15 @@ Result runHost(Screen screen)
         paint(pattern, screen, index, current.get());
 
         const double start = processCpuSeconds(RUSAGE_SELF);
-        differ.calcDirtyRegion(previous->frameData(), current->frameData(), &current->updatedRegion());
+        base::Region& updated = current->updatedRegion();
+        if (screen != Screen::REPAINTED)
+            differ.calcDirtyRegion(previous->frameData(), current->frameData(), &updated);
+        else if (handed == Handed::CHANGED_BLOCKS)
+            differ.calcDirtyRegionWithin(previous->frameData(), current->frameData(), damage, &updated);
+        else
+            updated = whole;
+        if (index > 0)
+            result.changed_blocks += blocksOf(updated);
         packet.Clear();
         // The screen worker skips a picture without changes unless a key frame is due.
         const bool skipped = current->updatedRegion().isEmpty() && !encoder.isKeyFrameRequested();
@@ -127,8 +163,10 @@ Result runHost(Screen screen)
 }
 
 // ffmpeg reads the pictures from a pipe and writes an IVF file.
-Result runFfmpeg(Screen screen, const base::VideoEncoderVpx::RateControl& rate_control)
+Result runFfmpeg(Screen screen, proto::video::Encoding encoding,
+                 const base::VideoEncoderVpx::RateControl& rate_control)
 {
+    const bool vp9 = encoding == proto::video::ENCODING_VP9;
     Result result;
     QTemporaryDir dir;
     const std::string output = dir.filePath("baseline.ivf").toStdString();
@@ -142,7 +180,7 @@ Result runFfmpeg(Screen screen, const base::VideoEncoderVpx::RateControl& rate_c
                                             "-r",        std::to_string(kFps),
                                             "-i",        "pipe:0",
                                             "-pix_fmt",  "yuv420p",
-                                            "-c:v",      "libvpx",
+                                            "-c:v",      vp9 ? "libvpx-vp9" : "libvpx",
                                             "-deadline", "realtime",
                                             "-cpu-used", "8",
                                             "-threads",  "1",
@@ -174,7 +212,7 @@ Result runFfmpeg(Screen screen, const base::VideoEncoderVpx::RateControl& rate_c
     if (!file.open(QIODevice::ReadOnly))
         return failed();
     const QByteArray ivf = file.readAll();
-    base::VpxDecoderForTest decoder(false);
+    base::VpxDecoderForTest decoder(vp9);
     qsizetype offset = 32;
     for (int index = 0; index < kFrames && offset + 12 <= ivf.size(); ++index)
     {
@@ -203,13 +241,14 @@ void setCounters(benchmark::State& state, const char* name, const Result& result
     state.counters[std::string(name) + "_psnr_db"] = result.decoded ? result.psnr_sum / result.decoded : 0;
 }
 
-void BM_DesktopVideo(benchmark::State& state, Screen screen)
+void BM_DesktopVideo(benchmark::State& state, Screen screen, proto::video::Encoding encoding)
 {
     const double seconds = static_cast<double>(kFrames) / kFps;
     for (auto _ : state)
     {
-        const Result host = runHost(screen);
-        const Result baseline = runFfmpeg(screen, base::VideoEncoderVpx::rateControlFor(kBandwidth));
+        const Result host = runHost(screen, encoding);
+        const Result baseline =
+            runFfmpeg(screen, encoding, base::VideoEncoderVpx::rateControlFor(kBandwidth));
         if (!host.ok || !baseline.ok)
         {
             state.SkipWithError(host.ok ? "ffmpeg did not run (scripts/install-deps.sh installs it)"
@@ -226,15 +265,37 @@ void BM_DesktopVideo(benchmark::State& state, Screen screen)
         state.counters["bytes_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
         state.counters["psnr_difference_db"] =
             (host.psnr_sum / host.decoded) - (baseline.psnr_sum / baseline.decoded);
+        if (screen != Screen::REPAINTED)
+            continue;
+        const double blocks = ((kSize.width() + 15) / 16) * ((kSize.height() + 15) / 16);
+        state.counters["changed_block_percent"] = host.changed_blocks * 100 / blocks / (kFrames - 1);
+        const Result damage = runHost(screen, encoding, Handed::DAMAGE);
+        if (!damage.ok)
+        {
+            state.SkipWithError("the host's encoder failed");
+            return;
+        }
+        setCounters(state, "damage", damage);
+        state.counters["damage_cpu_ratio"] =
+            baseline.cpu_seconds > 0 ? damage.cpu_seconds / baseline.cpu_seconds : 0;
     }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_DesktopVideo, MovingPattern1080p30, Screen::MOVING)
+BENCHMARK_CAPTURE(BM_DesktopVideo, MovingPattern1080p30, Screen::MOVING, proto::video::ENCODING_VP8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_DesktopVideo, StaticTextScreen1080p30, Screen::STATIC_TEXT)
+BENCHMARK_CAPTURE(BM_DesktopVideo, MovingPatternVp9_1080p30, Screen::MOVING, proto::video::ENCODING_VP9)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DesktopVideo, RepaintedScreen1080p30, Screen::REPAINTED, proto::video::ENCODING_VP8)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DesktopVideo, RepaintedScreenVp9_1080p30, Screen::REPAINTED, proto::video::ENCODING_VP9)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_DesktopVideo, StaticTextScreen1080p30, Screen::STATIC_TEXT, proto::video::ENCODING_VP8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

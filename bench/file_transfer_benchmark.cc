@@ -15,9 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -33,6 +31,7 @@
 
 #include "base/crypto/random.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/private_sshd.h"
 #include "bench/random_file.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
@@ -60,7 +59,7 @@ struct Setup
     // scp's, beside the console's files.
     QString scp_target;
     QString ssh_directory;
-    uint16_t ssh_port = 0;
+    const bench::PrivateSshd* sshd = nullptr;
 };
 
 Setup g_setup;
@@ -190,20 +189,7 @@ bool copyThroughTcpSocket(const QString& from, const QString& to)
 
 QStringList sshOptions()
 {
-    const QString dir = g_setup.ssh_directory;
-    return { "-q",
-             "-F",
-             "/dev/null",
-             "-i",
-             dir + "/client_key",
-             "-P",
-             QString::number(g_setup.ssh_port),
-             "-o",
-             "BatchMode=yes",
-             "-o",
-             "StrictHostKeyChecking=no",
-             "-o",
-             "UserKnownHostsFile=/dev/null" };
+    return g_setup.sshd->clientOptions() << "-P" << QString::number(g_setup.sshd->port());
 }
 
 bool runScp(const QString& from, const QString& to)
@@ -213,76 +199,6 @@ bool runScp(const QString& from, const QString& to)
     scp.start("scp", sshOptions() << from << to);
     return scp.waitForFinished(600000) && scp.exitStatus() == QProcess::NormalExit && scp.exitCode() == 0;
 }
-
-// A private sshd: host key, client key and configuration in |dir|, key authentication only.
-class PrivateSshd
-{
-public:
-    bool start(const QString& dir)
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        port_ = probe.serverPort();
-        probe.close();
-
-        for (const char* key : { "host_key", "client_key" })
-        {
-            if (QProcess::execute("ssh-keygen", { "-q", "-t", "ed25519", "-N", "", "-f", dir + '/' + key }) !=
-                0)
-                return false;
-        }
-        if (!QFile::copy(dir + "/client_key.pub", dir + "/authorized_keys"))
-            return false;
-        QFile config(dir + "/sshd_config");
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        config.write(QString("Port %1\nListenAddress 127.0.0.1\nHostKey %2/host_key\n"
-                             "AuthorizedKeysFile %2/authorized_keys\nPidFile none\nUsePAM no\n"
-                             "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
-                             "PermitRootLogin prohibit-password\nStrictModes no\n"
-                             "Subsystem sftp internal-sftp\n")
-                         .arg(port_)
-                         .arg(dir)
-                         .toUtf8());
-        config.close();
-        // Its privilege-separation directory, in the sandbox's /run.
-        QDir().mkpath("/run/sshd");
-
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-        process_.start("/usr/sbin/sshd", { "-D", "-e", "-f", dir + "/sshd_config" });
-        if (!process_.waitForStarted())
-            return false;
-        // Ready once a connection gets through.
-        for (int attempt = 0; attempt < 100; ++attempt)
-        {
-            QProcess probe_ssh;
-            probe_ssh.start("ssh", QStringList { "-q", "-F", "/dev/null", "-i", dir + "/client_key", "-p",
-                                                 QString::number(port_), "-o", "BatchMode=yes", "-o",
-                                                 "StrictHostKeyChecking=no", "-o",
-                                                 "UserKnownHostsFile=/dev/null", "root@127.0.0.1", "true" });
-            if (probe_ssh.waitForFinished(30000) && probe_ssh.exitCode() == 0)
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-
-    ~PrivateSshd()
-    {
-        if (process_.state() != QProcess::NotRunning)
-        {
-            process_.terminate();
-            process_.waitForFinished(10000);
-        }
-    }
-
-    uint16_t port() const { return port_; }
-
-private:
-    QProcess process_;
-    uint16_t port_ = 0;
-};
 
 // What the benchmarks run against, made when a benchmark first needs it and kept for the others.
 class Environment
@@ -349,7 +265,7 @@ public:
         if (ssh_dir_)
         {
             *error = "the private sshd did not start";
-            return g_setup.ssh_port != 0;
+            return g_setup.sshd != nullptr;
         }
         if (!haveConsoleFiles(error))
             return false;
@@ -370,7 +286,7 @@ public:
             *error = "the private sshd did not start";
             return false;
         }
-        g_setup.ssh_port = sshd_.port();
+        g_setup.sshd = &sshd_;
         return true;
     }
 
@@ -382,7 +298,7 @@ private:
     std::unique_ptr<testing_support::ServiceSandbox> sshd_sandbox_;
     // Stopped before its directory goes.
     std::unique_ptr<QTemporaryDir> ssh_dir_;
-    PrivateSshd sshd_;
+    bench::PrivateSshd sshd_;
 };
 
 Environment* g_environment = nullptr;

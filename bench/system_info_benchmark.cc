@@ -1,7 +1,12 @@
-// The whole-machine system-information report (every category once), against the baseline of
-// reading the same kinds of /proc and /sys files with cat, and against lshw and inxi where they
-// are installed. The goal is a full report in under a second. Counters: wall time per report and
-// the CPU seconds of this process (children included) per report.
+// The whole-machine system-information report (every category once), against lshw -json, the
+// named baseline (installed by scripts/install-deps.sh), and against reading the same kinds of
+// /proc and /sys files with cat and inxi where it is installed. BM_WholeMachineReport asks the
+// system-information worker for every category at once, as a console's requests reach it;
+// BM_WholeMachineReportOneByOne collects them one after the other on one thread. The ratio to
+// report is BM_WholeMachineReport / BM_Lshw in wall time; the goal is 0.25 at most. Counters: the
+// CPU seconds of this process (children included) per report. BM_Category/N times category N of
+// kSystemInfoCategories alone, to show where a report spends its time.
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -9,6 +14,10 @@
 
 #include <sys/resource.h>
 
+#include <memory>
+
+#include "base/threading/worker_manager.h"
+#include "host/service/workers/sys_info_worker.h"
 #include "host/service/workers/system_info_collector.h"
 #include "proto/system_info_constants.h"
 
@@ -38,7 +47,47 @@ void runShell(const QString& command)
     process.waitForFinished(60000);
 }
 
+host::SysInfoWorker* g_worker = nullptr;
+
 void BM_WholeMachineReport(benchmark::State& state)
+{
+    const uint32_t consumer = host::SysInfoWorker::createConsumerId();
+    std::vector<QByteArray> requests;
+    for (const char* category : kSystemInfoCategories)
+    {
+        SystemInfoRequest request;
+        request.set_category(category);
+        requests.push_back(QByteArray::fromStdString(request.SerializeAsString()));
+    }
+    size_t bytes = 0;
+    size_t replies = 0;
+    QObject receiver;
+    QObject::connect(g_worker, &host::SysInfoWorker::sig_systemInfo, &receiver,
+                     [&](uint32_t id, const QByteArray& reply) {
+                         if (id != consumer)
+                             return;
+                         bytes += static_cast<size_t>(reply.size());
+                         ++replies;
+                     });
+    const double cpu_before = cpuSeconds();
+    for (auto _ : state)
+    {
+        const size_t expected = replies + requests.size();
+        for (const QByteArray& request : requests)
+        {
+            QMetaObject::invokeMethod(
+                g_worker, [request, consumer] { g_worker->onQuery(consumer, request); },
+                Qt::QueuedConnection);
+        }
+        while (replies < expected)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    state.counters["cpu_s"] = benchmark::Counter((cpuSeconds() - cpu_before) / state.iterations());
+    state.counters["reply_bytes"] = benchmark::Counter(static_cast<double>(bytes) / state.iterations());
+}
+BENCHMARK(BM_WholeMachineReport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_WholeMachineReportOneByOne(benchmark::State& state)
 {
     const host::SystemInfoCollector collector;
     size_t bytes = 0;
@@ -55,7 +104,22 @@ void BM_WholeMachineReport(benchmark::State& state)
     state.counters["cpu_s"] = benchmark::Counter((cpuSeconds() - cpu_before) / state.iterations());
     state.counters["reply_bytes"] = benchmark::Counter(static_cast<double>(bytes) / state.iterations());
 }
-BENCHMARK(BM_WholeMachineReport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_WholeMachineReportOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// Each category alone, to find where a report spends its time (the argument is its index).
+void BM_Category(benchmark::State& state)
+{
+    const host::SystemInfoCollector collector;
+    SystemInfoRequest request;
+    request.set_category(kSystemInfoCategories[state.range(0)]);
+    state.SetLabel(kSystemInfoCategories[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(collector.collect(request).ByteSizeLong());
+}
+BENCHMARK(BM_Category)
+    ->DenseRange(0, std::size(kSystemInfoCategories) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The files that the report reads, read once each by cat: the floor of any report over them.
 void BM_CatSameFiles(benchmark::State& state)
@@ -83,7 +147,7 @@ void BM_Lshw(benchmark::State& state)
     for (auto _ : state)
         runShell("lshw -json");
 }
-BENCHMARK(BM_Lshw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Lshw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_Inxi(benchmark::State& state)
 {
@@ -99,4 +163,16 @@ BENCHMARK(BM_Inxi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QCoreApplication application(argc, argv);
+    base::WorkerManager manager;
+    auto worker = std::make_unique<host::SysInfoWorker>();
+    g_worker = worker.get();
+    manager.add(std::move(worker));
+    manager.start();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

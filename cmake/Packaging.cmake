@@ -76,6 +76,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${telvo_packaging_dir}/debian/postinst" "${telvo_packaging_dir}/debian/prerm"
     "${telvo_packaging_dir}/debian/postrm" "${telvo_packaging_out}/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same sources make the same package: the files' times are the source's date, unless the
+# caller gives one in SOURCE_DATE_EPOCH.
+set(telvo_cpack_project_config "${telvo_packaging_out}/cpack_project_config.cmake")
+file(WRITE "${telvo_cpack_project_config}"
+     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} \"${TELVO_SOURCE_DATE_EPOCH}\")\nendif()\n")
+set(CPACK_PROJECT_CONFIG_FILE "${telvo_cpack_project_config}")
 include(CPack)
 
 # The package tests build the package from this configuration.

@@ -55,8 +55,10 @@ test_packages=(
   libglib2.0-bin gsettings-desktop-schemas python3-dbus python3-gi
   # the baseline of the video benchmark
   ffmpeg
-  # the baseline of the file-transfer benchmark: scp to a private sshd
+  # the baselines of the file-transfer and terminal benchmarks: scp and ssh -tt to a private sshd
   openssh-server openssh-client
+  # the baseline of the system-information benchmark
+  lshw
   # the update tests' web servers, their certificates and the package checks; CPack's DEB
   # generator runs file(1), and the package tests run lintian
   python3 openssl dpkg-dev file lintian

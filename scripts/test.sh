@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: first the normal build
 # (g++), then the test suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang), then
-# the base library's tests under ThreadSanitizer (g++), then every fuzz target for a short time.
-# Each configuration keeps its build directory between runs.
+# the base library's tests and the host's threaded tests under ThreadSanitizer (g++), then every fuzz
+# target for a short time. Each configuration keeps its build directory between runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,8 +32,10 @@ cmake --build "$asan_dir"
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)" \
     --repeat until-pass:3
 
-# The base library's tests under ThreadSanitizer, each in its own process.
+# The base library's tests under ThreadSanitizer, each in its own process, then the host's tests
+# whose code runs on several threads.
 ./scripts/tsan.sh
+./scripts/tsan.sh --host
 
 # Every fuzz target for a short time on its committed corpus, which holds the regression inputs.
 ./scripts/fuzz.sh "${TELVO_CI_FUZZ_SECONDS:-20}"

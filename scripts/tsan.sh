@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the base library's tests with ThreadSanitizer (g++) in build-tsan and runs them through
-# ctest, every test in its own process: the checker cannot go on in a process that started a child
-# (QProcess) while it had threads, so one test program running all its tests would stop at the
-# first test after such a child. A report fails its test (exit code 66) once the test has ended.
+# Builds tests with ThreadSanitizer (g++) in build-tsan and runs them through ctest, every test in
+# its own process: the checker cannot go on in a process that started a child (QProcess) while it
+# had threads, so one test program running all its tests would stop at the first test after such a
+# child. A report fails its test (exit code 66) once the test has ended; in a child that a test
+# runs (the service, an agent) it fails the child's exit code, which the tests check.
 #
-#   scripts/tsan.sh [ctest regex]     default: every test of the base library
+#   scripts/tsan.sh [ctest regex]          default: every test of the base library
+#   scripts/tsan.sh --host [ctest regex]   default: the host's tests whose code runs on several
+#                                          threads (below), with the service and agents they start
 #
 # Qt, GLib and libdbus are not built with the checker: their own accesses are left out
 # (ignore_noninstrumented_modules), base/threading/race_annotations.h and the event dispatcher tell it
@@ -17,11 +20,37 @@ cd "$(dirname "$0")/.."
 build_dir=${TELVO_TSAN_BUILD_DIR:-build-tsan}
 jobs=${TELVO_TSAN_JOBS:-$(nproc)}
 
+# The host's threads: the service worker with the consoles' NG channels and their cipher threads
+# (a real service as a child), the session clients beside their workers and the desktop agent's
+# workers. Left out until their reports are mended: the terminal client's, the user session's
+# (the tray link), the audio worker's and the service object's tests, a few single ones below, and
+# the task manager's, whose test forks while it has threads.
+host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|DesktopClientOverflowTest|'\
+'FileClientTest|SystemInfoClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|ScreenWorkerTest|'\
+'InputWorkerTest|SysInfoWorkerTest)\.'
+host_left_out='^(ServiceWorkerTest\.RouterLinkClosesOnSuspendAndReopensOnResume|'\
+'FileClientTest\.OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession|'\
+'SystemInfoClientTest\.PipelinedRequestsWaitForAConsoleThatDoesNotRead|'\
+'ScreenWorkerTest\.SwaySessionIsCapturedThroughScreencopy)$'
+
+if [ "${1:-}" = --host ]; then
+    shift
+    targets=(telvo_host_unittests telvo_host telvo_test_children)
+    label='^telvo_host_unittests$'
+    regex=${1:-$host_tests}
+    [ -n "${1:-}" ] || excluded=$host_left_out
+else
+    targets=(telvo_base_unittests telvo_test_children)
+    label='^telvo_base_unittests$'
+    regex=${1:-}
+fi
+excluded=${excluded:-}
+
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVO_SANITIZE_THREAD=ON \
     -DTELVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build_dir" --target telvo_base_unittests telvo_test_children
+cmake --build "$build_dir" --target "${targets[@]}"
 
 export TSAN_OPTIONS="halt_on_error=0 exitcode=66 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$PWD/testing/tsan.supp"
 # As in the other suites, a failed test runs again (three runs in all); every report stays in the output.
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -L '^telvo_base_unittests$' --repeat until-pass:3 \
-    ${1:+-R "$1"}
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" -L "$label" --repeat until-pass:3 \
+    ${regex:+-R "$regex"} ${excluded:+-E "$excluded"}

@@ -21,6 +21,7 @@
 #include "host/packaged_texts.h"
 #include "host/tray/ui/host_window.h"
 #include "testing/child_process.h"
+#include "testing/service_sandbox.h"
 
 namespace host {
 namespace {
@@ -394,6 +395,80 @@ TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)
 
 // An update that the service installs runs without anybody to answer dpkg's question about an
 // edited configuration file: the options it passes keep the administrator's version.
+// On a machine that runs systemd the scripts call its helpers; one that fails (a start, a bus that
+// does not answer) is reported and leaves dpkg going, as Debian's own snippets do. The helpers are
+// recording stand-ins on the path, and the sandbox's /run says that systemd runs.
+TEST_F(DebianPackageTest, MaintainerScriptsUnderSystemdReportAFailingHelperAndCarryOn)
+{
+    testing_support::ServiceSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    const QString cache = root_.filePath("cache");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    ASSERT_TRUE(sandbox.bind(cache, "/var/cache")) << sandbox.error();
+    ASSERT_TRUE(QDir().mkpath("/run/systemd/system"));
+    const QString scripts = root_.filePath("control");
+    ASSERT_EQ(run("dpkg-deb", { "--control", package(), scripts.toStdString() }).exit_code, 0);
+    const QString stand_ins = root_.filePath("stand-ins");
+    const QString stand_in =
+        QString::fromStdString(testing_support::testingSourcePath("stand_ins/recording_stand_in.sh"));
+    for (const char* sub : { "", "/fail", "/bin" })
+        ASSERT_TRUE(QDir().mkpath(stand_ins + sub));
+    for (const char* helper : { "systemctl", "deb-systemd-helper", "deb-systemd-invoke" })
+        ASSERT_TRUE(QFile::link(stand_in, stand_ins + "/bin/" + helper));
+
+    const auto script = [&](const char* name, const std::vector<std::string>& arguments) {
+        testing_support::ChildOptions options;
+        options.set["PATH"] = (stand_ins + "/bin").toStdString() + ":/usr/sbin:/usr/bin:/sbin:/bin";
+        options.set["TELVO_STAND_IN_DIR"] = stand_ins.toStdString();
+        options.unset = { "DPKG_ROOT" };
+        std::vector<std::string> args = { (scripts + '/' + name).toStdString() };
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        return runChild("/bin/sh", args, options);
+    };
+    const auto calls = [&] {
+        QFile file(stand_ins + "/calls");
+        const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        file.remove();
+        return text.split('\n', Qt::SkipEmptyParts).join(' ').toStdString();
+    };
+    const auto fail = [&](const QString& call) {
+        QFile file(stand_ins + "/fail/" + call);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1");
+    };
+    const std::string unit = "telvo-host-service.service";
+
+    ChildResult result = script("postinst", { "configure", "" });
+    EXPECT_EQ(result.exit_code, 0) << describe(result);
+    EXPECT_EQ(calls(), "deb-systemd-helper|unmask|" + unit + " deb-systemd-helper|--quiet|was-enabled|" +
+                           unit + " deb-systemd-helper|enable|" + unit +
+                           " systemctl|--system|daemon-reload deb-systemd-invoke|start|" + unit);
+    EXPECT_TRUE(QFileInfo(cache + "/telvo/updates").isDir());
+
+    // Every helper fails: the upgrade's restart is reported, and the package is configured all the same.
+    for (const char* call : { "deb-systemd-helper-unmask", "deb-systemd-helper-enable", "systemctl---system",
+                              "deb-systemd-invoke-try-restart", "deb-systemd-invoke-stop",
+                              "deb-systemd-helper-mask", "deb-systemd-helper-purge" })
+        fail(call);
+    result = script("postinst", { "configure", "3.0.35" });
+    EXPECT_EQ(result.exit_code, 0) << describe(result);
+    EXPECT_THAT(result.standard_error, HasSubstr("telvo-host: the try-restart of " + unit +
+                                                 " failed; \"journalctl -u " + unit + "\" shows why\n"));
+    EXPECT_THAT(calls(), HasSubstr("deb-systemd-invoke|try-restart|" + unit));
+
+    result = script("prerm", { "remove" });
+    EXPECT_EQ(result.exit_code, 0) << describe(result);
+    EXPECT_THAT(result.standard_error, HasSubstr("telvo-host: the stop of " + unit + " failed\n"));
+    for (const char* action : { "remove", "purge" })
+    {
+        result = script("postrm", { action });
+        EXPECT_EQ(result.exit_code, 0) << action << ": " << describe(result);
+    }
+    EXPECT_EQ(calls(), "deb-systemd-invoke|stop|" + unit +
+                           " systemctl|--system|daemon-reload deb-systemd-helper|mask|" + unit +
+                           " deb-systemd-helper|purge|" + unit + " deb-systemd-helper|unmask|" + unit);
+}
+
 TEST_F(DebianPackageTest, AnUnattendedUpdateKeepsAnEditedConfigurationFile)
 {
     const std::string next = nextRelease();

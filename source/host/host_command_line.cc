@@ -14,7 +14,6 @@ struct OptionLine
     const char* text;
 };
 
-// Words that are not options (the agent's type, say) are left to the roles.
 constexpr OptionLine kRoles[] = {
     { "service", nullptr, "run the host service (as root; systemd starts it)" },
     { "install", nullptr, "install the service's systemd unit and enable it" },
@@ -82,7 +81,16 @@ HostCommandLine::HostCommandLine(int argc, char* argv[])
         return;
     }
     if (parser.isSet("help"))
+    {
         verdict_ = Verdict::HELP;
+    }
+    else if (!parser.positionalArguments().isEmpty())
+    {
+        // No role takes words of its own: one that is there was meant for something else.
+        verdict_ = Verdict::UNKNOWN_OPTION;
+        error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return;
+    }
     display_ = parser.value("display");
 }
 

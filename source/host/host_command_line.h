@@ -14,7 +14,8 @@ public:
     {
         RUN,           // Start the role.
         HELP,          // Print usage() to the standard output and exit with 0.
-        UNKNOWN_OPTION // Print error() and usage() to the standard error and exit with 2.
+        UNKNOWN_OPTION // An unknown option or a word no role takes: print error() and usage() to the
+                       // standard error and exit with 2.
     };
 
     HostCommandLine(int argc, char* argv[]);

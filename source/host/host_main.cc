@@ -112,7 +112,7 @@ int runRole(const RoleChoice& choice, int& argc, char* argv[])
     return 1;
 }
 
-// Help, mistakes on the command line, the version and a tray without a display are answered
+// Help, mistakes on the command line, the version and windows without a display are answered
 // before logging starts: they write no log file, on any machine.
 std::optional<int> answerWithoutLogging(const HostCommandLine& command_line, const RoleChoice& choice,
                                         int argc, char* argv[])
@@ -140,20 +140,23 @@ std::optional<int> answerWithoutLogging(const HostCommandLine& command_line, con
     // Started with "--hidden" (by the session's autostart) the tray waits for its display instead.
     const bool hidden =
         std::any_of(argv, argv + argc, [](const char* arg) { return strcmp(arg, "--hidden") == 0; });
-    if (choice.role == Role::TRAY && !hidden &&
-        !displayOpens(command_line.display().toLocal8Bit().constData()))
+    const char* const window = choice.role == Role::SYS_INFO          ? "the system-information window"
+                               : choice.role == Role::TRAY && !hidden ? "the tray interface"
+                                                                      : nullptr;
+    if (window && !displayOpens(command_line.display().toLocal8Bit().constData()))
     {
         const QByteArray display =
             command_line.display().isEmpty() ? qgetenv("DISPLAY") : command_line.display().toLocal8Bit();
         if (display.isEmpty())
-            fputs("telvo_host: the tray interface needs an X display and DISPLAY is not set "
-                  "(telvo_host --help lists the other roles)\n",
-                  stderr);
+            fprintf(stderr,
+                    "telvo_host: %s needs an X display and DISPLAY is not set "
+                    "(telvo_host --help lists the other roles)\n",
+                    window);
         else
             fprintf(stderr,
-                    "telvo_host: the tray interface needs an X display and \"%s\" does not open "
+                    "telvo_host: %s needs an X display and \"%s\" does not open "
                     "(telvo_host --help lists the other roles)\n",
-                    display.constData());
+                    window, display.constData());
         return 1;
     }
     return std::nullopt;

@@ -57,8 +57,19 @@ TEST(HostMainTest, AnswersWithoutDisplayAndWithoutLogFiles)
         { { "--bogus" }, 2, "", "telvo_host: Unknown option 'bogus'.\n\nUsage: telvo_host" },
         { { "--service", "--servce" }, 2, "", "Unknown option 'servce'" },
         { { "--import" }, 2, "", "Missing value after '--import'" },
+        { { "--service", "extra-word" },
+          2,
+          "",
+          "telvo_host: Unexpected argument 'extra-word'.\n\nUsage: telvo_host" },
+        { { "--agent", "file", "more" }, 2, "", "Unexpected argument 'more'." },
+        { { "unknown", "--agent", "file" }, 2, "", "Unexpected argument 'unknown'." },
         { {}, 1, "", "the tray interface needs an X display" },
         { { "--config", "-display", ":97" }, 1, "", "X display and \":97\" does not open" },
+        { { "--sys-info" },
+          1,
+          "",
+          "the system-information window needs an X display and DISPLAY is not set" },
+        { { "--sys-info", "-display", ":97" }, 1, "", "window needs an X display and \":97\" does not open" },
     };
 
     QTemporaryDir home;
@@ -123,9 +134,6 @@ TEST(HostMainTest, RefusedAgentsExitWithOne)
         { { "--agent", "--service" }, {}, "Unknown --agent value: \"--service\"" },
         { { "--agent", "file" }, {}, "Environment variable TELVO_IPC_CHANNEL_ID is not set" },
         { { "--agent", "terminal" }, std::string(), "Environment variable TELVO_IPC_CHANNEL_ID is not set" },
-        { { "unknown", "--agent", "file" },
-          std::string(),
-          "Environment variable TELVO_IPC_CHANNEL_ID is not set" },
     };
 
     for (const auto& test_case : kCases)

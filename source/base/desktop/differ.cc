@@ -132,6 +132,20 @@ void Differ::calcDirtyRegion(const uint8_t* prev_buffer, const uint8_t* curr_buf
     mergeBlocks(region);
 }
 
+void Differ::calcDirtyRegionWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer,
+                                   const Region& within, Region* region)
+{
+    region->clear();
+    if (!valid_)
+    {
+        *region = within.intersected(screen_rect_);
+        return;
+    }
+
+    markDirtyBlocksWithin(prev_buffer, curr_buffer, within);
+    mergeBlocks(region);
+}
+
 // static
 Differ::DiffFullBlockFunc Differ::diffFunction()
 {
@@ -140,47 +154,62 @@ Differ::DiffFullBlockFunc Differ::diffFunction()
     return &diffFullBlock_32bpp_16x16_C;
 }
 
+uint8_t Differ::blockDiffers(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int bx, int by) const
+{
+    const int64_t offset = by * block_stride_y_ + static_cast<int64_t>(bx) * kBlockRowBytes;
+    const uint8_t* prev = prev_buffer + offset;
+    const uint8_t* curr = curr_buffer + offset;
+    const int rows = by < full_blocks_y_ ? kBlockSize : partial_row_height_;
+    if (bx < full_blocks_x_)
+    {
+        if (rows == kBlockSize)
+            return diff_full_block_func_(prev, curr, bytes_per_row_);
+        return rowsDiffer(prev, curr, bytes_per_row_, rows) ? 1 : 0;
+    }
+    const size_t partial_row_bytes = static_cast<size_t>(partial_column_width_) * kBytesPerPixel;
+    return partialRowsDiffer(prev, curr, bytes_per_row_, rows, partial_row_bytes) ? 1 : 0;
+}
+
 void Differ::markDirtyBlocks(const uint8_t* prev_buffer, const uint8_t* curr_buffer)
 {
-    const size_t partial_row_bytes = static_cast<size_t>(partial_column_width_) * kBytesPerPixel;
-
-    for (int by = 0; by < full_blocks_y_; ++by)
+    const int blocks_x = diff_width_ - 1;
+    const int blocks_y = diff_height_ - 1;
+    for (int by = 0; by < blocks_y; ++by)
     {
         uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
-        const int64_t row_offset = by * block_stride_y_;
+        for (int bx = 0; bx < blocks_x; ++bx)
+            map[bx] = blockDiffers(prev_buffer, curr_buffer, bx, by);
+    }
+}
 
-        for (int bx = 0; bx < full_blocks_x_; ++bx)
-        {
-            const int64_t offset = row_offset + static_cast<int64_t>(bx) * kBlockRowBytes;
-            map[bx] = diff_full_block_func_(prev_buffer + offset, curr_buffer + offset, bytes_per_row_);
-        }
+void Differ::markDirtyBlocksWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer,
+                                   const Region& within)
+{
+    constexpr uint8_t kExaminedClean = 2;
+    const size_t map_bytes = static_cast<size_t>(diff_width_) * static_cast<size_t>(diff_height_);
+    memset(diff_info_.get(), 0, map_bytes);
 
-        if (partial_column_width_ != 0)
+    for (const QRect& rect : within)
+    {
+        const QRect clipped = rect.intersected(screen_rect_);
+        if (clipped.isEmpty())
+            continue;
+        for (int by = clipped.top() / kBlockSize; by <= clipped.bottom() / kBlockSize; ++by)
         {
-            const int64_t offset = row_offset + static_cast<int64_t>(full_blocks_x_) * kBlockRowBytes;
-            map[full_blocks_x_] = partialRowsDiffer(prev_buffer + offset, curr_buffer + offset,
-                                                    bytes_per_row_, kBlockSize, partial_row_bytes);
+            uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
+            for (int bx = clipped.left() / kBlockSize; bx <= clipped.right() / kBlockSize; ++bx)
+            {
+                // Rectangles of a region may share a block: it is read once.
+                if (map[bx] == 0)
+                    map[bx] = blockDiffers(prev_buffer, curr_buffer, bx, by) ? 1 : kExaminedClean;
+            }
         }
     }
 
-    if (partial_row_height_ != 0)
+    for (size_t i = 0; i < map_bytes; ++i)
     {
-        uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(full_blocks_y_) * diff_width_;
-        const int64_t row_offset = full_blocks_y_ * block_stride_y_;
-
-        for (int bx = 0; bx < full_blocks_x_; ++bx)
-        {
-            const int64_t offset = row_offset + static_cast<int64_t>(bx) * kBlockRowBytes;
-            map[bx] =
-                rowsDiffer(prev_buffer + offset, curr_buffer + offset, bytes_per_row_, partial_row_height_);
-        }
-
-        if (partial_column_width_ != 0)
-        {
-            const int64_t offset = row_offset + static_cast<int64_t>(full_blocks_x_) * kBlockRowBytes;
-            map[full_blocks_x_] = partialRowsDiffer(prev_buffer + offset, curr_buffer + offset,
-                                                    bytes_per_row_, partial_row_height_, partial_row_bytes);
-        }
+        if (diff_info_[i] == kExaminedClean)
+            diff_info_[i] = 0;
     }
 }
 

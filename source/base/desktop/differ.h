@@ -26,12 +26,18 @@ public:
     Differ& operator=(const Differ&) = delete;
 
     void calcDirtyRegion(const uint8_t* prev_buffer, const uint8_t* curr_buffer, Region* region);
+    // As calcDirtyRegion, for images known to be equal outside |within|: only the blocks that
+    // |within| touches are read, and the result lies in those blocks.
+    void calcDirtyRegionWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer, const Region& within,
+                               Region* region);
 
 private:
     using DiffFullBlockFunc = uint8_t (*)(const uint8_t*, const uint8_t*, int);
 
     static DiffFullBlockFunc diffFunction();
+    uint8_t blockDiffers(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int bx, int by) const;
     void markDirtyBlocks(const uint8_t* prev_buffer, const uint8_t* curr_buffer);
+    void markDirtyBlocksWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer, const Region& within);
     void mergeBlocks(Region* region);
 
     const QRect screen_rect_;

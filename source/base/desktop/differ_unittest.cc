@@ -42,6 +42,15 @@ public:
         return rectsOf(region);
     }
 
+    QList<QRect> dirtyRectsWithin(const Region& within) const
+    {
+        Differ differ(size_, stride_);
+        Region region;
+        region.addRect(0, 0, 1, 1);
+        differ.calcDirtyRegionWithin(previous_.data(), current_.data(), within, &region);
+        return rectsOf(region);
+    }
+
 private:
     const QSize size_;
     const int stride_;
@@ -171,6 +180,28 @@ TEST(DifferTest, CoversExactlyTheChangedBlocks)
         for (size_t b = 0; b < covered.size(); ++b)
             ASSERT_EQ(covered[b], changed_blocks[b] ? 1 : 0) << "trial " << trial << " block " << b;
     }
+}
+
+// A repaint reported as one large area, in which a few blocks changed: only the blocks the area
+// touches are read (also the partial ones at the edges, and once where two rectangles share one).
+TEST(DifferTest, WithinAnAreaFindsOnlyItsChangedBlocks)
+{
+    ImagePair images(QSize(203, 117), 4);
+    images.change(5, 5);     // outside the area: not read
+    images.change(40, 40);   // in the area
+    images.change(41, 41);   // same block
+    images.change(202, 116); // the partial corner block, which the area touches
+    images.change(100, 60);  // in a block shared by both rectangles of the area
+
+    Region within;
+    within.addRect(QRect(33, 33, 170, 30));
+    within.addRect(QRect(90, 63, 113, 54));
+    EXPECT_EQ(images.dirtyRectsWithin(within),
+              QList<QRect>({ QRect(32, 32, 16, 16), QRect(96, 48, 16, 16), QRect(192, 112, 11, 5) }));
+    EXPECT_TRUE(images.dirtyRectsWithin(Region()).isEmpty());
+    Region everything;
+    everything = QRect(0, 0, 203, 117);
+    EXPECT_EQ(images.dirtyRectsWithin(everything), images.dirtyRects());
 }
 
 TEST(DifferTest, ImpossibleGeometryReportsTheWholeScreen)

@@ -24,6 +24,7 @@
 #include "base/ipc/ipc_write_queue.h"
 #include "base/linux/libsystemd.h"
 #include "base/logging/logging.h"
+#include "base/net/peer_close_watch.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {
@@ -145,6 +146,8 @@ void IpcChannel::closeSocket()
         return;
     connected_ = false;
     write_waiting_ = false;
+    if (close_watch_)
+        close_watch_->stop();
     // A later connection gets the whole batch.
     if (io_state_->write_queue.isWriting())
         io_state_->write_queue.abandonWriting();
@@ -315,7 +318,13 @@ void IpcChannel::setPaused(bool paused)
 
     paused_ = paused;
     if (paused_)
-        return; // A read under way completes and its message is held.
+    {
+        // A read under way completes and its message is held.
+        watchPeerClose();
+        return;
+    }
+    if (close_watch_)
+        close_watch_->stop();
 
     switch (read_state_)
     {
@@ -327,6 +336,22 @@ void IpcChannel::setPaused(bool paused)
         case ReadState::READING:
         case ReadState::READING_DATA: break;
     }
+}
+
+void IpcChannel::watchPeerClose()
+{
+    // A paused channel reads nothing, so it would never see the peer's end in the stream: an agent
+    // held back by a console that has gone would wait for ever.
+    if (!close_watch_)
+        close_watch_ = std::make_unique<PeerCloseWatch>(AsioEventDispatcher::ioContext());
+    close_watch_->start(socket_.native_handle(), [this]() { onPeerClosedWhilePaused(); });
+}
+
+void IpcChannel::onPeerClosedWhilePaused()
+{
+    if (!connected_ || !paused_)
+        return;
+    onErrorOccurred(FROM_HERE, asio::error::eof);
 }
 
 void IpcChannel::scheduleConnectAttempt(std::chrono::milliseconds delay, int attempt)

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -20,6 +21,7 @@
 namespace base {
 
 struct IpcFrameHeader;
+class PeerCloseWatch;
 
 // A message link between two processes of the host over a Unix stream socket. A client channel
 // connects to a server by name; the server hands out accepted channels. Both ends then write their
@@ -62,7 +64,9 @@ public:
     void send(uint32_t channel_id, QByteArray&& data, bool reliable, bool wipe);
 
     // A channel delivers nothing until its owner resumes it after it is connected. A paused
-    // channel also stops reading its socket, so a peer that keeps writing is held back by the kernel.
+    // channel also stops reading its socket, so a peer that keeps writing is held back by the kernel;
+    // once resumed and paused again it still ends with sig_disconnected when the peer closes, and
+    // what the peer sent before is not delivered: nobody waits for the answers.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
 
@@ -104,6 +108,8 @@ private:
     std::optional<PeerCredentials> readPeerIdentity();
 
     void closeSocket();
+    void watchPeerClose();
+    void onPeerClosedWhilePaused();
     void onQueued();
     void scheduleFlush();
     void flush();
@@ -133,6 +139,8 @@ private:
     QString channel_name_;
     Socket socket_;
     SharedPointer<IoState> io_state_;
+    // Made at the first pause.
+    std::unique_ptr<PeerCloseWatch> close_watch_;
     bool connected_ = false;
     bool paused_ = true;
     bool flush_scheduled_ = false;

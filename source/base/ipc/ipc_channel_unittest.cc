@@ -202,7 +202,7 @@ TEST_F(IpcChannelTest, FramesArriveWholeHoweverTheStreamIsCut)
     EXPECT_TRUE(writer.get());
     const qsizetype count = std::size(sizes);
     ASSERT_TRUE(waitOnIpc(
-        [&]() { return client->recorder.messages.size() == count || client->recorder.disconnected; }));
+        [&]() { return client->recorder.messages.size() == count || client->recorder.disconnected.load(); }));
     const QList<ChannelRecorder::Message> messages = onIpc([&]() { return client->recorder.messages; });
     ASSERT_EQ(messages.size(), count);
     for (size_t i = 0; i < std::size(sizes); ++i)
@@ -224,7 +224,7 @@ TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
         client_->channel.send(3, "after", false, false);
     });
     ASSERT_TRUE(waitOnIpc(
-        [&]() { return acceptedRecorder().messages.size() == 2 || acceptedRecorder().disconnected; }));
+        [&]() { return acceptedRecorder().messages.size() == 2 || acceptedRecorder().disconnected.load(); }));
 
     const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
     ASSERT_EQ(messages.size(), 2);
@@ -232,7 +232,7 @@ TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
     EXPECT_TRUE(messages[0].data.isEmpty());
     EXPECT_TRUE(messages[0].reliable);
     EXPECT_EQ(messages[1].data, QByteArray("after"));
-    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
 }
 
 TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
@@ -281,6 +281,92 @@ TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
     });
     ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == 10; }));
     EXPECT_EQ(acceptedIds(), (std::vector<uint32_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+}
+
+// A paused channel reads nothing, yet it learns that its peer has gone, also with the peer's
+// last messages waiting unread in the socket: its owner need not wait for ever for a peer that will
+// never read an answer. None of what waits is delivered.
+TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
+{
+    enum class Close
+    {
+        AFTER_THE_PAUSE,
+        IN_THE_DELIVERY_BEFORE_THE_PAUSE
+    };
+    const struct
+    {
+        const char* name;
+        int unread_messages;
+        Close close;
+    } kCases[] = {
+        { "nothing unread", 0, Close::AFTER_THE_PAUSE },
+        { "the socket holds what the peer sent", 20, Close::AFTER_THE_PAUSE },
+        { "the peer closes while its first message is delivered", 3,
+          Close::IN_THE_DELIVERY_BEFORE_THE_PAUSE },
+    };
+    for (const auto& test_case : kCases)
+    {
+        SCOPED_TRACE(test_case.name);
+        const QString name = QString("closing-%1").arg(test_case.unread_messages);
+        RawUnixSocket listener;
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        RecordingClient* client = connectClient(name);
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+
+        QByteArray stream;
+        for (int i = 0; i < test_case.unread_messages; ++i)
+        {
+            const IpcFrameHeader header = IpcFrameHeader::make(static_cast<uint32_t>(i), 4096, true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload(i, 4096);
+        }
+        if (test_case.close == Close::AFTER_THE_PAUSE)
+        {
+            onIpc([&]() { client->channel.setPaused(true); });
+            ASSERT_TRUE(peer.write(stream));
+            peer.close();
+        }
+        else
+        {
+            onIpc([&]() {
+                client->recorder.on_message = [&](const QByteArray&) {
+                    peer.close();
+                    client->channel.setPaused(true);
+                };
+            });
+            ASSERT_TRUE(peer.write(stream));
+        }
+
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected != 0; }))
+            << "the paused channel missed its peer's close";
+        std::this_thread::sleep_for(kSettle);
+        EXPECT_EQ(onIpc([&]() { return client->recorder.disconnected.load(); }), 1);
+        EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }),
+                  test_case.close == Close::AFTER_THE_PAUSE ? 0 : 1);
+        EXPECT_FALSE(onIpc([&]() { return client->channel.isConnected(); }));
+    }
+}
+
+// Pausing and resuming again and again costs nothing of what arrives, and a channel that was
+// paused once still reads its peer's end when it comes.
+TEST_F(IpcChannelTest, PausingOftenLosesNothing)
+{
+    connectPair();
+    constexpr int kCount = 500;
+    onIpc([&]() {
+        acceptedRecorder().on_message = [&](const QByteArray&) {
+            accepted().setPaused(true);
+            QMetaObject::invokeMethod(
+                &accepted(), [&]() { accepted().setPaused(false); }, Qt::QueuedConnection);
+        };
+        for (int i = 0; i < kCount; ++i)
+            client_->channel.send(static_cast<uint32_t>(i), payload(i, 1000), true, false);
+    });
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == kCount; }));
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
+    onIpc([&]() { clients_.clear(); });
+    EXPECT_TRUE(waitOnIpc([&]() { return acceptedRecorder().disconnected == 1; }));
 }
 
 TEST_F(IpcChannelTest, ResumingBeforeTheConnectionIsIgnored)
@@ -349,7 +435,7 @@ TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)
     ASSERT_TRUE(server);
 
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1 || client->recorder.errors != 0; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors.load(); }), 0);
 
     onIpc([&]() { client->channel.send(1, "hello", false, false); });
     EXPECT_TRUE(waitOnIpc(
@@ -369,7 +455,7 @@ TEST_F(IpcChannelTest, MessagesSentBeforeTheConnectionAreWrittenOnceConnected)
 
     ASSERT_TRUE(waitOnIpc(
         [&]() { return server->recorders.size() == 1 && server->recorders[0]->messages.size() == 2; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.errors; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.errors.load(); }), 0);
 }
 
 TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
@@ -378,7 +464,7 @@ TEST_F(IpcChannelTest, GivesUpAfterThirtyOneAttempts)
     RecordingClient* client = connectClient("absent");
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1; }));
 
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected + client->recorder.disconnected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected + client->recorder.disconnected.load(); }), 0);
     EXPECT_EQ(capture.text().count("Unable to connect:"), 31);
     EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }
@@ -405,7 +491,7 @@ TEST_F(IpcChannelTest, RefusesAServerOfAnotherUser)
     RecordingClient* client = connectClient("impostor");
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
     IpcChannel::setNamePrefixForTesting(directory_.namePrefix());
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected.load(); }), 0);
     EXPECT_TRUE(capture.contains("Server of user 65534")) << capture.text().toStdString();
 
     const ChildResult result = child.get();
@@ -450,7 +536,7 @@ TEST_F(IpcChannelTest, AServerThatTakesNoConnectionHoldsNoThread)
     }
 
     ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.errors == 1 || client->recorder.connected != 0; }));
-    EXPECT_EQ(onIpc([&]() { return client->recorder.connected; }), 0);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.connected.load(); }), 0);
     EXPECT_TRUE(capture.contains("Resource temporarily unavailable")) << capture.text().toStdString();
     EXPECT_TRUE(capture.contains("Connection timeout (channel")) << capture.text().toStdString();
 }
@@ -499,8 +585,8 @@ TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChan
     QByteArray stream;
     for (size_t i = 0; i < std::size(sizes); ++i)
     {
-        const IpcFrameHeader header =
-            IpcFrameHeader::make(static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
+        const IpcFrameHeader header = IpcFrameHeader::make(
+            static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
         stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
         stream += payload(static_cast<int>(i), sizes[i]);
     }

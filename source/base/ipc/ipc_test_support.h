@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -58,9 +59,10 @@ public:
     ChannelRecorder(IpcChannel* channel, bool resume_when_connected);
 
     QList<Message> messages;
-    int connected = 0;
-    int disconnected = 0;
-    int errors = 0;
+    // Counted on the channel's thread, looked at by the test's.
+    std::atomic<int> connected = 0;
+    std::atomic<int> disconnected = 0;
+    std::atomic<int> errors = 0;
     // Runs inside the delivery, with the channel's own buffer.
     std::function<void(const QByteArray& buffer)> on_message;
 };

@@ -25,13 +25,12 @@ bool IpcWriteQueue::pushFrame(uint32_t channel_id, Data&& data, bool reliable, b
     const bool by_reference = size > 0 && (wipe || data.size() > kLargestCopiedPayload);
     const IpcFrameHeader header =
         IpcFrameHeader::make(channel_id, static_cast<uint32_t>(size), reliable, wipe);
-    // Appended rather than resized: the bytes are not zeroed first only to be overwritten.
-    const char* header_bytes = reinterpret_cast<const char*>(&header);
-    batch.copied.insert(batch.copied.end(), header_bytes, header_bytes + sizeof(header));
+    char* frame = batch.copied.append(sizeof(header) + (by_reference ? 0 : size));
+    std::memcpy(frame, &header, sizeof(header));
     if (by_reference)
         batch.references.push_back({ batch.copied.size(), std::forward<Data>(data), wipe });
     else if (size > 0)
-        batch.copied.insert(batch.copied.end(), data.constData(), data.constData() + size);
+        std::memcpy(frame + sizeof(header), data.constData(), size);
     batch.frame_bytes += sizeof(IpcFrameHeader) + size;
     batch.payload_bytes += static_cast<int64_t>(size);
     bytes_ += static_cast<int64_t>(size);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ipc/ipc_batch_bytes.h"
+
 namespace base {
 
 // The frames a channel still has to write, oldest first, in batches that each go out in one
@@ -74,7 +76,7 @@ private:
     };
     struct Batch
     {
-        std::vector<char> copied; // Headers and small payloads.
+        IpcBatchBytes copied; // Headers and small payloads.
         std::vector<Reference> references;
         size_t frame_bytes = 0;
         int64_t payload_bytes = 0;

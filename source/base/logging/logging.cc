@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +25,9 @@ const char* const kLogSeverityNames[] = { "TRACE", "INFO", "WARNING", "ERROR", "
 
 // Process-wide state: written only by initLogging() and shutdownLogging(), which run while the
 // process has a single thread.
-uint32_t g_logging_destination = LOG_TO_FILE;
-LoggingSeverity g_min_log_level = LOG_ERROR;
+// Read by every thread that logs while a new initLogging() (a test's log capture) may set them.
+std::atomic<uint32_t> g_logging_destination { LOG_TO_FILE };
+std::atomic<LoggingSeverity> g_min_log_level { LOG_ERROR };
 QString g_log_dir_path;
 int64_t g_max_log_file_age = 14;
 QString g_log_file_path;
@@ -271,7 +273,7 @@ bool initLogging(const LoggingSettings& settings)
     LOG(INFO) << "Executable file:" << applicationFilePath();
     if (g_logging_destination & LOG_TO_FILE)
         LOG(INFO) << "Logging file:" << g_log_file_path;
-    LOG(INFO) << "Logging level:" << g_min_log_level;
+    LOG(INFO) << "Logging level:" << g_min_log_level.load();
     LOG(INFO) << "Debug build: No";
     return true;
 }

@@ -178,10 +178,12 @@ TEST_F(LoggingChildTest, FatalSignalsWriteCrashReport)
           "  Signal     : SIGSEGV (11)\n"
           "  Code       : 1\n"
           "  Address    : 0x0000000000000000\n\n" },
+        // abort() sends the signal to its own thread: the report names the sender, not an address.
         { "abort", SIGABRT,
           "=========================== CRASH REPORT ===========================\n"
           "  Signal     : SIGABRT (6)\n"
-          "  Code       : 18446744073709551610\n" },
+          "  Code       : -6\n"
+          "  Sender pid : " },
         { "overflow", SIGSEGV, "  Signal     : SIGSEGV (11)\n" },
     };
     for (const Case& test_case : cases)
@@ -193,6 +195,13 @@ TEST_F(LoggingChildTest, FatalSignalsWriteCrashReport)
         EXPECT_EQ(result.term_signal, test_case.signal_number);
         EXPECT_THAT(result.standard_error, HasSubstr(test_case.report));
         EXPECT_THAT(logContent(), HasSubstr(test_case.report));
+        if (test_case.signal_number == SIGABRT)
+        {
+            EXPECT_TRUE(std::regex_search(result.standard_error,
+                                          std::regex("  Sender pid : [1-9][0-9]*\n  Sender uid : 0\n\n")))
+                << result.standard_error;
+            EXPECT_THAT(result.standard_error, Not(HasSubstr("Address")));
+        }
     }
 }
 

@@ -240,15 +240,18 @@ TEST_F(PcpPortMapperTest, PrivateOrForeignExternalAddressesFail)
 
 TEST_F(PcpPortMapperTest, RetransmitsAndIgnoresForeignReplies)
 {
-    // A reply with another nonce is not the gateway's answer to this mapper.
+    // A reply with another nonce is not the gateway's answer to this mapper; the right one after it
+    // is. (A loaded machine may see a retransmission before it, of the same request.)
     configure([](Responder& responder) { responder.setPcpMode(Responder::PcpMode::WRONG_NONCE_FIRST); });
     startMapper(PcpPortMapper::kMethodPcp);
     EXPECT_TRUE(waitForOutcome().ready.has_value());
-    EXPECT_EQ(requests().size(), 1);
+    ASSERT_FALSE(requests().isEmpty());
+    for (const QByteArray& request : requests())
+        EXPECT_EQ(request, requests().front());
 
-    // A silent gateway: four requests at 0, 250, 750 and 1750 ms, then the end at 3750 ms, with no
-    // NAT-PMP when only PCP is allowed.
-    restart([](Responder& responder) { responder.setPcpMode(Responder::PcpMode::SILENT); });
+    // A gateway that answers only with other nonces is as good as silent: four requests at 0, 250,
+    // 750 and 1750 ms, then the end at 3750 ms, with no NAT-PMP when only PCP is allowed.
+    restart([](Responder& responder) { responder.setPcpMode(Responder::PcpMode::WRONG_NONCE_ONLY); });
     const auto started = std::chrono::steady_clock::now();
     startMapper(PcpPortMapper::kMethodPcp);
     const Outcome outcome = waitForOutcome();

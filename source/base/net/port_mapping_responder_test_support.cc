@@ -87,13 +87,14 @@ void PortMappingResponder::answerPcp(const QByteArray& request, const QHostAddre
         put32(reply, 56, external_address_.toIPv4Address());
     }
 
-    if (pcp_mode_ == PcpMode::WRONG_NONCE_FIRST)
+    if (pcp_mode_ == PcpMode::WRONG_NONCE_FIRST || pcp_mode_ == PcpMode::WRONG_NONCE_ONLY)
     {
         QByteArray wrong = reply;
         wrong[24] = static_cast<char>(wrong[24] ^ 0x55);
         socket_.writeDatagram(wrong, to, port);
     }
-    socket_.writeDatagram(reply, to, port);
+    if (pcp_mode_ != PcpMode::WRONG_NONCE_ONLY)
+        socket_.writeDatagram(reply, to, port);
 }
 
 void PortMappingResponder::answerNatPmp(const QByteArray& request, const QHostAddress& to, quint16 port)

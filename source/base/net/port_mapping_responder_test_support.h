@@ -24,6 +24,8 @@ public:
         REJECT,
         // A wrong nonce first, then the right answer.
         WRONG_NONCE_FIRST,
+        // Only answers with a wrong nonce, as for another client's requests.
+        WRONG_NONCE_ONLY,
         // An external address that is not an IPv4-mapped one.
         IPV6_ADDRESS
     };

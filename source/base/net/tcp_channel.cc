@@ -7,7 +7,9 @@
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
 #include "base/logging/logging.h"
+#include "base/net/peer_close_watch.h"
 #include "base/peer/authenticator.h"
+#include "base/threading/asio_event_dispatcher.h"
 
 namespace base {
 
@@ -65,7 +67,14 @@ void TcpChannel::setPaused(bool paused)
     paused_ = paused;
     onPausedChanged();
     if (paused)
+    {
+        // Not the pause at the handshake's end: the channel waits in a queue for its owner then.
+        if (authenticated_)
+            watchPeerClose();
         return;
+    }
+    if (close_watch_)
+        close_watch_->stop();
 
     switch (read_state_)
     {
@@ -73,6 +82,19 @@ void TcpChannel::setPaused(bool paused)
         case ReadState::HELD: deliverAndReadOn(); break;
         case ReadState::READING: break; // Goes on by itself.
     }
+}
+
+void TcpChannel::watchPeerClose()
+{
+    const int socket = nativeSocket();
+    if (socket < 0)
+        return;
+    if (!close_watch_)
+        close_watch_ = std::make_unique<PeerCloseWatch>(AsioEventDispatcher::ioContext());
+    close_watch_->start(socket, [this]() {
+        if (connected_ && paused_ && isAlive())
+            onErrorOccurred(FROM_HERE, ErrorCode::REMOTE_HOST_CLOSED);
+    });
 }
 
 void TcpChannel::onMessageRead(size_t bytes)
@@ -183,6 +205,7 @@ void TcpChannel::copyPeerData(const Authenticator& authenticator)
     peer_display_name_ = authenticator.peerDisplayName();
     peer_arch_ = authenticator.peerArch();
     session_type_ = authenticator.sessionType();
+    account_name_ = authenticator.accountName();
     copyFailedLogin(authenticator);
 }
 

@@ -23,6 +23,7 @@
 
 namespace base {
 
+class PeerCloseWatch;
 class StreamDecryptor;
 class StreamEncryptor;
 
@@ -75,7 +76,9 @@ public:
     bool isConnected() const { return connected_; }
     bool isAuthenticated() const { return authenticated_; }
     bool isPaused() const { return paused_; }
-    // A paused channel reads nothing; a message read meanwhile waits for the resume.
+    // A paused channel reads nothing; a message read meanwhile waits for the resume. An
+    // authenticated channel that its owner pauses still ends (REMOTE_HOST_CLOSED) when the peer
+    // closes: a held console that has gone is not held for ever.
     void setPaused(bool paused);
     virtual void send(quint8 channel_id, const QByteArray& buffer) = 0;
     virtual bool setReadBufferSize(int size) = 0;
@@ -93,6 +96,8 @@ public:
     const std::string& peerDisplayName() const { return peer_display_name_; }
     const std::string& peerArch() const { return peer_arch_; }
     const std::string& userName() const { return user_name_; }
+    // The stored account the login found for userName(); empty before a successful login.
+    const std::string& accountName() const { return account_name_; }
     int64_t userId() const { return user_id_; }
     uint32_t sessionType() const { return session_type_; }
 
@@ -190,6 +195,8 @@ protected:
     virtual void onPausedChanged() {}
     // After a successful handshake, before the peer's data is copied and the owner told.
     virtual void onHandshakeSucceeded() {}
+    // The connected socket, for the watch on the peer's close while paused; -1 when there is none.
+    virtual int nativeSocket() { return -1; }
 
     // The keys of both directions, as the handshake made them.
     struct SessionKeys
@@ -226,6 +233,7 @@ private:
     void copyFailedLogin(const Authenticator& authenticator);
     void onKeyChanged();
     void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
+    void watchPeerClose();
 
     const Framing framing_;
     const Type type_;
@@ -238,6 +246,7 @@ private:
     std::string peer_display_name_;
     std::string peer_arch_;
     std::string user_name_;
+    std::string account_name_;
     int64_t user_id_ = 0;
     uint32_t session_type_ = 0;
 
@@ -247,6 +256,8 @@ private:
     quint64 rx_bytes_ = 0;
 
     Clock clock_;
+    // Made at the owner's first pause.
+    std::unique_ptr<PeerCloseWatch> close_watch_;
 };
 
 } // namespace base

@@ -129,6 +129,7 @@ private:
     void readNextFrame() override { doReadSize(); }
     void onMessageReceived() override;
     void onHandshakeSucceeded() override;
+    int nativeSocket() override { return socket_.is_open() ? socket_.native_handle() : -1; }
     void onKeepAliveReply();
 
     void onErrorOccurred(const Location& location, ErrorCode error_code) override;

@@ -620,9 +620,20 @@ qint64 TcpChannelNG::pendingBytes() const
 
 void TcpChannelNG::onPausedChanged()
 {
+    // A held peer is still asked, at the end of the interval under way: one that has gone answers
+    // the request with a reset, which the watch on the peer's close sees, while a FIN it sent waits
+    // behind what it still had to send. What it sent before the hold does not count as a sign of
+    // life, and its reply waits unread until the resume, which gives it a fresh timeout.
     if (paused_)
-        keep_alive_state_ = KEEP_ALIVE_OFF;
-    else if (authenticated_)
+    {
+        received_ = false;
+        return;
+    }
+    if (!authenticated_)
+        return;
+    if (keep_alive_state_ == KEEP_ALIVE_WAIT_REPLY)
+        keep_alive_deadline_ = now() + kKeepAliveTimeout;
+    else
         startKeepAliveInterval();
 }
 
@@ -1110,7 +1121,8 @@ void TcpChannelNG::tick(TimePoint now)
 
     if (keep_alive_state_ == KEEP_ALIVE_WAIT_REPLY)
     {
-        onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+        if (!paused_)
+            onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
         return;
     }
 

@@ -116,6 +116,7 @@ private:
     void readNextFrame() override { pump(); }
     void onMessageReceived() override {}
     void onPausedChanged() override;
+    int nativeSocket() override { return socket_.is_open() ? socket_.native_handle() : -1; }
 
     // Delivers what has been opened, in order, while the channel is not paused, takes the frames
     // read so far, and reads on while the read-ahead allows.

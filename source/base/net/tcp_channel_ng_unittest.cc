@@ -507,6 +507,41 @@ TEST_F(TcpChannelNGTest, KeepAliveRefusesAWrongReplyAndTimesOutInSilence)
     });
 }
 
+// A channel its owner holds reads nothing, so no reply can come: it asks the peer all the same and
+// does not time out, takes the reply once resumed, and ends when the peer goes away meanwhile.
+TEST_F(TcpChannelNGTest, AHeldChannelStillAsksItsPeerAndEndsWhenThePeerGoes)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        TcpChannel* channel = under_test.channel();
+        RawPeer& peer = under_test.peer();
+        channel->setPaused(true);
+
+        under_test.tickAt(30s);
+        RawPeer::Frame request = peer.readFrame();
+        ASSERT_TRUE(request.ok);
+        EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
+        ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, request.payload)));
+        under_test.tickAt(61s);
+        under_test.tickAt(300s);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+
+        const quint64 received = channel->totalRx();
+        channel->setPaused(false);
+        ASSERT_TRUE(runUntil([&] { return channel->totalRx() > received; }));
+        under_test.tickAt(330s);
+        request = peer.readFrame();
+        ASSERT_TRUE(request.ok);
+        EXPECT_EQ(request.payload, kCounterOne);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+
+        channel->setPaused(true);
+        peer.close();
+        EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::REMOTE_HOST_CLOSED));
+    });
+}
+
 TEST_F(TcpChannelNGTest, KeepAliveEchoesThePeersRequestAndWaitsWhileTrafficFlows)
 {
     thread_.call([] {

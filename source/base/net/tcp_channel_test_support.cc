@@ -133,6 +133,15 @@ RawPeer::Frame RawPeer::readFrame()
     return call<Frame>([this] { return doReadFrame(); });
 }
 
+void RawPeer::close()
+{
+    call<bool>([this] {
+        std::error_code ignored;
+        socket_.close(ignored);
+        return true;
+    });
+}
+
 bool RawPeer::waitForClose()
 {
     return call<bool>([this] {

@@ -94,6 +94,8 @@ public:
     Frame readFrame();
     // True when the channel closed the connection.
     bool waitForClose();
+    // Closes the connection as a peer that goes away does.
+    void close();
 
     void setReceiveBufferSize(int size);
 

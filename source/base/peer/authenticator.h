@@ -81,6 +81,9 @@ public:
     proto::key_exchange::Identify identify() const { return identify_; }
     uint32_t sessionType() const { return session_type_; }
     const std::string& userName() const { return user_name_; }
+    // The name of the stored account that userName() logs in as (names are matched without
+    // regard to case); empty while none was found.
+    const std::string& accountName() const { return account_name_; }
     int64_t userId() const { return user_id_; }
     bool probe() const { return probe_; }
     // A message of the peer has arrived since start().
@@ -162,6 +165,7 @@ protected:
     QByteArray decrypt_iv_;
     uint32_t session_type_ = 0;
     std::string user_name_;
+    std::string account_name_;
     int64_t user_id_ = 0;
     bool probe_ = false;
 

@@ -323,6 +323,7 @@ void ServerAuthenticator::loadSrpValues(const User& user, const QString& user_na
     v_ = BigNum::fromByteArray(user.verifier);
     session_types_ = user.sessions;
     user_id_ = user.id;
+    account_name_ = user.name.toStdString();
 }
 
 SecureByteArray ServerAuthenticator::seedKey()

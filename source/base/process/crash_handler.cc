@@ -45,6 +45,14 @@ public:
             put(*text++);
     }
 
+    void signedDecimal(int64_t value)
+    {
+        if (value < 0)
+            put('-');
+        // The magnitude of the most negative value does not fit its type; the unsigned one does.
+        decimal(value < 0 ? uint64_t { 0 } - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
+    }
+
     void decimal(uint64_t value)
     {
         char digits[20];
@@ -101,8 +109,7 @@ void crashHandler(int signal_number, siginfo_t* info, void* /* context */)
     if (g_in_handler.compare_exchange_strong(expected, 1))
     {
         char report[kReportBufferSize];
-        const size_t length = formatCrashReport(report, sizeof(report), signal_number,
-                                                info ? info->si_code : 0, info ? info->si_addr : nullptr);
+        const size_t length = formatCrashReport(report, sizeof(report), signal_number, info);
         const int log_fd = g_crash_log_fd.load();
         if (log_fd != -1)
             writeAll(log_fd, report, length);
@@ -115,20 +122,32 @@ void crashHandler(int signal_number, siginfo_t* info, void* /* context */)
 
 } // namespace
 
-size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, int code, const void* address)
+size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, const siginfo_t* info)
 {
     ReportWriter writer(buffer, capacity);
     writer.text("=========================== CRASH REPORT ===========================\n");
     writer.text("  Signal     : ");
     writer.text(signalName(signal_number));
     writer.text(" (");
-    writer.decimal(static_cast<uint64_t>(static_cast<int64_t>(signal_number)));
+    writer.signedDecimal(signal_number);
     writer.text(")\n");
+    const int code = info ? info->si_code : 0;
     writer.text("  Code       : ");
-    writer.decimal(static_cast<uint64_t>(static_cast<int64_t>(code)));
+    writer.signedDecimal(code);
     writer.text("\n");
+    if (info && code <= 0)
+    {
+        // Sent by a process (kill, tgkill, sigqueue; abort() sends it to itself): the fields
+        // are the sender's, and there is no fault address.
+        writer.text("  Sender pid : ");
+        writer.signedDecimal(info->si_pid);
+        writer.text("\n  Sender uid : ");
+        writer.decimal(info->si_uid);
+        writer.text("\n\n");
+        return writer.finish();
+    }
     writer.text("  Address    : 0x");
-    writer.hex16(reinterpret_cast<uintptr_t>(address));
+    writer.hex16(reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr));
     writer.text("\n\n");
     return writer.finish();
 }

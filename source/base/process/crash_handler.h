@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <signal.h>
+
 #include <cstdint>
 
 namespace base {
@@ -26,7 +28,8 @@ void debugBreak();
 
 // Builds the report text into |buffer| (at most |capacity| - 1 characters); returns its length.
 // Async-signal-safe.
-size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, int code, const void* address);
+// A signal that a process sent (si_code <= 0) names the sender; a fault names its address.
+size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, const siginfo_t* info);
 
 } // namespace base
 

@@ -27,12 +27,11 @@ std::unique_ptr<ServiceController> ServiceController::open(const QString& name)
 }
 
 // static
-std::unique_ptr<ServiceController> ServiceController::install(const QString& name,
-                                                              const QString& display_name,
-                                                              const QString& file_path,
-                                                              const QStringList& arguments)
+std::unique_ptr<ServiceController>
+ServiceController::install(const QString& name, const QString& display_name, const QString& file_path,
+                           const QStringList& arguments, const QByteArray& unit_template)
 {
-    return ServiceControllerSystemd::install(name, display_name, file_path, arguments);
+    return ServiceControllerSystemd::install(name, display_name, file_path, arguments, unit_template);
 }
 
 // static

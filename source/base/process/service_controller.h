@@ -18,8 +18,10 @@ public:
 
     // No controller when the unit is not known to the service manager.
     static std::unique_ptr<ServiceController> open(const QString& name);
+    // |unit_template| is the unit file as a package installs it; the program's lines are filled in.
     static std::unique_ptr<ServiceController> install(const QString& name, const QString& display_name,
-                                                      const QString& file_path, const QStringList& arguments);
+                                                      const QString& file_path, const QStringList& arguments,
+                                                      const QByteArray& unit_template);
     static bool remove(const QString& name);
     static bool isRunning(const QString& name);
 

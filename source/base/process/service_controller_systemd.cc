@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <pwd.h>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "base/ini_file.h"
 #include "base/logging/logging.h"
@@ -18,9 +21,7 @@ namespace base {
 
 namespace {
 
-const QByteArray kUnitSection = "Unit";
 const QByteArray kServiceSection = "Service";
-const QByteArray kInstallSection = "Install";
 const QString kUnitSuffix = ".service";
 
 constexpr int kStartTimeoutMs = 30000;
@@ -337,10 +338,26 @@ bool updateUnitFile(const QString& unit, const QString& user_name, const QString
     return reloadSystemd();
 }
 
+// The service manager reads the file as root; nobody else may change it, whatever the umask.
+bool writeUnitFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther) ||
+        !file.commit())
+    {
+        LOG(ERROR) << "Failed to write unit file:" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ServiceControllerSystemd::Paths::Paths()
     : unit_directory("/etc/systemd/system"),
+      package_unit_directories({ "/lib/systemd/system", "/usr/lib/systemd/system" }),
       systemctl(systemProgram("systemctl")),
       useradd(systemProgram("useradd")),
       chown(systemProgram("chown"))
@@ -374,10 +391,48 @@ QString ServiceControllerSystemd::execStartLine(const QString& file_path, const 
 }
 
 // static
-std::unique_ptr<ServiceController> ServiceControllerSystemd::install(const QString& name,
-                                                                     const QString& display_name,
-                                                                     const QString& file_path,
-                                                                     const QStringList& arguments)
+QString ServiceControllerSystemd::packagedUnitFile(const QString& name)
+{
+    const QString unit = unitName(name);
+    if (unit.isEmpty())
+        return QString();
+    for (const QString& directory : currentPaths().package_unit_directories)
+    {
+        if (QFile::exists(directory + '/' + unit))
+            return directory + '/' + unit;
+    }
+    // Loaded from anywhere but the directory install() writes to.
+    const QString own = QDir::cleanPath(currentPaths().unit_directory + '/' + unit);
+    const QString fragment = systemctlShowValue(unit, "FragmentPath");
+    return fragment.isEmpty() || QDir::cleanPath(fragment) == own ? QString() : fragment;
+}
+
+// static
+QByteArray ServiceControllerSystemd::fillUnitTemplate(const QByteArray& unit_template,
+                                                      const QString& display_name, const QString& file_path,
+                                                      const QStringList& arguments)
+{
+    const std::pair<QByteArray, QString> filled[] = {
+        { "Description=", escapeSpecifiers(display_name) },
+        { "WorkingDirectory=", escapeSpecifiers(QFileInfo(file_path).absolutePath()) },
+        { "ExecStart=", execStartLine(file_path, arguments) },
+    };
+    QList<QByteArray> lines = unit_template.split('\n');
+    for (QByteArray& line : lines)
+    {
+        for (const auto& [key, value] : filled)
+        {
+            if (line.startsWith(key))
+                line = key + value.toUtf8();
+        }
+    }
+    return lines.join('\n');
+}
+
+// static
+std::unique_ptr<ServiceController>
+ServiceControllerSystemd::install(const QString& name, const QString& display_name, const QString& file_path,
+                                  const QStringList& arguments, const QByteArray& unit_template)
 {
     const QString unit = unitName(name);
     if (unit.isEmpty())
@@ -388,35 +443,32 @@ std::unique_ptr<ServiceController> ServiceControllerSystemd::install(const QStri
         return nullptr;
     }
 
+    // A package's unit stays the one that runs: a file here would shadow it.
     const QString path = currentPaths().unit_directory + '/' + unit;
-    if (QFile::exists(path) && !QFile::remove(path))
+    const QString packaged = packagedUnitFile(unit);
+    if (!packaged.isEmpty())
     {
-        LOG(ERROR) << "Failed to remove unit file:" << path;
+        LOG(ERROR) << "The unit is installed at" << packaged << "; a unit at" << path << "would shadow it";
         return nullptr;
     }
 
-    // The service manager reads the file as root; nobody else may change it, whatever the umask.
-    IniFile file(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    file.setStringValue(kUnitSection, "Description", escapeSpecifiers(display_name));
-    file.setStringValue(kUnitSection, "After", "network-online.target");
-    file.setStringValue(kUnitSection, "Wants", "network-online.target");
-    file.setStringValue(kServiceSection, "WorkingDirectory",
-                        escapeSpecifiers(QFileInfo(file_path).absolutePath()));
-    file.setStringValue(kServiceSection, "Environment", "TELVO_LOG_LEVEL=1");
-    file.setStringValue(kServiceSection, "ExecStart", execStartLine(file_path, arguments));
-    file.setStringValue(kServiceSection, "Restart", "always");
-    file.setStringValue(kServiceSection, "RestartSec", "5s");
-    file.setStringValue(kInstallSection, "WantedBy", "multi-user.target");
+    // What was there before comes back if the new unit cannot be taken into use.
+    std::optional<QByteArray> previous;
+    if (QFile old(path); old.open(QIODevice::ReadOnly))
+        previous = old.readAll();
 
-    if (!file.sync())
-    {
-        LOG(ERROR) << "Failed to write unit file:" << path;
+    const QByteArray content = fillUnitTemplate(unit_template, display_name, file_path, arguments);
+    if (!writeUnitFile(path, content))
         return nullptr;
-    }
 
     if (!reloadSystemd() || !runSystemctl({ "enable", unit }))
+    {
+        if (previous ? !writeUnitFile(path, *previous) : !QFile::remove(path))
+            LOG(ERROR) << "Failed to take back the unit file:" << path;
+        else
+            reloadSystemd();
         return nullptr;
+    }
 
     return open(unit);
 }

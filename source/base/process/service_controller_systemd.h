@@ -17,6 +17,8 @@ public:
         Paths();
 
         QString unit_directory;
+        // Where packages put their units; install() refuses to shadow one of them.
+        QStringList package_unit_directories;
         QString systemctl;
         QString useradd;
         QString chown;
@@ -26,16 +28,28 @@ public:
     ~ServiceControllerSystemd() final = default;
 
     static std::unique_ptr<ServiceController> open(const QString& name);
+    // Writes |unit_template| as the unit, filled in for this program (see fillUnitTemplate()), and
+    // enables it. Refused where a package's unit of the name exists; a unit that the service
+    // manager cannot take (a failed reload or enable) is taken back, and what was there before
+    // returns.
     static std::unique_ptr<ServiceController> install(const QString& name, const QString& display_name,
-                                                      const QString& file_path, const QStringList& arguments);
+                                                      const QString& file_path, const QStringList& arguments,
+                                                      const QByteArray& unit_template);
     static bool remove(const QString& name);
     static bool isRunning(const QString& name);
+    // The unit file of |name| that a package installed (or that the service manager loaded from
+    // elsewhere than the directory install() writes to); empty when there is none.
+    static QString packagedUnitFile(const QString& name);
     // The unit is loaded, or its file exists.
     static bool isInstalled(const QString& name);
 
     // The command line of |file_path| and |arguments| in systemd's quoting, so that a path with
     // blanks, quotes, "%" or "$" still names the right program.
     static QString execStartLine(const QString& file_path, const QStringList& arguments);
+    // |unit_template| with its "Description=", "WorkingDirectory=" and "ExecStart=" lines set for
+    // |file_path| and |arguments|; every other line, comments too, as it stands.
+    static QByteArray fillUnitTemplate(const QByteArray& unit_template, const QString& display_name,
+                                       const QString& file_path, const QStringList& arguments);
 
     bool setDescription(const QString& description) final;
     QString description() const final;

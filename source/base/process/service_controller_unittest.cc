@@ -20,6 +20,18 @@ namespace base {
 namespace {
 
 constexpr char kUnit[] = "telvo-host-service.service";
+// A package's unit as install() gets it: the program's lines are filled in, the rest is kept.
+constexpr char kTemplate[] = "[Unit]\n"
+                             "Description=Packaged\n"
+                             "\n"
+                             "[Service]\n"
+                             "WorkingDirectory=@DIR@\n"
+                             "# The sandbox stays.\n"
+                             "ExecStart=@DIR@/telvo_host --service\n"
+                             "ProtectControlGroups=yes\n"
+                             "\n"
+                             "[Install]\n"
+                             "WantedBy=multi-user.target\n";
 
 // Runs the controller against the recording stand-in of systemctl, useradd and chown.
 class ServiceControllerTest : public testing::Test
@@ -37,6 +49,7 @@ protected:
 
         ServiceControllerSystemd::Paths paths;
         paths.unit_directory = dir_.filePath("system");
+        paths.package_unit_directories = { dir_.filePath("lib") };
         for (QString* program : { &paths.systemctl, &paths.useradd, &paths.chown })
         {
             *program = dir_.filePath(QFileInfo(*program).fileName());
@@ -97,31 +110,27 @@ TEST_F(ServiceControllerTest, InstallWritesTheUnitFileAndEnablesIt)
     writeFile(QString("system/") + kUnit, "[Service]\nAddedByHand=1\n");
     const mode_t old_umask = umask(077);
     std::unique_ptr<ServiceController> controller = ServiceController::install(
-        "telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host", { "--service" });
+        "telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host", { "--service" }, kTemplate);
     umask(old_umask);
     ASSERT_TRUE(controller);
 
-    EXPECT_EQ(readFile(unitPath()).toStdString(), "[Install]\n"
-                                                  "WantedBy=multi-user.target\n"
+    EXPECT_EQ(readFile(unitPath()).toStdString(), "[Unit]\n"
+                                                  "Description=Telvo Host Service\n"
                                                   "\n"
                                                   "[Service]\n"
-                                                  "Environment=TELVO_LOG_LEVEL=1\n"
-                                                  "ExecStart=/usr/bin/telvo_host --service\n"
-                                                  "Restart=always\n"
-                                                  "RestartSec=5s\n"
                                                   "WorkingDirectory=/usr/bin\n"
+                                                  "# The sandbox stays.\n"
+                                                  "ExecStart=/usr/bin/telvo_host --service\n"
+                                                  "ProtectControlGroups=yes\n"
                                                   "\n"
-                                                  "[Unit]\n"
-                                                  "After=network-online.target\n"
-                                                  "Description=Telvo Host Service\n"
-                                                  "Wants=network-online.target\n"
-                                                  "\n");
+                                                  "[Install]\n"
+                                                  "WantedBy=multi-user.target\n");
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(unitPath()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
 
-    EXPECT_EQ(joined(takeCalls()),
-              joined({ "systemctl|daemon-reload", "systemctl|enable|" + QString(kUnit), kShowLoadState }));
+    EXPECT_EQ(joined(takeCalls()), joined({ kShowFragment, "systemctl|daemon-reload",
+                                            "systemctl|enable|" + QString(kUnit), kShowLoadState }));
     EXPECT_EQ(controller->filePath().toStdString(), "/usr/bin/telvo_host --service");
     EXPECT_EQ(joined(takeCalls()), joined({ kShowFragment }));
 
@@ -152,7 +161,7 @@ TEST_F(ServiceControllerTest, ProgramPathWithBlanksPercentAndDollarStartsTheRigh
     const QString program = program_dir + "/telvo_host";
     ASSERT_TRUE(QFile::copy("/bin/true", program));
     ASSERT_TRUE(ServiceController::install("telvo-host-service", "Telvo Host Service 100%", program,
-                                           { "--service" }));
+                                           { "--service" }, kTemplate));
 
     const testing_support::ChildResult verify =
         testing_support::runChild("/usr/bin/systemd-analyze", { "verify", unitPath().toStdString() });
@@ -165,7 +174,7 @@ TEST_F(ServiceControllerTest, ProgramPathWithBlanksPercentAndDollarStartsTheRigh
     for (const char* path : { "relative/telvo_host", "/opt/quote\"/telvo_host", "/opt/back\\slash/telvo_host",
                               "/opt/line\nbreak/telvo_host" })
     {
-        EXPECT_FALSE(ServiceController::install("other", "Other", path, {})) << path;
+        EXPECT_FALSE(ServiceController::install("other", "Other", path, {}, kTemplate)) << path;
     }
     EXPECT_EQ(log.count("Executable path cannot be used in a unit file:"), 4) << log.text().toStdString();
     EXPECT_FALSE(QFile::exists(unitPath("other.service")));
@@ -188,7 +197,8 @@ TEST_F(ServiceControllerTest, UnitNames)
     {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ServiceController::open(QString::fromUtf8(name)));
-        EXPECT_FALSE(ServiceController::install(QString::fromUtf8(name), "x", "/usr/bin/telvo_host", {}));
+        EXPECT_FALSE(
+            ServiceController::install(QString::fromUtf8(name), "x", "/usr/bin/telvo_host", {}, kTemplate));
         EXPECT_FALSE(ServiceController::remove(QString::fromUtf8(name)));
         EXPECT_FALSE(ServiceController::isRunning(QString::fromUtf8(name)));
         EXPECT_FALSE(ServiceControllerSystemd::isInstalled(QString::fromUtf8(name)));
@@ -224,12 +234,6 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
     EXPECT_EQ(log.count("systemctl terminated abnormally:"), 1) << log.text().toStdString();
     QFile::remove(dir_.filePath("crash/systemctl-show"));
 
-    writeFile("fail/systemctl-enable", "1");
-    EXPECT_FALSE(
-        ServiceController::install("telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host", {}));
-    writeFile("fail/systemctl-daemon-reload", "1");
-    EXPECT_FALSE(
-        ServiceController::install("telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host", {}));
     takeCalls();
 
     // A program that cannot be started at all: the line names why.
@@ -254,6 +258,48 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
         EXPECT_EQ(log.count("Failed to start systemctl"), 2) << log.text().toStdString();
         EXPECT_EQ(log.count(c.cause), 2) << log.text().toStdString();
     }
+}
+
+TEST_F(ServiceControllerTest, InstallNeitherShadowsAPackagedUnitNorLeavesAUnitTheManagerRefused)
+{
+    const auto install = [] {
+        return ServiceController::install("telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host",
+                                          { "--service" }, kTemplate) != nullptr;
+    };
+    test::StderrCapture log;
+
+    // Nothing there before: nothing stays. Something there before: it comes back.
+    for (const char* failing : { "fail/systemctl-daemon-reload", "fail/systemctl-enable" })
+    {
+        SCOPED_TRACE(failing);
+        writeFile(failing, "1");
+        EXPECT_FALSE(install());
+        EXPECT_FALSE(QFile::exists(unitPath()));
+        writeFile(QString("system/") + kUnit, "[Service]\nExecStart=/opt/old\n");
+        EXPECT_FALSE(install());
+        EXPECT_EQ(readFile(unitPath()).toStdString(), "[Service]\nExecStart=/opt/old\n");
+        QFile::remove(dir_.filePath(failing));
+        QFile::remove(unitPath());
+    }
+    // A failed enable is followed by a reload, so that the manager forgets the taken-back file.
+    writeFile("fail/systemctl-enable", "1");
+    takeCalls();
+    EXPECT_FALSE(install());
+    EXPECT_EQ(takeCalls().last().toStdString(), "systemctl|daemon-reload");
+    QFile::remove(dir_.filePath("fail/systemctl-enable"));
+
+    // A package's unit, in a package directory or wherever the manager loaded it from.
+    writeFile(QString("lib/") + kUnit, kTemplate);
+    log.clear();
+    EXPECT_FALSE(install());
+    EXPECT_EQ(ServiceControllerSystemd::packagedUnitFile(kUnit), dir_.filePath(QString("lib/") + kUnit));
+    QFile::remove(dir_.filePath(QString("lib/") + kUnit));
+    writeFile(QString("units/%1/FragmentPath").arg(kUnit),
+              "/usr/lib/systemd/system/telvo-host-service.service\n");
+    EXPECT_FALSE(install());
+    EXPECT_EQ(log.count("would shadow it"), 2) << log.text().toStdString();
+    EXPECT_FALSE(QFile::exists(unitPath()));
+    EXPECT_FALSE(takeCalls().join(' ').contains("daemon-reload"));
 }
 
 TEST_F(ServiceControllerTest, QueriesOfUnknownUnitsAreQuiet)
@@ -303,7 +349,7 @@ TEST_F(ServiceControllerTest, RemoveDeletesOnlyFilesOfTheUnitDirectory)
 TEST_F(ServiceControllerTest, SetAccountAddsAndRemovesTheSandbox)
 {
     ASSERT_TRUE(ServiceController::install("telvo-host-service", "Telvo Host Service", "/usr/bin/telvo_host",
-                                           { "--service" }));
+                                           { "--service" }, kTemplate));
     std::unique_ptr<ServiceController> controller = ServiceController::open(kUnit);
     ASSERT_TRUE(controller);
     takeCalls();

@@ -1,11 +1,16 @@
 #include "base/system_info/network_inventory.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "base/system_info/local_accounts.h"
 #include "base/system_info/process_list.h"
@@ -114,6 +119,33 @@ const char* tcpStateName(uint state)
 }
 
 // Socket inode (decimal text) to the name of the process holding it; a later process wins.
+// The inodes of the sockets that the descriptors in |fd_dir| hold.
+QList<QByteArray> socketInodes(const SystemFiles& files, const QString& fd_dir)
+{
+    // Read straight from the directory: a machine holds thousands of descriptors, and a sorted
+    // listing and a path of its own for each cost more than the links themselves.
+    QList<QByteArray> inodes;
+    DIR* dir = opendir(QFile::encodeName(files.path(fd_dir)).constData());
+    if (!dir)
+        return inodes;
+    static constexpr char kPrefix[] = "socket:[";
+    constexpr size_t kPrefixLength = sizeof(kPrefix) - 1;
+    char target[64];
+    while (const dirent* entry = readdir(dir))
+    {
+        if (entry->d_name[0] == '.')
+            continue;
+        const ssize_t length = readlinkat(dirfd(dir), entry->d_name, target, sizeof(target));
+        if (length > static_cast<ssize_t>(kPrefixLength) && length < static_cast<ssize_t>(sizeof(target)) &&
+            std::memcmp(target, kPrefix, kPrefixLength) == 0 && target[length - 1] == ']')
+        {
+            inodes.append(QByteArray(target + kPrefixLength, length - kPrefixLength - 1));
+        }
+    }
+    closedir(dir);
+    return inodes;
+}
+
 QHash<QByteArray, QString> socketOwners(const SystemFiles& files)
 {
     QHash<QByteArray, QString> owners;
@@ -124,17 +156,12 @@ QHash<QByteArray, QString> socketOwners(const SystemFiles& files)
     pids.sort(Qt::CaseInsensitive);
     for (const QString& pid : pids)
     {
-        const QString fd_dir = QStringLiteral("/proc/%1/fd").arg(pid);
-        const QStringList fds = files.entries(fd_dir, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        if (fds.isEmpty())
+        const QList<QByteArray> inodes = socketInodes(files, QStringLiteral("/proc/%1/fd").arg(pid));
+        if (inodes.isEmpty())
             continue;
         const QString name = ProcessList::processName(files, pid.toUInt());
-        for (const QString& fd : fds)
-        {
-            const QString target = files.linkTarget(fd_dir + '/' + fd);
-            if (target.startsWith(QLatin1String("socket:[")) && target.endsWith(']'))
-                owners.insert(target.mid(8, target.size() - 9).toLatin1(), name);
-        }
+        for (const QByteArray& inode : inodes)
+            owners.insert(inode, name);
     }
     return owners;
 }

@@ -217,6 +217,29 @@ TEST(AsioEventDispatcherTest, TimersFireInOrderAndNeverEarly)
     }
 }
 
+// A timer due sooner than the one the loop waits for brings the wake-up forward: the later timer is
+// an hour away, so only a wake-up set for the sooner one lets it fire while the test waits.
+TEST(AsioEventDispatcherTest, SoonerTimerBringsTheWakeUpForward)
+{
+    TestThread thread;
+    TimerRecorder* recorder = nullptr;
+    int later = 0;
+    thread.call([&]() {
+        recorder = new TimerRecorder();
+        recorder->on_timer = [](TimerRecorder* self, int id) { self->killTimer(id); };
+        later = recorder->startTimer(3600 * 1000, Qt::CoarseTimer);
+        recorder->startTimer(10, Qt::PreciseTimer);
+    });
+    ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 1; }));
+    // Again once the loop has waited for the later timer alone.
+    thread.call([&]() { recorder->startTimer(20, Qt::PreciseTimer); });
+    ASSERT_TRUE(test::waitUntil([&]() { return recorder->count() >= 2; }));
+
+    const auto firings = finish(thread, recorder);
+    ASSERT_EQ(firings.size(), 2u);
+    EXPECT_NE(firings[1].timer_id, later);
+}
+
 TEST(AsioEventDispatcherTest, RepeatingTimerKeepsItsSchedule)
 {
     constexpr int kInterval = 20;

@@ -30,6 +30,10 @@
 #include "common/desktop/product_links.h"
 #include "common/desktop/window_placement.h"
 
+#ifndef TELVO_SOURCE_DATE
+#define TELVO_SOURCE_DATE "unknown"
+#define TELVO_SOURCE_TIME "unknown"
+#endif
 #ifndef TELVO_GIT_BRANCH
 #define TELVO_GIT_BRANCH "unknown"
 #endif
@@ -212,8 +216,8 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
                   tr("Git commit: %1")
                       .arg(link(QString("%1/commit/%2").arg(kGitHubLink, TELVO_GIT_COMMIT),
                                 TELVO_GIT_COMMIT)) }) +
-        section(tr("Compilation"),
-                { tr("Compilation date: %1").arg(__DATE__), tr("Compilation time: %1").arg(__TIME__) }) +
+        section(tr("Compilation"), { tr("Compilation date: %1").arg(dataRun(TELVO_SOURCE_DATE)),
+                                     tr("Compilation time: %1").arg(dataRun(TELVO_SOURCE_TIME)) }) +
         section(tr("Version Information"), versions) + "</body></html>";
     text_service_->setHtml(service);
 

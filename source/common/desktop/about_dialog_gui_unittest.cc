@@ -1,6 +1,7 @@
 #include "common/desktop/about_dialog.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTextBrowser>
 
@@ -42,6 +43,12 @@ TEST(AboutDialogTest, VersionsComeFromTheLibrariesThemselves)
     auto* service = dialog.findChild<QTextBrowser*>("text_service");
     EXPECT_FALSE(service->openLinks()) << "the page opens its links through the desktop, never itself";
     EXPECT_TRUE(service->toPlainText().contains(QString("sqlite: %1").arg(sqlite3_libversion())));
+    // The sources' date in ISO form, never the compiler's clock: the same sources build the same program;
+    // a left-to-right run, as all data on the page.
+    EXPECT_TRUE(service->toPlainText().contains(QRegularExpression(
+        "Compilation date: \\x{2066}\\d{4}-\\d{2}-\\d{2}\\x{2069}\\W+Compilation time: "
+        "\\x{2066}\\d{2}:\\d{2}:\\d{2}\\x{2069}")))
+        << service->toPlainText().toStdString();
     ASSERT_TRUE(test::showAndWait(&dialog));
     test::saveScreenshot(&dialog, QString(TELVO_TEST_OUTPUT_DIR) + "/about_dialog", "about");
 }

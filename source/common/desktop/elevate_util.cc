@@ -18,6 +18,8 @@ constexpr char kRootAddress[] = "localuser\0root";
 constexpr uint8_t kServerInterpretedFamily = 5;
 constexpr int kPkexecDismissed = 126;
 
+QString g_launcher_for_testing;
+
 xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -51,7 +53,7 @@ public:
     bool runElevated(const QStringList& arguments, quint64 /* window_id */,
                      std::function<void(int)> callback) final
     {
-        if (base::ProcessUtil::isPrivileged())
+        if (g_launcher_for_testing.isEmpty() && base::ProcessUtil::isPrivileged())
             return false;
 
         LOG(INFO) << "Start dialog as super user";
@@ -81,7 +83,8 @@ public:
 
         ++running_;
         setRootDisplayAccess(true);
-        process->start("pkexec", QStringList { QCoreApplication::applicationFilePath() } + arguments,
+        process->start(g_launcher_for_testing.isEmpty() ? QString("pkexec") : g_launcher_for_testing,
+                       QStringList { QCoreApplication::applicationFilePath() } + arguments,
                        QIODevice::ReadWrite);
         return true;
     }
@@ -107,5 +110,11 @@ QPointer<ElevateUtil> ElevateUtil::create(QObject* parent)
 
 // static
 void ElevateUtil::reportExitCode(int /* exit_code */) {}
+
+// static
+void ElevateUtil::setLauncherForTesting(const QString& program)
+{
+    g_launcher_for_testing = program;
+}
 
 } // namespace common

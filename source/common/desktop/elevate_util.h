@@ -27,6 +27,10 @@ public:
     // The privileged copy's result (0 done, 1 not done); it reaches the starter as the exit code.
     static void reportExitCode(int exit_code);
 
+    // Tests only: |program| is started in the place of pkexec, with pkexec's arguments, also by a
+    // privileged process; empty restores pkexec.
+    static void setLauncherForTesting(const QString& program);
+
 protected:
     explicit ElevateUtil(QObject* parent) : QObject(parent) {}
 };

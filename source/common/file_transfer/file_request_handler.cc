@@ -16,6 +16,7 @@
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/reply_budget.h"
 #include "common/file_transfer/trusted_path.h"
 
 namespace common {
@@ -136,6 +137,7 @@ bool FileRequestHandler::isUserVisibleVolume(const QString& mount_point, const Q
 void FileRequestHandler::doDriveListRequest(Reply* reply)
 {
     DriveList* drive_list = reply->mutable_drive_list();
+    ReplyBudget budget;
 
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
     {
@@ -150,6 +152,13 @@ void FileRequestHandler::doDriveListRequest(Reply* reply)
         DriveList::Item* item = drive_list->add_item();
         item->set_type(DriveList::Item::TYPE_VOLUME);
         item->set_path(volume.rootPath().toStdString());
+        if (!budget.take(*item))
+        {
+            // Mount points by the ten thousand: the folders below still have room.
+            drive_list->mutable_item()->RemoveLast();
+            LOG(WARNING) << "Drive list cut at" << drive_list->item_size() << "volumes";
+            break;
+        }
     }
 
     static const struct
@@ -206,6 +215,8 @@ void FileRequestHandler::doFileListRequest(const proto::file_transfer::ListReque
     }
 
     proto::file_transfer::List* list = reply->mutable_file_list();
+    ReplyBudget budget;
+    bool cut = false;
     const int directory_fd = ::dirfd(directory);
     while (const dirent* entry = ::readdir(directory))
     {
@@ -225,9 +236,23 @@ void FileRequestHandler::doFileListRequest(const proto::file_transfer::ListReque
         item->set_size(static_cast<uint64_t>(entry_info.st_size));
         item->set_modification_time(entry_info.st_mtim.tv_sec);
         item->set_is_directory(is_directory);
+        if (!budget.take(*item))
+        {
+            list->mutable_item()->RemoveLast();
+            cut = true;
+            break;
+        }
     }
     ::closedir(directory);
 
+    if (cut)
+    {
+        // The protocol has no way to page a listing: the console gets what fits, and an error, so
+        // that it does not take the listing for the whole directory.
+        LOG(WARNING) << "Directory listing cut at" << list->item_size() << "entries:" << text;
+        reply->set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
+        return;
+    }
     reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);
 }
 

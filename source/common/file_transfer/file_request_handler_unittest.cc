@@ -1,5 +1,6 @@
 #include "common/file_transfer/file_request_handler.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -15,6 +17,7 @@
 
 #include "base/logging/log_capture_test_support.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/reply_budget.h"
 #include "testing/qt_gtest_printers.h"
 
 namespace common {
@@ -200,6 +203,34 @@ TEST_F(FileRequestHandlerTest, ListsFilesAndDirectoriesButNoLinksOrSpecialFiles)
 }
 
 // Every refusal of the file-system requests, each on a fresh tree.
+// A directory whose listing would pass the console channel's message limit: the reply holds the
+// entries that fit, right up to the reply limit, and says that the listing is not whole.
+TEST_F(FileRequestHandlerTest, ATooLargeListingIsCutAtTheReplyLimit)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("many"));
+    constexpr int kFiles = 18000;
+    for (int i = 0; i < kFiles; ++i)
+    {
+        const QString name = QString::number(i).leftJustified(240, 'n');
+        const int fd = ::open(path("many/" + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ::close(fd);
+    }
+
+    const ft::Reply reply =
+        run([&](ft::Request* r) { r->mutable_file_list_request()->set_path(path("many")); });
+    EXPECT_EQ(reply.error_code(), ft::ERROR_CODE_OPERATION_FAILED);
+    const size_t size = reply.ByteSizeLong();
+    EXPECT_LE(size, ReplyBudget::kMaxReplySize + 64);
+    EXPECT_GT(size, ReplyBudget::kMaxReplySize - 512);
+    EXPECT_LT(reply.file_list().item_size(), kFiles);
+    QSet<QString> names;
+    for (const ft::List::Item& item : reply.file_list().item())
+        names.insert(QString::fromStdString(item.name()));
+    EXPECT_EQ(names.size(), reply.file_list().item_size());
+    EXPECT_TRUE(exists("many/" + *names.begin()));
+}
+
 TEST_F(FileRequestHandlerTest, FileSystemRequestErrors)
 {
     writeFile("file", "x");

@@ -329,6 +329,42 @@ TEST_F(SysInfoViewTest, StateRestoresWhatCanBeRead)
     garbage.restoreState(QByteArray("\xff\xff\xff\xff garbage", 12));
 }
 
+// Names take the width they need while the values beside them still show; on a narrow page the values
+// keep at least half of it, and a name column the user has dragged stays as the user left it.
+TEST_F(SysInfoViewTest, NamesLeaveTheValuesRoomAsThePageIsResized)
+{
+    SysInfoWidgetSummary page;
+    page.resize(900, 400);
+    ASSERT_TRUE(::test::showAndWait(&page));
+    si::SystemInfo drives = reply(si::kSystemInfo_LogicalDrives);
+    si::LogicalDrives::Drive* drive = drives.mutable_logical_drives()->add_drive();
+    drive->set_path("/mnt/a/rather/long/mount/point/of/a/removable/disk");
+    drive->set_file_system("ext4");
+    drive->set_total_size(uint64_t(1) << 30);
+    drive->set_free_size(uint64_t(1) << 29);
+    page.setSystemInfo(drives);
+    si::SystemInfo computer_reply = reply(si::kSystemInfo_Computer);
+    computer_reply.mutable_computer()->set_name("a computer name that needs more than half of a narrow page");
+    page.setSystemInfo(computer_reply);
+
+    QTreeWidget* tree = page.treeWidget();
+    QHeaderView* header = tree->header();
+    const int needed = header->sectionSize(0);
+    EXPECT_GT(needed, tree->fontMetrics().horizontalAdvance(QString::fromStdString(drive->path())));
+
+    page.resize(300, 400);
+    ASSERT_TRUE(::test::processEventsUntil([&] { return tree->viewport()->width() < 300; }));
+    EXPECT_LE(header->sectionSize(0), tree->viewport()->width() / 2);
+
+    page.resize(900, 400);
+    ASSERT_TRUE(::test::processEventsUntil([&] { return header->sectionSize(0) == needed; }));
+
+    header->resizeSection(0, 120);
+    page.resize(600, 400);
+    ASSERT_TRUE(::test::processEventsUntil([&] { return tree->viewport()->width() < 600; }));
+    EXPECT_EQ(header->sectionSize(0), 120);
+}
+
 TEST_F(SysInfoViewTest, PageStateKeepsRestoredWidths)
 {
     SysInfoWidgetSummary page;

@@ -5,11 +5,14 @@
 #include <QClipboard>
 #include <QDataStream>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/process/process_util.h"
 #include "common/desktop/auto_qpointer.h"
@@ -97,12 +100,53 @@ void SysInfoWidget::fitColumns(int count)
         return;
     // A little room beyond the widest text, so that neighbouring columns do not run together.
     constexpr int kGap = 8;
+    applying_widths_ = true;
+    content_widths_.clear();
     for (int column = 0; column < count; ++column)
     {
         tree->resizeColumnToContents(column);
-        tree->setColumnWidth(column, tree->columnWidth(column) + kGap);
+        content_widths_.append(tree->columnWidth(column) + kGap);
     }
+    const QAbstractItemView* view = tree;
+    value_width_ = tree->columnCount() == 2 ? view->sizeHintForColumn(1) + kGap : 0;
+    applying_widths_ = false;
     fitted_ = true;
+
+    if (watched_viewport_ != tree->viewport())
+    {
+        watched_viewport_ = tree->viewport();
+        watched_viewport_->installEventFilter(this);
+        connect(tree->header(), &QHeaderView::sectionResized, this, [this, tree](int column) {
+            // The last column follows the width of the page; any other the user drags is the user's.
+            if (!applying_widths_ && column < content_widths_.size() && column != tree->columnCount() - 1)
+                content_widths_.clear();
+        });
+    }
+    applyFittedWidths();
+}
+
+bool SysInfoWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_viewport_ && event->type() == QEvent::Resize)
+        applyFittedWidths();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SysInfoWidget::applyFittedWidths()
+{
+    QTreeWidget* tree = treeWidget();
+    if (!tree || restored_ || content_widths_.isEmpty())
+        return;
+    const int shown = tree->viewport()->width();
+    applying_widths_ = true;
+    for (int column = 0; column < content_widths_.size(); ++column)
+    {
+        int width = content_widths_[column];
+        if (value_width_ > 0 && column == 0)
+            width = std::min(width, std::max(shown / 2, shown - value_width_));
+        tree->setColumnWidth(column, width);
+    }
+    applying_widths_ = false;
 }
 
 // static

@@ -93,8 +93,11 @@ signals:
     void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
 
 protected:
-    // Resizes the first |count| columns to their contents, until a restored layout takes over.
+    // Resizes the first |count| columns to their contents, until a restored layout or the user takes
+    // over. Beside a column of values the names leave the values the room they need, or at least
+    // half of the width shown, at the size the page opens and each time it is resized.
     void fitColumns(int count);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     static void copyRow(QTreeWidgetItem* item);
     static void copyColumn(QTreeWidgetItem* item, int column);
     static void searchInGoogle(const QString& text);
@@ -127,8 +130,16 @@ protected:
     void setContextMenu(QTreeWidget* tree, const QList<QAction*>& actions);
 
 private:
+    void applyFittedWidths();
+
     bool fitted_ = false;
     bool restored_ = false;
+    // The fitted columns' widths for their contents; empty once the user has resized one.
+    QList<int> content_widths_;
+    // What the values of a page of names and values need; 0 on other pages.
+    int value_width_ = 0;
+    QWidget* watched_viewport_ = nullptr;
+    bool applying_widths_ = false;
     QTreeWidget* menu_tree_ = nullptr;
     int entered_column_ = 0;
 };

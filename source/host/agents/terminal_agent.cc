@@ -19,7 +19,10 @@ namespace {
 constexpr int kDefaultColumns = 80;
 constexpr int kDefaultRows = 24;
 constexpr int kMaxDimension = 2000;
-constexpr int kCompressionLevel = 3;
+// The fastest level: its small tables stay in the cache between the reads of the pty, where level
+// 3's are evicted and cost the agent twice the time of the whole relay (the console decodes every
+// level alike).
+constexpr int kCompressionLevel = 1;
 
 // Values of 2^31 and above count as negative, like every other value below 1.
 int clampDimension(uint32_t value)

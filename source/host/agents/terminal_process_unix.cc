@@ -79,7 +79,8 @@ bool isAborted(const std::error_code& error)
 TerminalProcessUnix::TerminalProcessUnix(QObject* parent)
     : TerminalProcess(parent),
       io_state_(base::SharedPointer<IoState>::make()),
-      master_(base::AsioEventDispatcher::ioContext())
+      master_(base::AsioEventDispatcher::ioContext()),
+      gather_timer_(base::AsioEventDispatcher::ioContext())
 {
     LOG(INFO) << "Ctor";
 }
@@ -89,6 +90,7 @@ TerminalProcessUnix::~TerminalProcessUnix()
     LOG(INFO) << "Dtor";
     io_state_->alive = false;
 
+    gather_timer_.cancel();
     std::error_code ignored;
     master_.close(ignored);
 
@@ -161,6 +163,15 @@ bool TerminalProcessUnix::start(int columns, int rows)
         close(master);
         return false;
     }
+    // The output is read in a loop until the terminal holds no more.
+    master_.non_blocking(true, error);
+    if (error)
+    {
+        LOG(ERROR) << "Unable to make the master descriptor non-blocking:"
+                   << QString::fromStdString(error.message());
+        master_.close(error);
+        return false;
+    }
 
     if (!output_paused_)
         doRead();
@@ -193,30 +204,108 @@ void TerminalProcessUnix::resize(int columns, int rows)
 void TerminalProcessUnix::setOutputPaused(bool paused)
 {
     output_paused_ = paused;
-    if (!paused && !reading_ && master_.is_open())
+    if (!paused && !draining_)
         doRead();
 }
 
 void TerminalProcessUnix::doRead()
 {
-    reading_ = true;
-    master_.async_read_some(asio::buffer(io_state_->read_buffer),
-                            [state = io_state_, this](const std::error_code& error, size_t bytes) {
-                                if (!state->alive)
-                                    return;
-                                reading_ = false;
-                                if (error)
-                                {
-                                    if (!isAborted(error))
-                                        emit sig_finished();
-                                    return;
-                                }
-                                emit sig_output(
-                                    QByteArray(state->read_buffer.data(), static_cast<qsizetype>(bytes)));
-                                // The slot may have destroyed or paused us, or resumed us and read on.
-                                if (state->alive && !output_paused_ && !reading_)
-                                    doRead();
-                            });
+    if (waiting_ || output_paused_ || finished_ || !master_.is_open())
+        return;
+    waiting_ = true;
+    master_.async_wait(asio::posix::stream_descriptor::wait_read,
+                       [state = io_state_, this](const std::error_code& error) {
+                           if (!state->alive)
+                               return;
+                           waiting_ = false;
+                           if (isAborted(error))
+                               return;
+                           if (error)
+                           {
+                               if (emitGathered())
+                                   finish();
+                               return;
+                           }
+                           drain(false);
+                       });
+}
+
+void TerminalProcessUnix::drain(bool interval_over)
+{
+    // The slots of sig_output may destroy, pause or resume us.
+    const base::SharedPointer<IoState> state = io_state_;
+    draining_ = true;
+    while (!output_paused_)
+    {
+        std::error_code error;
+        const size_t bytes = master_.read_some(
+            asio::buffer(state->output.data() + state->gathered, state->output.size() - state->gathered),
+            error);
+        if (error == asio::error::would_block || error == asio::error::try_again)
+            break;
+        if (error)
+        {
+            // The shell has ended (EIO once the last descriptor of its side is closed); what it
+            // printed last still goes out.
+            if (emitGathered())
+                finish();
+            return;
+        }
+        state->gathered += bytes;
+        if (state->gathered == state->output.size())
+        {
+            gather_timer_.cancel();
+            gather_timer_armed_ = false;
+            if (!emitGathered())
+                return;
+        }
+    }
+    draining_ = false;
+
+    // The terminal is read on while output is held, so a program that prints a lot never waits
+    // for the interval: the kernel's buffer behind a pty is small.
+    if (interval_over || output_paused_)
+    {
+        if (!emitGathered())
+            return;
+    }
+    else if (state->gathered > 0 && !gather_timer_armed_)
+    {
+        armGatherTimer();
+    }
+    doRead();
+}
+
+void TerminalProcessUnix::armGatherTimer()
+{
+    gather_timer_armed_ = true;
+    gather_timer_.expires_after(kGatherInterval);
+    gather_timer_.async_wait([state = io_state_, this](const std::error_code& error) {
+        // A timer cancelled because its output went out full leaves the flag to the next one.
+        if (!state->alive || isAborted(error))
+            return;
+        gather_timer_armed_ = false;
+        if (!draining_)
+            drain(true);
+    });
+}
+
+bool TerminalProcessUnix::emitGathered()
+{
+    const base::SharedPointer<IoState> state = io_state_;
+    if (state->gathered == 0)
+        return true;
+    const QByteArray chunk(state->output.data(), static_cast<qsizetype>(state->gathered));
+    state->gathered = 0;
+    emit sig_output(chunk);
+    return state->alive;
+}
+
+void TerminalProcessUnix::finish()
+{
+    finished_ = true;
+    gather_timer_.cancel();
+    emit sig_finished();
 }
 
 void TerminalProcessUnix::doWrite()

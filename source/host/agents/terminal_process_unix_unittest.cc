@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -72,15 +73,30 @@ TEST_F(TerminalProcessUnixTest, RunsShellWithSizeInputInOrderAndEnds)
     });
 }
 
-TEST_F(TerminalProcessUnixTest, ChunksAreAtMostOneReadBuffer)
+// A program that prints a lot is read in buffers, not in the scraps the terminal holds at each
+// moment; what the shell prints right before it ends still comes, ahead of the end.
+TEST_F(TerminalProcessUnixTest, OutputIsGatheredIntoBuffers)
 {
     thread_.call([] {
         RecordedShell shell;
+        int largest = 0;
+        QObject::connect(shell.process.get(), &TerminalProcess::sig_output, [&](const QByteArray& data) {
+            largest = std::max(largest, static_cast<int>(data.size()));
+        });
         ASSERT_TRUE(shell.process->start(80, 24));
-        shell.process->writeInput("head -c 100000 /dev/zero | tr '\\0' x; echo; echo done-$((5*5))\n");
+        constexpr int kPrinted = 4 * 1024 * 1024;
+        shell.process->writeInput(
+            QString("stty -echo; head -c %1 /dev/zero | tr '\\0' x; echo; echo done-$((5*5))\n")
+                .arg(kPrinted)
+                .toUtf8());
         ASSERT_TRUE(shell.waitFor("done-25"));
-        EXPECT_GE(shell.output.count('x'), 100000);
-        EXPECT_GE(shell.chunks, 100000 / 4096);
+        EXPECT_GE(shell.output.count('x'), kPrinted);
+        EXPECT_LE(largest, static_cast<int>(TerminalProcessUnix::kOutputBufferSize));
+        EXPECT_LT(shell.chunks, kPrinted / (16 * 1024)) << "largest chunk " << largest;
+
+        shell.process->writeInput("echo last-$((3*3)); exit\n");
+        ASSERT_TRUE(test::processEventsUntil([&]() { return shell.finished == 1; }, 30s));
+        EXPECT_TRUE(shell.output.contains("last-9"));
     });
 }
 

@@ -7,6 +7,8 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 
+#include <utility>
+
 #include "base/linux/session_dbus.h"
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
@@ -68,14 +70,6 @@ bool MutterScreenCast::isAvailable() const
     return registered.isValid() && registered.value();
 }
 
-QDBusMessage MutterScreenCast::call(const char* service, const QString& path, const char* interface,
-                                    const QString& method, const QList<QVariant>& arguments) const
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    return connection_.call(message, QDBus::Block, kCallTimeoutMs);
-}
-
 void MutterScreenCast::forgetSessions()
 {
     if (!stream_path_.isEmpty())
@@ -119,10 +113,15 @@ void MutterScreenCast::onSessionClosed(const QDBusMessage& message)
 
 void MutterScreenCast::stopSessions()
 {
+    // Sent without waiting for Mutter: one that does not answer holds nothing here. Sessions whose
+    // stop is lost end with this connection, as Mutter ends those of a client that left the bus.
+    const auto stop = [this](const char* service, const QString& path, const char* interface) {
+        connection_.send(QDBusMessage::createMethodCall(service, path, interface, "Stop"));
+    };
     if (!remote_desktop_session_path_.isEmpty())
-        call(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface, "Stop");
+        stop(kRemoteDesktopService, remote_desktop_session_path_, kRemoteDesktopSessionInterface);
     if (!screen_cast_session_path_.isEmpty())
-        call(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface, "Stop");
+        stop(kScreenCastService, screen_cast_session_path_, kScreenCastSessionInterface);
 }
 
 void MutterScreenCast::start()
@@ -131,7 +130,14 @@ void MutterScreenCast::start()
     forgetSessions();
     // Answers to the calls of an earlier start are dropped.
     ++generation_;
+    whenMonitorsKnown([this, generation = generation_] {
+        if (generation == generation_)
+            startWithMonitors();
+    });
+}
 
+void MutterScreenCast::startWithMonitors()
+{
     const QString connector = connectorToRecord();
     if (connector.isEmpty())
     {
@@ -264,7 +270,9 @@ void MutterScreenCast::fail()
 
 QList<WaylandCompositorSource::MonitorInfo> MutterScreenCast::monitors() const
 {
-    refreshMonitors();
+    // The layout of the last answer: a new one is asked for on the loop, not waited for.
+    if (!monitors_valid_ && !monitors_query_pending_)
+        const_cast<MutterScreenCast*>(this)->queryMonitors();
     return monitor_cache_;
 }
 
@@ -279,17 +287,39 @@ void MutterScreenCast::onMonitorsChanged()
     monitors_valid_ = false;
 }
 
-void MutterScreenCast::refreshMonitors() const
+void MutterScreenCast::whenMonitorsKnown(const std::function<void()>& then)
 {
-    if (monitors_valid_)
+    if (monitors_valid_ && !monitors_query_pending_)
+    {
+        then();
         return;
+    }
+    after_monitors_.append(then);
+    if (!monitors_query_pending_)
+        queryMonitors();
+}
+
+void MutterScreenCast::queryMonitors()
+{
     registerGnomeDisplayConfigTypes();
-    monitor_cache_.clear();
     // Set before the call: a failing call is not repeated until the layout changes.
     monitors_valid_ = true;
+    monitors_query_pending_ = true;
+    QDBusMessage message = QDBusMessage::createMethodCall(kDisplayConfigService, kDisplayConfigPath,
+                                                          kDisplayConfigInterface, "GetCurrentState");
+    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        monitors_query_pending_ = false;
+        readMonitors(watcher->reply());
+        for (const std::function<void()>& then : std::exchange(after_monitors_, {}))
+            then();
+    });
+}
 
-    const QDBusMessage reply =
-        call(kDisplayConfigService, kDisplayConfigPath, kDisplayConfigInterface, "GetCurrentState");
+void MutterScreenCast::readMonitors(const QDBusMessage& reply)
+{
+    monitor_cache_.clear();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 3)
     {
         LOG(ERROR).noquote() << "GetCurrentState failed:" << errorText(reply);
@@ -334,7 +364,6 @@ void MutterScreenCast::refreshMonitors() const
 
 QString MutterScreenCast::connectorToRecord() const
 {
-    refreshMonitors();
     if (!requested_monitor_.isEmpty())
     {
         for (const MonitorInfo& monitor : monitor_cache_)

@@ -51,22 +51,24 @@ private slots:
     void onSessionClosed(const QDBusMessage& message);
 
 private:
-    // A call on the user's bus that waits for its reply, for a few seconds at most: for what is
-    // asked and answered on the spot (the monitors, the stops).
-    QDBusMessage call(const char* service, const QString& path, const char* interface, const QString& method,
-                      const QList<QVariant>& arguments = {}) const;
     // A call whose reply (or its error, after a few seconds at most) goes to |then| on this
     // object's thread, unless start() ran again meanwhile.
     void callAsync(const char* service, const QString& path, const char* interface, const QString& method,
                    const QList<QVariant>& arguments, const std::function<void(const QDBusMessage&)>& then);
-    // The steps of start() after the remote desktop's answer.
+    // The steps of start() once the monitors are known, and after the remote desktop's answer.
+    void startWithMonitors();
     void createScreenCast(const QString& connector, const QString& session_id);
     void startRecording(const QString& connector, const QDBusMessage& record_reply);
-    // Stops the sessions that exist, without waiting for more than the replies.
+    // Stops the sessions that exist, without waiting for Mutter.
     void stopSessions();
     // Forgets the sessions and their signals, without a word to Mutter.
     void forgetSessions();
-    void refreshMonitors() const;
+    // Runs |then| once the layout is read, at once when it is.
+    void whenMonitorsKnown(const std::function<void()>& then);
+    // Asks Mutter for the layout; the answer (or its failure, after a few seconds at most) fills
+    // the cache on this object's thread.
+    void queryMonitors();
+    void readMonitors(const QDBusMessage& reply);
     QString connectorToRecord() const;
     void fail();
     // Sends an input call on the remote-desktop session without waiting, while it is running.
@@ -84,8 +86,10 @@ private:
     StreamInfo stream_info_;
     QString requested_monitor_;
     QString recorded_connector_;
-    mutable QList<MonitorInfo> monitor_cache_;
-    mutable bool monitors_valid_ = false;
+    QList<MonitorInfo> monitor_cache_;
+    bool monitors_valid_ = false;
+    bool monitors_query_pending_ = false;
+    QList<std::function<void()>> after_monitors_;
 };
 
 } // namespace host

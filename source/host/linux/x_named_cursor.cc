@@ -38,9 +38,28 @@ std::unique_ptr<base::MouseCursor> XNamedCursor::load(Display* display, unsigned
     if (!name)
         return nullptr;
 
+    std::unique_ptr<base::MouseCursor> cursor = loadThemed(display, name);
+    XFree(name);
+    return cursor;
+}
+
+// static
+std::unique_ptr<base::MouseCursor> XNamedCursor::loadDefault(Display* display)
+{
+    // Themes name the arrow "left_ptr"; some only by the newer name.
+    for (const char* name : { "left_ptr", "default" })
+    {
+        if (std::unique_ptr<base::MouseCursor> cursor = loadThemed(display, name))
+            return cursor;
+    }
+    return nullptr;
+}
+
+// static
+std::unique_ptr<base::MouseCursor> XNamedCursor::loadThemed(Display* display, const char* name)
+{
     XcursorImage* image =
         XCursorTheme::loadImage(name, XcursorGetTheme(display), XcursorGetDefaultSize(display));
-    XFree(name);
     if (!image)
         return nullptr;
     const QSize size(static_cast<int>(image->width), static_cast<int>(image->height));

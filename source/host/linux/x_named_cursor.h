@@ -20,6 +20,11 @@ class XNamedCursor
 public:
     // Null for None and for names the theme lacks.
     static std::unique_ptr<base::MouseCursor> load(Display* display, unsigned long name_atom);
+    // The theme's arrow, which the server shows where no client set a cursor; null without one.
+    static std::unique_ptr<base::MouseCursor> loadDefault(Display* display);
+
+private:
+    static std::unique_ptr<base::MouseCursor> loadThemed(Display* display, const char* name);
 };
 
 } // namespace host

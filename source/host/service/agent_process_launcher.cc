@@ -132,7 +132,13 @@ AgentProcessLauncher::~AgentProcessLauncher()
     closeIpcServer();
     if (tryReap(agent_pid_))
         return;
-    // The agent ends shortly after its channel closes; the service thread must not wait for that.
+    // The session is over, and so is its agent, whatever it waits for. The child leads a process
+    // group of its own (setsid), which it keeps while nobody has collected it: the signal reaches
+    // the agent and, for a terminal, its login session, which ignores it and closes the PAM session
+    // once the agent has gone; the shell on the agent's pty is hung up with it.
+    if (kill(-agent_pid_, SIGTERM) != 0 && errno != ESRCH)
+        PLOG(WARNING) << log_ << "The agent could not be ended";
+    // The service thread must not wait for the agent's end.
     std::thread([pid = agent_pid_]() {
         while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
         {

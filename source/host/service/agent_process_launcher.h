@@ -23,7 +23,7 @@ namespace host {
 // agent runs inside a login session (TerminalLoginSession), whose process is the service's child
 // and the agent's parent. Either starts as root and switches to the user itself.
 // Only that child may take the channel; whoever else connects is dropped. The child is collected
-// once it ends: on reapExited() and, at the latest, after the launcher is gone.
+// once it ends: on reapExited() and, at the latest, after the launcher is gone, which ends it too.
 class AgentProcessLauncher final : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <lastlog.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utmpx.h>
@@ -18,11 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "base/codec/zstd_stream_decoder_test_support.h"
-#include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
+#include "host/sessions/terminal_console_test_support.h"
 #include "proto/file_transfer.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
@@ -34,6 +37,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kTimeout = 60s;
+// "Within a few seconds": an agent gives its shell two to go after the hang-up.
+constexpr auto kEndTimeout = 10s;
 
 bool writeWhole(const QString& path, const QByteArray& data)
 {
@@ -102,56 +107,25 @@ private:
     QString root_;
 };
 
-// The console's end of a terminal: results, and the shell's output decompressed as one stream.
-class TerminalReader
+// The fields of /proc/<pid>/stat after the name: the state first, then the parent.
+QList<QByteArray> statFields(pid_t pid)
 {
-public:
-    explicit TerminalReader(testing_support::ScriptedConsole* console) : console_(console) {}
-
-    void send(const proto::terminal::ClientToHost& message) { console_->send(0, base::serialize(message)); }
-
-    void type(const QByteArray& text)
-    {
-        proto::terminal::ClientToHost message;
-        message.mutable_data()->set_data(text.toStdString());
-        send(message);
-    }
-
-    bool waitFor(const std::function<bool()>& condition)
-    {
-        return test::processEventsUntil(
-            [&] {
-                for (const auto& message : console_->takeMessages())
-                {
-                    proto::terminal::HostToClient parsed;
-                    if (!parsed.ParseFromArray(message.data.constData(),
-                                               static_cast<int>(message.data.size())))
-                        continue;
-                    if (parsed.has_result())
-                        results.append(parsed.result().code());
-                    if (parsed.has_data())
-                        output += QByteArray::fromStdString(decoder_.feed(parsed.data().data()).value_or(""));
-                }
-                return condition();
-            },
-            kTimeout);
-    }
-
-    QList<proto::terminal::Result::Code> results;
-    QByteArray output;
-
-private:
-    testing_support::ScriptedConsole* console_;
-    base::ZstdStreamDecoder decoder_;
-};
+    const QByteArray stat = readWhole(QString("/proc/%1/stat").arg(pid));
+    const qsizetype end_of_name = stat.lastIndexOf(')');
+    return end_of_name < 0 ? QList<QByteArray>() : stat.mid(end_of_name + 2).split(' ');
+}
 
 // Running, not merely a zombie that nobody has collected yet.
 bool runs(pid_t pid)
 {
-    const QByteArray stat = readWhole(QString("/proc/%1/stat").arg(pid));
-    const qsizetype end_of_name = stat.lastIndexOf(')');
-    return end_of_name > 0 && stat.size() > end_of_name + 2 && stat[end_of_name + 2] != 'Z' &&
-           stat[end_of_name + 2] != 'X';
+    const QList<QByteArray> fields = statFields(pid);
+    return !fields.isEmpty() && fields[0] != "Z" && fields[0] != "X";
+}
+
+pid_t parentOf(pid_t pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.size() > 1 ? fields[1].toInt() : 0;
 }
 
 struct LoginRecord
@@ -350,6 +324,164 @@ TEST(AgentScopeTest, ALoginSessionThatCannotOpenEndsTheConsolesSessionAtOnce)
         EXPECT_EQ(host.service().logCount(cause), 1);
         EXPECT_EQ(host.service().logCount("Timeout at the start of the agent process"), 0);
     });
+}
+
+// Makes this process's connections to |port| reset when closed, as a console's do when it exits
+// with data it has not read: a graceful close would wait behind what the held console still has to
+// send, for as long as the host does not read.
+int closeAbortivelyConnectionsTo(uint16_t port)
+{
+    int count = 0;
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System))
+    {
+        const int fd = entry.toInt();
+        sockaddr_storage peer {};
+        socklen_t size = sizeof(peer);
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.ss_family != AF_INET)
+            continue;
+        if (ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port) != port)
+            continue;
+        const linger reset = { 1, 0 };
+        if (setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset)) == 0)
+            ++count;
+    }
+    return count;
+}
+
+enum class Ending
+{
+    CONSOLE_CLOSES,
+    // Its FIN waits behind what it still has to send: the host learns of the close only from the
+    // reset its next keep-alive request gets.
+    CONSOLE_CLOSES_GRACEFULLY,
+    SERVICE_STOPS,
+    // As systemd ends the unit's control group: nothing of the service's runs to end the agent.
+    SERVICE_IS_KILLED
+};
+
+const char* nameOf(Ending ending)
+{
+    switch (ending)
+    {
+        case Ending::CONSOLE_CLOSES: return "console";
+        case Ending::CONSOLE_CLOSES_GRACEFULLY: return "gracefully closed console";
+        case Ending::SERVICE_STOPS: return "service's stop";
+        case Ending::SERVICE_IS_KILLED: return "killed service";
+    }
+    return "";
+}
+
+// A shell in raw mode that reads nothing, and a console that types into it until the host holds it:
+// the agent has paused its channel, the service its console. Then the console goes, or the service
+// stops or is killed: the login session (root), the agent, the PAM session, the shell and its job
+// all end within seconds, or within a keep-alive interval where the console's FIN cannot get through.
+TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
+{
+    test::ensureCoreApplication();
+    for (const Ending ending : { Ending::CONSOLE_CLOSES, Ending::CONSOLE_CLOSES_GRACEFULLY,
+                                 Ending::SERVICE_STOPS, Ending::SERVICE_IS_KILLED })
+    {
+        SCOPED_TRACE(nameOf(ending));
+        base::TestThread thread;
+        thread.call([ending] {
+            constexpr char kPassword[] = "s0me pass";
+            QTemporaryDir programs;
+            ASSERT_TRUE(programs.isValid());
+            ASSERT_EQ(chmod(QFile::encodeName(programs.path()).constData(), 0755), 0);
+            ServiceWithUser host;
+            ASSERT_TRUE(host.ready()) << host.error();
+            ASSERT_TRUE(host.setPassword(kPassword));
+
+            // The package's PAM file, with a marker of the session's opening and closing.
+            const QString marker = programs.filePath("pam-marker");
+            ASSERT_TRUE(writeWhole(
+                marker, QString("#!/bin/sh\necho \"$PAM_TYPE\" >> %1/pam\n").arg(programs.path()).toUtf8()));
+            ASSERT_EQ(chmod(QFile::encodeName(marker).constData(), 0755), 0);
+            ASSERT_TRUE(QDir().mkpath("/etc/pam.d"));
+            ASSERT_TRUE(writeWhole("/etc/pam.d/telvo-terminal", readWhole(TELVO_PAM_SERVICE_FILE) +
+                                                                    "session optional pam_exec.so " +
+                                                                    QFile::encodeName(marker) + "\n"));
+            ASSERT_TRUE(host.startService()) << host.error();
+
+            testing_support::ScriptedConsole console;
+            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_TERMINAL));
+            TerminalReader terminal(&console);
+            terminal.logIn(host.userName().toStdString(), kPassword);
+            ASSERT_TRUE(terminal.waitFor([&] { return !terminal.results.isEmpty(); }));
+            ASSERT_EQ(terminal.results.first(), proto::terminal::Result::CODE_SUCCESS)
+                << host.service().log().toStdString();
+            terminal.type("stty raw -echo; echo \"shell=$$ ready-$((6*7))\"; sleep 1000\n");
+            ASSERT_TRUE(terminal.waitFor([&] { return terminal.output.contains("ready-42"); }))
+                << terminal.output.toStdString();
+            const QRegularExpressionMatch match =
+                QRegularExpression("shell=(\\d+) ").match(QString::fromUtf8(terminal.output));
+            ASSERT_TRUE(match.hasMatch()) << terminal.output.toStdString();
+            const pid_t shell = match.captured(1).toInt();
+            const QString children = QString("/proc/%1/task/%1/children").arg(shell);
+            ASSERT_TRUE(test::waitUntil([&] { return !readWhole(children).trimmed().isEmpty(); }, kTimeout));
+            const pid_t job = readWhole(children).trimmed().split(' ').first().toInt();
+            const pid_t agent = parentOf(shell);
+            const pid_t login_session = parentOf(agent);
+            EXPECT_EQ(parentOf(login_session), host.service().processId());
+            EXPECT_EQ(readWhole(programs.filePath("pam")), "open_session\n");
+
+            // Far more than the buffers on the way take; what they take stays with the console.
+            constexpr int kPieces = 384;
+            for (int piece = 0; piece < kPieces; ++piece)
+                terminal.type(QByteArray(64 * 1024, static_cast<char>('a' + piece % 26)));
+            int64_t last_pending = -1;
+            auto last_change = std::chrono::steady_clock::now();
+            ASSERT_TRUE(terminal.waitFor(
+                [&] {
+                    const int64_t pending = console.pendingBytes();
+                    const auto now = std::chrono::steady_clock::now();
+                    if (pending != last_pending)
+                    {
+                        last_pending = pending;
+                        last_change = now;
+                    }
+                    return pending > 0 && now - last_change >= 2s;
+                },
+                kTimeout))
+                << "the host never held the console";
+            ASSERT_TRUE(runs(agent) && runs(shell) && runs(job));
+
+            const std::chrono::milliseconds timeout = ending == Ending::CONSOLE_CLOSES_GRACEFULLY
+                                                          ? base::TcpChannel::kKeepAliveInterval + kEndTimeout
+                                                          : kEndTimeout;
+            switch (ending)
+            {
+                case Ending::CONSOLE_CLOSES:
+                    ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
+                    [[fallthrough]];
+                case Ending::CONSOLE_CLOSES_GRACEFULLY: console.close(); break;
+                case Ending::SERVICE_STOPS:
+                    ASSERT_TRUE(host.service().stop()) << host.service().log().toStdString();
+                    break;
+                case Ending::SERVICE_IS_KILLED:
+                    ASSERT_EQ(kill(static_cast<pid_t>(host.service().processId()), SIGKILL), 0);
+                    break;
+            }
+
+            for (const auto& [name, pid] :
+                 { std::pair("login session", login_session), std::pair("agent", agent),
+                   std::pair("shell", shell), std::pair("job", job) })
+            {
+                EXPECT_TRUE(test::processEventsUntil([pid = pid] { return !runs(pid); }, timeout))
+                    << "the " << name << " (" << pid << ") outlived the " << nameOf(ending) << "\n"
+                    << host.service().log().right(3000).toStdString();
+            }
+            EXPECT_TRUE(test::processEventsUntil(
+                [&] { return readWhole(programs.filePath("pam")).contains("close_session"); }, timeout))
+                << "the PAM session was not closed";
+            // Nothing of the test stays behind, whatever failed.
+            for (const pid_t pid : { job, shell, agent, login_session })
+            {
+                if (runs(pid))
+                    kill(pid, SIGKILL);
+            }
+        });
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "host/service/bandwidth_estimator.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace host {
@@ -33,6 +34,13 @@ std::optional<int64_t> BandwidthEstimator::fromReceiveRate(uint64_t bytes, uint3
     if (bytes == 0 || interval_ms == 0)
         return std::nullopt;
     return clamp(scaled(bytes, 1000, interval_ms));
+}
+
+// static
+// static
+int64_t BandwidthEstimator::probedUpward(int64_t estimate)
+{
+    return std::min(kHighest, estimate + estimate / 8);
 }
 
 // static

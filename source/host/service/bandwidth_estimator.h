@@ -21,6 +21,11 @@ public:
     static std::optional<int64_t> fromReceiveRate(uint64_t bytes, uint32_t interval_ms);
     // A rise of at least a quarter or a fall of at least a tenth of the last published value.
     static bool isWorthPublishing(int64_t published, int64_t estimate);
+    // Whether a console that received |rate| keeps pace with the session's |estimate|: the encoder
+    // aims below the estimate, so such a console receives most of it, and the link may carry more.
+    static bool keepsPace(int64_t estimate, int64_t rate) { return rate >= estimate / 4 * 3; }
+    // The estimate an eighth higher, to find out whether the link carries more; at most kHighest.
+    static int64_t probedUpward(int64_t estimate);
     // The mean of two estimates, rounded down.
     static int64_t mean(int64_t a, int64_t b) { return a / 2 + b / 2 + (a % 2 + b % 2) / 2; }
 

@@ -148,6 +148,17 @@ QString Client::userName() const
     return QString::fromStdString(tcp_channel_->userName());
 }
 
+QString Client::accountName() const
+{
+    return accountOf(*tcp_channel_);
+}
+
+// static
+QString Client::accountOf(const base::TcpChannel& channel)
+{
+    return QString::fromStdString(channel.accountName().empty() ? channel.userName() : channel.accountName());
+}
+
 int64_t Client::pendingBytes() const
 {
     int64_t pending = tcp_channel_->pendingBytes();
@@ -592,6 +603,13 @@ void Client::onReceiveRate(const proto::peer::ReceiveRate& report)
     else if (excess / target * 1000 + excess % target * 1000 / target > kQueueDelayLimitMs || target < *rate)
     {
         updated = BandwidthEstimator::mean(target, *rate);
+    }
+    else if (BandwidthEstimator::keepsPace(published_bandwidth_ > 0 ? published_bandwidth_ : target, *rate) &&
+             target < BandwidthEstimator::kHighest)
+    {
+        // The session sends what the published estimate allows and the console keeps up: without a
+        // probe upward an estimate cut low by a stall would hold the session low for good.
+        updated = BandwidthEstimator::probedUpward(target);
     }
     else
     {

@@ -85,6 +85,10 @@ public:
     QString computerName() const;
     QString displayName() const;
     QString userName() const;
+    // The stored account the console logged in as, whatever the spelling it typed; the typed name
+    // where the login recorded none.
+    QString accountName() const;
+    static QString accountOf(const base::TcpChannel& channel);
     const QString& stunHost() const { return stun_host_; }
     uint16_t stunPort() const { return stun_port_; }
     UdpState udpState() const { return udp_state_; }

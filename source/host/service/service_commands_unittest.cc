@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "testing/child_process.h"
 #include "testing/service_sandbox.h"
 
@@ -14,8 +16,8 @@ namespace host {
 namespace {
 
 constexpr char kUnit[] = "telvo-host-service.service";
-constexpr char kAccessFailure[] =
-    "Failed to access the service. Not enough rights or service not installed.\n";
+constexpr char kNotInstalled[] =
+    "Failed to access the service: its unit telvo-host-service.service is not installed.\n";
 
 // telvo_host's service commands against the recording stand-in of systemctl, bound over the real
 // program inside the sandbox; the unit directory is the stand-in's.
@@ -39,6 +41,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath("/etc/systemd/system"));
         ASSERT_TRUE(sandbox_.bind(state_ + "/system", "/etc/systemd/system")) << sandbox_.error();
 
+        // systemd runs (its runtime directory is in the sandbox's /run).
+        ASSERT_TRUE(QDir().mkpath("/run/systemd/system"));
         // systemd names the unit file by the path it loaded it from, inside the sandbox.
         ASSERT_TRUE(QDir().mkpath(state_ + "/units/" + kUnit));
         QFile fragment(state_ + "/units/" + kUnit + "/FragmentPath");
@@ -48,10 +52,22 @@ protected:
 
     testing_support::ChildResult run(const char* command)
     {
+        return testing_support::runChild(testing_support::hostExecutablePath(), { command }, options());
+    }
+    // As a user without rights ("nobody").
+    testing_support::ChildResult runAsNobody(const char* command)
+    {
+        return testing_support::runChild("/usr/bin/setpriv",
+                                         { "--reuid=65534", "--regid=65534", "--clear-groups",
+                                           testing_support::hostExecutablePath(), command },
+                                         options());
+    }
+    testing_support::ChildOptions options() const
+    {
         testing_support::ChildOptions options;
         options.set["TELVO_LOG_TO_FILE"] = "0";
         options.set["TELVO_STAND_IN_DIR"] = state_.toStdString();
-        return testing_support::runChild(testing_support::hostExecutablePath(), { command }, options);
+        return options;
     }
 
     void touch(const QString& relative_path)
@@ -72,11 +88,16 @@ TEST_F(ServiceCommandsTest, InstallStartRemoveRoundTrip)
     testing_support::ChildResult result = run("--install");
     EXPECT_EQ(result.exit_code, 0) << result.standard_error;
     EXPECT_EQ(result.standard_output, "The service has been successfully installed.\n");
+    // The package's unit, sandbox and comments included, for this program.
     const std::string unit = testing_support::readFile((state_ + "/system/" + kUnit).toStdString());
-    EXPECT_NE(unit.find("ExecStart=" + testing_support::hostExecutablePath() + " --service"),
-              std::string::npos)
-        << unit;
-    EXPECT_NE(unit.find("Telvo Host Service"), std::string::npos) << unit;
+    std::string packaged = testing_support::readFile(
+        testing_support::testingSourcePath("../packaging/systemd/" + std::string(kUnit) + ".in"));
+    const std::string host = testing_support::hostExecutablePath();
+    const std::string bindir = "@TELVO_PACKAGE_BINDIR@";
+    packaged.replace(packaged.find(bindir), bindir.size(), host.substr(0, host.rfind('/')));
+    packaged.replace(packaged.find(bindir), bindir.size() + strlen("/telvo_host"), host);
+    ASSERT_NE(packaged.find("ProtectControlGroups=yes\n"), std::string::npos);
+    EXPECT_EQ(unit, packaged);
 
     result = run("--start");
     EXPECT_EQ(result.exit_code, 0) << result.standard_error;
@@ -111,32 +132,76 @@ TEST_F(ServiceCommandsTest, FailedStopDoesNotDecideTheRemoval)
     EXPECT_EQ(result.standard_output, "Failed to stop the service.\nThe service was successfully deleted.\n");
 }
 
-TEST_F(ServiceCommandsTest, FailuresWriteTheirSentenceAndExitWithOne)
+TEST_F(ServiceCommandsTest, FailuresSayWhatFailedAndExitWithOne)
 {
     // Nothing installed: the unit cannot be opened.
     for (const char* command : { "--start", "--stop" })
     {
         const testing_support::ChildResult result = run(command);
         EXPECT_EQ(result.exit_code, 1) << command;
-        EXPECT_EQ(result.standard_output, kAccessFailure) << command;
+        EXPECT_EQ(result.standard_output, kNotInstalled) << command;
     }
 
-    touch("fail/systemctl-enable");
-    testing_support::ChildResult result = run("--install");
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_output, "Failed to install the service.\n");
-    QFile::remove(state_ + "/fail/systemctl-enable");
+    // A failed reload or enable leaves no unit behind.
+    for (const char* failing : { "fail/systemctl-daemon-reload", "fail/systemctl-enable" })
+    {
+        SCOPED_TRACE(failing);
+        touch(failing);
+        const testing_support::ChildResult result = run("--install");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.standard_output, "Failed to install the service.\n");
+        EXPECT_FALSE(QFileInfo::exists(state_ + "/system/" + kUnit));
+        QFile::remove(state_ + '/' + failing);
+    }
 
     ASSERT_EQ(run("--install").exit_code, 0);
     touch("fail/systemctl-start");
-    result = run("--start");
+    testing_support::ChildResult result = run("--start");
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.standard_output, "Failed to start the service.\n");
+
+    // Without root's rights the sentence says so (the stand-in's directories are open to the user).
+    for (const QString& path : { QFileInfo(state_).path(), state_, state_ + "/system", state_ + "/fail" })
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther));
+    result = runAsNobody("--start");
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    EXPECT_EQ(result.standard_output, "Failed to start the service: not enough rights (run it as root).\n");
 
     touch("fail/systemctl-disable");
     result = run("--remove");
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.standard_output, "Failed to remove the service.\n");
+
+    // Without systemd nothing is asked of it.
+    ASSERT_TRUE(QDir("/run/systemd/system").removeRecursively());
+    QFile::remove(state_ + "/calls");
+    for (const char* command : { "--install", "--start", "--stop", "--remove" })
+    {
+        SCOPED_TRACE(command);
+        result = run(command);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_NE(result.standard_output.find(": systemd is not the service manager of this computer.\n"),
+                  std::string::npos)
+            << result.standard_output;
+    }
+    EXPECT_FALSE(QFileInfo::exists(state_ + "/calls"));
+}
+
+TEST_F(ServiceCommandsTest, InstallLeavesThePackagedUnitInPlace)
+{
+    // systemd loaded the package's unit.
+    QFile fragment(state_ + "/units/" + kUnit + "/FragmentPath");
+    ASSERT_TRUE(fragment.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fragment.write(QByteArray("/lib/systemd/system/") + kUnit + "\n");
+    fragment.close();
+
+    const testing_support::ChildResult result = run("--install");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_output,
+              "Failed to install the service: the package's unit /lib/systemd/system/" + std::string(kUnit) +
+                  " is installed, and it stays the one that runs.\n");
+    EXPECT_FALSE(QFileInfo::exists(state_ + "/system/" + kUnit));
 }
 
 } // namespace

@@ -62,15 +62,16 @@ public:
     bool waitForLog(const QString& text) { return output_.waitForErrors(text, kTimeoutMs); }
     bool isAlive() const { return process_.state() == QProcess::Running; }
 
-    // True for a normal exit with code 0.
-    bool waitForCleanEnd()
+    // The exit code of a normal exit, -1 for a crash or a service that did not end.
+    int waitForExitCode()
     {
         // A service whose database does not open ends by itself, maybe before the signal.
         const bool finished =
             process_.state() == QProcess::NotRunning || process_.waitForFinished(kTimeoutMs);
         output_.read();
-        return finished && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+        return finished && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
+    bool waitForCleanEnd() { return waitForExitCode() == 0; }
 
     const QString& log() const { return output_.errors(); }
 
@@ -133,6 +134,8 @@ TEST_F(ServiceTest, SecuresBothDirectoriesAndLeavesLinksAlone)
     ASSERT_TRUE(QDir().mkpath(secure));
     ASSERT_EQ(chmod("/etc/telvo/secure", 0755), 0);
     makeEntry(secure + "/host.db3", false, 0644);
+    // Empty, as SQLite leaves a new database: the service must open it to run on.
+    ASSERT_TRUE(QFile::resize(secure + "/host.db3", 0));
     makeEntry(secure + "/.hidden", false, 0666);
     makeEntry(secure + "/nested", true, 0755);
     makeEntry(secure + "/nested/deeper", true, 0777);
@@ -192,7 +195,8 @@ int leaveSocket(const QString& path, bool listen)
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << name.data();
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0)
+        << name.data();
     if (listen)
     {
         EXPECT_EQ(::listen(descriptor, 1), 0);
@@ -270,13 +274,15 @@ TEST_F(ServiceTest, DirectoryThatIsALinkIsNotFollowed)
     ASSERT_TRUE(QDir().mkpath("/etc/telvo"));
     ASSERT_EQ(symlink(QFile::encodeName(target).constData(), "/etc/telvo/secure"), 0);
 
+    // Nor is the database opened through the link: the service ends as it does without a database.
     ServiceProcess service;
     ASSERT_TRUE(service.running()) << service.log().toStdString();
     service.send(SIGTERM);
-    ASSERT_TRUE(service.waitForCleanEnd()) << service.log().toStdString();
+    ASSERT_EQ(service.waitForExitCode(), 1) << service.log().toStdString();
 
     EXPECT_TRUE(service.log().contains("Unable to apply secure permissions on database directory"))
         << service.log().toStdString();
+    EXPECT_TRUE(service.log().contains("cannot be opened; the service ends")) << service.log().toStdString();
     expectStatus(target, kOtherId, 0755);
     expectStatus(target + "/file", kOtherId, 0644);
     expectStatus("/var/log/telvo/security", 0, 0700);

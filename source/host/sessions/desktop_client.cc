@@ -277,8 +277,18 @@ void DesktopClient::onRequestCredentials(quint32 screen_type, quint32 reason)
 
 void DesktopClient::onBandwidthChanged(int64_t bandwidth)
 {
+    // Kept for an agent that is not connected yet (or comes after a restart): the estimate is
+    // published once per change, and the agent picks its codec from it.
+    agent_bandwidth_ = std::max<int64_t>(bandwidth, 0);
+    sendBandwidthToAgent();
+}
+
+void DesktopClient::sendBandwidthToAgent()
+{
+    if (agent_bandwidth_ <= 0)
+        return;
     proto::desktop::ServiceToAgentClient message;
-    message.mutable_bandwidth_change()->set_bandwidth(std::max<int64_t>(bandwidth, 0));
+    message.mutable_bandwidth_change()->set_bandwidth(agent_bandwidth_);
     sendIpcServiceMessage(base::serialize(message));
 }
 
@@ -384,8 +394,10 @@ void DesktopClient::onIpcNewConnection()
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &DesktopClient::onIpcMessageReceived);
 
     // A new agent (after a restart, or another session's) knows nothing of this console yet: it
-    // gets what the console already said, capabilities first, so the console sees video again
-    // without asking anew.
+    // gets the link's estimate and what the console already said, capabilities first, so the
+    // console sees video again without asking anew, in the codec its link calls for from the first
+    // picture.
+    sendBandwidthToAgent();
     if (capabilities_)
     {
         proto::control::ClientToHost message;

@@ -94,6 +94,7 @@ private:
     void sendToAgent(uint8_t channel_id, const QByteArray& buffer);
     void sendIpcSessionMessage(uint8_t channel_id, const QByteArray& buffer);
     void sendIpcServiceMessage(const QByteArray& buffer);
+    void sendBandwidthToAgent();
     void sendToolList();
     void sendTemporaryVideoError();
     void checkOverflow();
@@ -112,6 +113,8 @@ private:
     std::optional<proto::control::Capabilities> capabilities_;
     std::optional<proto::control::Config> config_;
     bool force_reliable_ = false;
+    // The link's latest published estimate in bytes per second, 0 while there is none.
+    int64_t agent_bandwidth_ = 0;
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -69,6 +72,15 @@ QByteArray configMessage(bool clipboard)
     proto::control::ClientToHost message;
     message.mutable_config()->set_clipboard(clipboard);
     message.mutable_config()->set_audio(true);
+    return base::serialize(message);
+}
+
+// The console's report of |bytes_per_second| received over the last second.
+QByteArray receiveRateMessage(int64_t bytes_per_second)
+{
+    proto::peer::ClientToHost message;
+    message.mutable_receive_rate()->set_bytes(static_cast<uint64_t>(bytes_per_second));
+    message.mutable_receive_rate()->set_interval_ms(1000);
     return base::serialize(message);
 }
 
@@ -289,6 +301,98 @@ TEST_F(DesktopClientTest, NewAgentGetsCapabilitiesThenConfigurationAndTheOverflo
         EXPECT_TRUE(replayed_config.config().clipboard());
         EXPECT_TRUE(replayed_config.config().audio());
         EXPECT_EQ(session.finished, 0);
+    });
+}
+
+TEST_F(DesktopClientTest, EstimatePublishedBeforeTheAgentConnectsReachesItBeforeTheConsolesWishes)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        testing_support::ScriptedConsole& console = *session.login.console;
+        base::ScopedLogCapture log;
+
+        console.send(1, capabilitiesMessage());
+        console.send(1, configMessage(false));
+        console.send(proto::peer::CHANNEL_ID_CONTROL, receiveRateMessage(1048576));
+        std::string seen;
+        ASSERT_TRUE(waitFor([&] {
+            return linesWith(seen += log.take(), "Publishing bandwidth estimate: 1024 kB/s") == 1;
+        })) << seen;
+
+        // The agent picks its codec when it is configured: the estimate comes first.
+        for (int agent_start = 0; agent_start < 2; ++agent_start)
+        {
+            SCOPED_TRACE(agent_start);
+            std::unique_ptr<base::RecordingClient> agent = session.connectAgent(session.client->attach());
+            ASSERT_TRUE(waitFor([&] { return agent->recorder.messages.size() >= 3; }));
+            const base::ChannelRecorder::Message& first = agent->recorder.messages.first();
+            ASSERT_EQ(first.channel_id, 0u);
+            proto::desktop::ServiceToAgentClient message;
+            ASSERT_TRUE(message.ParseFromArray(first.data.constData(), static_cast<int>(first.data.size())));
+            EXPECT_EQ(message.bandwidth_change().bandwidth(), 1048576);
+            EXPECT_EQ(sessionMessages(agent->recorder, 1).size(), 2);
+
+            agent.reset();
+            ASSERT_TRUE(waitFor([&] {
+                return linesWith(seen += log.take(), "IPC channel disconnected") == agent_start + 1;
+            }));
+        }
+        EXPECT_EQ(session.finished, 0);
+    });
+}
+
+// The kB/s of every "Publishing bandwidth estimate:" line of |log|, in order.
+std::vector<int64_t> publishedEstimates(const std::string& log)
+{
+    std::vector<int64_t> found;
+    const std::string text = "Publishing bandwidth estimate: ";
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        found.push_back(std::stoll(log.substr(at + text.size())));
+    return found;
+}
+
+// An estimate cut low (as by a console that stalled) rises again once the console's reports show
+// that it receives most of what the estimate allows, as the host sends then; a console that gets
+// much less than that keeps it where it is.
+TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
+{
+    thread_.call([] {
+        Session session;
+        ASSERT_TRUE(session.login.channel);
+        testing_support::ScriptedConsole& console = *session.login.console;
+        base::ScopedLogCapture log;
+        const auto report = [&](int64_t bytes_per_second) {
+            console.send(proto::peer::CHANNEL_ID_CONTROL, receiveRateMessage(bytes_per_second));
+        };
+        std::string seen;
+        const auto waitForPublished = [&](size_t count) {
+            return waitFor([&] { return publishedEstimates(seen += log.take()).size() >= count; });
+        };
+
+        report(40 * 1024);
+        ASSERT_TRUE(waitForPublished(1)) << seen;
+        ASSERT_EQ(publishedEstimates(seen).back(), 40);
+
+        // Half of what is allowed: the link says nothing of more. A report above the estimate
+        // then shows that the two before were read and changed nothing.
+        report(20 * 1024);
+        report(20 * 1024);
+        report(80 * 1024);
+        ASSERT_TRUE(waitForPublished(2)) << seen;
+        EXPECT_EQ(publishedEstimates(seen).back(), 60) << seen;
+
+        // The console gets 85 % of every estimate: each is followed by a higher one, past the
+        // rate at which the agent holds the session at its lowest frame rate.
+        for (int round = 0; round < 4; ++round)
+        {
+            const int64_t allowed = publishedEstimates(seen).back() * 1024;
+            report(allowed / 100 * 85);
+            report(allowed / 100 * 85);
+            ASSERT_TRUE(waitForPublished(static_cast<size_t>(3 + round))) << seen;
+            EXPECT_GT(publishedEstimates(seen).back() * 1024, allowed) << seen;
+        }
+        EXPECT_GT(publishedEstimates(seen).back() * 1024, 71680) << seen;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -666,6 +667,50 @@ TEST(FileTransferServiceTest, OverwritingUploadsKeepOwnersAndModesAndFollowOnlyT
                       .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList({ "linked", "planted" }));
         EXPECT_TRUE(QDir(home).entryList({ ".*upload-*" }, QDir::Files | QDir::Hidden).isEmpty());
+        console.close();
+    });
+}
+
+// A directory whose listing would pass the console channel's message limit, which would end the
+// whole session: the console gets the entries that fit and an error, and goes on working.
+TEST(FileTransferServiceTest, ATooLargeDirectoryIsListedInPartAndTheSessionStaysUp)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        const QString many = host.home() + "/many";
+        ASSERT_TRUE(QDir().mkpath(many));
+        constexpr int kFiles = 24000;
+        for (int i = 0; i < kFiles; ++i)
+        {
+            const QByteArray name =
+                QFile::encodeName(many + "/" + QString::number(i).leftJustified(220, 'n'));
+            const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        }
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+        ASSERT_TRUE(host.service().waitForLog("File client is started (has user: true"))
+            << host.service().log().toStdString();
+        FileTransferConsole files(&console);
+        std::optional<ft::Reply> reply = files.request(
+            [&](ft::Request* r) { r->mutable_file_list_request()->set_path(many.toStdString()); });
+        ASSERT_TRUE(reply) << host.service().log().right(2000).toStdString();
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_OPERATION_FAILED);
+        EXPECT_GT(reply->file_list().item_size(), kFiles / 2);
+        EXPECT_LT(reply->file_list().item_size(), kFiles);
+
+        reply = files.request(
+            [&](ft::Request* r) { r->mutable_file_list_request()->set_path(host.home().toStdString()); });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
+        EXPECT_FALSE(console.isClosed());
         console.close();
     });
 }

@@ -15,6 +15,7 @@
 #include "proto/desktop_cursor.pb.h"
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
+#include "proto/peer.pb.h"
 #include "testing/resident_memory.h"
 #include "testing/sanitizer_build.h"
 #include "testing/x11_test_support.h"
@@ -115,15 +116,15 @@ class ScreenVideoServiceTest : public X11DesktopSessionServiceTest
 {
 protected:
     // What the X server shows now, as a frame.
-    std::unique_ptr<base::FrameAligned> rootPicture()
+    std::unique_ptr<base::FrameAligned> rootPicture(const QSize& size = kScreen)
     {
-        auto frame = base::FrameAligned::create(kScreen, 32);
-        const std::vector<uint32_t> pixels = client_->rootPixels(QRect(QPoint(0, 0), kScreen));
-        for (int y = 0; y < kScreen.height(); ++y)
+        auto frame = base::FrameAligned::create(size, 32);
+        const std::vector<uint32_t> pixels = client_->rootPixels(QRect(QPoint(0, 0), size));
+        for (int y = 0; y < size.height(); ++y)
         {
             auto* row = reinterpret_cast<uint32_t*>(frame->frameDataAtPos(0, y));
-            for (int x = 0; x < kScreen.width(); ++x)
-                row[x] = 0xff000000 | pixels[static_cast<size_t>(y * kScreen.width() + x)];
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = 0xff000000 | pixels[static_cast<size_t>(y * size.width() + x)];
         }
         return frame;
     }
@@ -199,6 +200,97 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
 
     console.write("close");
     ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+// The monitors change under a running session: the watched one is replaced by another while their
+// number stays, then it comes back, then none are left. Each time the console is offered what a new
+// session would be, and sees the picture of it instead of errors.
+TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ConsoleProgram console(port_, "desktop", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+    console.write("send 1 " + hexOf(capabilities(true, true)));
+    console.write("send 1 " + hexOf(config()));
+    ConsoleVideo video(console);
+    ASSERT_TRUE(waitForPicture(&video, *rootPicture())) << agentLog().toStdString();
+
+    ReceivedMessages<proto::screen::HostToClient> screens(console, 2);
+    // The titles of the last list and whether it names its current screen.
+    const auto lastList = [&]() -> std::pair<QStringList, bool> {
+        const std::vector<proto::screen::HostToClient>& messages = screens.read();
+        for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+        {
+            if (!message->has_screen_list())
+                continue;
+            QStringList titles;
+            bool current_listed = false;
+            for (const proto::screen::Screen& screen : message->screen_list().screen())
+            {
+                titles.append(QString::fromStdString(screen.title()));
+                current_listed = current_listed || screen.id() == message->screen_list().current_screen();
+            }
+            return { titles, current_listed };
+        }
+        return {};
+    };
+    const auto offered = [&](const QStringList& titles) {
+        return waitUntil([&] { return lastList() == std::pair { titles, true }; }, 30s);
+    };
+    ASSERT_TRUE(offered({ "screen" }));
+
+    const QString display = xvfb_->displayName();
+    // A monitor over Xvfb's only output takes the place of the output's own.
+    ASSERT_TRUE(testing_support::runXTool(
+        display, "xrandr", { "--setmonitor", "TELVO-WHOLE", "1024/271x768/203+0+0", "screen" }));
+    EXPECT_TRUE(offered({ "TELVO-WHOLE" })) << lastList().first.join(',').toStdString();
+    paintPattern(20);
+    EXPECT_TRUE(waitForPicture(&video, *rootPicture())) << agentLog().toStdString();
+
+    ASSERT_TRUE(testing_support::runXTool(display, "xrandr", { "--delmonitor", "TELVO-WHOLE" }));
+    EXPECT_TRUE(offered({ "screen" })) << lastList().first.join(',').toStdString();
+
+    // Too small for the output's mode: no monitor is left, and the root is the screen.
+    // xrandr reports the output it can no longer show as a failure, though the size changes.
+    testing_support::runXTool(display, "xrandr", { "--fb", "800x600" });
+    EXPECT_TRUE(offered({ "Desktop" })) << lastList().first.join(',').toStdString();
+    paintPattern(40);
+    EXPECT_TRUE(waitForPicture(&video, *rootPicture(QSize(800, 600)))) << agentLog().toStdString();
+    EXPECT_FALSE(agentLog().contains("Fallback screen selection failed")) << agentLog().toStdString();
+
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
+
+// A console that reports its receive rate before anything else: the service has its estimate
+// before the agent's channel for the session is up, and the agent still starts on the codec that
+// rate calls for (VP9 below 1.5 MB/s), from the first picture on, session after session.
+TEST_F(ScreenVideoServiceTest, RateReportedBeforeTheAgentIsThereChoosesTheFirstPicturesCodec)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    proto::peer::ClientToHost report;
+    report.mutable_receive_rate()->set_bytes(1048576);
+    report.mutable_receive_rate()->set_interval_ms(1000);
+    for (int session = 0; session < 3; ++session)
+    {
+        SCOPED_TRACE(session);
+        ConsoleProgram console(port_, "desktop", kPassword);
+        ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+        console.write("send 254 " + hexOf(report));
+        console.write("send 1 " + hexOf(capabilities(true, true)));
+        console.write("send 1 " + hexOf(config()));
+        ConsoleVideo video(console);
+        ASSERT_TRUE(waitUntil([&] { return !video.pictures().empty(); }, 60s)) << agentLog().toStdString();
+        EXPECT_EQ(video.pictures().front().encoding(), proto::video::ENCODING_VP9);
+        console.write("close");
+        ASSERT_TRUE(console.waitForEnd());
+    }
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 }
 

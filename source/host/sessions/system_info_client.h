@@ -17,8 +17,10 @@ class SystemInfoClient final : public Client
     Q_OBJECT
 
 public:
-    // Queries the worker has and has not answered yet; past them the console is not read.
-    static constexpr int kMaxQueriesInFlight = 2;
+    // Queries the worker has and has not answered yet; past them the console is not read. Enough
+    // that the slow categories of a whole report (connections, packages, processes) are collected
+    // side by side on the worker's threads.
+    static constexpr int kMaxQueriesInFlight = 8;
 
     // Uses the SysInfoWorker of the process's application (a failed check when there is none).
     SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent);

@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <pwd.h>
 #include <security/pam_appl.h>
+#include <shadow.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +78,16 @@ int pamConversation(int count, const pam_message** messages, pam_response** resp
     return PAM_SUCCESS;
 }
 
+// An account whose local hash is blank opens without a password, whatever is typed. Accounts that
+// only another source knows (LDAP, SSSD) are left to PAM.
+bool hasBlankPasswordHash(const QByteArray& user_name)
+{
+    if (const spwd* shadow = getspnam(user_name.constData()))
+        return !shadow->sp_pwdp || shadow->sp_pwdp[0] == '\0';
+    const passwd* account = getpwnam(user_name.constData());
+    return account && (!account->pw_passwd || account->pw_passwd[0] == '\0');
+}
+
 TerminalClient::AgentForTesting g_agent_for_testing;
 
 // libpam would sleep inside pam_authenticate and block every session of the worker thread; the
@@ -99,9 +110,10 @@ bool pamAuthenticate(const QByteArray& user_name, const base::SecureByteArray& p
 
     pam_set_item(handle, PAM_FAIL_DELAY, reinterpret_cast<const void*>(&noPamDelay));
 
-    result = pam_authenticate(handle, 0);
+    // Debian's pam_unix takes an account with a blank hash ("nullok") without asking at all.
+    result = pam_authenticate(handle, PAM_DISALLOW_NULL_AUTHTOK);
     if (result == PAM_SUCCESS)
-        result = pam_acct_mgmt(handle, 0);
+        result = pam_acct_mgmt(handle, PAM_DISALLOW_NULL_AUTHTOK);
     if (result != PAM_SUCCESS)
     {
         LOG(WARNING) << "PAM authentication failed:" << pam_strerror(handle, result);
@@ -291,6 +303,11 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
     if (account && account->pw_uid == 0)
     {
         LOG(WARNING) << log_ << "Terminal logins as an account of uid 0 are refused:" << user_name;
+        return false;
+    }
+    if (hasBlankPasswordHash(user_name.toUtf8()))
+    {
+        LOG(WARNING) << log_ << "Account without a password refused:" << user_name;
         return false;
     }
     if (g_agent_for_testing)

@@ -113,6 +113,7 @@ public:
 
     const QByteArray& output() const { return output_; }
     bool decodeFailed() const { return decode_failed_; }
+    int outputMessages() const { return output_messages_; }
 
 private:
     void read()
@@ -126,6 +127,7 @@ private:
                 results_.append(parsed.result().code());
             if (parsed.has_data())
             {
+                ++output_messages_;
                 // Every piece decompresses whole on arrival.
                 const std::optional<std::string> text = decoder_.feed(parsed.data().data());
                 if (!text)
@@ -141,6 +143,7 @@ private:
     QList<Code> results_;
     QByteArray output_;
     bool decode_failed_ = false;
+    int output_messages_ = 0;
 };
 
 // A test account with a password, the repo's PAM service and the service's socket directory, all
@@ -209,6 +212,17 @@ protected:
         ASSERT_EQ(opened.console->waitResult(), proto::terminal::Result::CODE_SUCCESS);
         opened.console->send(input("stty -onlcr -echo; echo ready-$((2*3))\n"));
         ASSERT_TRUE(opened.console->waitOutput("ready-6")) << opened.console->output().toStdString();
+    }
+
+    // A file of |data| in the account's home that the account can read; empty when it cannot be written.
+    QString writeHomeFile(const QByteArray& data) const
+    {
+        const QString path = home_ + "/printed.txt";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return QString();
+        file.close();
+        return file.setPermissions(file.permissions() | QFile::ReadOther) ? path : QString();
     }
 
     // |size| random bytes in base64, in lines short enough for the terminal's line editing.
@@ -341,6 +355,38 @@ TEST_F(TerminalClientTest, FiveFailedAttemptsEndTheSession)
     });
 }
 
+// A shell that prints megabytes reaches the console in messages of many kilobytes each, not in
+// the scraps the pty holds at each moment; a single typed key is still echoed on its own.
+TEST_F(TerminalClientTest, OutputComesInFewMessagesAndAnEchoStillComes)
+{
+    thread_->call([this] {
+        std::unique_ptr<Shell> shell;
+        ASSERT_NO_FATAL_FAILURE(openShell(&shell));
+        TerminalConsole& console = *shell->console;
+
+        const QByteArray printed = randomLines(6 * 1024 * 1024);
+        const QString path = writeHomeFile(printed);
+        ASSERT_FALSE(path.isEmpty());
+
+        const int before = console.outputMessages();
+        console.send(input(("cat " + path + "; echo end-$((5*5))\n").toUtf8()));
+        ASSERT_TRUE(console.waitOutput("end-25"));
+        EXPECT_TRUE(console.output().contains(printed));
+        const int messages = console.outputMessages() - before;
+        EXPECT_LT(messages, printed.size() / (16 * 1024));
+
+        // With the terminal's echo on, a key typed while nothing else is printed comes back alone.
+        console.send(input("stty echo; echo on-$((2*4))\n"));
+        ASSERT_TRUE(console.waitOutput("on-8"));
+        console.send(input("cat >/dev/null\n"));
+        const int typed_before = console.outputMessages();
+        console.send(input("%"));
+        ASSERT_TRUE(console.waitOutput("%"));
+        EXPECT_GT(console.outputMessages(), typed_before);
+        EXPECT_FALSE(console.decodeFailed());
+    });
+}
+
 // A console that reads nothing while the shell prints 40 MB holds the service's queue at the bound:
 // the service stops reading the agent, the agent its pty, and the shell waits. Once the console
 // reads, every byte arrives, in order.
@@ -353,11 +399,8 @@ TEST_F(TerminalClientTest, OutputWaitsForAConsoleThatDoesNotRead)
         testing_support::ScriptedConsole& scripted = *shell->login.console;
 
         const QByteArray printed = randomLines(30 * 1024 * 1024);
-        const QString path = home_ + "/printed.txt";
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(printed) == printed.size());
-        file.close();
-        ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::ReadOther));
+        const QString path = writeHomeFile(printed);
+        ASSERT_FALSE(path.isEmpty());
 
         scripted.setPaused(true);
         console.send(input(("cat " + path + "; echo end-$((5*5))\n").toUtf8()));
@@ -447,6 +490,13 @@ TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
               },
               user_name_, QByteArray(),
               [&] { return run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8()); } },
+            // pam_unix's "nullok" would open it whatever is typed.
+            { "a password-less account with a non-empty password",
+              [&] {
+                  return run("passwd", { "-d", user_name_ });
+              },
+              user_name_, "anything",
+              [&] { return run("chpasswd", {}, (user_name_ + ":" + kPassword + "\n").toUtf8()); } },
             { "the site's authentication refuses",
               [&] { return write("/etc/pam.d/common-auth", "auth requisite pam_deny.so\n"); }, user_name_,
               kPassword, [&] { return write("/etc/pam.d/common-auth", site_auth); } },
@@ -462,11 +512,17 @@ TEST_F(TerminalClientTest, RootEmptyPasswordsAndTheSitesPolicyAreRefused)
             ASSERT_TRUE(test_case.restore());
         }
 
-        console.send(credentials(user_name_, kPassword));
-        console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
-        ASSERT_EQ(console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
-        ASSERT_TRUE(console.waitOutput("ok-25")) << console.output().toStdString();
-        console.send(input("exit\n"));
+        // The cases have used up the session's attempts; a new one logs in.
+        ConsoleLogins::Login second = logins.login(proto::peer::SESSION_TYPE_TERMINAL);
+        ASSERT_TRUE(second.channel);
+        auto second_client = std::make_unique<TerminalClient>(second.channel, nullptr);
+        second_client->start(QString(), 0);
+        TerminalConsole second_console(second.console.get());
+        second_console.send(credentials(user_name_, kPassword));
+        second_console.send(input("echo ok-$((5*5))\n", std::pair(80u, 24u)));
+        ASSERT_EQ(second_console.waitResult(), proto::terminal::Result::CODE_SUCCESS);
+        ASSERT_TRUE(second_console.waitOutput("ok-25")) << second_console.output().toStdString();
+        second_console.send(input("exit\n"));
     });
 }
 

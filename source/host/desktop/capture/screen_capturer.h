@@ -78,6 +78,9 @@ public:
 
     virtual void switchToInputDesktop();
     virtual int screenCount() = 0;
+    // Changes whenever the screens do, also when their number stays (a monitor replaced by
+    // another, one that changed its place or size).
+    virtual uint64_t screenLayoutSerial() const { return 0; }
     virtual bool screenList(ScreenList* screens) = 0;
     virtual bool selectScreen(int64_t screen_id) = 0;
     virtual int64_t currentScreen() const = 0;

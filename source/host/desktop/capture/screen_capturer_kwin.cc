@@ -1,8 +1,10 @@
 #include "host/desktop/capture/screen_capturer_kwin.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusUnixFileDescriptor>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "base/desktop/frame.h"
 #include "base/desktop/mouse_cursor.h"
@@ -118,11 +122,11 @@ struct ImageInfo
     int64_t byteCount() const { return static_cast<int64_t>(stride) * height; }
 };
 
-// Calls the screenshot method with the write end of a fresh pipe; |read_end| gets the other end
-// (-1 when no pipe could be made). No write end stays open here once the call has returned. A plain
-// message with a deadline: a proxy would ask KWin for its interfaces first, on this thread, with
-// D-Bus's long default.
-QDBusMessage callWithPipe(const QDBusConnection& connection, const QString& output, int* read_end)
+// The screenshot call with the write end of a fresh pipe; |read_end| gets the other end (-1 when no
+// pipe could be made, and then the message is empty). No write end stays open here once the message
+// has been sent. A plain message with a deadline: a proxy would ask KWin for its interfaces first,
+// on this thread, with D-Bus's long default.
+QDBusMessage screenshotCall(const QString& output, int* read_end)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -141,33 +145,124 @@ QDBusMessage callWithPipe(const QDBusConnection& connection, const QString& outp
         call << captureOptions() << pipe;
     else
         call << output << captureOptions() << pipe;
+    return call;
+}
+
+QDBusMessage callWithPipe(const QDBusConnection& connection, const QString& output, int* read_end)
+{
+    const QDBusMessage call = screenshotCall(output, read_end);
+    if (*read_end < 0)
+        return QDBusMessage();
     return connection.call(call, QDBus::Block, static_cast<int>(kCallTimeout.count()));
 }
 
-double measureThroughputMpps(const QDBusConnection& connection)
+bool isUnanswered(const QDBusMessage& reply)
 {
-    const auto start = std::chrono::steady_clock::now();
-    int read_end = -1;
-    const QDBusMessage reply = callWithPipe(connection, QString(), &read_end);
-    if (read_end < 0)
-        return 0.0;
-
-    double result = 0.0;
-    const ImageInfo info(reply);
-    if (reply.type() == QDBusMessage::ReplyMessage && info.isValid())
-    {
-        const int64_t got = readPipe(read_end, nullptr, info.byteCount());
-        const int64_t elapsed_us =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                .count() /
-            1000;
-        if (got == info.byteCount() && elapsed_us > 0)
-            result = (static_cast<double>(info.width) * info.height / 1e6) /
-                     (static_cast<double>(elapsed_us) / 1e6);
-    }
-    close(read_end);
-    return result;
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return false;
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout || type == QDBusError::TimedOut;
 }
+
+// The megapixels per second of a whole-screen screenshot that KWin answered with |reply|, its
+// image read from |read_end|, from |start| on; 0 when the image did not come whole.
+double throughputMpps(const QDBusMessage& reply, int read_end, std::chrono::steady_clock::time_point start)
+{
+    const ImageInfo info(reply);
+    if (reply.type() != QDBusMessage::ReplyMessage || !info.isValid())
+        return 0.0;
+    const int64_t got = readPipe(read_end, nullptr, info.byteCount());
+    const int64_t elapsed_us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (got != info.byteCount() || elapsed_us <= 0)
+        return 0.0;
+    return (static_cast<double>(info.width) * info.height / 1e6) / (static_cast<double>(elapsed_us) / 1e6);
+}
+
+// One probe of four screenshots, each asked when the one before has been answered, on the loop of
+// the thread that started it. The first screenshot warms up. One that KWin does not answer ends
+// the probe: the others would wait as long.
+class ThroughputProbe : public std::enable_shared_from_this<ThroughputProbe>
+{
+public:
+    ThroughputProbe(uint32_t uid, QObject* context, std::function<void(std::optional<bool>)> done)
+        : name_(QString("telvo-kwin-probe-%1").arg(uid)),
+          connection_(base::SessionDBus::connectAsUser(uid, name_)),
+          context_(context),
+          done_(std::move(done))
+    {
+    }
+
+    ~ThroughputProbe()
+    {
+        if (connection_.isConnected())
+            QDBusConnection::disconnectFromBus(name_);
+    }
+
+    bool reachesKwin() const
+    {
+        return connection_.isConnected() && connection_.interface() &&
+               connection_.interface()->isServiceRegistered(kService).value();
+    }
+
+    void askNext()
+    {
+        int read_end = -1;
+        const QDBusMessage call = screenshotCall(QString(), &read_end);
+        if (read_end < 0)
+        {
+            finish(false);
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        auto* watcher = new QDBusPendingCallWatcher(
+            connection_.asyncCall(call, static_cast<int>(kCallTimeout.count())), context_);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context_,
+                         [self = shared_from_this(), watcher, read_end, start] {
+                             watcher->deleteLater();
+                             self->onAnswer(watcher->reply(), read_end, start);
+                         });
+    }
+
+    void finish(std::optional<bool> verdict)
+    {
+        if (done_)
+            std::exchange(done_, {})(verdict);
+    }
+
+private:
+    void onAnswer(const QDBusMessage& reply, int read_end, std::chrono::steady_clock::time_point start)
+    {
+        if (isUnanswered(reply))
+        {
+            close(read_end);
+            LOG(WARNING) << "KWin did not answer the screenshot probe within" << kCallTimeout.count() << "ms";
+            finish(std::nullopt);
+            return;
+        }
+        const double throughput = throughputMpps(reply, read_end, start);
+        close(read_end);
+        if (++answered_ > 1)
+            best_ = std::max(best_, throughput);
+        if (answered_ < 4)
+        {
+            askNext();
+            return;
+        }
+        const bool usable = best_ >= kRequiredMegapixelsPerSecond;
+        LOG(INFO) << "KWin ScreenShot2 throughput:" << best_ << "MP/s (required"
+                  << kRequiredMegapixelsPerSecond << ") ->" << (usable ? "usable" : "too slow");
+        finish(usable);
+    }
+
+    const QString name_;
+    QDBusConnection connection_;
+    QObject* const context_;
+    std::function<void(std::optional<bool>)> done_;
+    int answered_ = 0;
+    double best_ = 0.0;
+};
 
 // The first kwin_wayland process of the user; 0 when there is none.
 pid_t kwinProcess(uint32_t uid)
@@ -228,35 +323,22 @@ ScreenCapturerKwin::~ScreenCapturerKwin()
 }
 
 // static
-bool ScreenCapturerKwin::isAvailable(uint32_t uid)
+void ScreenCapturerKwin::probe(uint32_t uid, QObject* context, std::function<void(std::optional<bool>)> done)
 {
     if (!kwinAllowsScreenshots(uid))
     {
         LOG(INFO)
             << "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS is not set for KWin; ScreenShot2 is unavailable for the "
                "agent";
-        return false;
+        done(false);
+        return;
     }
-
-    const QString name = QString("telvo-kwin-probe-%1").arg(uid);
-    bool available = false;
-    {
-        QDBusConnection connection = base::SessionDBus::connectAsUser(uid, name);
-        if (connection.isConnected() && connection.interface() &&
-            connection.interface()->isServiceRegistered(kService).value())
-        {
-            measureThroughputMpps(connection);
-            double best = 0.0;
-            for (int i = 0; i < 3; ++i)
-                best = std::max(best, measureThroughputMpps(connection));
-            available = best >= kRequiredMegapixelsPerSecond;
-            LOG(INFO) << "KWin ScreenShot2 throughput:" << best << "MP/s (required"
-                      << kRequiredMegapixelsPerSecond << ") ->" << (available ? "usable" : "too slow");
-        }
-        if (connection.isConnected())
-            QDBusConnection::disconnectFromBus(name);
-    }
-    return available;
+    auto run = std::make_shared<ThroughputProbe>(uid, context, std::move(done));
+    // A KWin that has not offered ScreenShot2 yet may still: no verdict on it.
+    if (run->reachesKwin())
+        run->askNext();
+    else
+        run->finish(std::nullopt);
 }
 
 // static

@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/cursor_plane_source.h"
@@ -33,9 +35,12 @@ class ScreenCapturerKwin final : public ScreenCapturer
 public:
     ~ScreenCapturerKwin() final;
 
-    // The user's kwin_wayland runs without the permission check and delivers screenshots fast
-    // enough (80 megapixels per second) to be used for every frame.
-    static bool isAvailable(uint32_t uid);
+    // Whether the user's kwin_wayland runs without the permission check and delivers screenshots
+    // fast enough (80 megapixels per second) to be used for every frame, told to |done| on the loop
+    // of this thread while nothing here waits for KWin; nothing when KWin did not answer a
+    // screenshot in time, which says nothing of what this KWin process can do. Nothing is told
+    // once |context| has gone.
+    static void probe(uint32_t uid, QObject* context, std::function<void(std::optional<bool>)> done);
     // The user's KWin process as it is known while it runs (its pid and start time); empty when
     // there is none.
     static QByteArray compositorProcess(uint32_t uid);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -15,6 +17,8 @@
 #include "base/logging/log_capture_test_support.h"
 #include "host/desktop_agent/workers/capture_backends.h"
 #include "testing/child_process.h"
+#include "testing/core_application.h"
+#include "testing/kwin_virtual_session.h"
 #include "testing/login_sandbox.h"
 #include "testing/user_process.h"
 #include "testing/wayland_compositor.h"
@@ -308,64 +312,26 @@ TEST(ScreenCapturerKwinIdTest, OutputNamesHashToStableIds)
     EXPECT_NE(ScreenCapturerKwin::screenId("DP-1"), ScreenCapturerKwin::screenId("DP-2"));
 }
 
-// kwin_wayland --virtual as the sandbox user on its own session bus, with or without its
-// screenshot permission check.
-class KwinVirtualSession
+using testing_support::KwinVirtualSession;
+
+// The verdict that |backends| gives once its probe of KWin has ended.
+bool settledKwinVerdict(CaptureBackends* backends, uint32_t uid, base::ScopedLogCapture* log,
+                        std::string* lines)
 {
-public:
-    explicit KwinVirtualSession(bool allow_screenshots)
-    {
-        if (!sandbox_.ready())
-            return;
-        runtime_dir_ = sandbox_.runtimeDir();
-        const QString& runtime_dir = runtime_dir_;
-        bus_ = startBus(sandbox_, runtime_dir + "/bus");
-        QProcessEnvironment environment;
-        if (allow_screenshots)
-            environment.insert("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS", "1");
-        kwin_ = WaylandCompositor::startKwin(sandbox_.uid(), runtime_dir, "unix:path=" + runtime_dir + "/bus",
-                                             environment);
-    }
-
-    std::string error() const
-    {
-        if (!sandbox_.ready())
-            return sandbox_.error();
-        if (!bus_ || !bus_->ready())
-            return "dbus-daemon did not start (package dbus-daemon)";
-        return kwin_->error();
-    }
-    bool ready() const { return error().empty(); }
-    uint32_t uid() const { return sandbox_.uid(); }
-
-    // KWin registers ScreenShot2 a moment after its Wayland socket appears.
-    bool waitForScreenShot() const
-    {
-        const QString name = "telvo-test-kwin-wait";
-        bool registered = false;
-        {
-            QDBusConnection connection = base::SessionDBus::connectAsUser(sandbox_.uid(), name);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (connection.isConnected() && !registered && std::chrono::steady_clock::now() < deadline)
-            {
-                registered = connection.interface()->isServiceRegistered("org.kde.KWin.ScreenShot2").value();
-                if (!registered)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-        }
-        QDBusConnection::disconnectFromBus(name);
-        return registered;
-    }
-
-private:
-    LoginSandbox sandbox_;
-    QString runtime_dir_;
-    std::unique_ptr<UserProcess> bus_;
-    std::unique_ptr<WaylandCompositor> kwin_;
-};
+    backends->isKwinAvailable(uid);
+    test::processEventsUntil(
+        [&] {
+            *lines += log->take();
+            return lines->find("KWin ScreenShot2 throughput:") != std::string::npos ||
+                   lines->find("KWin did not answer the screenshot probe") != std::string::npos;
+        },
+        std::chrono::seconds(30));
+    return backends->isKwinAvailable(uid);
+}
 
 TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
 {
+    test::ensureCoreApplication();
     KwinVirtualSession session(true);
     ASSERT_TRUE(session.ready()) << session.error();
     ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
@@ -375,10 +341,12 @@ TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
         // screen worker's probes ask again and again: one KWin process is measured once.
         base::ScopedLogCapture log;
         CaptureBackends backends;
-        const bool available = backends.isKwinAvailable(session.uid());
+        std::string lines;
+        const bool available = settledKwinVerdict(&backends, session.uid(), &log, &lines);
         for (int probe = 0; probe < 3; ++probe)
             EXPECT_EQ(backends.isKwinAvailable(session.uid()), available);
-        const std::string lines = log.take();
+        QCoreApplication::processEvents();
+        lines += log.take();
         const size_t first = lines.find("KWin ScreenShot2 throughput:");
         EXPECT_NE(first, std::string::npos) << lines;
         EXPECT_EQ(lines.find("KWin ScreenShot2 throughput:", first + 1), std::string::npos) << lines;
@@ -401,14 +369,48 @@ TEST(ScreenCapturerKwinVirtualTest, ScreenShot2FramesWithThePermissionCheckOff)
     EXPECT_EQ(frame->size(), QSize(1024, 768));
 }
 
+// A KWin that does not answer the probe's screenshots (here: stopped) holds no one who asks: the
+// answer is no at once, the probe ends at the first unanswered screenshot, and that is no verdict
+// on that KWin process, which is measured once it answers.
+TEST(ScreenCapturerKwinVirtualTest, AProbeThatKwinDoesNotAnswerIsAskedAgain)
+{
+    test::ensureCoreApplication();
+    KwinVirtualSession session(true);
+    ASSERT_TRUE(session.ready()) << session.error();
+    ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
+    const pid_t kwin = session.kwinPid();
+    ASSERT_GT(kwin, 0);
+
+    base::ScopedLogCapture log;
+    CaptureBackends backends;
+    ASSERT_EQ(kill(kwin, SIGSTOP), 0);
+    EXPECT_FALSE(backends.isKwinAvailable(session.uid()));
+    std::string lines;
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            lines += log.take();
+            return lines.find("KWin did not answer the screenshot probe within 5000 ms") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << lines;
+    ASSERT_EQ(kill(kwin, SIGCONT), 0);
+    EXPECT_EQ(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
+
+    lines.clear();
+    settledKwinVerdict(&backends, session.uid(), &log, &lines);
+    EXPECT_NE(lines.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines;
+}
+
 TEST(ScreenCapturerKwinVirtualTest, NotAuthorizedWithThePermissionCheckOn)
 {
+    test::ensureCoreApplication();
     KwinVirtualSession session(false);
     ASSERT_TRUE(session.ready()) << session.error();
     ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
 
     base::ScopedLogCapture log;
-    EXPECT_FALSE(ScreenCapturerKwin::isAvailable(session.uid()));
+    CaptureBackends backends;
+    EXPECT_FALSE(backends.isKwinAvailable(session.uid()));
     EXPECT_FALSE(ScreenCapturerKwin::create(session.uid(), nullptr));
     const std::string lines = log.take();
     EXPECT_NE(lines.find("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS is not set for KWin"), std::string::npos)

@@ -130,8 +130,12 @@ const pw_stream_events kStreamEvents = PipeWireStreamCallbacks::makeEvents();
 } // namespace
 
 ScreenCapturerPipeWire::ScreenCapturerPipeWire(unsigned int uid, QObject* parent)
-    : ScreenCapturer(LINUX_WAYLAND, parent), source_(WaylandCompositorSource::create(uid, nullptr))
+    : ScreenCapturer(LINUX_WAYLAND, parent),
+      source_(WaylandCompositorSource::create(uid, nullptr)),
+      unlinked_retry_timer_(new QTimer(this))
 {
+    unlinked_retry_timer_->setSingleShot(true);
+    connect(unlinked_retry_timer_, &QTimer::timeout, this, &ScreenCapturerPipeWire::onUnlinkedRetry);
     if (source_)
         connect(source_, &WaylandCompositorSource::sig_started, this,
                 &ScreenCapturerPipeWire::onSourceStarted);
@@ -173,15 +177,28 @@ void ScreenCapturerPipeWire::onSourceStarted(bool ok)
 {
     if (ok && init())
     {
+        start_failure_reported_ = false;
         emit sig_started(true);
         return;
     }
-    LOG(ERROR) << "Capture source failed to start";
+    // A source restarted again and again (stream errors, retries) fails as one until it starts.
+    if (!start_failure_reported_)
+        LOG(ERROR) << "Capture source failed to start";
+    start_failure_reported_ = true;
     emit sig_started(false);
+}
+
+void ScreenCapturerPipeWire::onUnlinkedRetry()
+{
+    // Linked since the retry was set: the stream works, and a new session would end it.
+    if (stream_linked_)
+        return;
+    onRestartSource();
 }
 
 void ScreenCapturerPipeWire::onRestartSource()
 {
+    unlinked_retry_timer_->stop();
     stopStream();
     if (source_)
         source_->start();
@@ -449,6 +466,12 @@ void ScreenCapturerPipeWire::disableDmaBufAndRenegotiate()
 
 base::Frame* ScreenCapturerPipeWire::captureFrame(Error* error)
 {
+    if (stream_linked_ && unlinked_retry_timer_->isActive())
+    {
+        LOG(INFO) << "PipeWire stream linked; the new compositor session set for it is not needed";
+        unlinked_retry_timer_->stop();
+    }
+
     if (restart_requested_.exchange(false))
     {
         LOG(INFO) << "PipeWire stream error; re-negotiating the capture source";
@@ -470,7 +493,7 @@ base::Frame* ScreenCapturerPipeWire::captureFrame(Error* error)
             LOG(WARNING) << "PipeWire stream to node" << (source_ ? source_->stream().nodeId : 0)
                          << "was never linked (is a session manager running?); new compositor session in"
                          << unlinked_retry_.count() << "ms";
-            QTimer::singleShot(unlinked_retry_, this, &ScreenCapturerPipeWire::onRestartSource);
+            unlinked_retry_timer_->start(unlinked_retry_);
             unlinked_retry_ = std::min(unlinked_retry_ * 2, kMaxUnlinkedRetry);
         }
         else if (!fallback_signalled_ && now - paused_since_ >= kPauseFallbackNs)

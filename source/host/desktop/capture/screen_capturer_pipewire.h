@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -74,6 +75,7 @@ signals:
 private slots:
     void onSourceStarted(bool ok);
     void onRestartSource();
+    void onUnlinkedRetry();
 
 private:
     ScreenCapturerPipeWire(unsigned int uid, QObject* parent);
@@ -104,9 +106,13 @@ private:
     std::atomic<bool> stream_paused_ { false };
     int64_t paused_since_ = 0;
     bool fallback_signalled_ = false;
+    // "Capture source failed to start" has been said and no start has succeeded since.
+    bool start_failure_reported_ = false;
     // The stream has streamed since it was made: a pause after that is the compositor's.
     std::atomic<bool> stream_linked_ { false };
     std::chrono::milliseconds unlinked_retry_ = kFirstUnlinkedRetry;
+    // The new compositor session for a stream that nothing linked; stopped once it links.
+    QTimer* const unlinked_retry_timer_;
     std::unique_ptr<EglDmaBuf> egl_dma_buf_;
     bool dma_buf_disabled_ = false;
     PipeWireFrameReader reader_;

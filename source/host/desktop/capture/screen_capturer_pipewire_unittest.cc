@@ -2,9 +2,14 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <cstring>
 #include <memory>
@@ -19,6 +24,7 @@
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
 #include "testing/mutter_session.h"
+#include "testing/user_process.h"
 #include "testing/wayland_test_client.h"
 
 namespace host {
@@ -200,23 +206,76 @@ TEST_F(ScreenCapturerPipeWireTest, ASessionThatMutterClosesFailsTheSource)
     EXPECT_NE(log.take().find("Mutter closed the screen cast session"), std::string::npos);
 }
 
+// The user's process named |comm|; 0 when there is none.
+pid_t processOf(uint32_t uid, const QByteArray& comm)
+{
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        bool is_number = false;
+        const pid_t pid = static_cast<pid_t>(entry.fileName().toUInt(&is_number));
+        QFile file(entry.filePath() + "/comm");
+        if (is_number && entry.ownerId() == uid && file.open(QIODevice::ReadOnly) &&
+            file.readAll().trimmed() == comm)
+            return pid;
+    }
+    return 0;
+}
+
+// A Mutter that does not answer while a screen cast starts: the start asks and returns, its
+// monitor query waits on the loop, and the cast starts once Mutter answers again.
+TEST_F(ScreenCapturerPipeWireTest, AScreenCastStartedWhileMutterDoesNotAnswerStartsWhenItDoes)
+{
+    const pid_t mutter = processOf(sandbox_.uid(), "mutter");
+    ASSERT_NE(mutter, 0);
+    MutterScreenCast cast(sandbox_.uid(), nullptr);
+    QList<bool> cast_started;
+    QObject::connect(&cast, &MutterScreenCast::sig_started, [&](bool ok) { cast_started.append(ok); });
+    ASSERT_TRUE(cast.isAvailable());
+
+    ASSERT_EQ(kill(mutter, SIGSTOP), 0);
+    cast.start();
+    EXPECT_TRUE(cast.monitors().isEmpty());
+    ASSERT_EQ(kill(mutter, SIGCONT), 0);
+    ASSERT_TRUE(test::processEventsUntil([&] { return !cast_started.isEmpty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(cast_started, QList<bool>({ true }));
+    EXPECT_EQ(cast.monitors().size(), 1);
+}
+
+// Mutter without a session manager: nothing links the capturer's stream to Mutter's node.
+class ScreenCapturerPipeWireUnlinkedTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ensureCoreApplication();
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        session = std::make_unique<testing_support::MutterSession>(sandbox.uid(), sandbox.runtimeDir(),
+                                                                   kWidth, kHeight, false);
+        ASSERT_TRUE(session->ready()) << session->error();
+        capturer.reset(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
+        ASSERT_NE(capturer, nullptr);
+        QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
+                         [this](bool ok) { started.append(ok); });
+    }
+
+    void TearDown() override
+    {
+        capturer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    testing_support::LoginSandbox sandbox;
+    std::unique_ptr<testing_support::MutterSession> session;
+    base::ScopedLogCapture log;
+    std::unique_ptr<ScreenCapturerPipeWire> capturer;
+    QList<bool> started;
+    std::string lines;
+};
+
 // Without a session manager nothing links the stream to Mutter's node: that is said as it is, not
 // taken for a locked screen, and new sessions follow at growing intervals.
-TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
+TEST_F(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAndLater)
 {
-    test::ensureCoreApplication();
-    testing_support::LoginSandbox sandbox;
-    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-    testing_support::MutterSession session(sandbox.uid(), sandbox.runtimeDir(), kWidth, kHeight, false);
-    ASSERT_TRUE(session.ready()) << session.error();
-
-    base::ScopedLogCapture log;
-    std::unique_ptr<ScreenCapturerPipeWire> capturer(ScreenCapturerPipeWire::create(sandbox.uid(), nullptr));
-    ASSERT_NE(capturer, nullptr);
-    QList<bool> started;
-    QObject::connect(capturer.get(), &ScreenCapturerPipeWire::sig_started,
-                     [&](bool ok) { started.append(ok); });
-    std::string lines;
     const auto retried = [&] {
         ScreenCapturer::Error error;
         capturer->captureFrame(&error);
@@ -230,8 +289,60 @@ TEST(ScreenCapturerPipeWireUnlinkedTest, AStreamThatNothingLinksIsRetriedLaterAn
         << lines;
     EXPECT_EQ(lines.find("session likely locked"), std::string::npos) << lines;
     EXPECT_FALSE(started.contains(false));
-    capturer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A session manager that comes while a new compositor session is due for the unlinked stream: the
+// stream links and streams, and the time of the retry passes without ending it.
+TEST_F(ScreenCapturerPipeWireUnlinkedTest, AStreamThatLinksBeforeItsRetryKeepsStreaming)
+{
+    base::Frame* frame = nullptr;
+    const auto capture = [&] {
+        ScreenCapturer::Error error;
+        frame = capturer->captureFrame(&error);
+        lines += log.take();
+    };
+    // Long enough for WirePlumber to start and link the stream before the retry is due.
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            capture();
+            return lines.find("new compositor session in 4000 ms") != std::string::npos;
+        },
+        std::chrono::seconds(60)))
+        << lines;
+    const qsizetype sessions = started.size();
+
+    testing_support::UserProcess session_manager(sandbox.uid(), "/bin/sh",
+                                                 { "-c", "echo starting; exec wireplumber" },
+                                                 { { "XDG_RUNTIME_DIR", sandbox.runtimeDir() },
+                                                   { "HOME", sandbox.runtimeDir() },
+                                                   { "PATH", "/usr/bin:/bin" },
+                                                   { "DBUS_SESSION_BUS_ADDRESS", session->busAddress() } });
+    ASSERT_TRUE(session_manager.ready());
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+            capture();
+            return frame != nullptr;
+        },
+        std::chrono::seconds(30)))
+        << lines;
+    EXPECT_NE(lines.find("the new compositor session set for it is not needed"), std::string::npos) << lines;
+
+    // Past the time the retry was set for, frames still come from the same session.
+    const auto retry_passed = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int frames = 0;
+    test::processEventsUntil(
+        [&] {
+            capture();
+            frames += frame != nullptr;
+            return std::chrono::steady_clock::now() > retry_passed;
+        },
+        std::chrono::seconds(10));
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(started.size(), sessions) << lines;
+    ScreenCapturer::Error error;
+    EXPECT_TRUE(test::processEventsUntil([&] { return capturer->captureFrame(&error) != nullptr; },
+                                         std::chrono::seconds(10)))
+        << lines;
 }
 
 TEST_F(ScreenCapturerPipeWireTest, InputReachesTheWindowThroughTheRemoteDesktop)

@@ -270,6 +270,10 @@ void ScreenCapturerWlr::disconnect()
 
 bool ScreenCapturerWlr::capture()
 {
+    // A connection that failed stays failed: that was said once, when it happened.
+    if (wl_display_get_error(display_) != 0)
+        return false;
+
     failed_ = false;
     ready_ = false;
     y_inverted_ = false;

@@ -15,6 +15,7 @@
 
 #include "base/desktop/frame.h"
 #include "base/desktop/region_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "host/linux/shared_memory_file.h"
 #include "testing/login_sandbox.h"
 #include "testing/wayland_compositor.h"
@@ -305,6 +306,27 @@ TEST_F(ScreenCapturerWlrTest, AnApplicationRepaintsAtTheOutputsNewSize)
     EXPECT_TRUE(shown) << client.output().toStdString();
     EXPECT_TRUE(client.fill(0, 0, 8, 8, 0x123456)) << client.output().toStdString();
     EXPECT_EQ(restored, "");
+}
+
+// A compositor that goes away: its captures fail from then on, and that is logged once, not for
+// every frame.
+TEST(ScreenCapturerWlrLostCompositorTest, ALostConnectionIsLoggedOnce)
+{
+    std::unique_ptr<testing_support::SwaySandbox> session = testing_support::SwaySandbox::sideBySide();
+    ASSERT_EQ(session->error(), "");
+    std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session->uid(), nullptr));
+    ASSERT_TRUE(capturer);
+    ScreenCapturer::Error error;
+    ASSERT_TRUE(capturer->captureFrame(&error));
+
+    base::ScopedLogCapture log;
+    ASSERT_EQ(kill(static_cast<pid_t>(session->sway().processId()), SIGKILL), 0);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        EXPECT_FALSE(capturer->captureFrame(&error));
+        EXPECT_EQ(error, ScreenCapturer::TEMPORARY);
+    }
+    EXPECT_EQ(log.takeCount("the Wayland connection failed"), 1);
 }
 
 TEST(ScreenCapturerWlrNoCompositorTest, UnavailableWithoutAWaylandSocket)

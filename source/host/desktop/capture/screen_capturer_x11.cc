@@ -1,5 +1,6 @@
 #include "host/desktop/capture/screen_capturer_x11.h"
 
+#include "base/desktop/differ.h"
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/logging.h"
@@ -213,6 +214,7 @@ void ScreenCapturerX11::initXrandr()
     }
 
     use_randr_ = true;
+    readMonitorLayout();
     LOG(INFO) << "Using XRandR extension v" << major << "." << minor;
     XRRSelectInput(display(), root_window_, RRScreenChangeNotifyMask);
     x_display_->addEventHandler(randr_event_base_ + RRScreenChangeNotify, this);
@@ -306,6 +308,8 @@ void ScreenCapturerX11::updateMonitors()
     if (!monitors_)
         num_monitors_ = 0;
 
+    readMonitorLayout();
+
     QRect new_rect;
     if (num_monitors_ == 0)
     {
@@ -329,6 +333,21 @@ void ScreenCapturerX11::updateMonitors()
         dropFrames();
         helper_.clearInvalidRegion();
     }
+}
+
+void ScreenCapturerX11::readMonitorLayout()
+{
+    std::vector<std::pair<int64_t, QRect>> layout;
+    for (int i = 0; i < num_monitors_; ++i)
+    {
+        const XRRMonitorInfo& monitor = monitors_[i];
+        layout.emplace_back(static_cast<int64_t>(monitor.name),
+                            QRect(monitor.x, monitor.y, monitor.width, monitor.height));
+    }
+    if (layout == monitor_layout_)
+        return;
+    monitor_layout_ = std::move(layout);
+    ++screen_layout_serial_;
 }
 
 QRect ScreenCapturerX11::selectedMonitorRect() const
@@ -402,9 +421,15 @@ int ScreenCapturerX11::screenCount()
 
 bool ScreenCapturerX11::screenList(ScreenList* screens)
 {
-    if (!use_randr_)
+    if (use_randr_)
+        x_display_->processPendingXEvents();
+
+    // Without RandR, or while it reports no monitors, the root is what is captured: it is the one
+    // screen a console can be offered.
+    if (!use_randr_ || num_monitors_ <= 0)
     {
-        LOG(INFO) << "No XRandR, exposing single synthetic screen";
+        LOG(INFO) << (use_randr_ ? "No XRandR monitors" : "No XRandR")
+                  << ", exposing single synthetic screen";
         Screen screen;
         screen.id = 0;
         screen.title = "Desktop";
@@ -415,8 +440,6 @@ bool ScreenCapturerX11::screenList(ScreenList* screens)
         screens->screens.append(screen);
         return true;
     }
-
-    x_display_->processPendingXEvents();
 
     for (int i = 0; i < num_monitors_; ++i)
     {
@@ -442,6 +465,7 @@ void ScreenCapturerX11::dropFrames()
 {
     frames_[0].reset();
     frames_[1].reset();
+    differ_.reset();
     current_frame_ = 0;
 }
 
@@ -538,6 +562,7 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
             if (!x_server_pixel_buffer_->captureRect(rect, frame))
                 return nullptr;
         }
+        narrowToChangedBlocks(&updated_region);
     }
     else
     {
@@ -546,6 +571,24 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
         updated_region = selected_monitor_rect_;
     }
     return frame;
+}
+
+void ScreenCapturerX11::narrowToChangedBlocks(base::Region* updated_region)
+{
+    // A client that repaints its whole window damages all of it while a few blocks change: the
+    // encoder is given only those. The frame equals the one before outside the damage, so only
+    // the damaged blocks are compared.
+    const base::Frame* previous = frames_[(current_frame_ + 1) % 2].get();
+    const base::Frame* current = frames_[current_frame_].get();
+    if (!differ_)
+        differ_ = std::make_unique<base::Differ>(current->size(), current->stride());
+
+    const QPoint origin = selected_monitor_rect_.topLeft();
+    updated_region->translate(-origin.x(), -origin.y());
+    base::Region changed;
+    differ_->calcDirtyRegionWithin(previous->frameData(), current->frameData(), *updated_region, &changed);
+    changed.translate(origin.x(), origin.y());
+    *updated_region = std::move(changed);
 }
 
 void ScreenCapturerX11::synchronizeFrame()
@@ -577,9 +620,21 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         if (!cursor_failure_logged_)
             LOG(ERROR) << "XFixesGetCursorImage failed";
         cursor_failure_logged_ = true;
-        return nullptr;
+        // Before the first notify no name is known, and the frames of an animated cursor whose
+        // creator left are unnamed: the console gets the arrow rather than keep a shape that is
+        // gone or have none at all.
+        if (fallback_cursor_sent_)
+            return nullptr;
+        cursor = XNamedCursor::loadDefault(display());
+        if (!cursor)
+            return nullptr;
+        fallback_cursor_sent_ = true;
     }
-    cursor_failure_logged_ = false;
+    else
+    {
+        cursor_failure_logged_ = false;
+        fallback_cursor_sent_ = false;
+    }
     cursor_ = std::move(cursor);
     return cursor_.get();
 }
@@ -643,6 +698,7 @@ QPoint ScreenCapturerX11::cursorPosition()
 void ScreenCapturerX11::resetCursorCache()
 {
     cursor_changed_ = true;
+    fallback_cursor_sent_ = false;
 }
 
 } // namespace host

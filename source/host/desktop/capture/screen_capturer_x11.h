@@ -2,6 +2,8 @@
 #define HOST_DESKTOP_CAPTURE_SCREEN_CAPTURER_X11_H
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/desktop/region.h"
 #include "host/desktop/capture/screen_capturer.h"
@@ -12,6 +14,7 @@ typedef struct _XGC* GC;
 struct _XRRMonitorInfo;
 
 namespace base {
+class Differ;
 class FrameAligned;
 } // namespace base
 
@@ -21,7 +24,8 @@ class XAtomCache;
 class XServerPixelBuffer;
 
 // Captures the X display named by DISPLAY: pixels through the pixel buffer, changed areas from
-// DAMAGE, cursor shapes from XFIXES, monitors from RANDR 1.5. X events take effect only inside
+// DAMAGE narrowed to the blocks whose pixels differ from the frame before, cursor shapes from
+// XFIXES, monitors from RANDR 1.5. X events take effect only inside
 // captureFrame and screenList.
 class ScreenCapturerX11 final : public ScreenCapturer, public SharedXDisplay::XEventHandler
 {
@@ -36,6 +40,7 @@ public:
     static ScreenCapturerX11* create(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
 
     int screenCount() final;
+    uint64_t screenLayoutSerial() const final { return screen_layout_serial_; }
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final { return selected_monitor_name_; }
@@ -64,10 +69,13 @@ private:
     int64_t preferredMonitor() const;
     // The selected monitor's area in the root; empty while it is gone.
     QRect selectedMonitorRect() const;
+    // Moves the layout serial on when the monitors read last differ from those before.
+    void readMonitorLayout();
     void screenConfigurationChanged();
     void dropFrames();
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
+    void narrowToChangedBlocks(base::Region* updated_region);
     // The cursor on screen now, read from the server; null when the server refuses it.
     std::unique_ptr<base::MouseCursor> readCurrentCursor();
     Display* display() const;
@@ -80,6 +88,9 @@ private:
     int randr_event_base_ = 0;
     _XRRMonitorInfo* monitors_ = nullptr;
     int num_monitors_ = 0;
+    // Each monitor's name and area, as last read.
+    std::vector<std::pair<int64_t, QRect>> monitor_layout_;
+    uint64_t screen_layout_serial_ = 0;
     QRect selected_monitor_rect_;
     QRect desktop_rect_;
     int64_t selected_monitor_name_ = 0;
@@ -91,6 +102,8 @@ private:
     // Of the cursor the last notify announced; None when unnamed or before any notify.
     unsigned long cursor_name_ = 0;
     bool cursor_failure_logged_ = false;
+    // The arrow went out in place of a shape that cannot be read; not again until one can.
+    bool fallback_cursor_sent_ = false;
 
     bool use_damage_ = false;
     unsigned long damage_handle_ = 0;
@@ -104,6 +117,8 @@ private:
     std::unique_ptr<base::FrameAligned> frames_[2];
     int current_frame_ = 0;
     base::Region last_invalid_region_;
+    // For the geometry of the frames; made anew with them.
+    std::unique_ptr<base::Differ> differ_;
     int consecutive_failures_ = 0;
 
     std::unique_ptr<XAtomCache> atom_cache_;

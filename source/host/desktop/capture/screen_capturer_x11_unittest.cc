@@ -21,6 +21,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/desktop/region_test_support.h"
 #include "base/logging/log_capture_test_support.h"
+#include "host/linux/x_named_cursor.h"
 #include "host/linux/x_server_pixel_buffer.h"
 #include "testing/qt_gtest_printers.h"
 #include "testing/x11_test_support.h"
@@ -117,6 +118,27 @@ TEST_P(ScreenCapturerX11ConfigTest, PatternAndUpdatedRegion)
         EXPECT_TRUE(frame->updatedRegion().isEmpty());
     }
     EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+
+    // Everything repainted, one cell changed: DAMAGE reports the whole screen, the frame only that
+    // cell, and both slots still show the screen as it is.
+    client.fillRootRect(screen, 0x102030);
+    client.fillRootRect(QRect(100, 50, 300, 200), 0xff0000);
+    client.fillRootRect(QRect(700, 400, 64, 64), 0x00ff80);
+    client.fillRootRect(QRect(36, 20, 8, 8), 0x0000ff);
+    client.fillRootRect(QRect(530, 300, 4, 4), 0xffffff);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        frame = capturer->captureFrame(&error);
+        ASSERT_TRUE(frame);
+        if (config.damage)
+        {
+            const QList<QRect> expected =
+                slot == 0 ? QList<QRect> { QRect(528, 288, 16, 16) } : QList<QRect> {};
+            EXPECT_EQ(rectsOf(frame->updatedRegion()), expected);
+        }
+        EXPECT_EQ(framePixels(*frame), client.rootPixels(screen));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +296,8 @@ TEST_F(ScreenCapturerX11Test, CursorShapeOnlyWhenChanged)
 
 // Cursors that another client names, sets on the root and leaves behind as it exits (xsetroot)
 // reach the console with the shape the same cursor has while its creator is connected. The frames
-// of an animated one are unnamed and cannot be read: that is logged once, not per frame.
+// of an animated one are unnamed and cannot be read: that is logged once, not per frame, and the
+// console gets the theme's arrow once, as from any cursor that has neither image nor name.
 TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
 {
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
@@ -322,7 +345,13 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     }
     EXPECT_EQ(log.take().find("XFixesGetCursorImage failed"), std::string::npos);
 
+    const std::unique_ptr<base::MouseCursor> arrow = XNamedCursor::loadDefault(display);
+    ASSERT_TRUE(arrow);
     ASSERT_TRUE(testing_support::runXTool(xvfb()->displayName(), "xsetroot", { "-cursor_name", "watch" }));
+    const base::MouseCursor* cursor = nextCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->image(), arrow->image());
+    EXPECT_EQ(cursor->hotspot(), arrow->hotspot());
     for (int frame = 0; frame < 30; ++frame)
     {
         ASSERT_TRUE(capturer->captureFrame(&error));
@@ -333,6 +362,7 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     const size_t first = lines.find("XFixesGetCursorImage failed");
     EXPECT_NE(first, std::string::npos) << lines;
     EXPECT_EQ(lines.find("XFixesGetCursorImage failed", first + 1), std::string::npos) << lines;
+
     XUndefineCursor(display, client()->root());
     XSync(display, False);
 }

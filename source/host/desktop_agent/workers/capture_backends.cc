@@ -1,6 +1,6 @@
 #include "host/desktop_agent/workers/capture_backends.h"
 
-#include <thread>
+#include <QTimer>
 
 #include "base/logging/logging.h"
 #include "host/desktop/capture/screen_capturer_kms.h"
@@ -116,9 +116,9 @@ std::chrono::nanoseconds CaptureBackends::now()
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-void CaptureBackends::sleepFor(std::chrono::milliseconds duration)
+void CaptureBackends::runAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> then)
 {
-    std::this_thread::sleep_for(duration);
+    QTimer::singleShot(delay, context, std::move(then));
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "base/linux/session_util.h"
 #include "host/desktop/capture/kwin_screenshot_verdict.h"
@@ -20,7 +21,7 @@ class WaylandCompositorSource;
 
 // Everything the screen worker asks of the platform to choose and build its capture path: the
 // active session, the probe of each path, the capturer of each path and the clock of the probe
-// loop. The defaults reach the real platform; tests override single members so that only the path
+// rounds. The defaults reach the real platform; tests override single members so that only the path
 // they stand for answers.
 class CaptureBackends
 {
@@ -62,7 +63,8 @@ public:
     virtual DesktopEnvironment* createDesktopEnvironment(QObject* parent);
 
     virtual std::chrono::nanoseconds now();
-    virtual void sleepFor(std::chrono::milliseconds duration);
+    // Runs |then| on |context|'s loop once |delay| has passed; the loop serves others meanwhile.
+    virtual void runAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> then);
 
 private:
     KwinScreenshotVerdict kwin_verdict_;

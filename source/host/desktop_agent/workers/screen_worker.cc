@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "base/application/core_application.h"
 #include "base/codec/cursor_encoder.h"
@@ -84,7 +85,10 @@ void ScreenWorker::onPrepare()
     capture_timer_->setTimerType(Qt::PreciseTimer);
     connect(capture_timer_, &QTimer::timeout, this, &ScreenWorker::onCaptureScreen);
 
-    setupLinuxCapture();
+    // On the loop, once the worker has started: the probes may wait for a compositor that does not
+    // answer, and the agent's start must not.
+    selecting_ = true;
+    QTimer::singleShot(0, this, &ScreenWorker::setupLinuxCapture);
     scheduler_.setFps(governor_->rates().default_fps);
 }
 
@@ -145,51 +149,68 @@ void ScreenWorker::setupLinuxCapture()
         }
         capture_mode_ = X11;
         LOG(INFO) << "Capture mode: X11";
+        finishCaptureSelection();
         return;
     }
 
     const bool is_user_session = session_class == SessionClass::USER;
     LOG(INFO) << "Wayland capture setup: is_user_session:" << boolText(is_user_session) << "uid:" << uid;
 
-    const std::chrono::nanoseconds start = backends_->now();
-    auto withinProbeWindow = [&] { return backends_->now() - start <= kProbeWindow; };
+    probe_start_ = backends_->now();
+    probe_uid_ = uid;
+    probe_user_session_ = is_user_session;
+    runProbeRound();
+}
 
-    if (!is_user_session)
+void ScreenWorker::runProbeRound()
+{
+    const uint32_t uid = probe_uid_;
+    const bool within_window = backends_->now() - probe_start_ <= kProbeWindow;
+    if (!probe_user_session_)
     {
-        while (true)
+        if (backends_->isMutterAvailable(uid))
         {
-            if (backends_->isMutterAvailable(uid))
-            {
-                capture_mode_ = COMPOSITOR;
-                LOG(INFO) << "Capture mode: compositor (Mutter, greeter)";
-                return;
-            }
-            if (!withinProbeWindow())
-                break;
-            LOG(INFO) << "Greeter compositor not ready yet; retrying";
-            backends_->sleepFor(kProbeRetryDelay);
+            capture_mode_ = COMPOSITOR;
+            LOG(INFO) << "Capture mode: compositor (Mutter, greeter)";
+            finishCaptureSelection();
+            return;
         }
-
+        if (within_window)
+        {
+            LOG(INFO) << "Greeter compositor not ready yet; retrying";
+            backends_->runAfter(kProbeRetryDelay, this, [this] { runProbeRound(); });
+            return;
+        }
         capture_mode_ = KMS;
         if (backends_->isKmsAvailable())
             LOG(INFO) << "Capture mode: KMS";
         else
             LOG(INFO) << "Capture mode: KMS (no capture path confirmed)";
+        finishCaptureSelection();
         return;
     }
 
-    while (true)
+    if (probeUserWaylandCapture(uid))
     {
-        if (probeUserWaylandCapture(uid))
-            return;
-        if (!withinProbeWindow())
-            break;
-        LOG(INFO) << "No Wayland capture path available yet; retrying";
-        backends_->sleepFor(kProbeRetryDelay);
+        finishCaptureSelection();
+        return;
     }
-
+    if (within_window)
+    {
+        LOG(INFO) << "No Wayland capture path available yet; retrying";
+        backends_->runAfter(kProbeRetryDelay, this, [this] { runProbeRound(); });
+        return;
+    }
     capture_mode_ = KMS;
     LOG(INFO) << "Capture mode: KMS (no capture path confirmed)";
+    finishCaptureSelection();
+}
+
+void ScreenWorker::finishCaptureSelection()
+{
+    selecting_ = false;
+    if (capture_timer_ && capture_timer_->isActive())
+        restartTimer(0);
 }
 
 bool ScreenWorker::probeUserWaylandCapture(uint32_t uid)
@@ -367,10 +388,16 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
 {
     if (!success)
     {
-        LOG(ERROR) << "Compositor capture source failed to start, falling back to KMS";
+        // The capture path selection brings the compositor back again and again while it fails:
+        // one failure until a source starts.
+        if (!compositor_failure_reported_)
+            LOG(ERROR) << "Compositor capture source failed to start, falling back to KMS";
+        compositor_failure_reported_ = true;
         fallbackToKms();
         return;
     }
+    if (std::exchange(compositor_failure_reported_, false))
+        LOG(INFO) << "Compositor capture source started";
 
     if (WaylandCompositorSource* source = capturer_ ? backends_->compositorSourceOf(capturer_) : nullptr)
     {
@@ -425,6 +452,26 @@ void ScreenWorker::onScreenCountChanged(int count)
         }
     }
 
+    selectScreen(defaultScreen(), QSize(-1, -1));
+}
+
+void ScreenWorker::onScreenLayoutChanged()
+{
+    LOG(INFO) << "Screen layout changed; screens:" << screen_count_;
+    ScreenCapturer::ScreenList list;
+    if (capturer_->screenList(&list))
+    {
+        const int64_t current = capturer_->currentScreen();
+        for (const ScreenCapturer::Screen& screen : std::as_const(list.screens))
+        {
+            if (screen.id == current)
+            {
+                setKeyFrameRequested();
+                sendCurrentScreenList();
+                return;
+            }
+        }
+    }
     selectScreen(defaultScreen(), QSize(-1, -1));
 }
 
@@ -527,6 +574,13 @@ void ScreenWorker::onCaptureScreen()
         return;
     }
 
+    if (!capturer_ && selecting_)
+    {
+        sendVideoError(proto::video::ERROR_CODE_TEMPORARY);
+        restartTimer(kNoCapturerRetryMs);
+        return;
+    }
+
     if (!capturer_)
     {
         selectCapturer(ScreenCapturer::TEMPORARY);
@@ -551,8 +605,12 @@ void ScreenWorker::onCaptureScreen()
     capturer_->switchToInputDesktop();
 
     const int count = capturer_->screenCount();
+    const uint64_t layout_serial = capturer_->screenLayoutSerial();
     if (count != screen_count_)
         onScreenCountChanged(count);
+    else if (layout_serial != screen_layout_serial_)
+        onScreenLayoutChanged();
+    screen_layout_serial_ = layout_serial;
 
     if (capturer_)
     {
@@ -864,6 +922,7 @@ void ScreenWorker::onStopCapture()
     resizer_.reset();
     releaseDesktopEnvironment();
     screen_count_ = 0;
+    screen_layout_serial_ = 0;
     video_encoder_.reset();
     preferred_size_ = QSize(-1, -1);
     preferred_resolution_ = QSize(-1, -1);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -123,6 +124,9 @@ private:
 
     // Capture-path choice.
     void setupLinuxCapture();
+    // One pass over the probes; another follows a quarter second later until the window closes.
+    void runProbeRound();
+    void finishCaptureSelection();
     bool probeUserWaylandCapture(uint32_t uid);
     void selectCapturer(ScreenCapturer::Error error);
     ScreenCapturer* createCapturer();
@@ -130,6 +134,9 @@ private:
     void reselectLinuxCapture();
     void fallbackToKms();
     void onScreenCountChanged(int count);
+    // The screens changed while their number stayed: the console gets the new list, and the
+    // capture moves to the screen a new session would take when its own is gone.
+    void onScreenLayoutChanged();
     void onCapturerDesktopChanged();
     void releaseDesktopEnvironment();
     void releaseCompositorInjector();
@@ -160,6 +167,13 @@ private:
     QPointer<InputInjector> compositor_injector_;
     QPointer<ScreenCapturer> capturer_;
     int capture_mode_ = KMS;
+    // A compositor source failed and none has started since.
+    bool compositor_failure_reported_ = false;
+    // The capture path is being chosen: no capturer is made before.
+    bool selecting_ = false;
+    std::chrono::nanoseconds probe_start_ { 0 };
+    uint32_t probe_uid_ = 0;
+    bool probe_user_session_ = false;
     uint32_t session_uid_ = 0;
     int64_t failure_start_ns_ = 0;
     QPointer<DesktopEnvironment> desktop_environment_;
@@ -173,6 +187,7 @@ private:
     proto::video::Encoding encoding_ = proto::video::ENCODING_VP8;
     int64_t bandwidth_ = 0;
     int screen_count_ = 0;
+    uint64_t screen_layout_serial_ = 0;
     QPoint last_cursor_position_;
     QSize last_frame_size_;
     QSize preferred_size_ { -1, -1 };

@@ -4,6 +4,9 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
+
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,6 +31,7 @@
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/core_application.h"
+#include "testing/kwin_virtual_session.h"
 #include "testing/login_sandbox.h"
 #include "testing/wayland_compositor.h"
 
@@ -229,8 +233,8 @@ private:
 };
 
 // The platform as a test wants it: one session, the probes that answer (from a given moment of
-// the synthetic clock on), and the capture modes whose capturer can be made. sleepFor only moves
-// the clock on.
+// the synthetic clock on), and the capture modes whose capturer can be made. runAfter moves the
+// clock on and runs at once.
 class FakeCaptureBackends final : public CaptureBackends
 {
 public:
@@ -321,7 +325,11 @@ public:
     {
         return CaptureBackends::now() + std::chrono::nanoseconds(offset_.load());
     }
-    void sleepFor(std::chrono::milliseconds duration) final { advance(duration); }
+    void runAfter(std::chrono::milliseconds delay, QObject* context, std::function<void()> then) final
+    {
+        advance(delay);
+        QTimer::singleShot(0, context, std::move(then));
+    }
 
     void advance(std::chrono::nanoseconds duration) { offset_ += duration.count(); }
     int created(int mode) const { return created_[mode].load(); }
@@ -361,7 +369,8 @@ protected:
 
     // |with_input|: an input worker beside the screen worker, as in the agent, whose own injector
     // counts its keys.
-    void start(const FakeCaptureBackends::Setup& setup = FakeCaptureBackends::Setup(), bool with_input = false)
+    void start(const FakeCaptureBackends::Setup& setup = FakeCaptureBackends::Setup(),
+               bool with_input = false)
     {
         auto backends = std::make_unique<FakeCaptureBackends>(setup, &screen_);
         backends_ = backends.get();
@@ -652,6 +661,74 @@ TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
     manager_.reset();
 }
 
+// A user's KWin session as the platform shows it: KWin's screenshots are the only path there.
+class KwinOnlyBackends final : public CaptureBackends
+{
+public:
+    explicit KwinOnlyBackends(uint32_t uid) : uid_(uid) {}
+
+    bool activeSession(QString* session_id, uint32_t* uid) final
+    {
+        *session_id = "c1";
+        *uid = uid_;
+        return true;
+    }
+    SessionType sessionType(const QString& /* session_id */) final { return SessionType::WAYLAND; }
+    SessionClass sessionClass(const QString& /* session_id */) final { return SessionClass::USER; }
+    bool isMutterAvailable(uint32_t /* uid */) final { return false; }
+    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
+    bool isKmsAvailable() final { return false; }
+    bool isPortalAvailable(uint32_t /* uid */) final { return false; }
+    ScreenCapturer* createKmsCapturer(QObject* /* parent */) final { return nullptr; }
+
+private:
+    const uint32_t uid_;
+};
+
+// A KWin that does not answer while the agent starts holds neither the start nor the screen
+// worker: the start is over before KWin's probe has had its answer or its deadline, the worker
+// answers its console meanwhile, and once KWin answers again the picture comes through KWin.
+TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorker)
+{
+    testing_support::KwinVirtualSession session(true);
+    ASSERT_TRUE(session.ready()) << session.error();
+    ASSERT_TRUE(session.waitForScreenShot()) << "KWin offered no ScreenShot2 on its session bus";
+    const pid_t kwin = session.kwinPid();
+    ASSERT_GT(kwin, 0);
+
+    ASSERT_EQ(kill(kwin, SIGSTOP), 0);
+    startWith(std::make_unique<KwinOnlyBackends>(session.uid()));
+    lines_ += log_.take();
+    const bool probe_over_at_start = lines_.find("KWin did not answer") != std::string::npos ||
+                                     lines_.find("Capture mode:") != std::string::npos;
+    configure(true, true);
+    const bool worker_answered = waitFor([&] { return !video_.empty(); });
+    const bool probe_deadline = waitForLine("KWin did not answer the screenshot probe");
+    ASSERT_EQ(kill(kwin, SIGCONT), 0);
+    EXPECT_FALSE(probe_over_at_start) << lines_;
+    EXPECT_TRUE(worker_answered) << lines_;
+    ASSERT_TRUE(probe_deadline) << lines_;
+    const size_t unanswered_at = lines_.find("KWin did not answer the screenshot probe");
+    EXPECT_EQ(lines_.find("KWin ScreenShot2 throughput:"), std::string::npos) << lines_;
+
+    // Measured once it answers; whether this machine is fast enough is its own matter.
+    ASSERT_TRUE(waitForLine("KWin ScreenShot2 throughput:", 60s)) << lines_;
+    EXPECT_GT(lines_.find("KWin ScreenShot2 throughput:"), unanswered_at);
+    if (lines_.find("-> usable") != std::string::npos)
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return std::any_of(video_.begin(), video_.end(), [](const proto::video::Packet& packet) {
+                    return packet.format().capturer_type() == proto::video::SCREEN_CAPTURER_TYPE_LINUX_KWIN;
+                });
+            },
+            60s))
+            << lines_;
+    }
+    // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
 {
     start(x11Session(false));
@@ -702,6 +779,37 @@ TEST_F(ScreenWorkerTest, FailedCompositorSourceFallsBackToKms)
     ASSERT_TRUE(waitFor([&] { return backends_->created(ScreenWorker::KMS) == 1; })) << lines_;
     const size_t before = videoCount();
     ASSERT_TRUE(waitForFrames(before, 1)) << lines_;
+}
+
+// A compositor source that fails to start, capturer after capturer as the capture path selection
+// brings it back, is one failure until a source starts.
+TEST_F(ScreenWorkerTest, ACompositorThatKeepsFailingIsReportedOncePerEpisode)
+{
+    FakeCaptureBackends::Setup setup = waylandUser({ { Probe::MUTTER, 0ms } });
+    setup.creatable.erase(ScreenWorker::KMS);
+    start(setup);
+    configure(true, true);
+    const auto attempt = [&](int number, bool success) {
+        // Without a KMS capturer, failed cycles lead back to the compositor on the moved clock.
+        for (int i = 0; i < 600 && backends_->created(ScreenWorker::COMPOSITOR) < number; ++i)
+        {
+            backends_->advance(1s);
+            QThread::msleep(50);
+        }
+        ASSERT_EQ(backends_->created(ScreenWorker::COMPOSITOR), number) << lines_;
+        post([success](ScreenWorker* worker) { worker->onCompositorSourceStarted(success); });
+    };
+    const std::string line = "Compositor capture source failed to start, falling back to KMS";
+
+    for (int number = 1; number <= 4; ++number)
+        attempt(number, false);
+    ASSERT_TRUE(waitForLine("Persistent capture failures")) << lines_;
+    EXPECT_EQ(countOf(line), 1) << lines_;
+
+    attempt(5, true);
+    ASSERT_TRUE(waitForLine("Compositor capture source started")) << lines_;
+    post([](ScreenWorker* worker) { worker->onCompositorSourceStarted(false); });
+    ASSERT_TRUE(waitFor([&] { return countOf(line) == 2; }, 10s)) << lines_;
 }
 
 // Once the compositor session has started, input goes through it, or through uinput when it

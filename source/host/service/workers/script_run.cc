@@ -61,8 +61,7 @@ bool ScriptRun::start()
                     viewer_.user_name, viewer_.home });
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
-    process_.start();
-    if (!process_.waitForStarted())
+    if (!user_.start(&process_) || !process_.waitForStarted())
     {
         LOG(ERROR) << "Unable to start" << process_.program() << ":" << process_.errorString();
         logConsoleAction(console_, "run script", viewer_.title, "failed: not started", true);

@@ -1,10 +1,11 @@
 #include "host/service/workers/seat_user.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -13,47 +14,49 @@
 #include "base/linux/process_files.h"
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
+#include "host/service/workers/child_hold.h"
 
 namespace host {
 
 namespace {
 
-// Where the unified hierarchy is mounted: /sys/fs/cgroup, or /sys/fs/cgroup/unified beside the
-// controllers of a hybrid set-up.
-QByteArray unifiedHierarchy()
-{
-    QFile mounts("/proc/self/mounts");
-    if (mounts.open(QIODevice::ReadOnly))
-    {
-        for (const QByteArray& line : mounts.readAll().split('\n'))
-        {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() > 2 && fields[2] == "cgroup2" && fields[1].startsWith('/'))
-                return fields[1];
-        }
-    }
-    return "/sys/fs/cgroup";
-}
+// The manager answers at once; a bus that does not answer leaves the command outside the session.
+constexpr int kAttachTimeoutMs = 10000;
 
-// The cgroup.procs file of the session's scope, as a process of the user shows it; empty when no
-// process of the user runs in the session.
-QByteArray sessionScopeProcs(uid_t uid, const QString& session_id)
+// The unit of the session's scope, when a process of the user runs in it (as logind names it:
+// "session-<id>.scope"); empty when none does.
+QString sessionScopeUnit(uid_t uid, const QString& session_id)
 {
     const QByteArray scope = "/session-" + session_id.toLocal8Bit() + ".scope";
-    QByteArray procs;
+    bool found = false;
     base::SessionUtil::visitProcessesOfUser(uid, [&](pid_t pid) {
         // The unified hierarchy's line: "0::<path>".
         for (const QByteArray& line : base::ProcessFiles::read(pid, "/cgroup").split('\n'))
         {
-            if (line.startsWith("0::/") && line.endsWith(scope) && !line.contains("/.."))
+            if (line.startsWith("0::/") && line.endsWith(scope))
             {
-                procs = unifiedHierarchy() + line.mid(3) + "/cgroup.procs";
+                found = true;
                 return false;
             }
         }
         return true;
     });
-    return procs;
+    return found ? QString::fromLocal8Bit(scope.mid(1)) : QString();
+}
+
+// systemd's manager moves the process: the service's own sandbox keeps the control groups
+// read-only for it, and the manager works outside that sandbox.
+bool attachToUnit(const QString& unit, qint64 pid, QString* error)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.freedesktop.systemd1", "/org/freedesktop/systemd1",
+                                       "org.freedesktop.systemd1.Manager", "AttachProcessesToUnit");
+    call << unit << QString() << QVariant::fromValue(QList<uint> { static_cast<uint>(pid) });
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, kAttachTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    *error = reply.errorName() + ": " + reply.errorMessage();
+    return false;
 }
 
 } // namespace
@@ -110,23 +113,49 @@ void SeatUser::prepare(QProcess* process, const QString& program, const QStringL
     if (!system_bus.isEmpty())
         environment.insert("DBUS_SYSTEM_BUS_ADDRESS", system_bus);
     process->setProcessEnvironment(environment);
+}
 
-    const QByteArray procs = sessionScopeProcs(uid, session_id);
-    if (procs.isEmpty())
+bool SeatUser::start(QProcess* process) const
+{
+    const QString unit = sessionScopeUnit(uid, session_id);
+    if (unit.isEmpty())
+    {
         LOG(WARNING) << "No process of" << name << "in session" << session_id
                      << "; the command runs outside of it";
-    process->setChildProcessModifier([procs] {
+        process->setChildProcessModifier([] { setpgid(0, 0); });
+        process->start();
+        return process->processId() > 0;
+    }
+
+    // Held before setpriv runs, so that the command and all it starts are in the session.
+    const QStringList command = QStringList { process->program() } + process->arguments();
+    ChildHold hold;
+    if (hold.valid())
+    {
+        process->setProgram(ChildHold::program());
+        process->setArguments(ChildHold::arguments(command.first(), command.mid(1)));
+    }
+    else
+    {
+        LOG(WARNING) << "No pipe to hold the command for its move into" << unit
+                     << "; it may start outside it";
+    }
+    process->setChildProcessModifier([&hold] {
         setpgid(0, 0);
-        if (procs.isEmpty())
-            return;
-        // "0" is the writing process itself; still root here, the ids change in setpriv.
-        const int file = open(procs.constData(), O_WRONLY | O_CLOEXEC);
-        if (file >= 0)
-        {
-            [[maybe_unused]] const ssize_t written = write(file, "0", 1);
-            close(file);
-        }
+        hold.passToChild();
     });
+    process->start();
+    // The modifier refers to |hold|, which ends here.
+    process->setChildProcessModifier({});
+    const qint64 pid = process->processId();
+    if (pid <= 0)
+        return false;
+    QString error;
+    if (!attachToUnit(unit, pid, &error))
+        LOG(ERROR) << "Unable to move the command" << command << "into" << unit
+                   << "(it runs outside the session):" << error;
+    hold.release();
+    return true;
 }
 
 } // namespace host

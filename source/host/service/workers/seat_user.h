@@ -28,9 +28,13 @@ struct SeatUser
     QString runtimeDirectory() const;
 
     // Makes |process| run |program| with |arguments| under this user's ids and supplementary groups,
-    // with the environment of a login of the user, inside the user's login session (so polkit finds
-    // the session and its authentication agent); it is also put in a process group of its own.
+    // with the environment of a login of the user.
     void prepare(QProcess* process, const QString& program, const QStringList& arguments) const;
+    // Starts the prepared |process| in a process group of its own, inside the user's login session
+    // (so polkit finds the session and its authentication agent): the child waits before its program
+    // runs until systemd's manager has moved it into the session's scope. A move that fails is
+    // logged and the command runs outside the session. False when no process was made.
+    bool start(QProcess* process) const;
 };
 
 } // namespace host

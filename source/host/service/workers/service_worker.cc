@@ -83,9 +83,13 @@ void ServiceWorker::onPrepare()
     Database& database = Database::instance();
     if (!database.isValid())
     {
-        LOG(ERROR) << "Database is not available, stopping service";
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        // Without its users the service lets nobody in: it ends with a failure, as for a port in use.
+        const QString line =
+            QString("the database %1 cannot be opened; the service ends").arg(Database::filePath());
+        LOG(ERROR) << line;
+        fprintf(stderr, "telvo_host: %s\n", line.toLocal8Bit().constData());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return;
     }
 
@@ -312,13 +316,16 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
 
 bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
 {
+    // Logins match names without regard to case: the stored account is what counts, not the
+    // spelling ("BARTEST", "Bartest") a console typed.
     const QString user_name = QString::fromStdString(channel.userName());
+    const QString account = Client::accountOf(channel);
     const qsizetype total = clients_.size() + pending_.size();
     const qsizetype of_user =
         std::count_if(clients_.cbegin(), clients_.cend(),
-                      [&](const Client* client) { return client->userName() == user_name; }) +
+                      [&](const Client* client) { return client->accountName() == account; }) +
         std::count_if(pending_.cbegin(), pending_.cend(), [&](const PendingConfirmation& pending) {
-            return pending.tcp_channel->userName() == channel.userName();
+            return Client::accountOf(*pending.tcp_channel) == account;
         });
 
     const int max_per_user = settings_.maxSessionsPerUser();
@@ -330,14 +337,14 @@ bool ServiceWorker::isWithinSessionLimits(const base::TcpChannel& channel)
     if (of_user >= max_per_user)
     {
         base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
-            << "[session refused] address:" << address << "user:" << user_name
+            << "[session refused] address:" << address << "user:" << user_name << "account:" << account
             << "sessions of the user:" << of_user << "limit:" << max_per_user;
     }
     else
     {
         base::SecurityLogMessage(base::SecurityLogType::ERROR).stream()
-            << "[session refused] address:" << address << "user:" << user_name << "sessions of all users:" << total
-            << "limit:" << max_total;
+            << "[session refused] address:" << address << "user:" << user_name << "account:" << account
+            << "sessions of all users:" << total << "limit:" << max_total;
     }
     return false;
 }
@@ -430,8 +437,9 @@ void ServiceWorker::wireClient(Client* client)
                 &UserSession::onClientMessage);
         connect(user_session_, &UserSession::sig_userMessage, desktop_client, &DesktopClient::onUserMessage);
         connect(desktop_client, &DesktopClient::sig_holdTray, user_session_, &UserSession::onClientHoldsTray);
-        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client,
-                [desktop_client](bool hold) { desktop_client->holdConsole(Client::ConsoleHold::TRAY, hold); });
+        connect(user_session_, &UserSession::sig_holdConsoles, desktop_client, [desktop_client](bool hold) {
+            desktop_client->holdConsole(Client::ConsoleHold::TRAY, hold);
+        });
         connect(desktop_manager_, &DesktopManager::sig_dettached, desktop_client, &DesktopClient::dettach);
         return;
     }

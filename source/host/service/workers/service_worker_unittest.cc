@@ -154,6 +154,25 @@ TEST_F(ServiceWorkerTest, APortInUseEndsTheServiceWithOneClearLine)
         << service.log().toStdString();
 }
 
+// Without its database nobody can log in: the service ends with a failure and says why.
+TEST_F(ServiceWorkerTest, ADatabaseThatCannotBeOpenedEndsTheServiceWithOneClearLine)
+{
+    const QString directory = Database::directoryPath();
+    ASSERT_TRUE(QDir(directory).removeRecursively());
+    QFile in_the_way(directory);
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+
+    ServiceChild service;
+    const std::optional<int> exit_code = service.waitForExit();
+    ASSERT_TRUE(exit_code) << service.log().toStdString();
+    EXPECT_EQ(*exit_code, 1);
+    EXPECT_TRUE(service.log().contains(
+        QString("\ntelvo_host: the database %1/host.db3 cannot be opened; the service ends\n")
+            .arg(directory)))
+        << service.log().toStdString();
+}
+
 // The scripted console reads its script on a thread of its own; a script that keeps coming while
 // the program ends (its host refused the connection) must not reach the script after main.
 TEST(ScriptedConsoleProgramTest, EndsCleanlyWhileItsScriptKeepsComing)
@@ -220,6 +239,10 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
         bob.sessions = proto::peer::SESSION_TYPE_ALL;
         bob.flags = base::User::ENABLED;
         ASSERT_TRUE(database.addUser(bob));
+        base::User bartest = base::User::create("bartest", base::SecureString(kPassword));
+        bartest.sessions = proto::peer::SESSION_TYPE_ALL;
+        bartest.flags = base::User::ENABLED;
+        ASSERT_TRUE(database.addUser(bartest));
         SystemSettings settings;
         settings.setMaxSessionsPerUser(2);
         settings.setMaxSessions(3);
@@ -230,18 +253,23 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     // Each console holds its session open until the test ends it; a refused one sees its channel
     // close right after the login.
     auto open = [&](const QString& user, const QString& kind) {
-        auto console = std::make_unique<ConsoleProgram>(port_, kind, kPassword, QStringList { "--user", user });
+        auto console =
+            std::make_unique<ConsoleProgram>(port_, kind, kPassword, QStringList { "--user", user });
         EXPECT_TRUE(console->waitForLine("authenticated")) << console->output().toStdString();
         return console;
     };
     auto started = [&](int count) { return service.waitForLogCount("Accept: ", count); };
 
-    auto alice_first = open("alice", "chat");
+    // Logins match names without regard to case; every spelling is the one account.
+    auto bartest_first = open("bartest", "chat");
     ASSERT_TRUE(started(1)) << service.log().toStdString();
-    auto alice_second = open("alice", "chat");
+    auto bartest_second = open("BARTEST", "chat");
     ASSERT_TRUE(started(2)) << service.log().toStdString();
-    auto alice_third = open("alice", "chat");
-    ASSERT_TRUE(alice_third->waitForLine("closed")) << alice_third->output().toStdString();
+    for (const QString spelling : { "Bartest", "bartesT" })
+    {
+        auto refused = open(spelling, "chat");
+        ASSERT_TRUE(refused->waitForLine("closed")) << refused->output().toStdString();
+    }
 
     // Another user still gets in, up to the limit of all sessions together.
     auto bob_first = open("bob", "chat");
@@ -250,21 +278,25 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     ASSERT_TRUE(bob_second->waitForLine("closed")) << bob_second->output().toStdString();
 
     // A session that ends gives its place back.
-    alice_first->write("close");
-    ASSERT_TRUE(alice_first->waitForEnd());
-    ASSERT_TRUE(service.waitForLog("[Client#1] TCP error: REMOTE_HOST_CLOSED")) << service.log().toStdString();
-    auto alice_again = open("alice", "chat");
+    bartest_first->write("close");
+    ASSERT_TRUE(bartest_first->waitForEnd());
+    ASSERT_TRUE(service.waitForLog("[Client#1] TCP error: REMOTE_HOST_CLOSED"))
+        << service.log().toStdString();
+    auto bartest_again = open("bartesT", "chat");
     ASSERT_TRUE(started(4)) << service.log().toStdString();
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 
     const QStringList log = securityLog();
-    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"alice\" sessions of the "
-                             "user: 2 limit: 2 ")
-                  .size(),
-              1)
-        << log.join('\n').toStdString();
-    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"bob\" sessions of all "
-                             "users: 3 limit: 3 ")
+    for (const QString spelling : { "Bartest", "bartesT" })
+    {
+        EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"" + spelling +
+                                     "\" account: \"bartest\" sessions of the user: 2 limit: 2 ")
+                      .size(),
+                  1)
+            << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(linesWith(log, " ERROR [session refused] address: \"127.0.0.1\" user: \"bob\" account: \"bob\" "
+                             "sessions of all users: 3 limit: 3 ")
                   .size(),
               1)
         << log.join('\n').toStdString();

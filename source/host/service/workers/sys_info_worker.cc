@@ -3,13 +3,22 @@
 #include <atomic>
 
 #include "base/strings/serialization.h"
+#include "base/threading/asio_event_dispatcher.h"
 
 namespace host {
+
+namespace {
+
+// The slowest categories (connections, processes, packages) each take one; the rest are quick.
+constexpr int kCollectorThreads = 4;
+
+} // namespace
 
 SysInfoWorker::SysInfoWorker() : SysInfoWorker(base::SystemFiles()) {}
 
 SysInfoWorker::SysInfoWorker(base::SystemFiles files)
-    : base::Worker(base::Thread::ASIO, std::chrono::milliseconds(0)), collector_(std::move(files))
+    : base::Worker(base::Thread::ASIO, std::chrono::milliseconds(0)),
+      collector_(std::make_shared<const SystemInfoCollector>(std::move(files)))
 {
     LOG(INFO) << "Ctor";
 }
@@ -34,13 +43,45 @@ void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
         LOG(ERROR) << "Unable to parse system info request";
         return;
     }
-    emit sig_systemInfo(consumer_id, base::serialize(collector_.collect(parsed)));
+    const uint64_t query = next_query_++;
+    if (pool_->threads() == 0)
+    {
+        // A machine of one processor collects on the worker's own thread.
+        ready_.emplace(query, std::make_pair(consumer_id, base::serialize(collector_->collect(parsed))));
+        emitReadyReplies();
+        return;
+    }
+    auto reply = std::make_shared<QByteArray>();
+    pool_->post([collector = collector_, parsed = std::move(parsed),
+                 reply](int /* thread */) { *reply = base::serialize(collector->collect(parsed)); },
+                [this, query, consumer_id, reply]() {
+                    ready_.emplace(query, std::make_pair(consumer_id, std::move(*reply)));
+                    emitReadyReplies();
+                });
 }
 
-void SysInfoWorker::onStart() {}
+void SysInfoWorker::emitReadyReplies()
+{
+    for (auto next = ready_.find(next_reply_); next != ready_.end(); next = ready_.find(next_reply_))
+    {
+        const std::pair<uint32_t, QByteArray> reply = std::move(next->second);
+        ready_.erase(next);
+        ++next_reply_;
+        emit sig_systemInfo(reply.first, reply.second);
+    }
+}
+
+void SysInfoWorker::onStart()
+{
+    pool_ = std::make_unique<base::WorkPool>(base::AsioEventDispatcher::ioContext(),
+                                             base::WorkPool::threadsBeside(kCollectorThreads));
+}
 
 void SysInfoWorker::onStop()
 {
+    // Waits for the collections under way; their replies are dropped with the rest.
+    pool_.reset();
+    ready_.clear();
     LOG(INFO) << "Sys info worker stopped";
 }
 

@@ -4,14 +4,20 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 
+#include "base/threading/work_pool.h"
 #include "base/threading/worker.h"
 #include "host/service/workers/system_info_collector.h"
 
 namespace host {
 
-// Answers the system-information requests of consoles and of the local system-information window,
-// one at a time on its own thread, in the order in which they arrive from all consumers.
+// Answers the system-information requests of consoles and of the local system-information window
+// in the order in which they arrive from all consumers. The categories are collected on a few
+// threads beside the worker's own, several at once: a console that asks for the whole report
+// waits for its slowest category rather than for the sum of all.
 //
 // A consumer takes an id from createConsumerId() once, sends its serialized requests to onQuery()
 // over a queued connection and keeps the sig_systemInfo() emissions that carry its id.
@@ -40,7 +46,15 @@ protected:
     void onStop() final;
 
 private:
-    const SystemInfoCollector collector_;
+    void emitReadyReplies();
+
+    const std::shared_ptr<const SystemInfoCollector> collector_;
+    // Made on the worker's thread, whose loop runs the continuations.
+    std::unique_ptr<base::WorkPool> pool_;
+    uint64_t next_query_ = 0;
+    uint64_t next_reply_ = 0;
+    // Replies collected ahead of an earlier one, by query number, with their consumer.
+    std::map<uint64_t, std::pair<uint32_t, QByteArray>> ready_;
 };
 
 } // namespace host

@@ -90,5 +90,34 @@ TEST_F(SysInfoWorkerTest, OneReplyPerParsedRequestInOrderWithTheConsumersId)
     EXPECT_EQ(replies_[2].second, QByteArray::fromHex("0a00"));
 }
 
+// Categories are collected side by side, yet the replies keep the order of the requests: the
+// whole machine's processes and connections, asked first, still come before the computer's name.
+TEST_F(SysInfoWorkerTest, SlowCategoriesAskedFirstAreAnsweredFirst)
+{
+    using namespace proto::system_info;
+    const uint32_t consumer = SysInfoWorker::createConsumerId();
+    const std::vector<std::string> categories = { kSystemInfo_Processes, kSystemInfo_Connections,
+                                                  kSystemInfo_Computer,  kSystemInfo_OperatingSystem,
+                                                  kSystemInfo_Processes, kSystemInfo_Computer };
+    for (const std::string& category : categories)
+        query(consumer, request(category));
+    ASSERT_TRUE(test::processEventsUntil([&] { return replies_.size() >= categories.size(); }));
+
+    ASSERT_EQ(replies_.size(), categories.size());
+    for (size_t i = 0; i < categories.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        SystemInfo reply;
+        ASSERT_TRUE(reply.ParseFromArray(replies_[i].second.constData(),
+                                         static_cast<int>(replies_[i].second.size())));
+        EXPECT_EQ(replies_[i].first, consumer);
+        EXPECT_EQ(reply.header().category(), categories[i]);
+    }
+    SystemInfo processes;
+    ASSERT_TRUE(processes.ParseFromArray(replies_[0].second.constData(),
+                                         static_cast<int>(replies_[0].second.size())));
+    EXPECT_GT(processes.processes().process_size(), 0);
+}
+
 } // namespace
 } // namespace host

@@ -29,8 +29,7 @@ QString runAsSeatUser(const SeatUser& user, const QStringList& command)
     QProcess process;
     user.prepare(&process, command.first(), command.mid(1));
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted())
+    if (!user.start(&process) || !process.waitForStarted())
         return "not started: " + process.errorString();
     if (!process.waitForFinished(kCommandTimeoutMs))
     {

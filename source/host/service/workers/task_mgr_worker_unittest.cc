@@ -1,6 +1,8 @@
 #include "host/service/workers/task_mgr_worker.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 #include "testing/login_sandbox.h"
 #include "testing/logind_mock.h"
 #include "testing/stderr_capture.h"
+#include "testing/unit_restrictions.h"
 #include "testing/user_process.h"
 
 namespace host {
@@ -35,9 +38,11 @@ namespace {
 namespace tm = proto::task_manager;
 using namespace std::chrono_literals;
 
-// systemd's manager on the mock's bus, with two service units and a socket.
+// systemd's manager on the mock's bus, with two service units and a socket. It moves processes into
+// a unit of a process whose control group ends in the unit's name, as the manager does outside the
+// service's sandbox; RefuseAttach(True) makes it answer as for a unit that is not active.
 constexpr char kManagerScript[] = R"(
-import sys, dbus, dbus.service, dbus.mainloop.glib
+import os, sys, dbus, dbus.service, dbus.mainloop.glib
 from gi.repository import GLib
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
 bus = dbus.bus.BusConnection(sys.argv[1])
@@ -56,6 +61,28 @@ class Manager(dbus.service.Object):
             return (name, name + ' text', 'loaded', active, 'running', '', dbus.ObjectPath('/unit'),
                     dbus.UInt32(0), '', dbus.ObjectPath('/'))
         return [unit('nginx.service', 'active'), unit('odd.service', 'reloading'), unit('dbus.socket', 'active')]
+    refuse = False
+    @dbus.service.method('org.telvo.Test', in_signature='b')
+    def RefuseAttach(self, refuse):
+        Manager.refuse = bool(refuse)
+    @dbus.service.method(MANAGER, in_signature='ssau')
+    def AttachProcessesToUnit(self, unit, subcgroup, pids):
+        group = None
+        for entry in os.listdir('/proc'):
+            try:
+                with open('/proc/%s/cgroup' % entry) as lines:
+                    group = group or next((l.strip()[3:] for l in lines if l.startswith('0::/') and
+                                           l.strip().endswith('/' + unit)), None)
+            except OSError:
+                pass
+        if Manager.refuse or not group:
+            raise dbus.exceptions.DBusException('Unit %s is not active.' % unit,
+                                                name='org.freedesktop.systemd1.UnitInactive')
+        with open('/proc/self/mounts') as mounts:
+            root = next(l.split()[1] for l in mounts if l.split()[2] == 'cgroup2')
+        for pid in pids:
+            with open(root + group + '/cgroup.procs', 'w') as procs:
+                procs.write(str(pid))
 name = dbus.service.BusName('org.freedesktop.systemd1', bus)
 Manager(bus, '/org/freedesktop/systemd1')
 Unit(bus, '/unit')
@@ -268,7 +295,9 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
     again.mutable_process_list_request();
     const tm::Process* sleeper = nullptr;
     tm::HostToClient second;
-    for (int attempt = 0; attempt < 100 && !sleeper; ++attempt)
+    // Until exec has run, however long a loaded machine takes to get there.
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!sleeper && !deadline.hasExpired())
     {
         second = answer(again);
         ASSERT_TRUE(findProcess(second.process_list(), static_cast<uint64_t>(getpid())));
@@ -338,10 +367,13 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
 
 TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
 {
-    // A process of the user in the session's scope, where the commands go too.
+    // A process of the user in the session's scope, where the commands go too, though the
+    // service's unit keeps the control groups out of the service's reach.
     testing_support::UserProcess desktop(login_.uid(), "/bin/sh", { "-c", "echo up; exec sleep 60" }, {});
     ASSERT_TRUE(desktop.ready());
     ASSERT_TRUE(login_.moveToCgroup(desktop.pid(), "session-c7.scope")) << login_.error();
+    testing_support::UnitRestrictions restrictions(testing_support::UnitRestrictions::packagedUnit());
+    ASSERT_TRUE(restrictions.ready()) << restrictions.error();
 
     QFile unit(stand_in_dir_.filePath("system/nginx.service"));
     ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
@@ -434,6 +466,25 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
     request.mutable_service_request()->set_command(tm::ServiceRequest::COMMAND_START);
     EXPECT_TRUE(ask(request).isEmpty());
     EXPECT_TRUE(log.contains("Unable to start service:")) << log.text().toStdString();
+
+    // A manager that does not move the command: it runs all the same, outside the session, and
+    // the log says so.
+    QFile::remove(failure.fileName());
+    QFile::remove(stand_in_dir_.filePath("cgroups"));
+    QDBusMessage refuse = QDBusMessage::createMethodCall(
+        "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "org.telvo.Test", "RefuseAttach");
+    refuse << true;
+    ASSERT_EQ(QDBusConnection::systemBus().call(refuse).type(), QDBusMessage::ReplyMessage);
+    refuse.setArguments({ false });
+    EXPECT_EQ(answer(request).service_list().service_size(), 2);
+    QDBusConnection::systemBus().call(refuse);
+    EXPECT_TRUE(
+        log.contains("into \"session-c7.scope\" (it runs outside the session): "
+                     "\"org.freedesktop.systemd1.UnitInactive: Unit session-c7.scope is not active.\""))
+        << log.text().toStdString();
+    EXPECT_EQ(lines(stand_in_dir_.filePath("cgroups")).size(), 1);
+    EXPECT_FALSE(lines(stand_in_dir_.filePath("cgroups")).value(0).endsWith("/session-c7.scope"));
+    EXPECT_EQ(consoleActions().value(4), actionLine("start service", "nginx.service", "done as " + user));
 }
 
 TEST_F(TaskMgrWorkerTest, LoginSessionsAreListedAndLoggedOff)

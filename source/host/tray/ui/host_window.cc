@@ -715,7 +715,8 @@ QStringList HostWindow::privilegedCopyArguments(const QString& option, const QSt
 
 bool HostWindow::runPrivilegedCopy(const QString& option, QAction* action, std::function<void()> on_end)
 {
-    if (base::ProcessUtil::isPrivileged() || !elevate_util_)
+    // A privileged process opens the window itself: the launcher refuses it.
+    if (!elevate_util_)
         return false;
 
     base::GuiApplication* application = base::GuiApplication::instance();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,11 +16,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include "base/application/gui_application.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/strings/serialization.h"
+#include "common/desktop/elevate_util.h"
 #include "host/storage/host_storage.h"
 #include "host/storage/user_settings.h"
 #include "host/tray/ui/config_dialog.h"
@@ -481,6 +485,103 @@ TEST_F(HostWindowTest, LanguageMenuRetranslatesTheWindowAndAsksForFreshCredentia
 
     entry("English")->trigger();
     EXPECT_EQ(child<QLabel>("label_id")->text(), "Your ID");
+}
+
+// A user without administrator rights opens About System, Settings… and Security Log… through pkexec
+// (a stand-in here, which records what it was asked and ends as pkexec would): when the rights could
+// not be obtained a message says why, in the user's language; a dismissed authentication says nothing.
+TEST_F(HostWindowTest, AFailedElevationSaysWhy)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString recorded = bin.filePath("arguments");
+    auto launcher = [&](int exit_code) {
+        const QString path = bin.filePath(QString("pkexec-%1").arg(exit_code));
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
+                         .arg(recorded)
+                         .arg(exit_code)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    };
+    struct Case
+    {
+        const char* language; // The entry of View → Language.
+        QString program;
+        const char* message;    // Null: no message.
+        const char* screenshot; // Null: none kept.
+    };
+    const Case cases[] = {
+        { "English", launcher(127), "The window needs administrator rights, but they could not be obtained",
+          "elevation_failed_en" },
+        { "English", launcher(126), nullptr, nullptr },
+        { "English", bin.filePath("missing"), "could not be started. Install pkexec and try again.",
+          nullptr },
+        { "עברית", launcher(127), "החלון דורש הרשאות מנהל, אך לא ניתן היה לקבל אותן", "elevation_failed_he" },
+    };
+    const std::pair<const char*, const char*> entries[] = { { "action_about_system", "--sys-info" },
+                                                            { "action_settings", "--config" },
+                                                            { "action_security_log", "--security-log" } };
+
+    openWindow();
+    struct Restore
+    {
+        ~Restore()
+        {
+            common::ElevateUtil::setLauncherForTesting(QString());
+            if (auto* application = base::GuiApplication::instance())
+                application->setLocale("en");
+        }
+    } restore;
+    QMenu* languages = child<QMenu>("menu_language");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.program.toStdString());
+        for (QAction* action : languages->actions())
+        {
+            if (action->text() == QString::fromUtf8(c.language))
+                action->trigger();
+        }
+        common::ElevateUtil::setLauncherForTesting(c.program);
+        for (const auto& [name, option] : entries)
+        {
+            SCOPED_TRACE(name);
+            QFile::remove(recorded);
+            test::ModalAnswerer answerer([&](QWidget* modal) {
+                if (c.screenshot && test::processEventsUntil([&] {
+                        return modal->windowHandle() && modal->windowHandle()->isExposed();
+                    }))
+                {
+                    keepScreenshot(modal, c.screenshot);
+                    keepScreenScreenshot(QString(c.screenshot) + "_screen");
+                }
+                test::ModalAnswerer::pressButton(QMessageBox::Ok)(modal);
+            });
+            QAction* entry = child<QAction>(name);
+            entry->trigger();
+            // Once the launcher has ended the entry can be chosen again, after any message.
+            ASSERT_TRUE(test::processEventsUntil([&] { return entry->isEnabled(); }, 30s));
+            if (!c.program.endsWith("missing"))
+            {
+                QFile arguments(recorded);
+                ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+                const QStringList asked = QString::fromUtf8(arguments.readAll()).split('\n');
+                ASSERT_GE(asked.size(), 2);
+                EXPECT_EQ(asked[1], option);
+            }
+            if (!c.message)
+            {
+                EXPECT_EQ(answerer.count(), 0) << answerer.texts().join("; ").toStdString();
+                continue;
+            }
+            ASSERT_EQ(answerer.count(), 1);
+            EXPECT_TRUE(answerer.texts()[0].contains(QString::fromUtf8(c.message)))
+                << answerer.texts()[0].toStdString();
+        }
+    }
 }
 
 // The desktop's clipboard and the console's, through the bridge that runs while a desktop console

@@ -44,6 +44,7 @@
 #include "common/desktop/about_dialog.h"
 #include "common/desktop/chat_widget.h"
 #include "common/desktop/update_dialog.h"
+#include "common/desktop/window_placement.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
 #include "host/service/workers/system_info_collector.h"
@@ -55,6 +56,7 @@
 #include "host/tray/ui/host_window.h"
 #include "host/tray/ui/notifier_window.h"
 #include "host/tray/ui/security_log_dialog.h"
+#include "host/tray/ui/system_info_window.h"
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
 #include "host/tray/ui/tray_service_gui_test_support.h"
 #include "host/tray/ui/user_dialog.h"
@@ -329,15 +331,27 @@ QStringList visibleFaults(QWidget* window)
             if (!tree->isColumnHidden(column))
                 total += needed[column];
         }
-        // Columns the user would have to widen although the window has the room for all of them.
+        // Columns the user would have to widen although the window has the room for all of them; a
+        // viewer page has the room beside the categories only.
+        const bool page = qobject_cast<common::SysInfoWidget*>(tree->parentWidget()) != nullptr;
         const int frame = tree->width() - tree->viewport()->width();
-        for (int column = 0; column < needed.size() && total + frame <= room; ++column)
+        for (int column = 0; column < needed.size() && total + frame <= (page ? tree->width() : room);
+             ++column)
         {
             if (!tree->isColumnHidden(column) && tree->header()->sectionSize(column) < needed[column] &&
                 !(column == needed.size() - 1 && tree->header()->stretchLastSection()))
             {
                 faults.append(describe(tree) + ": column " + QString::number(column) + " cuts its texts");
             }
+        }
+        // A viewer page's values show beside their names in the window as it opens, without
+        // scrolling sideways.
+        const int visible = tree->viewport()->width();
+        if (page && tree->columnCount() == 2 && tree->header()->sectionPosition(1) > visible - visible / 4)
+        {
+            faults.append(describe(tree) + QString(": the values start at %1 of the %2 pixels shown")
+                                               .arg(tree->header()->sectionPosition(1))
+                                               .arg(visible));
         }
         std::function<void(QTreeWidgetItem*)> visit = [&](QTreeWidgetItem* item) {
             for (int column = 0; column < tree->columnCount(); ++column)
@@ -437,7 +451,8 @@ struct LocalViewer
                          [this](const proto::system_info::SystemInfoRequest& query) {
                              viewer.onSystemInfo(collector.collect(query));
                          });
-        viewer.resize(900, 600);
+        // As the tray's window opens it around the view.
+        common::fitToScreen(&viewer, SystemInfoWindow::kOpeningSize);
     }
 
     bool open()
@@ -622,6 +637,18 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
         showPages(
             &viewer, { "SysInfoDrives", "SysInfoEnvVars", "SysInfoProcesses", "SysInfoLocalUsers" },
             [&](common::SysInfoWidget* page) { look(&viewer, "system_information_" + page->objectName()); });
+    }
+    {
+        // The room the viewer has on a 1024x768 screen at scale 2, where names and values share
+        // little more than 200 pixels.
+        LocalViewer small;
+        small.viewer.resize(QSize(496, 336));
+        ASSERT_TRUE(small.open());
+        look(&small.viewer, "system_information_small");
+        showPages(&small.viewer, { "SysInfoDrives", "SysInfoEnvVars", "SysInfoLocalUsers" },
+                  [&](common::SysInfoWidget* page) {
+                      look(&small.viewer, "system_information_small_" + page->objectName());
+                  });
     }
 
     {

@@ -43,8 +43,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent)
     connect(worker, &SysInfoWorker::sig_systemInfo, this, &SystemInfoWindow::onSystemInfo,
             Qt::QueuedConnection);
 
-    // Room for the categories and a page's columns with their values.
-    common::fitToScreen(this, QSize(990, 703));
+    common::fitToScreen(this, kOpeningSize);
     const QByteArray state = UserSettings().systemInfoWindowState();
     if (!state.isEmpty())
     {

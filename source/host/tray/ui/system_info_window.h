@@ -1,6 +1,7 @@
 #ifndef HOST_UI_SYSTEM_INFO_WINDOW_H
 #define HOST_UI_SYSTEM_INFO_WINDOW_H
 
+#include <QSize>
 #include <QWidget>
 
 #include "proto/system_info.h"
@@ -19,6 +20,9 @@ class SystemInfoWindow final : public QWidget
     Q_OBJECT
 
 public:
+    // Room for the categories and a page's columns with their values, as far as the screen has it.
+    static constexpr QSize kOpeningSize { 990, 703 };
+
     explicit SystemInfoWindow(QWidget* parent = nullptr);
     ~SystemInfoWindow() final;
 
