@@ -579,6 +579,39 @@ Seeds terminalSessionSeeds()
                             { { 0, resize }, { 0, login }, { 0, typed }, { 0, login }, { 0, nameless } }) } };
 }
 
+Seeds terminalRelaySeeds()
+{
+    proto::terminal::ClientToHost login;
+    login.mutable_credentials()->set_user_name("alice");
+    login.mutable_credentials()->set_password("secret");
+    proto::terminal::ClientToHost sized;
+    sized.mutable_resize()->set_columns(120);
+    sized.mutable_resize()->set_rows(40);
+    sized.mutable_data()->set_data("ls -l\n");
+    proto::terminal::ClientToHost resize;
+    resize.mutable_resize()->set_columns(4000);
+    resize.mutable_resize()->set_rows(0);
+    // Credentials again, with input beside them and alone.
+    proto::terminal::ClientToHost again = login;
+    again.mutable_data()->set_data("\x03");
+    proto::terminal::HostToClient output;
+    output.mutable_data()->set_data(std::string("\x28\xb5\x2f\xfd", 4));
+    const QByteArray session = recordOf(0, base::serialize(login)) + recordOf(0, base::serialize(sized)) +
+                               recordOf(0, base::serialize(resize)) + recordOf(0, base::serialize(again)) +
+                               recordOf(0, base::serialize(login)) + recordOf(0x80, base::serialize(output)) +
+                               recordOf(0, "\xff not a message");
+    // A failed try first: what follows stays with the console until the failure's delay ends.
+    proto::terminal::ClientToHost no_password = login;
+    no_password.mutable_credentials()->clear_password();
+    // Typed before the agent's channel is there: the client holds it until then.
+    const QByteArray early = recordOf(0x40, base::serialize(login)) + recordOf(0x40, base::serialize(sized)) +
+                             recordOf(0x40, base::serialize(again)) + recordOf(0, base::serialize(resize));
+    return { { "session", session },
+             { "typed-before-the-agent", early },
+             { "failed-then-typed",
+               recordOf(0, base::serialize(no_password)) + recordOf(0, base::serialize(sized)) } };
+}
+
 Seeds systemInfoRequestSeeds()
 {
     Seeds seeds;
@@ -756,6 +789,7 @@ const std::map<QString, std::function<Seeds()>> kTargets = {
     { "desktop_session", desktopSessionSeeds },
     { "chat", chatSeeds },
     { "terminal_session", terminalSessionSeeds },
+    { "terminal_relay", terminalRelaySeeds },
     { "system_info_request", systemInfoRequestSeeds },
     { "task_manager_request", taskManagerRequestSeeds },
     { "tools_request", toolsRequestSeeds },

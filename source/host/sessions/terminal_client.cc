@@ -88,6 +88,8 @@ bool hasBlankPasswordHash(const QByteArray& user_name)
     return account && (!account->pw_passwd || account->pw_passwd[0] == '\0');
 }
 
+TerminalClient::AgentForTesting g_agent_for_testing;
+
 // libpam would sleep inside pam_authenticate and block every session of the worker thread; the
 // client waits after a failure on its own instead.
 void noPamDelay(int /* status */, unsigned int /* delay_us */, void* /* appdata */) {}
@@ -129,6 +131,12 @@ TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent)
     : Client(tcp_channel, parent), pressure_(new AgentRelayPressure(this))
 {
     LOG(INFO) << log_ << "Ctor";
+}
+
+// static
+void TerminalClient::setAgentForTesting(AgentForTesting agent)
+{
+    g_agent_for_testing = std::move(agent);
 }
 
 TerminalClient::~TerminalClient()
@@ -302,6 +310,19 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
         LOG(WARNING) << log_ << "Account without a password refused:" << user_name;
         return false;
     }
+    if (g_agent_for_testing)
+    {
+        QPointer<base::IpcChannel> channel = g_agent_for_testing(user_name);
+        if (!channel)
+            return false;
+        channel->setParent(this);
+        // As a started agent's would, the channel comes after the login has been answered.
+        QTimer::singleShot(0, this, [this, channel] {
+            if (channel && !isFinished())
+                attachAgent(channel);
+        });
+        return true;
+    }
     if (!pamAuthenticate(user_name.toUtf8(), password))
         return false;
 
@@ -346,10 +367,13 @@ void TerminalClient::onIpcNewConnection()
     }
 
     // A stranger is dropped, and the session keeps waiting for its agent until the deadline.
-    ipc_channel_ = launcher_->takeAgentChannel(this);
-    if (!ipc_channel_)
-        return;
+    if (base::IpcChannel* channel = launcher_->takeAgentChannel(this))
+        attachAgent(channel);
+}
 
+void TerminalClient::attachAgent(base::IpcChannel* channel)
+{
+    ipc_channel_ = channel;
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalClient::onIpcDisconnected);
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this,
             &TerminalClient::onIpcMessageReceived);

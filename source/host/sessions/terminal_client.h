@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 
 #include "base/crypto/secure_byte_array.h"
 #include "host/service/client.h"
@@ -36,6 +37,12 @@ public:
     TerminalClient(base::TcpChannel* tcp_channel, QObject* parent);
     ~TerminalClient() final;
 
+    // Stands in for PAM and the agent's start, so that a target can drive a logged-in session
+    // without a shell: a login that passes the checks before PAM gets |agent|'s connected channel
+    // as its agent's, or fails when it gives none.
+    using AgentForTesting = std::function<base::IpcChannel*(const QString& user_name)>;
+    static void setAgentForTesting(AgentForTesting agent);
+
 protected:
     void onStart() final;
     void onMessage(uint8_t channel_id, const QByteArray& buffer) final;
@@ -62,6 +69,7 @@ private:
     void onFailedAttemptDelayEnded();
     bool launchAgent(const QString& user_name, const base::SecureByteArray& password);
     void dropLauncher();
+    void attachAgent(base::IpcChannel* channel);
     void sendToAgent(const QByteArray& message);
     void sendResult(proto::terminal::Result_Code code);
     void onError(const base::Location& location);
