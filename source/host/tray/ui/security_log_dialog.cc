@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -154,7 +155,9 @@ void SecurityLogDialog::setupUi()
     file_row->addStretch();
     edit_search_ = new QLineEdit(this);
     edit_search_->setObjectName("edit_search");
-    edit_search_->setMinimumWidth(200);
+    // It grows into the row's room; its least width keeps the dialog within a small screen at scale 2.
+    edit_search_->setMinimumWidth(120);
+    edit_search_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     edit_search_->setClearButtonEnabled(true);
     file_row->addWidget(edit_search_);
     layout->addLayout(file_row);
@@ -162,14 +165,19 @@ void SecurityLogDialog::setupUi()
     auto* filter_row = new QHBoxLayout();
     label_filters_ = new QLabel(this);
     label_filters_->setObjectName("label_filters");
-    filter_row->addWidget(label_filters_);
+    filter_row->addWidget(label_filters_, 0, Qt::AlignTop);
     check_connect_ = newCheck(this, "check_connect");
     check_disconnect_ = newCheck(this, "check_disconnect");
     check_error_ = newCheck(this, "check_error");
     check_warning_ = newCheck(this, "check_warning");
     check_info_ = newCheck(this, "check_info");
-    for (QCheckBox* check : eventChecks())
-        filter_row->addWidget(check);
+    // Two rows of kinds: five in one row made the dialog wider than a small screen at scale 2.
+    auto* checks = new QGridLayout();
+    const QList<QCheckBox*> kinds = eventChecks();
+    constexpr int kKindsPerRow = 3;
+    for (int i = 0; i < kinds.size(); ++i)
+        checks->addWidget(kinds[i], i / kKindsPerRow, i % kKindsPerRow);
+    filter_row->addLayout(checks);
     filter_row->addStretch();
     layout->addLayout(filter_row);
 
