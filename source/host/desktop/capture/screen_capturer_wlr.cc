@@ -271,7 +271,7 @@ void ScreenCapturerWlr::disconnect()
 bool ScreenCapturerWlr::capture()
 {
     // A connection that failed stays failed: that was said once, when it happened.
-    if (wl_display_get_error(display_) != 0)
+    if (connection_lost_ || wl_display_get_error(display_) != 0)
         return false;
 
     failed_ = false;
@@ -284,8 +284,9 @@ bool ScreenCapturerWlr::capture()
         return false;
     zwlr_screencopy_frame_v1_add_listener(frame, &kFrameListener, this);
 
-    if (!logIfUnanswered(WaylandDispatch::roundtrip(display_, answerDeadline())) || failed_ ||
-        offered_width_ <= 0 || offered_stride_ <= 0 ||
+    const WaylandDispatch::Result offered = WaylandDispatch::roundtrip(display_, answerDeadline());
+    connection_lost_ = offered == WaylandDispatch::Result::FAILED;
+    if (!logIfUnanswered(offered) || failed_ || offered_width_ <= 0 || offered_stride_ <= 0 ||
         !ensureBuffer(offered_format_, offered_width_, offered_height_, offered_stride_))
     {
         zwlr_screencopy_frame_v1_destroy(frame);
@@ -293,8 +294,10 @@ bool ScreenCapturerWlr::capture()
     }
 
     zwlr_screencopy_frame_v1_copy(frame, buffer_);
-    const bool answered = logIfUnanswered(WaylandDispatch::dispatchUntil(
-        display_, [this] { return ready_ || failed_; }, answerDeadline()));
+    const WaylandDispatch::Result copied = WaylandDispatch::dispatchUntil(
+        display_, [this] { return ready_ || failed_; }, answerDeadline());
+    connection_lost_ = copied == WaylandDispatch::Result::FAILED;
+    const bool answered = logIfUnanswered(copied);
     zwlr_screencopy_frame_v1_destroy(frame);
     if (!answered || !ready_)
         return false;

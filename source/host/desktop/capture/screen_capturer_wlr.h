@@ -109,6 +109,9 @@ private:
     bool y_inverted_ = false;
     bool ready_ = false;
     bool failed_ = false;
+    // Set at the first failed exchange: libwayland does not mark every lost connection as an error of
+    // the display (a hang-up seen before any read), and each capture would say it again.
+    bool connection_lost_ = false;
 
     CapturedFramePair frames_;
     QRect screen_rect_;
