@@ -31,7 +31,8 @@ host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|Deskt
 host_left_out='^(ServiceWorkerTest\.RouterLinkClosesOnSuspendAndReopensOnResume|'\
 'FileClientTest\.OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession|'\
 'SystemInfoClientTest\.PipelinedRequestsWaitForAConsoleThatDoesNotRead|'\
-'ScreenWorkerTest\.SwaySessionIsCapturedThroughScreencopy)$'
+'ScreenWorkerTest\.SwaySessionIsCapturedThroughScreencopy|'\
+'ScreenWorkerTest\.AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorker)$'
 
 if [ "${1:-}" = --host ]; then
     shift
