@@ -33,6 +33,8 @@ uint16_t sinkPort()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ConsoleLink link;
+    // A direct console gets UDP only from an IPv4 address; the link's socket pair has none.
+    link.channel()->setPeerAddressForTesting("127.0.0.1");
     host::ChatClient client(link.channel(), nullptr);
     client.setFeature(host::Client::FEATURE_UDP, true);
     client.setFeature(host::Client::FEATURE_BANDWIDTH_PROBING, true);

@@ -106,6 +106,8 @@ public:
 
     // The keep-alive reads its deadlines from this clock; tests give it synthetic time.
     void setClockForTesting(Clock clock);
+    // For a channel over a socket that has no peer address of its own (a fuzzer's socket pair).
+    void setPeerAddressForTesting(const std::string& address) { peer_address_ = address; }
 
 signals:
     void sig_connected();

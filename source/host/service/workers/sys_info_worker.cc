@@ -44,9 +44,10 @@ void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
         return;
     }
     const uint64_t query = next_query_++;
-    if (pool_->threads() == 0)
+    if (!pool_ || pool_->threads() == 0)
     {
-        // A machine of one processor collects on the worker's own thread.
+        // A machine of one processor collects on the worker's own thread, as does a worker asked
+        // before its thread prepared the pool.
         ready_.emplace(query, std::make_pair(consumer_id, base::serialize(collector_->collect(parsed))));
         emitReadyReplies();
         return;
