@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds tests with ThreadSanitizer (g++) in build-tsan and runs them through ctest, every test in
-# its own process: the checker cannot go on in a process that started a child (QProcess) while it
-# had threads, so one test program running all its tests would stop at the first test after such a
-# child. A report fails its test (exit code 66) once the test has ended; in a child that a test
-# runs (the service, an agent) it fails the child's exit code, which the tests check.
+# its own process, so that a report fails the test that caused it (exit code 66 once the test has
+# ended); in a child that a test runs (the service, an agent) it fails the child's exit code, which
+# the tests check. Qt's vfork-like child starts go past the checker's clone
+# (base/threading/vfork_clone_under_tsan.cc), which would stop following the thread that started one.
 #
 #   scripts/tsan.sh [ctest regex]          default: every test of the base library
 #   scripts/tsan.sh --host [ctest regex]   default: the host's tests whose code runs on several
@@ -22,12 +22,11 @@ jobs=${TELVO_TSAN_JOBS:-$(nproc)}
 
 # The host's threads: the service worker with the consoles' NG channels and their cipher threads
 # (a real service as a child), the session clients beside their workers and the desktop agent's
-# workers. Left out until their reports are mended: the terminal client's, the user session's
-# (the tray link), the audio worker's and the service object's tests, a few single ones below, and
-# the task manager's, whose test forks while it has threads.
+# workers. Left out until their reports are mended: the terminal client's and the audio worker's
+# tests, a few single ones below, and the task manager's, whose test forks while it has threads.
 host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|DesktopClientOverflowTest|'\
 'FileClientTest|SystemInfoClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|ScreenWorkerTest|'\
-'InputWorkerTest|SysInfoWorkerTest)\.'
+'InputWorkerTest|SysInfoWorkerTest|ServiceTest|ChatServiceTest|UserSessionTest)\.'
 host_left_out='^(ServiceWorkerTest\.RouterLinkClosesOnSuspendAndReopensOnResume|'\
 'FileClientTest\.OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession|'\
 'SystemInfoClientTest\.PipelinedRequestsWaitForAConsoleThatDoesNotRead|'\

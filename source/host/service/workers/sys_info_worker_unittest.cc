@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/threading/race_annotations.h"
 #include "base/threading/worker_manager.h"
 #include "host/service/workers/sys_info_worker.h"
 #include "proto/system_info_constants.h"
@@ -42,8 +43,8 @@ protected:
     void query(uint32_t id, const QByteArray& bytes)
     {
         SysInfoWorker* worker = worker_;
-        QMetaObject::invokeMethod(
-            worker, [worker, id, bytes] { worker->onQuery(id, bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(worker, base::handOff([worker, id, bytes] { worker->onQuery(id, bytes); }),
+                                  Qt::QueuedConnection);
     }
 
     base::WorkerManager manager_;
