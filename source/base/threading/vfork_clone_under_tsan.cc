@@ -3,11 +3,12 @@
 // ThreadSanitizer's clone interceptor does a forked child's bookkeeping in every child, and in this
 // one that bookkeeping lands in the parent: from then on the starting thread's accesses and
 // synchronisation are ignored (so another thread's access to what it wrote before is reported as a
-// race), the checker's locks are released twice (tests hang at their start) and the next new thread
-// ends the process ("starting new threads after multi-threaded fork"). Such a child has no memory of
-// its own to account for, so its clone goes straight to the C library; every other clone keeps the
-// interceptor. Only ThreadSanitizer builds have this file's code; their link options make every
-// program take it and let Qt's libraries find this clone before the checker's.
+// race), the bookkeeping of parent and child works on the same state (tests hung at their start)
+// and the next new thread ends the process ("starting new threads after multi-threaded fork"). Such
+// a child has no memory of its own to account for, so its clone goes straight to the C library;
+// every other clone keeps the interceptor. Only ThreadSanitizer builds have this file's code; their
+// link options make every program take it and let Qt's libraries find this clone before the
+// checker's.
 
 #include "base/threading/race_annotations.h"
 
