@@ -57,6 +57,8 @@ constexpr qint64 kFileSize = 53 * 1000 * 1000;
 constexpr qsizetype kLineLength = 76;
 constexpr auto kTimeout = 120s;
 constexpr int kEchoes = 50;
+// What a session keeps of the end of its output, to look for a marker in.
+constexpr qsizetype kTailSize = 256;
 
 host::ServiceWithUser* g_host = nullptr;
 bench::PrivateSshd* g_sshd = nullptr;
@@ -169,7 +171,9 @@ private:
                 continue;
             decoded_bytes_ += static_cast<int64_t>(text->size());
             // Only the end is kept: the marker may be cut across two messages.
-            tail_ = (tail_ + QByteArray::fromStdString(*text)).right(256);
+            const size_t kept = std::min<size_t>(text->size(), kTailSize);
+            tail_ = (tail_ + QByteArray(text->data() + text->size() - kept, static_cast<qsizetype>(kept)))
+                        .right(kTailSize);
         }
     }
 
@@ -288,7 +292,7 @@ public:
                 const QByteArray output = ssh_.readAllStandardOutput();
                 if (printed)
                     printed->append(output);
-                tail_ = (tail_ + output).right(256);
+                tail_ = (tail_ + output.right(kTailSize)).right(kTailSize);
                 return tail_.contains(text) || ssh_.state() != QProcess::Running;
             },
             kTimeout);
