@@ -15,6 +15,7 @@
 //     its time. Counter: sshd_cpu_s_per_MB, the CPU time of the private sshd's processes.
 //   - BM_TerminalEcho: one typed character until its echo is back at the console, the latency of
 //     an interactive session; counters echo_min_ms, echo_median_ms and echo_max_ms.
+//   - BM_PtyFloorCat: the same cat on a pty read by a bare loop, what neither side can beat.
 // The ratio to report is BM_SshTtyCat / BM_TerminalCat in wall time (above 1: the service is
 // faster). Needs root: the service runs in the tests' sandboxes with a test account.
 
@@ -30,6 +31,7 @@
 
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -339,6 +341,46 @@ void BM_SshTtyCat(benchmark::State& state)
     state.counters["sshd_cpu_s_per_MB"] = cpu / (static_cast<double>(kFileSize) / 1e6 * state.iterations());
 }
 BENCHMARK(BM_SshTtyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
+// The floor of both: the same cat on a pty of the same size and modes, read by nothing but a loop
+// of blocking reads, in a process started for each cat.
+void BM_PtyFloorCat(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        winsize size {};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        int master = -1;
+        const QByteArray path = QFile::encodeName(g_file);
+        const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0)
+        {
+            execlp("cat", "cat", path.constData(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid < 0)
+        {
+            state.SkipWithError("forkpty failed");
+            return;
+        }
+        std::vector<char> buffer(64 * 1024);
+        int64_t bytes = 0;
+        for (ssize_t read_bytes; (read_bytes = read(master, buffer.data(), buffer.size())) > 0;)
+            bytes += read_bytes;
+        close(master);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes < kFileSize)
+        {
+            state.SkipWithError("the cat on the pty failed");
+            return;
+        }
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(BM_PtyFloorCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 void BM_TerminalEcho(benchmark::State& state)
 {
