@@ -66,7 +66,7 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 struct IpcChannel::IoState
 {
     // Left uninitialized: a channel that only ever gets small messages keeps few of its pages.
-    IoState() : chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)) {}
+    IoState() : chunk(static_cast<qsizetype>(kReadChunkSize), Qt::Uninitialized), chunk_data(chunk.data()) {}
 
     bool alive = true;
     IpcWriteQueue write_queue;
@@ -76,8 +76,16 @@ struct IpcChannel::IoState
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
-    // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
-    std::unique_ptr<char[]> chunk;
+    // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet. A frame
+    // that is whole here is handed to the slots as a part of it, with no copy, while nobody else
+    // holds it; chunk_data is its start, taken while it was not shared.
+    QByteArray chunk;
+    char* chunk_data;
+    // Cleared once a slot kept such a message: the channel copies each from then on, so that
+    // whoever keeps single messages does not hold a whole read buffer for each of them.
+    bool lend_chunk = true;
+    // A slot is being called: a resume from inside it lets the delivery under way go on.
+    bool delivering = false;
     size_t chunk_begin = 0;
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
@@ -328,7 +336,11 @@ void IpcChannel::setPaused(bool paused)
 
     switch (read_state_)
     {
-        case ReadState::IDLE: takeFrames(); break;
+        case ReadState::IDLE:
+            // Resumed by a slot: the delivery it is called from goes on by itself.
+            if (!io_state_->delivering)
+                takeFrames();
+            break;
         case ReadState::HELD:
             read_state_ = ReadState::IDLE;
             deliverAndReadNext();
@@ -482,7 +494,7 @@ void IpcChannel::doRead()
     if (state.chunk_begin > 0)
     {
         const size_t left = state.chunk_end - state.chunk_begin;
-        std::memmove(state.chunk.get(), state.chunk.get() + state.chunk_begin, left);
+        std::memmove(state.chunk_data, state.chunk_data + state.chunk_begin, left);
         state.chunk_begin = 0;
         state.chunk_end = left;
     }
@@ -494,7 +506,7 @@ void IpcChannel::doRead()
         room = sizeof(IpcFrameHeader) - state.chunk_end;
 
     read_state_ = ReadState::READING;
-    socket_.async_read_some(asio::buffer(state.chunk.get() + state.chunk_end, room),
+    socket_.async_read_some(asio::buffer(state.chunk_data + state.chunk_end, room),
                             completion(FROM_HERE, &IpcChannel::onRead));
 }
 
@@ -516,16 +528,29 @@ void IpcChannel::takeFrames()
         if (available < sizeof(IpcFrameHeader))
             break;
 
-        char* frame = state.chunk.get() + state.chunk_begin;
+        char* frame = state.chunk_data + state.chunk_begin;
         std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
-        if (!isValidHeader(state.incoming_header))
+        const IpcFrameHeader::Status status = state.incoming_header.check();
+        if (status != IpcFrameHeader::Status::VALID)
+        {
+            onBadHeader(state.incoming_header, status);
             return;
+        }
 
         const size_t length = state.incoming_header.length;
         const size_t frame_size = sizeof(IpcFrameHeader) + length;
         state.after_large_frame = frame_size > kLargestGatheredFrame;
         if (available < frame_size && frame_size <= kLargestGatheredFrame)
             break; // The rest comes with the next read.
+
+        if (available >= frame_size && state.lend_chunk)
+        {
+            state.chunk_begin += frame_size;
+            deliverFromChunk(frame, length);
+            if (!io_state->alive)
+                return;
+            continue;
+        }
 
         const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
         QByteArray& buffer = prepareReadBuffer(length);
@@ -544,7 +569,7 @@ void IpcChannel::takeFrames()
             return;
         }
 
-        onMessageReceived();
+        onMessageReceived(state);
         if (!io_state->alive)
             return;
     }
@@ -553,22 +578,15 @@ void IpcChannel::takeFrames()
         doRead();
 }
 
-bool IpcChannel::isValidHeader(const IpcFrameHeader& header)
+void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status)
 {
-    switch (header.check())
+    if (status == IpcFrameHeader::Status::BAD_MAGIC)
     {
-        case IpcFrameHeader::Status::VALID: return true;
-
-        case IpcFrameHeader::Status::BAD_MAGIC:
-            LOG(ERROR) << log_ << "Invalid header magic:" << Qt::hex << Qt::showbase << header.magic;
-            onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::invalid_argument));
-            return false;
-
-        case IpcFrameHeader::Status::BAD_LENGTH:
-            onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
-            return false;
+        LOG(ERROR) << log_ << "Invalid header magic:" << Qt::hex << Qt::showbase << header.magic;
+        onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::invalid_argument));
+        return;
     }
-    return false;
+    onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
 }
 
 QByteArray& IpcChannel::prepareReadBuffer(size_t length)
@@ -604,7 +622,7 @@ void IpcChannel::doReadData()
     const size_t length = state.incoming_header.length;
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
-        asio::buffer(state.chunk.get(), sizeof(IpcFrameHeader)),
+        asio::buffer(state.chunk_data, sizeof(IpcFrameHeader)),
     };
     socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }
@@ -637,22 +655,78 @@ void IpcChannel::deliverAndReadNext()
 {
     // A slot may close, pause or even destroy the channel.
     const SharedPointer<IoState> io_state = io_state_;
-    onMessageReceived();
+    onMessageReceived(*io_state);
     if (!io_state->alive)
         return;
     takeFrames();
 }
 
-void IpcChannel::onMessageReceived()
+void IpcChannel::onMessageReceived(IoState& state)
 {
-    const SharedPointer<IoState> io_state = io_state_;
-    const IpcFrameHeader header = io_state->incoming_header;
+    emitMessage(state, state.read_buffer);
+    if (state.incoming_header.isWipe())
+        memZero(&state.read_buffer);
+    state.incoming_header = IpcFrameHeader();
+}
 
-    emit sig_messageReceived(header.channel_id, io_state->read_buffer, header.isReliable());
+void IpcChannel::deliverFromChunk(char* frame, size_t length)
+{
+    IoState& state = *io_state_;
+    const bool wipe = state.incoming_header.isWipe();
+    char* payload = frame + sizeof(IpcFrameHeader);
+    // The bytes of a QByteArray end with a zero; here that is the next frame's first byte, put
+    // back once the slots are done (the read buffer has room for one byte past its end).
+    const char next = payload[length];
+    payload[length] = '\0';
+    // The message holds the buffer as a copy would, but its count is set, not raised: the channel
+    // alone holds the buffer here, and the two atomic steps of a copy cost more than copying a
+    // small message does. A slot that keeps the message raises the count as any copy does.
+    auto* shared = state.chunk.data_ptr().d_ptr();
+    shared->ref_.storeRelaxed(2);
+    QByteArray message(QByteArray::DataPointer(shared, payload, static_cast<qsizetype>(length)));
+    emitMessage(state, message);
+    payload[length] = next;
 
-    if (header.isWipe())
-        memZero(&io_state->read_buffer);
-    io_state->incoming_header = IpcFrameHeader();
+    if (shared->ref_.loadAcquire() != 2)
+    {
+        // The last holder, maybe on another thread, frees the buffer.
+        message = QByteArray();
+        keepLentChunk(state);
+        return;
+    }
+    shared->ref_.storeRelaxed(1);
+    message.data_ptr().d = nullptr; // Its reference was given back just now.
+    if (wipe)
+        memZero(frame, sizeof(IpcFrameHeader) + length);
+    state.incoming_header = IpcFrameHeader();
+    if (state.chunk_begin == state.chunk_end)
+        state.chunk_begin = state.chunk_end = 0;
+}
+
+// static
+void IpcChannel::keepLentChunk(IoState& state)
+{
+    // A slot kept the message (or queued it for another thread): its bytes stay with it, and the
+    // channel goes on in storage of its own. What it had not taken yet moves along and is zeroed
+    // behind, as some of it may be a message to be wiped.
+    state.lend_chunk = false;
+    const size_t left = state.chunk_end - state.chunk_begin;
+    QByteArray fresh(static_cast<qsizetype>(kReadChunkSize), Qt::Uninitialized);
+    std::memcpy(fresh.data(), state.chunk_data + state.chunk_begin, left);
+    memZero(state.chunk_data + state.chunk_begin, left);
+    state.chunk = std::move(fresh);
+    state.chunk_data = state.chunk.data();
+    state.chunk_begin = 0;
+    state.chunk_end = left;
+    state.incoming_header = IpcFrameHeader();
+}
+
+void IpcChannel::emitMessage(IoState& state, const QByteArray& message)
+{
+    const IpcFrameHeader header = state.incoming_header;
+    state.delivering = true;
+    emit sig_messageReceived(header.channel_id, message, header.isReliable());
+    state.delivering = false;
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)
