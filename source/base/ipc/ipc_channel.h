@@ -87,7 +87,8 @@ signals:
     void sig_errorOccurred();
     // Some of the queue has been written; the slot may send, pause or destroy the channel.
     void sig_bytesWritten();
-    // |buffer| is the channel's own read buffer: valid during the call only.
+    // |buffer| is the channel's own read buffer, or a part of it: valid during the call only. A copy
+    // that a slot keeps keeps its bytes.
     void sig_messageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
