@@ -66,7 +66,7 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 struct IpcChannel::IoState
 {
     // Left uninitialized: a channel that only ever gets small messages keeps few of its pages.
-    IoState() : chunk(static_cast<qsizetype>(kReadChunkSize), Qt::Uninitialized), chunk_data(chunk.data()) {}
+    IoState() : chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)) {}
 
     bool alive = true;
     IpcWriteQueue write_queue;
@@ -76,14 +76,8 @@ struct IpcChannel::IoState
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
     QByteArray spare_read_buffer;
-    // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet. A frame
-    // that is whole here is handed to the slots as a part of it, with no copy, while nobody else
-    // holds it; chunk_data is its start, taken while it was not shared.
-    QByteArray chunk;
-    char* chunk_data;
-    // Cleared once a slot kept such a message: the channel copies each from then on, so that
-    // whoever keeps single messages does not hold a whole read buffer for each of them.
-    bool lend_chunk = true;
+    // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
+    std::unique_ptr<char[]> chunk;
     // A slot is being called: a resume from inside it lets the delivery under way go on.
     bool delivering = false;
     size_t chunk_begin = 0;
@@ -494,7 +488,7 @@ void IpcChannel::doRead()
     if (state.chunk_begin > 0)
     {
         const size_t left = state.chunk_end - state.chunk_begin;
-        std::memmove(state.chunk_data, state.chunk_data + state.chunk_begin, left);
+        std::memmove(state.chunk.get(), state.chunk.get() + state.chunk_begin, left);
         state.chunk_begin = 0;
         state.chunk_end = left;
     }
@@ -506,7 +500,7 @@ void IpcChannel::doRead()
         room = sizeof(IpcFrameHeader) - state.chunk_end;
 
     read_state_ = ReadState::READING;
-    socket_.async_read_some(asio::buffer(state.chunk_data + state.chunk_end, room),
+    socket_.async_read_some(asio::buffer(state.chunk.get() + state.chunk_end, room),
                             completion(FROM_HERE, &IpcChannel::onRead));
 }
 
@@ -528,7 +522,7 @@ void IpcChannel::takeFrames()
         if (available < sizeof(IpcFrameHeader))
             break;
 
-        char* frame = state.chunk_data + state.chunk_begin;
+        char* frame = state.chunk.get() + state.chunk_begin;
         std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
         const IpcFrameHeader::Status status = state.incoming_header.check();
         if (status != IpcFrameHeader::Status::VALID)
@@ -542,15 +536,6 @@ void IpcChannel::takeFrames()
         state.after_large_frame = frame_size > kLargestGatheredFrame;
         if (available < frame_size && frame_size <= kLargestGatheredFrame)
             break; // The rest comes with the next read.
-
-        if (available >= frame_size && state.lend_chunk)
-        {
-            state.chunk_begin += frame_size;
-            deliverFromChunk(frame, length);
-            if (!io_state->alive)
-                return;
-            continue;
-        }
 
         const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
         QByteArray& buffer = prepareReadBuffer(length);
@@ -622,7 +607,7 @@ void IpcChannel::doReadData()
     const size_t length = state.incoming_header.length;
     const std::array<asio::mutable_buffer, 2> buffers = {
         asio::buffer(state.read_buffer.data() + state.payload_read, length - state.payload_read),
-        asio::buffer(state.chunk_data, sizeof(IpcFrameHeader)),
+        asio::buffer(state.chunk.get(), sizeof(IpcFrameHeader)),
     };
     socket_.async_read_some(buffers, completion(FROM_HERE, &IpcChannel::onDataRead));
 }
@@ -666,58 +651,6 @@ void IpcChannel::onMessageReceived(IoState& state)
     emitMessage(state, state.read_buffer);
     if (state.incoming_header.isWipe())
         memZero(&state.read_buffer);
-    state.incoming_header = IpcFrameHeader();
-}
-
-void IpcChannel::deliverFromChunk(char* frame, size_t length)
-{
-    IoState& state = *io_state_;
-    const bool wipe = state.incoming_header.isWipe();
-    char* payload = frame + sizeof(IpcFrameHeader);
-    // The bytes of a QByteArray end with a zero; here that is the next frame's first byte, put
-    // back once the slots are done (the read buffer has room for one byte past its end).
-    const char next = payload[length];
-    payload[length] = '\0';
-    // The message holds the buffer as a copy would, but its count is set, not raised: the channel
-    // alone holds the buffer here, and the two atomic steps of a copy cost more than copying a
-    // small message does. A slot that keeps the message raises the count as any copy does.
-    auto* shared = state.chunk.data_ptr().d_ptr();
-    shared->ref_.storeRelaxed(2);
-    QByteArray message(QByteArray::DataPointer(shared, payload, static_cast<qsizetype>(length)));
-    emitMessage(state, message);
-    payload[length] = next;
-
-    if (shared->ref_.loadAcquire() != 2)
-    {
-        // The last holder, maybe on another thread, frees the buffer.
-        message = QByteArray();
-        keepLentChunk(state);
-        return;
-    }
-    shared->ref_.storeRelaxed(1);
-    message.data_ptr().d = nullptr; // Its reference was given back just now.
-    if (wipe)
-        memZero(frame, sizeof(IpcFrameHeader) + length);
-    state.incoming_header = IpcFrameHeader();
-    if (state.chunk_begin == state.chunk_end)
-        state.chunk_begin = state.chunk_end = 0;
-}
-
-// static
-void IpcChannel::keepLentChunk(IoState& state)
-{
-    // A slot kept the message (or queued it for another thread): its bytes stay with it, and the
-    // channel goes on in storage of its own. What it had not taken yet moves along and is zeroed
-    // behind, as some of it may be a message to be wiped.
-    state.lend_chunk = false;
-    const size_t left = state.chunk_end - state.chunk_begin;
-    QByteArray fresh(static_cast<qsizetype>(kReadChunkSize), Qt::Uninitialized);
-    std::memcpy(fresh.data(), state.chunk_data + state.chunk_begin, left);
-    memZero(state.chunk_data + state.chunk_begin, left);
-    state.chunk = std::move(fresh);
-    state.chunk_data = state.chunk.data();
-    state.chunk_begin = 0;
-    state.chunk_end = left;
     state.incoming_header = IpcFrameHeader();
 }
 

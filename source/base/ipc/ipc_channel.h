@@ -87,8 +87,7 @@ signals:
     void sig_errorOccurred();
     // Some of the queue has been written; the slot may send, pause or destroy the channel.
     void sig_bytesWritten();
-    // |buffer| is the channel's own read buffer, or a part of it: valid during the call only. A copy
-    // that a slot keeps keeps its bytes.
+    // |buffer| is the channel's own read buffer: valid during the call only.
     void sig_messageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
@@ -129,8 +128,6 @@ private:
     void onDataRead(size_t transferred);
     void deliverAndReadNext();
     void onMessageReceived(IoState& state);
-    void deliverFromChunk(char* frame, size_t length);
-    static void keepLentChunk(IoState& state);
     void emitMessage(IoState& state, const QByteArray& message);
 
     // The one place where completion errors are sorted: cancellation is the result of a disconnect.
