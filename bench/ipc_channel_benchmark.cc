@@ -3,7 +3,9 @@
 // process of its own that sends every message back. The plain ends batch their writes as a careful
 // hand-written client would: they read in large pieces, and write every whole frame they hold in
 // one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
-// The ratio to report is BM_IpcChannelThroughput / BM_RawSocketThroughput per size.
+// The ratio to report is BM_IpcChannelThroughput / BM_RawSocketThroughput per size. Both also
+// report cpu_ns_per_byte: the processor time of this process and of its peer (every thread) per
+// byte sent, which is what decides the ratio when the machine has no idle core to give.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +48,8 @@ class RawClient;
 // Made once the application object exists, and gone before it goes.
 ChannelClient* g_channel_client = nullptr;
 RawClient* g_raw_client = nullptr;
+pid_t g_channel_peer = 0;
+pid_t g_raw_peer = 0;
 
 // Messages in flight per throughput iteration: enough to keep both directions busy.
 int64_t batchFor(int64_t size)
@@ -280,8 +287,28 @@ private:
     QByteArray read_buffer_;
 };
 
+// Nanoseconds on a processor so far: this process's, and every thread's of |peer| as the
+// scheduler counts them (the first field of each thread's schedstat).
+double cpuNanoseconds(pid_t peer)
+{
+    timespec own {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
+    double total = static_cast<double>(own.tv_sec) * 1e9 + static_cast<double>(own.tv_nsec);
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(peer) + "/task", error))
+    {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double run_time = 0;
+        if (schedstat >> run_time)
+            total += run_time;
+    }
+    return total;
+}
+
 // Each iteration sends |per_iteration| messages and waits until all of them are back.
-template <typename Client> void runExchanges(benchmark::State& state, Client* client, int64_t per_iteration)
+template <typename Client>
+void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t per_iteration)
 {
     if (!client->isConnected())
     {
@@ -289,6 +316,7 @@ template <typename Client> void runExchanges(benchmark::State& state, Client* cl
         return;
     }
     const QByteArray message(state.range(0), 'm');
+    const double cpu_before = cpuNanoseconds(peer);
     for (auto _ : state)
     {
         if (!client->exchange(message, per_iteration))
@@ -297,28 +325,30 @@ template <typename Client> void runExchanges(benchmark::State& state, Client* cl
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * per_iteration * state.range(0));
+    const int64_t bytes = state.iterations() * per_iteration * state.range(0);
+    state.SetBytesProcessed(bytes);
+    state.counters["cpu_ns_per_byte"] = (cpuNanoseconds(peer) - cpu_before) / static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * per_iteration);
 }
 
 void BM_IpcChannelRoundTrip(benchmark::State& state)
 {
-    runExchanges(state, g_channel_client, 1);
+    runExchanges(state, g_channel_client, g_channel_peer, 1);
 }
 
 void BM_RawSocketRoundTrip(benchmark::State& state)
 {
-    runExchanges(state, g_raw_client, 1);
+    runExchanges(state, g_raw_client, g_raw_peer, 1);
 }
 
 void BM_IpcChannelThroughput(benchmark::State& state)
 {
-    runExchanges(state, g_channel_client, batchFor(state.range(0)));
+    runExchanges(state, g_channel_client, g_channel_peer, batchFor(state.range(0)));
 }
 
 void BM_RawSocketThroughput(benchmark::State& state)
 {
-    runExchanges(state, g_raw_client, batchFor(state.range(0)));
+    runExchanges(state, g_raw_client, g_raw_peer, batchFor(state.range(0)));
 }
 
 BENCHMARK(BM_IpcChannelRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
@@ -360,6 +390,8 @@ int main(int argc, char** argv)
         RawClient raw_client;
         g_channel_client = &channel_client;
         g_raw_client = &raw_client;
+        g_channel_peer = channel_peer;
+        g_raw_peer = raw_peer;
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }

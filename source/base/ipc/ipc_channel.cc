@@ -78,6 +78,8 @@ struct IpcChannel::IoState
     QByteArray spare_read_buffer;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
     std::unique_ptr<char[]> chunk;
+    // A slot is being called: a resume from inside it lets the delivery under way go on.
+    bool delivering = false;
     size_t chunk_begin = 0;
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
@@ -328,7 +330,11 @@ void IpcChannel::setPaused(bool paused)
 
     switch (read_state_)
     {
-        case ReadState::IDLE: takeFrames(); break;
+        case ReadState::IDLE:
+            // Resumed by a slot: the delivery it is called from goes on by itself.
+            if (!io_state_->delivering)
+                takeFrames();
+            break;
         case ReadState::HELD:
             read_state_ = ReadState::IDLE;
             deliverAndReadNext();
@@ -518,8 +524,12 @@ void IpcChannel::takeFrames()
 
         char* frame = state.chunk.get() + state.chunk_begin;
         std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
-        if (!isValidHeader(state.incoming_header))
+        const IpcFrameHeader::Status status = state.incoming_header.check();
+        if (status != IpcFrameHeader::Status::VALID)
+        {
+            onBadHeader(state.incoming_header, status);
             return;
+        }
 
         const size_t length = state.incoming_header.length;
         const size_t frame_size = sizeof(IpcFrameHeader) + length;
@@ -544,7 +554,7 @@ void IpcChannel::takeFrames()
             return;
         }
 
-        onMessageReceived();
+        onMessageReceived(state);
         if (!io_state->alive)
             return;
     }
@@ -553,22 +563,15 @@ void IpcChannel::takeFrames()
         doRead();
 }
 
-bool IpcChannel::isValidHeader(const IpcFrameHeader& header)
+void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status)
 {
-    switch (header.check())
+    if (status == IpcFrameHeader::Status::BAD_MAGIC)
     {
-        case IpcFrameHeader::Status::VALID: return true;
-
-        case IpcFrameHeader::Status::BAD_MAGIC:
-            LOG(ERROR) << log_ << "Invalid header magic:" << Qt::hex << Qt::showbase << header.magic;
-            onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::invalid_argument));
-            return false;
-
-        case IpcFrameHeader::Status::BAD_LENGTH:
-            onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
-            return false;
+        LOG(ERROR) << log_ << "Invalid header magic:" << Qt::hex << Qt::showbase << header.magic;
+        onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::invalid_argument));
+        return;
     }
-    return false;
+    onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
 }
 
 QByteArray& IpcChannel::prepareReadBuffer(size_t length)
@@ -637,22 +640,26 @@ void IpcChannel::deliverAndReadNext()
 {
     // A slot may close, pause or even destroy the channel.
     const SharedPointer<IoState> io_state = io_state_;
-    onMessageReceived();
+    onMessageReceived(*io_state);
     if (!io_state->alive)
         return;
     takeFrames();
 }
 
-void IpcChannel::onMessageReceived()
+void IpcChannel::onMessageReceived(IoState& state)
 {
-    const SharedPointer<IoState> io_state = io_state_;
-    const IpcFrameHeader header = io_state->incoming_header;
+    emitMessage(state, state.read_buffer);
+    if (state.incoming_header.isWipe())
+        memZero(&state.read_buffer);
+    state.incoming_header = IpcFrameHeader();
+}
 
-    emit sig_messageReceived(header.channel_id, io_state->read_buffer, header.isReliable());
-
-    if (header.isWipe())
-        memZero(&io_state->read_buffer);
-    io_state->incoming_header = IpcFrameHeader();
+void IpcChannel::emitMessage(IoState& state, const QByteArray& message)
+{
+    const IpcFrameHeader header = state.incoming_header;
+    state.delivering = true;
+    emit sig_messageReceived(header.channel_id, message, header.isReliable());
+    state.delivering = false;
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)

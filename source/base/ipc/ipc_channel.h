@@ -13,6 +13,7 @@
 #include <optional>
 #include <system_error>
 
+#include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/peer_credentials.h"
 #include "base/logging/location.h"
 #include "base/logging/log_context.h"
@@ -20,7 +21,6 @@
 
 namespace base {
 
-struct IpcFrameHeader;
 class PeerCloseWatch;
 
 // A message link between two processes of the host over a Unix stream socket. A client channel
@@ -122,12 +122,13 @@ private:
     void doRead();
     void onRead(size_t transferred);
     void takeFrames();
-    bool isValidHeader(const IpcFrameHeader& header);
+    void onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status);
     QByteArray& prepareReadBuffer(size_t length);
     void doReadData();
     void onDataRead(size_t transferred);
     void deliverAndReadNext();
-    void onMessageReceived();
+    void onMessageReceived(IoState& state);
+    void emitMessage(IoState& state, const QByteArray& message);
 
     // The one place where completion errors are sorted: cancellation is the result of a disconnect.
     template <typename Continue> auto completion(const Location& location, Continue next);

@@ -349,24 +349,89 @@ TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
 }
 
 // Pausing and resuming again and again costs nothing of what arrives, and a channel that was
-// paused once still reads its peer's end when it comes.
+// paused once still reads its peer's end when it comes; also when every handler pauses and resumes
+// the channel before it returns, so the resume comes while many more messages of one read wait.
 TEST_F(IpcChannelTest, PausingOftenLosesNothing)
 {
-    connectPair();
     constexpr int kCount = 500;
-    onIpc([&]() {
-        acceptedRecorder().on_message = [&](const QByteArray&) {
-            accepted().setPaused(true);
-            QMetaObject::invokeMethod(
-                &accepted(), [&]() { accepted().setPaused(false); }, Qt::QueuedConnection);
-        };
+    for (const bool resume_inside : { false, true })
+    {
+        SCOPED_TRACE(resume_inside ? "resumed inside the handler" : "resumed after it");
+        connectPair();
+        onIpc([&]() {
+            acceptedRecorder().on_message = [&](const QByteArray&) {
+                accepted().setPaused(true);
+                if (resume_inside)
+                    accepted().setPaused(false);
+                else
+                    QMetaObject::invokeMethod(
+                        &accepted(), [&]() { accepted().setPaused(false); }, Qt::QueuedConnection);
+            };
+            for (int i = 0; i < kCount; ++i)
+                client_->channel.send(static_cast<uint32_t>(i), payload(i, 100 + i % 7 * 300), true, false);
+        });
+        ASSERT_TRUE(waitOnIpc([&]() {
+            return acceptedRecorder().messages.size() == kCount || acceptedRecorder().disconnected.load();
+        }));
+        const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
+        ASSERT_EQ(messages.size(), kCount);
         for (int i = 0; i < kCount; ++i)
-            client_->channel.send(static_cast<uint32_t>(i), payload(i, 1000), true, false);
-    });
-    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == kCount; }));
-    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
-    onIpc([&]() { clients_.clear(); });
-    EXPECT_TRUE(waitOnIpc([&]() { return acceptedRecorder().disconnected == 1; }));
+            ASSERT_TRUE(messages[i].channel_id == static_cast<uint32_t>(i) &&
+                        messages[i].data == payload(i, 100 + i % 7 * 300))
+                << "message " << i;
+        EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
+        onIpc([&]() { clients_.clear(); });
+        EXPECT_TRUE(waitOnIpc([&]() { return acceptedRecorder().disconnected == 1; }));
+        onIpc([&]() { servers_.clear(); });
+    }
+}
+
+// A handler may keep the message it was given, as any QByteArray may be kept: what it kept stays
+// as it was while the channel reads on, and what comes next still arrives whole. While the handler
+// runs, the bytes end with a zero, as a QByteArray's do.
+TEST_F(IpcChannelTest, MessagesAHandlerKeepsStayAsTheyWere)
+{
+    constexpr int kCount = 2000;
+    auto sizeOf = [](int index) { return qsizetype(index % 5 == 4 ? 20000 : index % 300); };
+    // Keeping none, every message, or only the first.
+    for (const int keep_every : { 0, 1, kCount })
+    {
+        SCOPED_TRACE(testing::Message() << "keeping every " << keep_every << ". message");
+        connectPair();
+        QList<QByteArray> kept;
+        int unterminated = 0;
+        onIpc([&]() {
+            acceptedRecorder().on_message = [&](const QByteArray& buffer) {
+                if (buffer.constData()[buffer.size()] != '\0')
+                    ++unterminated;
+                if (keep_every > 0 && (acceptedRecorder().messages.size() - 1) % keep_every == 0)
+                    kept.append(buffer);
+            };
+            for (int i = 0; i < kCount; ++i)
+                client_->channel.send(static_cast<uint32_t>(i), payload(i, sizeOf(i)), false, i % 3 == 0);
+        });
+        ASSERT_TRUE(waitOnIpc([&]() {
+            return acceptedRecorder().messages.size() == kCount || acceptedRecorder().disconnected.load();
+        }));
+
+        const QList<ChannelRecorder::Message> messages = onIpc([&]() { return acceptedRecorder().messages; });
+        ASSERT_EQ(messages.size(), kCount);
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_TRUE(messages[i].data == payload(i, sizeOf(i))) << "message " << i;
+        const QList<QByteArray> kept_now = onIpc([&]() { return kept; });
+        ASSERT_EQ(kept_now.size(), keep_every > 0 ? kCount / keep_every : 0);
+        for (qsizetype k = 0; k < kept_now.size(); ++k)
+        {
+            const int index = static_cast<int>(k) * keep_every;
+            ASSERT_TRUE(kept_now[k] == payload(index, sizeOf(index))) << "kept message " << index;
+        }
+        EXPECT_EQ(onIpc([&]() { return unterminated; }), 0);
+        onIpc([&]() {
+            kept.clear();
+            clients_.clear();
+            servers_.clear();
+        });
+    }
 }
 
 TEST_F(IpcChannelTest, ResumingBeforeTheConnectionIsIgnored)

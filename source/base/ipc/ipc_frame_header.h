@@ -29,9 +29,20 @@ struct IpcFrameHeader
     // message like any other.
     static constexpr bool isValidSize(qsizetype size) { return size >= 0 && size <= kMaxMessageSize; }
 
-    static IpcFrameHeader make(uint32_t channel_id, uint32_t length, bool reliable, bool wipe);
+    // Both are here, not out of line, as every message passes them.
+    static IpcFrameHeader make(uint32_t channel_id, uint32_t length, bool reliable, bool wipe)
+    {
+        return { kMagic, length, channel_id, (wipe ? kWipeFlag : 0) | (reliable ? kReliableFlag : 0) };
+    }
 
-    Status check() const;
+    Status check() const
+    {
+        if (magic != kMagic)
+            return Status::BAD_MAGIC;
+        if (!isValidSize(length))
+            return Status::BAD_LENGTH;
+        return Status::VALID;
+    }
     bool isReliable() const { return flags & kReliableFlag; }
     bool isWipe() const { return flags & kWipeFlag; }
 
