@@ -85,11 +85,6 @@ void writeLittleEndian(enet_uint8* out, uint64_t value, size_t size)
         out[i] = static_cast<enet_uint8>(value >> (8 * i));
 }
 
-int64_t sealedSize(const QByteArray& message)
-{
-    return DatagramEncryptor::encryptedDataSize(message.size()) + kAdditionalDataSize;
-}
-
 uint64_t readLittleEndian(const enet_uint8* in, size_t size)
 {
     uint64_t value = 0;
@@ -309,25 +304,45 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
         return;
     }
 
-    const int64_t size = sealedSize(message);
+    const int64_t size = DatagramEncryptor::encryptedDataSize(message.size()) + kAdditionalDataSize;
     if (size > kMaxPacketSize)
     {
         LOG(ERROR) << log_ << "Too big outgoing message:" << size;
         onErrorOccurred(FROM_HERE);
         return;
     }
-    pending_bytes_ += size;
 
-    const unsigned flags = reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+    PacketPtr packet = acquirePacket(size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet)
+    {
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    ++send_counter_;
+    enet_uint8* data = packet->data;
+    writeLittleEndian(data + kCounterOffset, send_counter_, 8);
+    writeLittleEndian(data + kReservedOffset, 0, 2);
+    if (!encryptor_->encrypt(send_counter_, message.constData(), message.size(), data, kAdditionalDataSize,
+                             data + kAdditionalDataSize))
+    {
+        LOG(ERROR) << log_ << "Failed to encrypt outgoing message";
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    pending_bytes_ += static_cast<int64_t>(packet->dataLength);
+    packet->freeCallback = &UdpChannel::onPacketFreed;
+    packet->userData = this;
+
     // An unreliable packet passes the reliable ones that wait, as it would inside ENet, unless it
     // would overtake one of its own channel.
     if (!reliable && !waitsOnChannel(channel_id))
     {
-        if (PacketPtr packet = seal(message, flags))
-            giveToEnet(channel_id, std::move(packet));
+        giveToEnet(channel_id, std::move(packet));
         return;
     }
-    unsent_.push_back({ channel_id, flags, message });
+    unsent_.push_back({ channel_id, std::move(packet) });
     handOver();
 }
 
@@ -626,8 +641,6 @@ void UdpChannel::close()
         timer_id_ = 0;
     }
     read_notifier_->setEnabled(false);
-    for (const UnsentMessage& unsent : unsent_)
-        pending_bytes_ -= sealedSize(unsent.message);
     unsent_.clear();
     peer_.reset();
     host_.reset();
@@ -646,9 +659,8 @@ UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
         return packet;
     }
 
-    // The buffer freed last is the one most likely still in the cache.
-    PacketPtr packet = std::move(pool_.back());
-    pool_.pop_back();
+    PacketPtr packet = std::move(pool_.front());
+    pool_.pop_front();
     if (enet_packet_resize(packet.get(), static_cast<size_t>(size)) != 0)
     {
         LOG(ERROR) << log_ << "Failed to create ENet packet";
@@ -674,41 +686,13 @@ void UdpChannel::releasePacket(ENetPacket* packet)
     pool_.emplace_back(reused);
 }
 
-UdpChannel::PacketPtr UdpChannel::seal(const QByteArray& message, unsigned flags)
-{
-    PacketPtr packet = encryptor_ ? acquirePacket(sealedSize(message), flags) : nullptr;
-    if (!packet)
-    {
-        pending_bytes_ -= sealedSize(message);
-        onErrorOccurred(FROM_HERE);
-        return nullptr;
-    }
-
-    ++send_counter_;
-    enet_uint8* data = packet->data;
-    writeLittleEndian(data + kCounterOffset, send_counter_, 8);
-    writeLittleEndian(data + kReservedOffset, 0, 2);
-    if (!encryptor_->encrypt(send_counter_, message.constData(), message.size(), data, kAdditionalDataSize,
-                             data + kAdditionalDataSize))
-    {
-        LOG(ERROR) << log_ << "Failed to encrypt outgoing message";
-        pending_bytes_ -= sealedSize(message);
-        onErrorOccurred(FROM_HERE);
-        return nullptr;
-    }
-    packet->freeCallback = &UdpChannel::onPacketFreed;
-    packet->userData = this;
-    return packet;
-}
-
 void UdpChannel::handOver()
 {
     while (!unsent_.empty() && peer_ && enet_list_empty(&peer_->outgoingCommands))
     {
-        const UnsentMessage next = std::move(unsent_.front());
+        UnsentPacket next = std::move(unsent_.front());
         unsent_.pop_front();
-        PacketPtr packet = seal(next.message, next.flags);
-        if (!packet || !giveToEnet(next.channel_id, std::move(packet)))
+        if (!giveToEnet(next.channel_id, std::move(next.packet)))
             return;
     }
 }
@@ -730,7 +714,7 @@ bool UdpChannel::giveToEnet(unsigned char channel_id, PacketPtr packet)
 bool UdpChannel::waitsOnChannel(unsigned char channel_id) const
 {
     return std::any_of(unsent_.begin(), unsent_.end(),
-                       [channel_id](const UnsentMessage& unsent) { return unsent.channel_id == channel_id; });
+                       [channel_id](const UnsentPacket& unsent) { return unsent.channel_id == channel_id; });
 }
 
 void UdpChannel::sendPunchHole(const ENetAddress& address)

@@ -77,8 +77,6 @@ public:
     void setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor);
     void setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor);
 
-    // The channel keeps a shared copy of |message| until it seals it, so the caller may change or
-    // reuse its own at once.
     void send(unsigned char channel_id, const QByteArray& message, bool reliable);
     void setPaused(bool paused);
 
@@ -123,11 +121,10 @@ private:
     using HostPtr = std::unique_ptr<ENetHost, ENetHostDeleter>;
     using PeerPtr = std::unique_ptr<ENetPeer, ENetPeerDeleter>;
     using PacketPtr = std::unique_ptr<ENetPacket, ENetPacketDeleter>;
-    struct UnsentMessage
+    struct UnsentPacket
     {
         unsigned char channel_id;
-        unsigned flags;
-        QByteArray message;
+        PacketPtr packet;
     };
 
     static void onPacketFreed(ENetPacket* packet);
@@ -153,9 +150,7 @@ private:
     void close();
     PacketPtr acquirePacket(int64_t size, unsigned flags);
     void releasePacket(ENetPacket* packet);
-    // A packet that ENet frees through releasePacket(); null once the channel has failed.
-    PacketPtr seal(const QByteArray& message, unsigned flags);
-    // Seals the unsent messages and hands them to ENet while it has sent everything it was given.
+    // Hands the unsent packets to ENet while it has sent everything it was given.
     void handOver();
     bool giveToEnet(unsigned char channel_id, PacketPtr packet);
     bool waitsOnChannel(unsigned char channel_id) const;
@@ -171,11 +166,9 @@ private:
     AntiReplayWindow replay_window_;
     int64_t pending_bytes_ = 0;
     std::deque<PacketPtr> pool_;
-    // Messages that ENet has not been given: at every service ENet walks each packet it holds, the
-    // ones its window keeps back too, so it gets the next packet once it has sent the last. A
-    // message is sealed only then, into a pooled buffer that is still in the cache when ENet
-    // sends it, rather than into one of many that a burst of sends would seal at once.
-    std::deque<UnsentMessage> unsent_;
+    // Sealed packets that ENet has not been given: at every service ENet walks each packet it holds,
+    // the ones its window keeps back too, so it gets the next packet once it has sent the last.
+    std::deque<UnsentPacket> unsent_;
     QByteArray receive_buffer_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.

@@ -173,21 +173,6 @@ TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
         EXPECT_EQ(host_record.errors + console_record.errors, 0);
         EXPECT_GT(host.pooledPackets(), 0u);
 
-        // Messages wait for ENet to take them; a sender that refills its buffer meanwhile changes
-        // none that were sent.
-        QByteArray buffer(200000, 0);
-        QList<Message> refilled;
-        for (char fill = 'a'; fill <= 'h'; ++fill)
-        {
-            buffer.fill(fill);
-            refilled.append({ 2, QByteArray(buffer.size(), fill) });
-            host.send(2, buffer, true);
-        }
-        buffer.fill('z');
-        ASSERT_TRUE(
-            runUntil([&] { return console_record.messages.size() == expected.size() + refilled.size(); }));
-        EXPECT_TRUE(console_record.messages.mid(expected.size()) == refilled);
-
         // Steady traffic comes out of the pool, which never grows past its bound.
         for (int i = 0; i < 300; ++i)
             host.send(1, pattern(64, i), (i % 2) == 0);
