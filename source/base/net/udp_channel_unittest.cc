@@ -461,16 +461,28 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
             }
         });
 
-        // 40 MiB at once; the host starts out held for a second.
+        // 40 MiB at once; the host starts out held until it has its bound, and a second longer
+        // while the peer keeps pushing.
         for (int i = 0; i < kMessages; ++i)
             console.send(1, pattern(kMessageSize, i), true);
-        int64_t most = 0;
+        int64_t most_held = 0;
+        const auto sample_held = [&] {
+            most_held = std::max(most_held, host.heldBytes());
+            return most_held >= UdpChannel::kMaxHeldBytes;
+        };
+        ASSERT_TRUE(runUntil(sample_held)) << most_held;
         runUntil(
             [&] {
-                most = std::max(most, host.heldBytes());
+                sample_held();
                 return false;
             },
             std::chrono::seconds(1));
+        EXPECT_LE(most_held, kMostHeld);
+
+        // Once it delivers, a fragment refused while the host was held again (or dropped by the
+        // loopback) leaves the ones behind it waiting until the peer sends it again, which can take
+        // seconds on a loaded machine: what waits then is bounded by what ENet may put together.
+        int64_t most = 0;
         host.setPaused(false);
         ASSERT_TRUE(runUntil(
             [&] {
@@ -479,8 +491,7 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
             },
             std::chrono::seconds(60)))
             << host_record.messages.size();
-        EXPECT_GE(most, UdpChannel::kMaxHeldBytes);
-        EXPECT_LE(most, kMostHeld);
+        EXPECT_LE(most, UdpChannel::kMaxAssembledBytes + UdpChannel::kMaxPacketSize);
         for (int i = 0; i < kMessages; ++i)
             ASSERT_EQ(host_record.messages[i].second, pattern(kMessageSize, i)) << i;
         EXPECT_EQ(host_record.errors + console_record.errors, 0);
