@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <sys/socket.h>
+#include <time.h>
 
 #include <asio/ip/udp.hpp>
 
@@ -142,9 +143,18 @@ void BM_PlainUdpSocketLoop(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * kBatch);
 }
 
+// CPU time of the calling thread, which a preempted turn does not accrue.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The two side by side in every iteration, taking turns at going first, so that both see the same
 // load on a shared machine however it changes during the run: "ratio" is the channel's throughput
-// over the socket loop's.
+// over the socket loop's in wall-clock time, "cpu_ratio" in the thread's CPU time, which holds
+// beside busy loops that preempt one turn or the other.
 void BM_UdpChannelBesideSocketLoop(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -153,21 +163,26 @@ void BM_UdpChannelBesideSocketLoop(benchmark::State& state)
     PlainUdpLoop loop;
     Clock::duration channel_time {};
     Clock::duration loop_time {};
+    double channel_cpu = 0;
+    double loop_cpu = 0;
     bool channel_first = true;
     for (auto _ : state)
     {
         for (int turn = 0; turn < 2; ++turn)
         {
             const Clock::time_point start = Clock::now();
+            const double start_cpu = threadSeconds();
             if (channel_first == (turn == 0))
             {
                 pair.transfer(message);
                 channel_time += Clock::now() - start;
+                channel_cpu += threadSeconds() - start_cpu;
             }
             else
             {
                 loop.transfer(message);
                 loop_time += Clock::now() - start;
+                loop_cpu += threadSeconds() - start_cpu;
             }
         }
         channel_first = !channel_first;
@@ -179,6 +194,7 @@ void BM_UdpChannelBesideSocketLoop(benchmark::State& state)
     }
     state.counters["ratio"] = std::chrono::duration<double>(loop_time).count() /
                               std::chrono::duration<double>(channel_time).count();
+    state.counters["cpu_ratio"] = loop_cpu / channel_cpu;
 }
 
 // Each size's channel run sits next to its baseline's, so that both see the same load on a shared
