@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 
 #include <sys/socket.h>
+#include <time.h>
 
 #include <asio/ip/udp.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -97,31 +99,102 @@ void BM_UdpChannelPair(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * kBatch);
 }
 
-void BM_PlainUdpSocketLoop(benchmark::State& state)
+// The baseline: one datagram out and in at a time, so the loopback never drops what it holds.
+class PlainUdpLoop
 {
-    asio::io_context& context = base::AsioEventDispatcher::ioContext();
-    const auto loopback = asio::ip::make_address_v4("127.0.0.1");
-    asio::ip::udp::socket reader(context, asio::ip::udp::endpoint(loopback, 0));
-    asio::ip::udp::socket writer(context, asio::ip::udp::endpoint(loopback, 0));
-    writer.connect(reader.local_endpoint());
-
-    const size_t size = static_cast<size_t>(state.range(0));
-    const QByteArray message = base::Random::byteArray(size);
-    std::vector<char> buffer(kDatagramPayload);
-    for (auto _ : state)
+public:
+    PlainUdpLoop()
+        : reader_(context_, asio::ip::udp::endpoint(loopback(), 0)),
+          writer_(context_, asio::ip::udp::endpoint(loopback(), 0)),
+          buffer_(kDatagramPayload)
     {
+        writer_.connect(reader_.local_endpoint());
+    }
+
+    void transfer(const QByteArray& message)
+    {
+        const size_t size = static_cast<size_t>(message.size());
         for (int i = 0; i < kBatch; ++i)
         {
-            // One datagram out and in at a time: the loopback never drops what it holds.
             for (size_t offset = 0; offset < size; offset += kDatagramPayload)
             {
                 const size_t piece = std::min(kDatagramPayload, size - offset);
-                writer.send(asio::buffer(message.constData() + offset, piece));
-                reader.receive(asio::buffer(buffer));
+                writer_.send(asio::buffer(message.constData() + offset, piece));
+                reader_.receive(asio::buffer(buffer_));
             }
         }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size) * kBatch);
+
+private:
+    static asio::ip::address_v4 loopback() { return asio::ip::make_address_v4("127.0.0.1"); }
+
+    asio::io_context& context_ = base::AsioEventDispatcher::ioContext();
+    asio::ip::udp::socket reader_;
+    asio::ip::udp::socket writer_;
+    std::vector<char> buffer_;
+};
+
+void BM_PlainUdpSocketLoop(benchmark::State& state)
+{
+    const QByteArray message = base::Random::byteArray(static_cast<size_t>(state.range(0)));
+    PlainUdpLoop loop;
+    for (auto _ : state)
+        loop.transfer(message);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * kBatch);
+}
+
+// CPU time of the calling thread, which a preempted turn does not accrue.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The two side by side in every iteration, taking turns at going first, so that both see the same
+// load on a shared machine however it changes during the run: "ratio" is the channel's throughput
+// over the socket loop's in wall-clock time, "cpu_ratio" in the thread's CPU time, which holds
+// beside busy loops that preempt one turn or the other.
+void BM_UdpChannelBesideSocketLoop(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QByteArray message = base::Random::byteArray(static_cast<size_t>(state.range(0)));
+    UdpPair pair;
+    PlainUdpLoop loop;
+    Clock::duration channel_time {};
+    Clock::duration loop_time {};
+    double channel_cpu = 0;
+    double loop_cpu = 0;
+    bool channel_first = true;
+    for (auto _ : state)
+    {
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            const Clock::time_point start = Clock::now();
+            const double start_cpu = threadSeconds();
+            if (channel_first == (turn == 0))
+            {
+                pair.transfer(message);
+                channel_time += Clock::now() - start;
+                channel_cpu += threadSeconds() - start_cpu;
+            }
+            else
+            {
+                loop.transfer(message);
+                loop_time += Clock::now() - start;
+                loop_cpu += threadSeconds() - start_cpu;
+            }
+        }
+        channel_first = !channel_first;
+        if (pair.failed())
+        {
+            state.SkipWithError("the channel failed");
+            return;
+        }
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(loop_time).count() /
+                              std::chrono::duration<double>(channel_time).count();
+    state.counters["cpu_ratio"] = loop_cpu / channel_cpu;
 }
 
 // Each size's channel run sits next to its baseline's, so that both see the same load on a shared
@@ -130,5 +203,6 @@ BENCHMARK(BM_UdpChannelPair)->Arg(16 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainUdpSocketLoop)->Arg(16 * 1024)->UseRealTime();
 BENCHMARK(BM_UdpChannelPair)->Arg(256 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainUdpSocketLoop)->Arg(256 * 1024)->UseRealTime();
+BENCHMARK(BM_UdpChannelBesideSocketLoop)->Arg(16 * 1024)->Arg(256 * 1024)->UseRealTime();
 
 } // namespace

@@ -23,8 +23,6 @@ namespace {
 constexpr size_t kPeerCount = 1;
 constexpr size_t kChannelLimit = 255;
 constexpr enet_uint32 kMtu = 1200;
-// What ENet may put together at once while it delivers: large messages on several channels.
-constexpr size_t kMaxAssembledData = 20 * 1024 * 1024;
 constexpr int kSocketBufferSize = 2 * 1024 * 1024;
 constexpr enet_uint32 kPeerTimeoutLimit = 32;
 constexpr enet_uint32 kPeerTimeoutMinimum = 3000;
@@ -423,7 +421,7 @@ UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
         return host;
     host->mtu = kMtu;
     host->maximumPacketSize = kMaxPacketSize;
-    host->maximumWaitingData = kMaxAssembledData;
+    host->maximumWaitingData = static_cast<size_t>(kMaxAssembledBytes);
     host->intercept = &UdpChannel::filterDatagram;
     return host;
 }
@@ -458,7 +456,7 @@ void UdpChannel::serviceHost()
             serviceHeld();
             break;
         }
-        host_->maximumWaitingData = kMaxAssembledData;
+        host_->maximumWaitingData = static_cast<size_t>(kMaxAssembledBytes);
         ENetEvent event;
         const int result = serviceOnce(&event);
         if (result < 0)

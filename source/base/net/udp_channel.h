@@ -56,6 +56,10 @@ public:
     // What ENet takes from the peer and keeps for a paused channel, besides the packets it was
     // putting together when the hold began; beyond it the peer's packets stay unacknowledged.
     static constexpr int64_t kMaxHeldBytes = 1024 * 1024;
+    // What ENet may keep for a channel that delivers, besides the packets it was putting together
+    // when it reached this: large messages on several channels, and the ones that wait behind a
+    // fragment the peer has to send again.
+    static constexpr int64_t kMaxAssembledBytes = 20 * 1024 * 1024;
 
     explicit UdpChannel(QObject* parent = nullptr);
     ~UdpChannel() override;
