@@ -33,8 +33,8 @@ constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
 // Small messages queued behind others are sealed together on the cipher threads in groups of about
 // this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
 constexpr qsizetype kGroupBytes = 64 * 1024;
-// Frames opened where they were read are handed to the cipher threads in jobs of about this size:
-// small frames a few together, larger ones one a job, so that every thread has one.
+// Frames opened where they were read are handed to the cipher threads in jobs of about this size,
+// so that every thread has one.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
@@ -772,36 +772,12 @@ bool TcpChannelNG::takeFramesFromBuffer()
             continue;
         }
 
-        const qsizetype frame_size = static_cast<qsizetype>(FrameHeader::kSize) + length;
-        if (length < kSmallestPooledMessage && available < frame_size)
-            return true;
-
-        // Frames read together are opened together, in jobs of a few on the cipher threads; a small
-        // one that comes alone with nothing before it is opened and delivered at once.
-        const bool groupable = length < kSmallestOwnBuffer && authenticated_ && open_schedule_ &&
-                               header.type != AUTHENTICATION && open_pool_.threads() > 0;
-        if (groupable && available < frame_size)
-            return true;
-        const bool alone = incoming_.empty() && available - frame_size < kSmallestPooledMessage;
-        if (groupable && !(alone && length < kSmallestPooledMessage))
-        {
-            after_large_frame_ = false;
-            auto incoming = std::make_shared<Incoming>();
-            incoming->header = header;
-            incoming->position = open_schedule_->next();
-            incoming->body = io.read_buffer;
-            incoming->body_offset = io.read_begin + static_cast<qsizetype>(FrameHeader::kSize);
-            io.read_begin += frame_size;
-            incoming_bytes_ += length;
-            incoming_.push_back(incoming);
-            addToOpenGroup(std::move(incoming));
-            continue;
-        }
-
         if (length < kSmallestPooledMessage)
         {
             after_large_frame_ = false;
-            io.read_begin += frame_size;
+            if (available < static_cast<qsizetype>(FrameHeader::kSize) + length)
+                return true;
+            io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
             if (!onSmallFrame(header, head + FrameHeader::kSize, length))
                 return false;
             continue;
@@ -835,6 +811,8 @@ bool TcpChannelNG::takeFramesFromBuffer()
         if (length < kSmallestOwnBuffer)
         {
             // Opened where it was read; the read buffer is shared with the job until it is done.
+            // The reads after it need not stop short for a large body.
+            after_large_frame_ = false;
             incoming->body = io.read_buffer;
             incoming->body_offset = io.read_begin;
             io.read_begin += length;
@@ -987,7 +965,6 @@ void TcpChannelNG::flushOpenGroup(bool last)
         return;
     auto group = std::make_shared<std::vector<std::shared_ptr<Incoming>>>(std::move(open_group_));
     open_group_.clear();
-    const qsizetype bytes = open_group_bytes_;
     open_group_bytes_ = 0;
 
     for (const std::shared_ptr<Incoming>& incoming : *group)
@@ -1018,12 +995,12 @@ void TcpChannelNG::flushOpenGroup(bool last)
         }
     };
 
-    // A few small frames cost less to open than to hand over. The last frames taken, with nothing
-    // before them, are opened here, whatever their size, when nothing more is to be read meanwhile:
-    // nothing is there yet, or they fill what the channel may hold. The thread would only wait.
+    // The last frames taken, with nothing before them, are opened here, whatever their size, when
+    // nothing more is to be read meanwhile: nothing is there yet, or they fill what the channel may
+    // hold. The thread would only wait for them.
     const IoState& io = *io_state_;
     std::error_code error;
-    if (open_pool_.threads() == 0 || bytes < kSmallestPooledMessage ||
+    if (open_pool_.threads() == 0 ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {

@@ -225,17 +225,15 @@ TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
     });
 }
 
-// The frame that fails sits among frames opened at once on the pool threads, small ones several to
-// a job: those before it are delivered, in order, and nothing after it.
+// The frame that fails sits among frames opened at once on the pool threads, two of 40 KiB to a
+// job: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
 {
-    QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024 };
-    for (int i = 0; i < 40; ++i)
-        before.append(3000);
-    QList<qsizetype> after = { 70 * 1024, 100, 300 * 1024 };
-    for (int i = 0; i < 40; ++i)
-        after.append(3000);
-    for (qsizetype failing : { 300 * 1024, 70 * 1024, 100 })
+    const QList<qsizetype> before = {
+        300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024
+    };
+    const QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
+    for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 100 })
     {
         SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
         thread_.call([&] {
