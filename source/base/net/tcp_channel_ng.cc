@@ -33,6 +33,9 @@ constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
 // Small messages queued behind others are sealed together on the cipher threads in groups of about
 // this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
 constexpr qsizetype kGroupBytes = 64 * 1024;
+// Frames opened where they were read are handed to the cipher threads in jobs of about this size,
+// so that every thread has one.
+constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -50,8 +53,9 @@ constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
 // behind others only while it fits. A frame larger than this is read whole once nothing is held
 // before it, and the frame at the head of the read buffer is always completed; a paused channel
 // starts no read, so it holds at most this (or the one larger frame) and the rest waits in the
-// socket's buffers.
-constexpr qint64 kMaxHeldBytes = 1024 * 1024;
+// socket's buffers. Two mebibyte frames fit: the next is read while the one before is opened, as
+// otherwise the socket and the cipher take turns.
+constexpr qint64 kMaxHeldBytes = 2 * 1024 * 1024 + 64 * 1024;
 // Reads one pump takes from a socket that always has more before the thread's other events run.
 constexpr int kReadsPerPump = 8;
 constexpr qsizetype kMessagePoolSize = 8;
@@ -733,6 +737,14 @@ qint64 TcpChannelNG::missingOfHeadFrame() const
 
 bool TcpChannelNG::takeFrames()
 {
+    if (!takeFramesFromBuffer())
+        return false;
+    flushOpenGroup(true);
+    return true;
+}
+
+bool TcpChannelNG::takeFramesFromBuffer()
+{
     const SharedPointer<IoState> io_state = io_state_;
     IoState& io = *io_state;
     waiting_for_room_ = false;
@@ -799,10 +811,12 @@ bool TcpChannelNG::takeFrames()
         if (length < kSmallestOwnBuffer)
         {
             // Opened where it was read; the read buffer is shared with the job until it is done.
+            // The reads after it need not stop short for a large body.
+            after_large_frame_ = false;
             incoming->body = io.read_buffer;
             incoming->body_offset = io.read_begin;
             io.read_begin += length;
-            openAhead(std::move(incoming));
+            addToOpenGroup(std::move(incoming));
             continue;
         }
 
@@ -932,42 +946,72 @@ void TcpChannelNG::readBody(std::shared_ptr<Incoming> incoming, qsizetype have)
 
 void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
 {
-    const qsizetype size = static_cast<qsizetype>(incoming->header.length);
-    incoming->message = takeMessageBuffer(StreamDecryptor::decryptedDataSize(size));
+    flushOpenGroup(false);
+    addToOpenGroup(std::move(incoming));
+    flushOpenGroup(true);
+}
 
-    // The body is only read here and on the pool thread, and released on this thread after.
-    auto open = [incoming, size](StreamMessageCipher* cipher) {
-        uint8_t aad[FrameHeader::kSize];
-        incoming->header.write(aad);
-        incoming->opened =
-            cipher->process(incoming->position, incoming->body.constData() + incoming->body_offset, size, aad,
-                            FrameHeader::kSize, incoming->message.data());
-        incoming->position = {};
+void TcpChannelNG::addToOpenGroup(std::shared_ptr<Incoming> incoming)
+{
+    open_group_bytes_ += static_cast<qsizetype>(incoming->header.length);
+    open_group_.push_back(std::move(incoming));
+    if (open_group_bytes_ >= kOpenJobBytes)
+        flushOpenGroup(false);
+}
+
+void TcpChannelNG::flushOpenGroup(bool last)
+{
+    if (open_group_.empty())
+        return;
+    auto group = std::make_shared<std::vector<std::shared_ptr<Incoming>>>(std::move(open_group_));
+    open_group_.clear();
+    open_group_bytes_ = 0;
+
+    for (const std::shared_ptr<Incoming>& incoming : *group)
+        incoming->message = takeMessageBuffer(
+            StreamDecryptor::decryptedDataSize(static_cast<qsizetype>(incoming->header.length)));
+
+    // The bodies are only read here and on the pool thread, and released on this thread after.
+    auto open = [group](StreamMessageCipher* cipher) {
+        for (const std::shared_ptr<Incoming>& incoming : *group)
+        {
+            uint8_t aad[FrameHeader::kSize];
+            incoming->header.write(aad);
+            incoming->opened =
+                cipher->process(incoming->position, incoming->body.constData() + incoming->body_offset,
+                                static_cast<qsizetype>(incoming->header.length), aad, FrameHeader::kSize,
+                                incoming->message.data());
+            incoming->position = {};
+        }
     };
-    auto opened = [this, incoming] {
-        incoming->done = true;
-        releaseBody(std::move(incoming->body));
-        // Nothing after a frame that failed to open is taken.
-        if (!incoming->opened)
-            stop_reading_ = true;
+    auto opened = [this, group] {
+        for (const std::shared_ptr<Incoming>& incoming : *group)
+        {
+            incoming->done = true;
+            releaseBody(std::move(incoming->body));
+            // Nothing after a frame that failed to open is taken.
+            if (!incoming->opened)
+                stop_reading_ = true;
+        }
     };
 
-    // A frame with nothing before it is opened here, whatever its size, when nothing more is to be
-    // read meanwhile: nothing is there yet, or the frame alone fills what the channel may hold. The
-    // thread would only wait for it.
+    // The last frames taken, with nothing before them, are opened here, whatever their size, when
+    // nothing more is to be read meanwhile: nothing is there yet, or they fill what the channel may
+    // hold. The thread would only wait for them.
     const IoState& io = *io_state_;
     std::error_code error;
     if (open_pool_.threads() == 0 ||
-        (incoming_.size() == 1 && io.read_begin == io.read_end &&
+        (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
         open(open_here_.get());
         opened();
-        // Delivered by the pump that took it.
+        // Delivered by the pump that took them.
         pump_again_ = true;
         return;
     }
 
+    const bool in_read_buffer = group->front()->header.length < kSmallestOwnBuffer;
     open_pool_.post(
         [open, ciphers = &open_ciphers_](int thread) { open((*ciphers)[static_cast<size_t>(thread)].get()); },
         [this, opened, io_state = io_state_] {
@@ -976,7 +1020,7 @@ void TcpChannelNG::openAhead(std::shared_ptr<Incoming> incoming)
             opened();
             pump();
         },
-        size < kSmallestOwnBuffer);
+        in_read_buffer);
 }
 
 void TcpChannelNG::releaseBody(QByteArray body)
@@ -1037,7 +1081,10 @@ bool TcpChannelNG::readNow()
     qsizetype room = io.read_buffer.size() - io.read_end;
     if (after_large_frame_)
         room = std::min(room, kReadAfterLargeFrame);
-    room = std::min<qsizetype>(room, std::max(kMaxHeldBytes - heldBytes(), missingOfHeadFrame()));
+    // Past the limit only the frame at the head is completed, and only with nothing held before
+    // it: one completed behind frames still being opened is taken and makes room for the next.
+    room = std::min<qsizetype>(
+        room, std::max(kMaxHeldBytes - heldBytes(), incoming_.empty() ? missingOfHeadFrame() : qint64 { 0 }));
     if (room <= 0)
         return false;
 

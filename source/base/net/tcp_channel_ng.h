@@ -123,8 +123,10 @@ private:
     void pump();
     // False when the channel ended meanwhile.
     bool deliverOpened();
-    // Takes the whole frames at the head of the read buffer; false when the channel ended.
+    // Takes the whole frames at the head of the read buffer and hands them to be opened; false when
+    // the channel ended.
     bool takeFrames();
+    bool takeFramesFromBuffer();
     // Bytes read and not yet delivered.
     qint64 heldBytes() const;
     // What the read buffer lacks of the frame at its head, when that frame is opened in place.
@@ -136,6 +138,10 @@ private:
     void readBody(std::shared_ptr<Incoming> incoming, qsizetype have);
     // Opens a large frame whose body is complete, on the pool when there is one.
     void openAhead(std::shared_ptr<Incoming> incoming);
+    // Adds a frame taken to the job of frames that are opened together.
+    void addToOpenGroup(std::shared_ptr<Incoming> incoming);
+    // Opens the frames gathered so far, here or on the pool; |last| when no more are taken now.
+    void flushOpenGroup(bool last);
     // A frame small enough to be handled at once; false when the channel ended.
     bool onSmallFrame(const FrameHeader& header, const uint8_t* body, qsizetype size);
     // Ends the channel with |error_code| once every message before it has been delivered.
@@ -202,6 +208,9 @@ private:
     std::deque<std::shared_ptr<Incoming>> incoming_;
     // The sum of their frame lengths.
     qint64 incoming_bytes_ = 0;
+    // The last of those, taken and not yet handed to be opened.
+    std::vector<std::shared_ptr<Incoming>> open_group_;
+    qsizetype open_group_bytes_ = 0;
     bool read_in_flight_ = false;
     // A frame at the head of the read buffer waits until earlier ones are delivered.
     bool waiting_for_room_ = false;

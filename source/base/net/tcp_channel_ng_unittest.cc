@@ -225,13 +225,15 @@ TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
     });
 }
 
-// The frame that fails sits among frames opened at once on the pool threads: those before it are
-// delivered, in order, and nothing after it.
+// The frame that fails sits among frames opened at once on the pool threads, two of 40 KiB to a
+// job: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
 {
-    const QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024 };
-    const QList<qsizetype> after = { 70 * 1024, 100, 300 * 1024 };
-    for (qsizetype failing : { 300 * 1024, 70 * 1024, 100 })
+    const QList<qsizetype> before = {
+        300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024
+    };
+    const QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
+    for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 100 })
     {
         SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
         thread_.call([&] {
@@ -261,11 +263,12 @@ TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAft
 }
 
 // A peer floods a channel that pauses in the middle of its frames: the channel reads no further
-// than 1 MiB, or one frame when its frames are larger, plus the rest of the frame it had begun;
-// the rest waits in the socket, and every message comes after the resume, in order.
-TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrAMebibyteAndLosesNothing)
+// than two mebibyte frames, or one frame when its frames are larger, plus the rest of the frame it
+// had begun; the rest waits in the socket, and every message comes after the resume, in order.
+TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrTwoMebibytesAndLosesNothing)
 {
     constexpr qint64 kMebibyte = 1024 * 1024;
+    constexpr qint64 kMostHeld = 2 * kMebibyte + 64 * 1024;
     struct Case
     {
         qsizetype size;
@@ -309,7 +312,7 @@ TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrAMebibyteAndLosesNothing)
             runFor(std::chrono::milliseconds(300));
             EXPECT_EQ(under_test.log().messages.size(), 2);
             const qint64 held = static_cast<qint64>(channel->totalRx() - received_before) - delivered;
-            EXPECT_LE(held, std::max<qint64>(kMebibyte, flood.size + 24) + 256 * 1024 + 8 * 1024);
+            EXPECT_LE(held, std::max<qint64>(kMostHeld, flood.size + 24) + 256 * 1024 + 8 * 1024);
 
             channel->setPaused(false);
             ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == flood.count; }));
