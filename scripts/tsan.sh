@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds tests with ThreadSanitizer (g++) in build-tsan and runs them through ctest, every test in
-# its own process: the checker cannot go on in a process that started a child (QProcess) while it
-# had threads, so one test program running all its tests would stop at the first test after such a
-# child. A report fails its test (exit code 66) once the test has ended; in a child that a test
-# runs (the service, an agent) it fails the child's exit code, which the tests check.
+# its own process, so that one test's report or crash names that test. Qt's way of starting a child
+# (clone in the parent's memory) would stop the checker in the parent; in this build such a start
+# is made a copy-on-write one (base/threading/tsan_clone_as_fork.cc). A report fails its test (exit
+# code 66) once the test has ended; in a child that a test runs (the service, an agent) it fails
+# the child's exit code, which the tests check.
 #
 #   scripts/tsan.sh [ctest regex]          default: every test of the base library
 #   scripts/tsan.sh --host [ctest regex]   default: the host's tests whose code runs on several
@@ -21,18 +22,14 @@ build_dir=${TELVO_TSAN_BUILD_DIR:-build-tsan}
 jobs=${TELVO_TSAN_JOBS:-$(nproc)}
 
 # The host's threads: the service worker with the consoles' NG channels and their cipher threads
-# (a real service as a child), the session clients beside their workers and the desktop agent's
-# workers. Left out until their reports are mended: the terminal client's, the user session's
-# (the tray link), the audio worker's and the service object's tests, a few single ones below, and
-# the task manager's, whose test forks while it has threads.
+# (a real service as a child), the session clients beside their workers (the terminal client with a
+# PAM login and its agent) and the desktop agent's workers (audio against a sound server), the task
+# manager with its commands in the user's session. Left out until their reports are mended: the
+# user session's (the tray link) and the service object's tests.
 host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|DesktopClientOverflowTest|'\
-'FileClientTest|SystemInfoClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|ScreenWorkerTest|'\
-'InputWorkerTest|SysInfoWorkerTest)\.'
-host_left_out='^(ServiceWorkerTest\.RouterLinkClosesOnSuspendAndReopensOnResume|'\
-'FileClientTest\.OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession|'\
-'SystemInfoClientTest\.PipelinedRequestsWaitForAConsoleThatDoesNotRead|'\
-'ScreenWorkerTest\.SwaySessionIsCapturedThroughScreencopy|'\
-'ScreenWorkerTest\.AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorker)$'
+'FileClientTest|SystemInfoClientTest|TerminalClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|'\
+'ScreenWorkerTest|InputWorkerTest|AudioWorkerTest|SysInfoWorkerTest|TaskMgrWorkerTest)\.'
+host_left_out=''
 
 if [ "${1:-}" = --host ]; then
     shift

@@ -1,14 +1,17 @@
 // Plants a data race for the thread sanitizer: a closure handed to another thread writes a value,
 // and this thread reads it with nothing in between that orders the two, only the destruction of an
 // unrelated hand-off. The checker must report the race; it would not if every hand-off were
-// ordered through one shared object.
+// ordered through one shared object. With --after-child the main thread first starts a child as Qt
+// does while another thread runs, and then a thread more: the checker must go on in both.
 #include "base/threading/race_annotations.h"
 #include "base/threading/thread.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 int main(int argc, char** argv)
@@ -19,16 +22,23 @@ int main(int argc, char** argv)
     context.moveToThread(&thread);
     thread.start();
 
+    if (argc > 1 && strcmp(argv[1], "--after-child") == 0)
+    {
+        QProcess child;
+        child.start("/bin/true", QStringList());
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            return 2;
+        std::thread([] {}).join();
+    }
+
     int value = 0;
     // Relaxed: it tells when the write is done without ordering it for the checker.
     std::atomic<bool> written { false };
-    QMetaObject::invokeMethod(
-        &context,
-        base::handOff([&]() {
-            value = 1;
-            written.store(true, std::memory_order_relaxed);
-        }),
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&context, base::handOff([&]() {
+        value = 1;
+        written.store(true, std::memory_order_relaxed);
+    }),
+                              Qt::QueuedConnection);
     while (!written.load(std::memory_order_relaxed))
         std::this_thread::yield();
 

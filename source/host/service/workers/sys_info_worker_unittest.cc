@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QMetaObject>
-
 #include <memory>
 
 #include "base/threading/worker_manager.h"
@@ -41,9 +39,9 @@ protected:
 
     void query(uint32_t id, const QByteArray& bytes)
     {
+        // Through the worker's own queue, whose hand-off the thread checker is told about.
         SysInfoWorker* worker = worker_;
-        QMetaObject::invokeMethod(
-            worker, [worker, id, bytes] { worker->onQuery(id, bytes); }, Qt::QueuedConnection);
+        worker->post([worker, id, bytes] { worker->onQuery(id, bytes); });
     }
 
     base::WorkerManager manager_;
