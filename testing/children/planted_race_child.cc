@@ -2,7 +2,8 @@
 // and this thread reads it with nothing in between that orders the two, only the destruction of an
 // unrelated hand-off. The checker must report the race; it would not if every hand-off were
 // ordered through one shared object. With --after-child the main thread first starts a child as Qt
-// does while another thread runs, and then a thread more: the checker must go on in both.
+// does while another thread runs, and the race is then one with a thread started after the child:
+// the checker must go on after such a start.
 #include "base/threading/race_annotations.h"
 #include "base/threading/thread.h"
 
@@ -28,7 +29,20 @@ int main(int argc, char** argv)
         child.start("/bin/true", QStringList());
         if (!child.waitForFinished(60000) || child.exitCode() != 0)
             return 2;
-        std::thread([] {}).join();
+        // A thread started after the child writes, and this thread reads with nothing between.
+        int value = 0;
+        std::atomic<bool> written { false };
+        std::thread writer([&]() {
+            value = 1;
+            written.store(true, std::memory_order_relaxed);
+        });
+        while (!written.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        const int read = value;
+        writer.join();
+        thread.stop();
+        printf("%d\n", read);
+        return 0;
     }
 
     int value = 0;

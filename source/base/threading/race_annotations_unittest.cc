@@ -11,8 +11,8 @@ namespace {
 // Only a thread-sanitizer build can tell whether the annotations hide a race.
 #if defined(TELVO_THREAD_SANITIZER)
 
-// The planted race is reported, also by a thread that has started a child (in the parent's memory,
-// as Qt does) while the process had threads, and after the process started a thread more.
+// The planted race is reported, also one planted after the process started a child (in the
+// parent's memory, as Qt does) while it had threads.
 TEST(RaceAnnotationsTest, RaceBehindAnUnrelatedHandOffIsReported)
 {
     for (const QStringList& arguments : { QStringList(), QStringList({ "--after-child" }) })
