@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds tests with ThreadSanitizer (g++) in build-tsan and runs them through ctest, every test in
-# its own process, so that one test's report or crash names that test. Qt's way of starting a child
-# (clone in the parent's memory) would stop the checker in the parent; in this build such a start
-# is made a copy-on-write one (base/threading/tsan_clone_as_fork.cc). A report fails its test (exit
-# code 66) once the test has ended; in a child that a test runs (the service, an agent) it fails
-# the child's exit code, which the tests check.
+# its own process, so that a report fails the test that caused it (exit code 66 once the test has
+# ended); in a child that a test runs (the service, an agent) it fails the child's exit code, which
+# the tests check. Qt's vfork-like child starts go past the checker's clone
+# (base/threading/vfork_clone_under_tsan.cc), which would stop following the thread that started one.
 #
 #   scripts/tsan.sh [ctest regex]          default: every test of the base library
 #   scripts/tsan.sh --host [ctest regex]   default: the host's tests whose code runs on several
@@ -23,12 +22,12 @@ jobs=${TELVO_TSAN_JOBS:-$(nproc)}
 
 # The host's threads: the service worker with the consoles' NG channels and their cipher threads
 # (a real service as a child), the session clients beside their workers (the terminal client with a
-# PAM login and its agent) and the desktop agent's workers (audio against a sound server), the task
-# manager with its commands in the user's session. Left out until their reports are mended: the
-# user session's (the tray link) and the service object's tests.
+# PAM login and its agent), the desktop agent's workers (audio against a sound server) and the task
+# manager with its commands in the user's session.
 host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|DesktopClientOverflowTest|'\
 'FileClientTest|SystemInfoClientTest|TerminalClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|'\
-'ScreenWorkerTest|InputWorkerTest|AudioWorkerTest|SysInfoWorkerTest|TaskMgrWorkerTest)\.'
+'ScreenWorkerTest|InputWorkerTest|AudioWorkerTest|SysInfoWorkerTest|TaskMgrWorkerTest|ServiceTest|'\
+'ChatServiceTest|UserSessionTest)\.'
 host_left_out=''
 
 if [ "${1:-}" = --host ]; then

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMetaObject>
+
 #include <memory>
 
+#include "base/threading/race_annotations.h"
 #include "base/threading/worker_manager.h"
 #include "host/service/workers/sys_info_worker.h"
 #include "proto/system_info_constants.h"
@@ -39,9 +42,9 @@ protected:
 
     void query(uint32_t id, const QByteArray& bytes)
     {
-        // Through the worker's own queue, whose hand-off the thread checker is told about.
         SysInfoWorker* worker = worker_;
-        worker->post([worker, id, bytes] { worker->onQuery(id, bytes); });
+        QMetaObject::invokeMethod(worker, base::handOff([worker, id, bytes] { worker->onQuery(id, bytes); }),
+                                  Qt::QueuedConnection);
     }
 
     base::WorkerManager manager_;
