@@ -5,11 +5,17 @@
 //     marker printed behind it. Counters: messages_per_MB (the console's terminal messages per MB
 //     of decoded output), host_cpu_s_per_MB (user and system time of the service and its
 //     telvo_host children, the agent among them, per MB) and MB_per_s.
-//   - BM_SshTtyCat: the same "cat" through `ssh -tt`, its output to /dev/null, over a connection
-//     made before (a control master), so that neither side pays for its login inside the
-//     measurement. Counter: sshd_cpu_s_per_MB, the CPU time of the private sshd's processes.
+//   - BM_SshTtyCat: the same "cat" typed into an interactive `ssh -tt` session to root's shell,
+//     held open like the terminal session and over a connection made before (a control master),
+//     so that neither side pays for a login or a session's start inside the measurement; ssh's
+//     output is read from a pipe until the marker. Its input is a terminal of 80x24 with the
+//     kernel's default modes, as the agent's pty has them: ssh hands the remote pty its terminal's
+//     modes, and without a terminal the pty would be raw, where the kernel skips the output
+//     processing (a CR before every LF) that costs the writer of every real terminal about half
+//     its time. Counter: sshd_cpu_s_per_MB, the CPU time of the private sshd's processes.
 //   - BM_TerminalEcho: one typed character until its echo is back at the console, the latency of
 //     an interactive session; counters echo_min_ms, echo_median_ms and echo_max_ms.
+//   - BM_PtyFloorCat: the same cat on a pty read by a bare loop, what neither side can beat.
 // The ratio to report is BM_SshTtyCat / BM_TerminalCat in wall time (above 1: the service is
 // faster). Needs root: the service runs in the tests' sandboxes with a test account.
 
@@ -23,7 +29,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +59,8 @@ constexpr qint64 kFileSize = 53 * 1000 * 1000;
 constexpr qsizetype kLineLength = 76;
 constexpr auto kTimeout = 120s;
 constexpr int kEchoes = 50;
+// What a session keeps of the end of its output, to look for a marker in.
+constexpr qsizetype kTailSize = 256;
 
 host::ServiceWithUser* g_host = nullptr;
 bench::PrivateSshd* g_sshd = nullptr;
@@ -163,7 +173,9 @@ private:
                 continue;
             decoded_bytes_ += static_cast<int64_t>(text->size());
             // Only the end is kept: the marker may be cut across two messages.
-            tail_ = (tail_ + QByteArray::fromStdString(*text)).right(256);
+            const size_t kept = std::min<size_t>(text->size(), kTailSize);
+            tail_ = (tail_ + QByteArray(text->data() + text->size() - kept, static_cast<qsizetype>(kept)))
+                        .right(kTailSize);
         }
     }
 
@@ -183,7 +195,8 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 void BM_TerminalCat(benchmark::State& state)
 {
-    int round = 0;
+    // Counts on across repetitions, so that no cat's marker is one an earlier cat printed.
+    static int round = 0;
     double cpu = 0;
     int64_t messages = 0;
     int64_t bytes = 0;
@@ -212,29 +225,114 @@ void BM_TerminalCat(benchmark::State& state)
     state.counters["host_cpu_s_per_MB"] = cpu / megabytes;
     state.counters["MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TerminalCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+// One cat a repetition, so that the repetitions of the two cats can be interleaved.
+BENCHMARK(BM_TerminalCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 QStringList sshArguments()
 {
     return g_sshd->clientOptions() << "-p" << QString::number(g_sshd->port()) << "-S" << g_control_path;
 }
 
+// The terminal a user runs ssh in: its size and modes are what ssh gives the remote pty, and what
+// is written to it is what the user types.
+class UserTerminal
+{
+public:
+    UserTerminal()
+    {
+        winsize size {};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+            master_ = slave_ = -1;
+    }
+    ~UserTerminal()
+    {
+        if (slave_ >= 0)
+            close(slave_);
+        if (master_ >= 0)
+            close(master_);
+    }
+    UserTerminal(const UserTerminal&) = delete;
+    UserTerminal& operator=(const UserTerminal&) = delete;
+
+    bool isOpen() const { return slave_ >= 0; }
+    QString path() const { return QString::fromLocal8Bit(ttyname(slave_)); }
+    bool type(const QByteArray& text) const
+    {
+        return write(master_, text.constData(), static_cast<size_t>(text.size())) == text.size();
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+};
+
+// An interactive `ssh -tt` session held open like the terminal session, its output read from a pipe
+// as it comes, as a console reads its connection.
+class SshSession
+{
+public:
+    bool open()
+    {
+        if (!terminal_.isOpen())
+            return false;
+        ssh_.setStandardInputFile(terminal_.path());
+        ssh_.start("ssh", sshArguments() << "-tt"
+                                         << "root@127.0.0.1");
+        return ssh_.waitForStarted() && type("echo ready-$((6*7))\n") && waitFor("ready-42");
+    }
+
+    bool type(const QByteArray& text) { return ssh_.state() == QProcess::Running && terminal_.type(text); }
+
+    // Serves the loop until |text| has been printed since the last wait ended; |printed| gets all of
+    // it when given.
+    bool waitFor(const QByteArray& text, QByteArray* printed = nullptr)
+    {
+        const bool found = bench::serveUntil(
+            [&] {
+                const QByteArray output = ssh_.readAllStandardOutput();
+                if (printed)
+                    printed->append(output);
+                tail_ = (tail_ + output.right(kTailSize)).right(kTailSize);
+                return tail_.contains(text) || ssh_.state() != QProcess::Running;
+            },
+            kTimeout);
+        const bool seen = found && tail_.contains(text);
+        tail_.clear();
+        return seen;
+    }
+
+    ~SshSession()
+    {
+        terminal_.type("exit\n");
+        if (!ssh_.waitForFinished(10000))
+            ssh_.kill();
+        ssh_.waitForFinished(10000);
+    }
+
+private:
+    UserTerminal terminal_;
+    QProcess ssh_;
+    QByteArray tail_;
+};
+
+SshSession* g_ssh_session = nullptr;
+
 void BM_SshTtyCat(benchmark::State& state)
 {
+    static int round = 0;
     double cpu = 0;
     for (auto _ : state)
     {
+        ++round;
         const double cpu_before = treeCpuSeconds(g_sshd->processId(), "sshd");
         const auto start = std::chrono::steady_clock::now();
-        QProcess ssh;
-        ssh.setStandardOutputFile(QProcess::nullDevice());
-        ssh.start("ssh", sshArguments() << "-tt"
-                                        << "root@127.0.0.1"
-                                        << "cat " + g_file);
-        if (!ssh.waitForFinished(static_cast<int>(std::chrono::milliseconds(kTimeout).count())) ||
-            ssh.exitStatus() != QProcess::NormalExit || ssh.exitCode() != 0)
+        if (!g_ssh_session->type(
+                QString("cat %1; echo end-$((%2*1000+7))\n").arg(g_file).arg(round).toUtf8()) ||
+            !g_ssh_session->waitFor(QString("end-%1").arg(round * 1000 + 7).toUtf8()))
         {
-            state.SkipWithError("ssh -tt failed");
+            state.SkipWithError("the output through ssh did not come");
             return;
         }
         state.SetIterationTime(secondsSince(start));
@@ -242,7 +340,47 @@ void BM_SshTtyCat(benchmark::State& state)
     }
     state.counters["sshd_cpu_s_per_MB"] = cpu / (static_cast<double>(kFileSize) / 1e6 * state.iterations());
 }
-BENCHMARK(BM_SshTtyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SshTtyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
+// The floor of both: the same cat on a pty of the same size and modes, read by nothing but a loop
+// of blocking reads, in a process started for each cat.
+void BM_PtyFloorCat(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        winsize size {};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        int master = -1;
+        const QByteArray path = QFile::encodeName(g_file);
+        const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0)
+        {
+            execlp("cat", "cat", path.constData(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid < 0)
+        {
+            state.SkipWithError("forkpty failed");
+            return;
+        }
+        std::vector<char> buffer(64 * 1024);
+        int64_t bytes = 0;
+        for (ssize_t read_bytes; (read_bytes = read(master, buffer.data(), buffer.size())) > 0;)
+            bytes += read_bytes;
+        close(master);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes < kFileSize)
+        {
+            state.SkipWithError("the cat on the pty failed");
+            return;
+        }
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(BM_PtyFloorCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 void BM_TerminalEcho(benchmark::State& state)
 {
@@ -273,7 +411,7 @@ void BM_TerminalEcho(benchmark::State& state)
     state.counters["echo_median_ms"] = latencies[latencies.size() / 2];
     state.counters["echo_max_ms"] = latencies.back();
 }
-BENCHMARK(BM_TerminalEcho)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TerminalEcho)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // Text as a busy program prints it: base64 lines of random bytes.
 bool writeTextFile(const QString& path, uid_t owner)
@@ -340,9 +478,15 @@ bool prepareAccount(host::ServiceWithUser& host)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The cats of both sides take turns, so a change of the machine's load falls on both alike; a
+    // flag given on the command line comes later and wins.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int argument_count = argc + 1;
+    benchmark::Initialize(&argument_count, arguments.data());
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
-    QCoreApplication application(argc, argv);
+    QCoreApplication application(argument_count, arguments.data());
 
     host::ServiceWithUser host;
     if (!host.ready() || !host.startService() || !host.logOn() || !prepareAccount(host))
@@ -374,6 +518,24 @@ int main(int argc, char** argv)
         fprintf(stderr, "terminal_output_benchmark: no ssh control connection\n");
         return 1;
     }
+
+    SshSession ssh_session;
+    QByteArray modes;
+    if (!ssh_session.open() || !ssh_session.type("stty -a; echo modes-$((6*7))\n") ||
+        !ssh_session.waitFor("modes-42", &modes))
+    {
+        fprintf(stderr, "terminal_output_benchmark: no ssh session\n");
+        return 1;
+    }
+    // Without the output processing the baseline's pty would do less than the agent's.
+    const QList<QByteArray> mode_names = modes.simplified().replace(';', ' ').split(' ');
+    if (!mode_names.contains("opost") || !mode_names.contains("onlcr"))
+    {
+        fprintf(stderr, "terminal_output_benchmark: ssh's pty lacks the terminal's modes: %s\n",
+                modes.constData());
+        return 1;
+    }
+    g_ssh_session = &ssh_session;
 
     TerminalSession session;
     if (!session.open())

@@ -25,6 +25,8 @@ private:
         void operator()(ZSTD_DStream* stream) const { ZSTD_freeDStream(stream); }
     };
     std::unique_ptr<ZSTD_DStream, Deleter> stream_;
+    // Kept from one piece to the next: a console decodes hundreds of pieces a second.
+    std::string buffer_;
 };
 
 } // namespace base

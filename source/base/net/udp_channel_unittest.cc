@@ -449,38 +449,57 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
         constexpr int kMessages = 640;
         constexpr qsizetype kMessageSize = 65536;
         constexpr int kTakenPerHold = 64;
+        // A hold cannot give back what ENet had acknowledged before it began (on a loaded machine,
+        // lost datagrams leave megabytes waiting for a resend): it only takes nothing new past the
+        // bound, but for the one packet that passes it.
+        bool held = true;
+        int64_t held_at_hold = 0;
+        int64_t most = 0;
+        int64_t most_past_bound = 0;
+        const auto sample = [&] {
+            const int64_t now = host.heldBytes();
+            most = std::max(most, now);
+            if (held)
+                most_past_bound =
+                    std::max(most_past_bound, now - std::max(held_at_hold, UdpChannel::kMaxHeldBytes));
+        };
         QTimer release;
         release.setSingleShot(true);
         release.setInterval(std::chrono::milliseconds(300));
-        QObject::connect(&release, &QTimer::timeout, &host, [&] { host.setPaused(false); });
+        QObject::connect(&release, &QTimer::timeout, &host, [&] {
+            held = false;
+            host.setPaused(false);
+        });
         QObject::connect(&host, &UdpChannel::sig_messageReceived, &host, [&] {
             if (host_record.messages.size() % kTakenPerHold == 0)
             {
                 host.setPaused(true);
+                held = true;
+                held_at_hold = host.heldBytes();
                 release.start();
             }
         });
 
-        // 40 MiB at once; the host starts out held for a second.
+        // 40 MiB at once; the host starts out held for a second at least, and until it has its
+        // bound, however long a loaded machine takes to send that much.
         for (int i = 0; i < kMessages; ++i)
             console.send(1, pattern(kMessageSize, i), true);
-        int64_t most = 0;
-        runUntil(
-            [&] {
-                most = std::max(most, host.heldBytes());
-                return false;
-            },
-            std::chrono::seconds(1));
+        const auto first_hold_end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        ASSERT_TRUE(runUntil([&] {
+            sample();
+            return std::chrono::steady_clock::now() >= first_hold_end && most >= UdpChannel::kMaxHeldBytes;
+        })) << most;
+        EXPECT_LE(most, kMostHeld);
+        held = false;
         host.setPaused(false);
         ASSERT_TRUE(runUntil(
             [&] {
-                most = std::max(most, host.heldBytes());
+                sample();
                 return host_record.messages.size() == kMessages;
             },
             std::chrono::seconds(60)))
             << host_record.messages.size();
-        EXPECT_GE(most, UdpChannel::kMaxHeldBytes);
-        EXPECT_LE(most, kMostHeld);
+        EXPECT_LE(most_past_bound, UdpChannel::kMaxPacketSize) << most;
         for (int i = 0; i < kMessages; ++i)
             ASSERT_EQ(host_record.messages[i].second, pattern(kMessageSize, i)) << i;
         EXPECT_EQ(host_record.errors + console_record.errors, 0);

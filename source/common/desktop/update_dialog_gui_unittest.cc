@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -156,7 +157,16 @@ TEST_F(UpdateDialogTest, ConfirmedUpdateIsDownloadedVerifiedAndInstalled)
     ASSERT_TRUE(test::processEventsUntil([&]() { return finished; }, 60s))
         << text(dialog.get(), "label_error").toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(stand_ins_->takeCalls().find("apt-get") != std::string::npos);
+    // The dialog is done once the installation's unit has started; the package manager is called
+    // in it after that.
+    QStringList calls;
+    EXPECT_TRUE(test::processEventsUntil(
+        [&]() {
+            calls += stand_ins_->takeCallList();
+            return !calls.filter(QRegularExpression("^apt-get\\|install\\|.*\\.deb$")).isEmpty();
+        },
+        60s))
+        << calls.join('\n').toStdString();
 
     // Accepting asked the application to quit. Its main loop runs once, which clears that request
     // again, so that the modal loops of the next cases run.

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "base/codec/zstd_stream_compressor.h"
 #include "base/ipc/ipc_channel.h"
 #include "base/logging/logging.h"
 #include "base/strings/serialization.h"
+#include "host/agents/terminal_output_compressor.h"
 #include "host/agents/terminal_process.h"
 #include "host/system/peer_executable.h"
 #include "proto/terminal.pb.h"
@@ -33,7 +33,9 @@ int clampDimension(uint32_t value)
 } // namespace
 
 TerminalAgent::TerminalAgent(QObject* parent)
-    : QObject(parent), compressor_(std::make_unique<base::ZstdStreamCompressor>(kCompressionLevel))
+    : QObject(parent),
+      compressor_(std::make_unique<TerminalOutputCompressor>(
+          kCompressionLevel, [this](const std::string& piece) { onCompressedOutput(piece); }))
 {
     LOG(INFO) << "Ctor";
 }
@@ -132,8 +134,14 @@ void TerminalAgent::onPtyOutput(const QByteArray& data)
 {
     if (!ipc_channel_ || quitting_)
         return;
+    compressor_->compress(data);
+    output_pressure_->onQueued();
+}
 
-    const std::string compressed = compressor_->compress(data);
+void TerminalAgent::onCompressedOutput(const std::string& compressed)
+{
+    if (!ipc_channel_ || quitting_)
+        return;
     if (compressed.empty())
     {
         // The console's decompressor would be out of step with every later message: end the
@@ -152,17 +160,29 @@ void TerminalAgent::onPtyOutput(const QByteArray& data)
 void TerminalAgent::onPtyFinished()
 {
     LOG(INFO) << "Terminal process finished";
-    quit(0);
+    shell_finished_ = true;
+    quitOnceOutputIsOut();
+}
+
+// What the shell printed last is still on its way: through the compressor, then the channel's
+// queue, which the end of the process would drop.
+void TerminalAgent::quitOnceOutputIsOut()
+{
+    if (shell_finished_ && !quitting_ && compressor_->pendingBytes() == 0 &&
+        ipc_channel_->pendingBytes() == 0)
+        quit(0);
 }
 
 void TerminalAgent::watchPressure()
 {
-    output_pressure_.emplace([this]() { return ipc_channel_->pendingBytes(); },
+    output_pressure_.emplace([this]() { return ipc_channel_->pendingBytes() + compressor_->pendingBytes(); },
                              [this](bool hold) { terminal_process_->setOutputPaused(hold); });
     input_pressure_.emplace([this]() { return terminal_process_->pendingInputBytes(); },
                             [this](bool hold) { ipc_channel_->setPaused(hold); });
-    connect(ipc_channel_, &base::IpcChannel::sig_bytesWritten, this,
-            [this]() { output_pressure_->onWritten(); });
+    connect(ipc_channel_, &base::IpcChannel::sig_bytesWritten, this, [this]() {
+        output_pressure_->onWritten();
+        quitOnceOutputIsOut();
+    });
     connect(terminal_process_, &TerminalProcess::sig_inputWritten, this,
             [this]() { input_pressure_->onWritten(); });
 }

@@ -6,16 +6,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/back_pressure.h"
 
 namespace base {
 class IpcChannel;
-class ZstdStreamCompressor;
 } // namespace base
 
 namespace host {
 
+class TerminalOutputCompressor;
 class TerminalProcess;
 
 // The terminal agent of one console session, run as the account the console logged in as. It
@@ -41,6 +42,8 @@ private slots:
     void onPtyFinished();
 
 private:
+    void onCompressedOutput(const std::string& compressed);
+    void quitOnceOutputIsOut();
     void quit(int exit_code);
     void watchPressure();
 
@@ -48,7 +51,8 @@ private:
     TerminalProcess* terminal_process_ = nullptr;
     bool started_ = false;
     bool quitting_ = false;
-    std::unique_ptr<base::ZstdStreamCompressor> compressor_;
+    bool shell_finished_ = false;
+    std::unique_ptr<TerminalOutputCompressor> compressor_;
     // The shell's output waits in the pty while the service has not taken enough of it, and the
     // service's input waits in the channel while the shell has not taken enough of it.
     std::optional<base::BackPressure> output_pressure_;

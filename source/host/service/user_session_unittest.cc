@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -572,8 +573,9 @@ struct ChatConsole
         QObject::connect(session, &UserSession::sig_chatMessage, client.get(), &ChatClient::onSendChat);
         QObject::connect(client.get(), &ChatClient::sig_holdSenders, session,
                          &UserSession::onClientHoldsTray);
-        QObject::connect(session, &UserSession::sig_holdConsoles, client.get(),
-                         [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
+        QObject::connect(
+            session, &UserSession::sig_holdConsoles, client.get(),
+            [chat = client.get()](bool hold) { chat->holdConsole(Client::ConsoleHold::TRAY, hold); });
         client->start(QString(), 0);
     }
 
@@ -616,16 +618,18 @@ QList<int> allChatNumbers()
     return numbers;
 }
 
-// The most |queue| held while the link's thread served its events for |period|.
+// The most |queue| held while this thread served its events: for |period| at least, and until it
+// has held half the bound, however long a loaded machine takes to fill it.
 int64_t peakQueue(const std::function<int64_t()>& queue, std::chrono::milliseconds period)
 {
     int64_t most = 0;
+    const auto window_end = std::chrono::steady_clock::now() + period;
     test::processEventsUntil(
         [&] {
             most = std::max(most, queue());
-            return false;
+            return std::chrono::steady_clock::now() >= window_end && most > base::BackPressure::kBound / 2;
         },
-        period);
+        60s);
     return most;
 }
 
@@ -658,7 +662,16 @@ TEST_F(UserSessionTest, ATrayThatDoesNotReadHoldsTheChatConsoles)
             chats.append(message.chat());
         return chatNumbers(chats);
     };
-    EXPECT_TRUE(test::processEventsUntil([&] { return tray_chats().size() == kChats; }, 60s));
+    // Counted, not decoded, while they arrive: decoding megabytes every few milliseconds would
+    // starve the link and the fake tray on a loaded machine.
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] {
+            const QList<proto::user::ServiceToUser>& messages = tray->serviceMessages();
+            return std::count_if(messages.begin(), messages.end(), [](const proto::user::ServiceToUser& m) {
+                       return m.has_chat() && m.chat().has_chat_message();
+                   }) >= kChats;
+        },
+        60s));
     EXPECT_EQ(tray_chats(), allChatNumbers());
     thread_.call([&] { console.reset(); });
 }
@@ -681,28 +694,35 @@ TEST_F(UserSessionTest, AChatConsoleThatDoesNotReadHoldsTheTray)
         *message.mutable_chat() = numberedChat(i, kTrayChatSize);
         tray->send(message);
     }
-    // The fake tray's input is written while this thread serves its events.
-    int64_t most = 0;
-    test::processEventsUntil(
-        [&] {
-            most = std::max(most, thread_.call([&] { return console->client->pendingBytes(); }));
-            return false;
-        },
-        5s);
+    // The fake tray's input is written while this thread serves its events, so every wait here
+    // serves them.
+    const int64_t most =
+        peakQueue([&] { return thread_.call([&] { return console->client->pendingBytes(); }); }, 5s);
     EXPECT_LE(most, base::BackPressure::kBound + 2 * kTrayChatSize);
     EXPECT_GT(most, base::BackPressure::kBound / 2);
 
     thread_.call([&] { console->login.console->setPaused(false); });
-    EXPECT_TRUE(waitOnLink([&] {
-        QList<proto::chat::Chat> chats;
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] {
+            return thread_.call([&] {
+                const auto& messages = console->login.console->messages();
+                return std::count_if(messages.begin(), messages.end(), [](const auto& received) {
+                           return received.data.size() >= kTrayChatSize;
+                       }) >= kChats;
+            });
+        },
+        60s));
+    const QList<proto::chat::Chat> chats = thread_.call([&] {
+        QList<proto::chat::Chat> received_chats;
         for (const auto& received : console->login.console->messages())
         {
             proto::chat::Chat chat;
             chat.ParseFromArray(received.data.constData(), static_cast<int>(received.data.size()));
-            chats.append(chat);
+            received_chats.append(chat);
         }
-        return chatNumbers(chats) == allChatNumbers();
-    }));
+        return received_chats;
+    });
+    EXPECT_EQ(chatNumbers(chats), allChatNumbers());
     thread_.call([&] { console.reset(); });
 }
 

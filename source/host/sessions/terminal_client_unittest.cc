@@ -387,6 +387,29 @@ TEST_F(TerminalClientTest, OutputComesInFewMessagesAndAnEchoStillComes)
     });
 }
 
+// The shell ends right after a program printed a lot: the session closes only after all of it.
+TEST_F(TerminalClientTest, WhatTheShellPrintedLastArrivesBeforeTheSessionEnds)
+{
+    thread_->call([this] {
+        std::unique_ptr<Shell> shell;
+        ASSERT_NO_FATAL_FAILURE(openShell(&shell));
+        TerminalConsole& console = *shell->console;
+
+        const QByteArray printed = randomLines(4 * 1024 * 1024);
+        const QString path = writeHomeFile(printed);
+        ASSERT_FALSE(path.isEmpty());
+
+        bool finished = false;
+        QObject::connect(shell->client.get(), &Client::sig_finished, [&]() { finished = true; });
+        console.send(input(("exec cat " + path + "\n").toUtf8()));
+        ASSERT_TRUE(test::processEventsUntil([&]() { return finished; }, kTimeout));
+        console.waitOutput(printed.right(kLineLength));
+        EXPECT_FALSE(console.decodeFailed());
+        EXPECT_TRUE(console.output().endsWith(printed))
+            << console.output().size() << " of " << printed.size();
+    });
+}
+
 // A console that reads nothing while the shell prints 40 MB holds the service's queue at the bound:
 // the service stops reading the agent, the agent its pty, and the shell waits. Once the console
 // reads, every byte arrives, in order.
