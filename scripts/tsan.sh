@@ -21,17 +21,14 @@ build_dir=${TELVO_TSAN_BUILD_DIR:-build-tsan}
 jobs=${TELVO_TSAN_JOBS:-$(nproc)}
 
 # The host's threads: the service worker with the consoles' NG channels and their cipher threads
-# (a real service as a child), the session clients beside their workers and the desktop agent's
-# workers. Left out until their reports are mended: the terminal client's and the audio worker's
-# tests, a few single ones below, and the task manager's, whose test forks while it has threads.
+# (a real service as a child), the session clients beside their workers (the terminal client with a
+# PAM login and its agent), the desktop agent's workers (audio against a sound server) and the task
+# manager with its commands in the user's session.
 host_tests='^(ServiceWorkerTest|ClientTest|ClientUdpTest|DesktopClientTest|DesktopClientOverflowTest|'\
-'FileClientTest|SystemInfoClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|ScreenWorkerTest|'\
-'InputWorkerTest|SysInfoWorkerTest|ServiceTest|ChatServiceTest|UserSessionTest)\.'
-host_left_out='^(ServiceWorkerTest\.RouterLinkClosesOnSuspendAndReopensOnResume|'\
-'FileClientTest\.OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession|'\
-'SystemInfoClientTest\.PipelinedRequestsWaitForAConsoleThatDoesNotRead|'\
-'ScreenWorkerTest\.SwaySessionIsCapturedThroughScreencopy|'\
-'ScreenWorkerTest\.AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorker)$'
+'FileClientTest|SystemInfoClientTest|TerminalClientTest|DesktopIpcWorkerTest|DesktopAgentClientTest|'\
+'ScreenWorkerTest|InputWorkerTest|AudioWorkerTest|SysInfoWorkerTest|TaskMgrWorkerTest|ServiceTest|'\
+'ChatServiceTest|UserSessionTest)\.'
+host_left_out=''
 
 if [ "${1:-}" = --host ]; then
     shift

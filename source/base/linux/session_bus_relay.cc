@@ -21,6 +21,7 @@
 
 #include "base/linux/scoped_user_credentials.h"
 #include "base/system_error.h"
+#include "base/threading/race_annotations.h"
 
 namespace base {
 
@@ -559,8 +560,14 @@ QString SessionBusRelay::start(uint32_t uid, const QString& bus_address, QString
     }
     context->status_pipe = status_pipe[1];
 
-    // Two forks: the relay is nobody's child here, so nothing has to reap it.
+    // Two forks: the relay is nobody's child here, so nothing has to reap it. The thread checker
+    // must see the first one, or the child inherits the checker's locks as other threads held them
+    // and hangs on them when it exits.
+#if defined(TELVO_THREAD_SANITIZER)
+    const pid_t child = fork();
+#else
     const pid_t child = _Fork();
+#endif
     if (child == 0)
     {
         const pid_t relay_process = _Fork();
