@@ -33,6 +33,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
 #include "bench/random_file.h"
+#include "bench/serve_until.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
@@ -255,7 +256,15 @@ public:
             *error = "cannot copy the file to the user's home";
             return false;
         }
-        files_ = std::make_unique<host::FileTransferConsole>(console_.get());
+        // The console blocks until the service's reply comes, as a console's event loop does,
+        // instead of looking again and again and taking a processor from the host.
+        files_ = std::make_unique<host::FileTransferConsole>(
+            console_.get(), [](testing_support::ScriptedConsole* console, std::chrono::milliseconds timeout) {
+                return bench::serveUntil(
+                           [console] { return !console->messages().isEmpty() || console->isClosed(); },
+                           timeout) &&
+                       !console->messages().isEmpty();
+            });
         g_setup.files = files_.get();
         return true;
     }
