@@ -299,6 +299,8 @@ public:
         return true;
     }
 
+    uint16_t port() const { return host_ ? host_->port() : 0; }
+
 private:
     std::unique_ptr<QTemporaryDir> console_dir_;
     std::unique_ptr<host::ServiceWithUser> host_;
@@ -403,6 +405,19 @@ int main(int argc, char** argv)
     {
         Environment environment;
         g_environment = &environment;
+        // For driving the service by hand (the repo's console, say) before the measurements.
+        if (const int serve = qEnvironmentVariableIntValue("TELVO_FILE_TRANSFER_SERVE_SECONDS"); serve > 0)
+        {
+            std::string error;
+            if (!environment.haveService(&error))
+            {
+                fprintf(stderr, "file_transfer_benchmark: %s\n", error.c_str());
+                return 1;
+            }
+            fprintf(stderr, "serving: port %u, console login \"alice\", password \"%s\", host file %s\n",
+                    environment.port(), host::ServiceWithUser::kPassword, qPrintable(g_setup.host_source));
+            bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
+        }
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         g_environment = nullptr;
