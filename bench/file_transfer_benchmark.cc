@@ -8,6 +8,10 @@
 // for uploads. Needs root: the service runs in the tests' sandboxes with a test account. Each
 // benchmark sets up what it needs (the service, the files, sshd) when it first runs, so listing the
 // benchmarks or running some of them sets up nothing else.
+// The console is the scripted console of the repo's telvo_console, in this process, logged in over
+// loopback TCP to the service's own process, which starts the file agent as the user; it waits
+// for each reply blocked in its event loop. TELVO_FILE_TRANSFER_SERVE_SECONDS=N keeps the service
+// up N seconds first and prints its port, for a console driven by hand.
 
 #include <benchmark/benchmark.h>
 
