@@ -8,6 +8,10 @@
 // for uploads. Needs root: the service runs in the tests' sandboxes with a test account. Each
 // benchmark sets up what it needs (the service, the files, sshd) when it first runs, so listing the
 // benchmarks or running some of them sets up nothing else.
+// The console is the scripted console of the repo's telvo_console, in this process, logged in over
+// loopback TCP to the service's own process, which starts the file agent as the user; it waits
+// for each reply blocked in its event loop. TELVO_FILE_TRANSFER_SERVE_SECONDS=N keeps the service
+// up N seconds first and prints its port, for a console driven by hand.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
 #include "bench/random_file.h"
+#include "bench/serve_until.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
@@ -255,7 +260,15 @@ public:
             *error = "cannot copy the file to the user's home";
             return false;
         }
-        files_ = std::make_unique<host::FileTransferConsole>(console_.get());
+        // The console blocks until the service's reply comes, as a console's event loop does,
+        // instead of looking again and again and taking a processor from the host.
+        files_ = std::make_unique<host::FileTransferConsole>(
+            console_.get(), [](testing_support::ScriptedConsole* console, std::chrono::milliseconds timeout) {
+                return bench::serveUntil(
+                           [console] { return !console->messages().isEmpty() || console->isClosed(); },
+                           timeout) &&
+                       !console->messages().isEmpty();
+            });
         g_setup.files = files_.get();
         return true;
     }
@@ -289,6 +302,8 @@ public:
         g_setup.sshd = &sshd_;
         return true;
     }
+
+    uint16_t port() const { return host_ ? host_->port() : 0; }
 
 private:
     std::unique_ptr<QTemporaryDir> console_dir_;
@@ -394,6 +409,19 @@ int main(int argc, char** argv)
     {
         Environment environment;
         g_environment = &environment;
+        // For driving the service by hand (the repo's console, say) before the measurements.
+        if (const int serve = qEnvironmentVariableIntValue("TELVO_FILE_TRANSFER_SERVE_SECONDS"); serve > 0)
+        {
+            std::string error;
+            if (!environment.haveService(&error))
+            {
+                fprintf(stderr, "file_transfer_benchmark: %s\n", error.c_str());
+                return 1;
+            }
+            fprintf(stderr, "serving: port %u, console login \"alice\", password \"%s\", host file %s\n",
+                    environment.port(), host::ServiceWithUser::kPassword, qPrintable(g_setup.host_source));
+            bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
+        }
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         g_environment = nullptr;

@@ -313,6 +313,14 @@ int64_t IpcChannel::pendingBytes() const
     return io_state_->write_queue.bytes();
 }
 
+void IpcChannel::setSendBufferSize(int bytes)
+{
+    std::error_code error;
+    socket_.set_option(asio::socket_base::send_buffer_size(bytes), error);
+    if (error)
+        LOG(WARNING) << log_ << "Unable to set the send buffer size:" << error;
+}
+
 void IpcChannel::setPaused(bool paused)
 {
     if (!connected_ || paused == paused_)

@@ -72,6 +72,10 @@ public:
 
     // The payload bytes queued and not yet written; sig_bytesWritten tells when it shrinks.
     int64_t pendingBytes() const;
+    // Lets the kernel hold up to about |bytes| written and not yet read (within the system's limit
+    // for the process), so that a message larger than the default leaves in one write; a writer
+    // held back halfway wakes once more for each such message. Once connected.
+    void setSendBufferSize(int bytes);
 
     bool isConnected() const { return connected_; }
     const QString& channelName() const { return channel_name_; }

@@ -11,13 +11,18 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "base/system_info/local_accounts.h"
+#include "base/system_info/parallel_slices.h"
 #include "base/system_info/process_list.h"
+#include "base/system_info/socket_list.h"
 
 namespace base {
 
 namespace {
+
+constexpr size_t kOwnerScanThreads = 4;
 
 QList<QByteArray> columns(const QByteArray& line)
 {
@@ -118,13 +123,12 @@ const char* tcpStateName(uint state)
     return "UNKNOWN";
 }
 
-// Socket inode (decimal text) to the name of the process holding it; a later process wins.
 // The inodes of the sockets that the descriptors in |fd_dir| hold.
-QList<QByteArray> socketInodes(const SystemFiles& files, const QString& fd_dir)
+QList<uint64_t> socketInodes(const SystemFiles& files, const QString& fd_dir)
 {
     // Read straight from the directory: a machine holds thousands of descriptors, and a sorted
     // listing and a path of its own for each cost more than the links themselves.
-    QList<QByteArray> inodes;
+    QList<uint64_t> inodes;
     DIR* dir = opendir(QFile::encodeName(files.path(fd_dir)).constData());
     if (!dir)
         return inodes;
@@ -139,57 +143,80 @@ QList<QByteArray> socketInodes(const SystemFiles& files, const QString& fd_dir)
         if (length > static_cast<ssize_t>(kPrefixLength) && length < static_cast<ssize_t>(sizeof(target)) &&
             std::memcmp(target, kPrefix, kPrefixLength) == 0 && target[length - 1] == ']')
         {
-            inodes.append(QByteArray(target + kPrefixLength, length - kPrefixLength - 1));
+            bool ok = false;
+            const uint64_t inode =
+                QByteArray::fromRawData(target + kPrefixLength, length - kPrefixLength - 1).toULongLong(&ok);
+            if (ok)
+                inodes.append(inode);
         }
     }
     closedir(dir);
     return inodes;
 }
 
-QHash<QByteArray, QString> socketOwners(const SystemFiles& files)
+struct ProcessSockets
 {
-    QHash<QByteArray, QString> owners;
+    uint pid = 0;
+    QList<uint64_t> inodes;
+};
+
+// Socket inode to the name of the process holding it; a later process wins.
+QHash<uint64_t, QString> socketOwners(const SystemFiles& files)
+{
     QStringList pids;
     for (uint pid : ProcessList::processIds(files))
         pids.append(QString::number(pid));
     // Listing order of /proc, compared as text.
     pids.sort(Qt::CaseInsensitive);
-    for (const QString& pid : pids)
+
+    // The kernel resolves each descriptor link on its own, thousands of them: the processes are
+    // read in slices on several threads and taken in their order after.
+    std::vector<ProcessSockets> found(static_cast<size_t>(pids.size()));
+    const auto scan = [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+        {
+            const QString& pid = pids[static_cast<qsizetype>(i)];
+            found[i].pid = pid.toUInt();
+            found[i].inodes = socketInodes(files, QStringLiteral("/proc/%1/fd").arg(pid));
+        }
+    };
+    runInParallelSlices(found.size(), kOwnerScanThreads, scan);
+
+    QHash<uint64_t, QString> owners;
+    for (const ProcessSockets& process : found)
     {
-        const QList<QByteArray> inodes = socketInodes(files, QStringLiteral("/proc/%1/fd").arg(pid));
-        if (inodes.isEmpty())
+        if (process.inodes.isEmpty())
             continue;
-        const QString name = ProcessList::processName(files, pid.toUInt());
-        for (const QByteArray& inode : inodes)
+        const QString name = ProcessList::processName(files, process.pid);
+        for (uint64_t inode : process.inodes)
             owners.insert(inode, name);
     }
     return owners;
 }
 
-void parseSocketTable(const SystemFiles& files, const QString& path, const char* protocol, bool tcp,
-                      const QHash<QByteArray, QString>& owners, proto::system_info::Connections* connections)
+std::string dottedQuad(uint32_t address)
 {
-    for (const QList<QByteArray>& fields : tableRows(files, path))
+    char buffer[INET_ADDRSTRLEN] = {};
+    const in_addr value = { address };
+    return inet_ntop(AF_INET, &value, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+}
+
+void addSockets(const QList<SocketList::Entry>& sockets, SocketList::Protocol protocol,
+                const QHash<uint64_t, QString>& owners, proto::system_info::Connections* connections)
+{
+    const bool tcp = protocol == SocketList::Protocol::TCP;
+    for (const SocketList::Entry& socket : sockets)
     {
-        if (fields.size() < 10)
-            continue;
-        const QList<QByteArray> local = fields[1].split(':');
-        if (local.size() != 2)
-            continue;
         proto::system_info::Connections_Connection* connection = connections->add_connection();
-        connection->set_protocol(protocol);
-        connection->set_process_name(owners.value(fields[9]).toStdString());
-        connection->set_local_address(NetworkInventory::hexToIpv4(local[0]).toStdString());
-        connection->set_local_port(local[1].toUShort(nullptr, 16));
+        connection->set_protocol(tcp ? "TCP" : "UDP");
+        connection->set_process_name(owners.value(socket.inode).toStdString());
+        connection->set_local_address(dottedQuad(socket.local_address));
+        connection->set_local_port(socket.local_port);
         if (!tcp)
             continue;
-        const QList<QByteArray> remote = fields[2].split(':');
-        if (remote.size() == 2)
-        {
-            connection->set_remote_address(NetworkInventory::hexToIpv4(remote[0]).toStdString());
-            connection->set_remote_port(remote[1].toUShort(nullptr, 16));
-        }
-        connection->set_state(tcpStateName(fields[3].toUInt(nullptr, 16)));
+        connection->set_remote_address(dottedQuad(socket.remote_address));
+        connection->set_remote_port(socket.remote_port);
+        connection->set_state(tcpStateName(socket.state));
     }
 }
 
@@ -296,9 +323,9 @@ void NetworkInventory::fillRoutes(const SystemFiles& files, proto::system_info::
 
 void NetworkInventory::fillConnections(const SystemFiles& files, proto::system_info::Connections* connections)
 {
-    const QHash<QByteArray, QString> owners = socketOwners(files);
-    parseSocketTable(files, "/proc/net/tcp", "TCP", true, owners, connections);
-    parseSocketTable(files, "/proc/net/udp", "UDP", false, owners, connections);
+    const QHash<uint64_t, QString> owners = socketOwners(files);
+    for (SocketList::Protocol protocol : { SocketList::Protocol::TCP, SocketList::Protocol::UDP })
+        addSockets(SocketList::read(files, protocol), protocol, owners, connections);
 }
 
 void NetworkInventory::fillShares(const SystemFiles& files, proto::system_info::NetworkShares* shares)

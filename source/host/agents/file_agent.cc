@@ -10,6 +10,13 @@
 
 namespace host {
 
+namespace {
+
+// Room for a whole packet's reply with the kernel's bookkeeping, and a second one behind it.
+constexpr int kReplySendBuffer = 1024 * 1024;
+
+} // namespace
+
 FileAgent::FileAgent(QObject* parent)
     : QObject(parent),
       request_handler_(new common::FileRequestHandler(this)),
@@ -49,6 +56,9 @@ void FileAgent::onIpcConnected()
         QCoreApplication::exit(1);
         return;
     }
+    // A download's reply carries a whole packet: it goes into the socket at once instead of in
+    // two writes with a wait for the service between them.
+    ipc_channel_->setSendBufferSize(kReplySendBuffer);
     ipc_channel_->setPaused(false);
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include "base/ipc/ipc_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
@@ -97,6 +101,98 @@ TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
         ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
         EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
         EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    });
+}
+
+// The bytes waiting to be read on this process's end of the Unix socket whose peer is |pid|.
+int queuedFrom(qint64 pid)
+{
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot))
+    {
+        const int fd = entry.toInt();
+        ucred peer = {};
+        socklen_t length = sizeof(peer);
+        int queued = 0;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.pid == pid &&
+            ::ioctl(fd, FIONREAD, &queued) == 0)
+        {
+            return queued;
+        }
+    }
+    return -1;
+}
+
+// Download packets' replies leave the agent whole while the service does not read: the agent is
+// not held back halfway through one, waiting to be woken for the rest.
+TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
+{
+    // A process may not raise its socket buffer above the system's limit.
+    bool limit_read = false;
+    QFile limit("/proc/sys/net/core/wmem_max");
+    if (limit.open(QIODevice::ReadOnly) && limit.readAll().trimmed().toInt(&limit_read) < 1024 * 1024 &&
+        limit_read)
+    {
+        GTEST_SKIP() << "net.core.wmem_max is below 1 MiB";
+    }
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        QTemporaryDir files;
+        ASSERT_TRUE(files.isValid());
+        QFile source(files.filePath("source"));
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+        constexpr int kPacket = 256 * 1024;
+        constexpr int kPackets = 3;
+        ASSERT_EQ(source.write(QByteArray(kPackets * kPacket, 'x')), kPackets * kPacket);
+        source.close();
+
+        base::RecordingServer server(true);
+        const QString name = base::IpcServer::createUniqueId();
+        ASSERT_TRUE(server.start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
+        QProcess agent;
+        startWithChannel(&agent, name, QString::fromStdString(testing_support::hostExecutablePath()),
+                         { "--agent", "file" });
+        ASSERT_TRUE(agent.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !server.channels.empty(); }));
+        base::IpcChannel* channel = server.channels.front().get();
+        base::ChannelRecorder* recorder = server.recorders.front().get();
+
+        proto::file_transfer::Request download;
+        download.set_request_id(1);
+        download.mutable_download_request()->set_path(source.fileName().toStdString());
+        channel->send(0, serialized(download), true, false);
+        ASSERT_TRUE(waitFor([&] { return recorder->messages.size() >= 1; }));
+        proto::file_transfer::Reply opened;
+        ASSERT_TRUE(opened.ParseFromArray(recorder->messages[0].data.constData(),
+                                          static_cast<int>(recorder->messages[0].data.size())));
+        ASSERT_EQ(opened.error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
+
+        for (int id = 2; id <= 1 + kPackets; ++id)
+        {
+            proto::file_transfer::Request packet;
+            packet.set_request_id(id);
+            packet.mutable_packet_request();
+            channel->send(0, serialized(packet), true, false);
+        }
+        channel->setPaused(true);
+        // The paused channel's read under way takes up to one packet; a default socket buffer holds
+        // less than one more.
+        EXPECT_TRUE(waitFor([&] { return queuedFrom(agent.processId()) > kPacket; }))
+            << "queued: " << queuedFrom(agent.processId());
+
+        channel->setPaused(false);
+        ASSERT_TRUE(waitFor([&] { return recorder->messages.size() >= 1 + kPackets; }));
+        for (int i = 1; i <= kPackets; ++i)
+        {
+            proto::file_transfer::Reply reply;
+            const QByteArray& data = recorder->messages[i].data;
+            ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            EXPECT_EQ(reply.packet().data().size(), static_cast<size_t>(kPacket));
+        }
+        server.channels.clear();
+        ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
     });
 }
 
