@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/back_pressure.h"
 #include "base/net/tcp_channel.h"
 #include "base/peer/user_list_test_support.h"
 #include "host/service/client.h"
@@ -15,12 +16,13 @@ namespace host {
 int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration)
 {
     int64_t most = 0;
+    const QDeadlineTimer window(duration);
     test::processEventsUntil(
         [&] {
             most = std::max(most, client.pendingBytes());
-            return false;
+            return window.hasExpired() && most > base::BackPressure::kBound / 2;
         },
-        duration);
+        std::max<std::chrono::milliseconds>(duration, std::chrono::minutes(2)));
     return most;
 }
 

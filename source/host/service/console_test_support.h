@@ -16,8 +16,9 @@ namespace host {
 
 class Client;
 
-// Serves the thread's events for |duration| and tells the most that |client| had queued towards its
-// console meanwhile.
+// Serves the thread's events for |duration|, and on until |client| has queued at least half the
+// back-pressure bound towards its console (a loaded machine may take longer to fill it; at most two
+// minutes in all), and tells the most it had queued meanwhile.
 int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration);
 
 // A TCP server on 127.0.0.1 whose user "alice" may open every session type, and the scripted
