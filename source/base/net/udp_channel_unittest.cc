@@ -481,14 +481,19 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
         });
 
         // 40 MiB at once; the host starts out held for a second at least, and until it has its
-        // bound, however long a loaded machine takes to send that much.
+        // bound, however long a loaded machine takes to send that much (over 20 s under the thread
+        // checker at load 30).
         for (int i = 0; i < kMessages; ++i)
             console.send(1, pattern(kMessageSize, i), true);
         const auto first_hold_end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        ASSERT_TRUE(runUntil([&] {
-            sample();
-            return std::chrono::steady_clock::now() >= first_hold_end && most >= UdpChannel::kMaxHeldBytes;
-        })) << most;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                sample();
+                return std::chrono::steady_clock::now() >= first_hold_end &&
+                       most >= UdpChannel::kMaxHeldBytes;
+            },
+            std::chrono::minutes(2)))
+            << most;
         EXPECT_LE(most, kMostHeld);
         held = false;
         host.setPaused(false);
