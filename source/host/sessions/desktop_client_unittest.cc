@@ -636,8 +636,12 @@ TEST(DesktopTaskManagerServiceTest, ConsoleThatAsksWithoutReadingGetsEveryAnswer
         ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_DESKTOP)) << service.log().toStdString();
         console.setPaused(true);
 
-        // More than the session takes at once, few enough to be answered within its start time.
-        constexpr int kRequests = 60;
+        // Past what the session takes at once, so that it holds the console and must let go; and no
+        // more, since each answer is a scan of every process and they all have to come within the
+        // session's start time: the test's seat has no desktop agent, and under a sanitizer on a busy
+        // machine sixty scans took longer than that.
+        constexpr int kRequests = DesktopClient::kMaxWorkerRequestsInFlight +
+                                  static_cast<int>(DesktopClient::kMaxWaitingWorkerRequests) + 4;
         proto::task_manager::ClientToHost list;
         list.mutable_process_list_request()->set_flags(proto::task_manager::ProcessListRequest::RESET_CACHE);
         for (int i = 0; i < kRequests; ++i)
