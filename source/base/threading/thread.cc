@@ -4,6 +4,11 @@
 #include <QtCore/private/qthread_p.h>
 
 #include <openssl/crypto.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
 
 #include "base/logging/logging.h"
 #include "base/process/crash_handler.h"
@@ -56,12 +61,32 @@ bool Thread::stop()
     quit();
     const bool finished = wait();
     if (finished)
+    {
+        waitUntilExited();
         TELVO_HAPPENS_AFTER(this); // Qt joins the thread in a way the race checker does not see.
+    }
     return finished;
+}
+
+void Thread::waitUntilExited()
+{
+    // Qt runs its threads detached and reports one finished before the C library destroys the
+    // thread's thread-local objects (those of any library used on it), so they could still be alive
+    // when the caller goes on, even past the end of the process. Only the kernel knows when the
+    // thread is gone: its entry in the process's task list goes with it. Without /proc there is
+    // nothing to wait on.
+    const pid_t thread_id = thread_id_.exchange(0);
+    if (thread_id == 0)
+        return;
+    const std::string task = "/proc/self/task/" + std::to_string(thread_id);
+    while (access(task.c_str(), F_OK) == 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void Thread::run()
 {
+    thread_id_ = gettid();
+
     // The process's alternate signal stack serves only the main thread.
     void* crash_stack = allocateThreadCrashStack();
     if (!crash_stack)

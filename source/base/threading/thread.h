@@ -3,6 +3,10 @@
 
 #include <QThread>
 
+#include <sys/types.h>
+
+#include <atomic>
+
 namespace base {
 
 class AsioEventDispatcher;
@@ -30,7 +34,8 @@ public:
     // Stops the thread and waits for it.
     ~Thread() override;
 
-    // Quits the event loop and waits for the thread without a time limit.
+    // Quits the event loop and waits without a time limit until the thread has exited, its
+    // thread-local objects destroyed.
     bool stop();
 
 signals:
@@ -41,6 +46,10 @@ protected:
     void run() override;
 
 private:
+    void waitUntilExited();
+
+    // The kernel's id of the thread last started, until stop() has seen it exit.
+    std::atomic<pid_t> thread_id_ { 0 };
     // The asio-based dispatcher, which this object destroys (see run()).
     AsioEventDispatcher* asio_dispatcher_ = nullptr;
 };

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <signal.h>
+#include <thread>
 
 namespace base {
 
@@ -71,6 +73,41 @@ TEST(ThreadTest, ThreadThatNeverRanDestroysItsDispatcher)
         ASSERT_NE(dispatcher, nullptr);
     }
     EXPECT_TRUE(dispatcher.isNull());
+}
+
+// A library's per-thread object, freed by the C library once the thread's function has returned,
+// as GoogleTest's and OpenSSL's are; it takes its time, so that a caller which went on too early
+// finds it alive.
+struct SlowPerThreadObject
+{
+    std::atomic<bool>* destroyed = nullptr;
+    ~SlowPerThreadObject()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (destroyed)
+            *destroyed = true;
+    }
+};
+
+thread_local SlowPerThreadObject slow_per_thread_object;
+
+TEST(ThreadTest, StopReturnsOnlyOnceTheThreadsLocalObjectsAreGone)
+{
+    test::ensureCoreApplication();
+    for (const Thread::EventDispatcher dispatcher : { Thread::ASIO, Thread::QT })
+    {
+        SCOPED_TRACE(dispatcher);
+        std::atomic<bool> destroyed { false };
+        Thread thread(dispatcher);
+        QObject::connect(
+            &thread, &Thread::sig_beforeRunning, &thread,
+            [&]() { slow_per_thread_object.destroyed = &destroyed; }, Qt::DirectConnection);
+        thread.start();
+        ASSERT_TRUE(thread.stop());
+        EXPECT_TRUE(destroyed.load());
+        // Stopped again, as its destructor does, it has nothing left to wait for.
+        EXPECT_TRUE(thread.stop());
+    }
 }
 
 TEST(ThreadTest, AnnouncesItsLoopAndHasItsOwnSignalStack)
