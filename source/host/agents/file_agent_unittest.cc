@@ -47,6 +47,18 @@ void startWithChannel(QProcess* process, const QString& name, const QString& pro
     process->start(program, arguments);
 }
 
+// Starts the real file agent on a channel to |server|, as the service does, and waits for the
+// channel to arrive.
+void launchFileAgent(base::RecordingServer* server, QProcess* agent)
+{
+    const QString name = base::IpcServer::createUniqueId();
+    ASSERT_TRUE(server->start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
+    startWithChannel(agent, name, QString::fromStdString(testing_support::hostExecutablePath()),
+                     { "--agent", "file" });
+    ASSERT_TRUE(agent->waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return !server->channels.empty(); }));
+}
+
 // The real agent process on the service's side of a channel: garbage gets no reply and does not end
 // it, requests are answered in order, and when the service closes the channel in the middle of an
 // upload the agent ends and the partial file is gone.
@@ -62,15 +74,8 @@ TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
         const std::string target = files.filePath("upload").toStdString();
 
         base::RecordingServer server(true);
-        const QString name = base::IpcServer::createUniqueId();
-        ASSERT_TRUE(server.start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
-
         QProcess agent;
-        startWithChannel(&agent, name, QString::fromStdString(testing_support::hostExecutablePath()),
-                         { "--agent", "file" });
-        ASSERT_TRUE(agent.waitForStarted());
-
-        ASSERT_TRUE(waitFor([&] { return !server.channels.empty(); }));
+        ASSERT_NO_FATAL_FAILURE(launchFileAgent(&server, &agent));
         base::IpcChannel* channel = server.channels.front().get();
         base::ChannelRecorder* recorder = server.recorders.front().get();
 
@@ -149,13 +154,8 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
         source.close();
 
         base::RecordingServer server(true);
-        const QString name = base::IpcServer::createUniqueId();
-        ASSERT_TRUE(server.start(name, base::IpcServer::AccessMode::SYSTEM_ONLY));
         QProcess agent;
-        startWithChannel(&agent, name, QString::fromStdString(testing_support::hostExecutablePath()),
-                         { "--agent", "file" });
-        ASSERT_TRUE(agent.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !server.channels.empty(); }));
+        ASSERT_NO_FATAL_FAILURE(launchFileAgent(&server, &agent));
         base::IpcChannel* channel = server.channels.front().get();
         base::ChannelRecorder* recorder = server.recorders.front().get();
 
