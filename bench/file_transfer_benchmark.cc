@@ -38,6 +38,7 @@
 #include "bench/private_sshd.h"
 #include "bench/random_file.h"
 #include "bench/serve_until.h"
+#include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
@@ -420,7 +421,10 @@ int main(int argc, char** argv)
             }
             fprintf(stderr, "serving: port %u, console login \"alice\", password \"%s\", host file %s\n",
                     environment.port(), host::ServiceWithUser::kPassword, qPrintable(g_setup.host_source));
-            bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
+            const bench::StopSignals stop;
+            bench::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
+            if (stop.received())
+                return 128 + stop.signalNumber();
         }
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

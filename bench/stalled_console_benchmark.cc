@@ -28,6 +28,7 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/desktop_control.pb.h"
 #include "proto/file_transfer.pb.h"
@@ -340,12 +341,15 @@ int main(int argc, char** argv)
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, download %s\n", host.port(),
                 host.service().processId(), qPrintable(host.userName()), qPrintable(g_download_path));
         fprintf(stderr, "desktop: display %s, noise all the time\n", qPrintable(xvfb->displayName()));
+        const bench::StopSignals stop;
         test::processEventsUntil(
-            [] {
+            [&] {
                 paintNoise();
-                return false;
+                return stop.received();
             },
             std::chrono::seconds(serve));
+        if (stop.received())
+            return 128 + stop.signalNumber();
     }
 
     benchmark::RunSpecifiedBenchmarks();

@@ -46,6 +46,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
 #include "bench/serve_until.h"
+#include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
@@ -551,7 +552,10 @@ int main(int argc, char** argv)
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, password \"%s\", file %s\n",
                 host.port(), host.service().processId(), qPrintable(host.userName()), kAccountPassword,
                 qPrintable(g_file));
-        bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
+        const bench::StopSignals stop;
+        bench::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
+        if (stop.received())
+            return 128 + stop.signalNumber();
     }
 
     benchmark::RunSpecifiedBenchmarks();

@@ -12,7 +12,8 @@
 #   target...  the targets to run (names without _fuzzer); all of them by default
 #
 # Environment: TELVO_FUZZ_BUILD_DIR (default build-fuzz), TELVO_FUZZ_JOBS (targets run at once,
-# default 3). New inputs that a run finds go to <build>/corpus/<target>, not into the repository.
+# default half the processors, at least 3). New inputs that a run finds go to <build>/corpus/<target>,
+# not into the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,10 @@ seconds=$1
 shift
 
 build_dir=${TELVO_FUZZ_BUILD_DIR:-build-fuzz}
-jobs=${TELVO_FUZZ_JOBS:-3}
+# Each target is one process on one processor: half of them leaves room for the sanitizers' own
+# threads and for what else runs on the machine.
+half=$(($(nproc) / 2))
+jobs=${TELVO_FUZZ_JOBS:-$((half > 3 ? half : 3))}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTELVO_BUILD_FUZZERS=ON -DTELVO_BUILD_TESTS=OFF -DTELVO_BUILD_BENCHMARKS=OFF >/dev/null

@@ -16,12 +16,25 @@ if [ "$(id -u)" -eq 0 ] && ! setpriv --reuid=65534 --regid=65534 --clear-groups 
   exit 1
 fi
 
+# ctest starts first the tests that took longest in the build directory's last run. A new build
+# directory knows none, and the longest tests, the host's, late in the list, would start last and end
+# the stage alone: testing/ctest_cost_seed.txt (ctest's own format: name, runs, seconds) tells it the
+# tests that take more than five seconds. ctest writes the times of each run over it.
+seed_test_costs() {
+  local directory=$1/Testing/Temporary
+  if [ ! -f "$directory/CTestCostData.txt" ]; then
+    mkdir -p "$directory"
+    cp testing/ctest_cost_seed.txt "$directory/CTestCostData.txt"
+  fi
+}
+
 # A test that fails is run again, up to three times in all: several tests start real servers and
 # processes whose timing a fully loaded machine can upset. Every failed run stays in the output.
 build_dir=${TELVO_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVO_BUILD_TESTS=ON \
     -DTELVO_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir"
+seed_test_costs "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
 # The sanitizer build has no benchmarks: they are not run as tests.
@@ -29,6 +42,7 @@ asan_dir=${TELVO_ASAN_BUILD_DIR:-build-asan}
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_BENCHMARKS=OFF
 cmake --build "$asan_dir"
+seed_test_costs "$asan_dir"
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)" \
     --repeat until-pass:3
 

@@ -5,6 +5,7 @@
 # exit code, as systemd-run --wait does. Tests link the name systemd-run to it. State lives in
 # $TELVO_STAND_IN_DIR:
 #   calls        every call, one line: the name and the arguments joined by "|"
+#   call_times   the time of every call, one line: seconds since boot, as /proc/uptime has them
 #   fail/exit    the exit code of every call (nothing is started); a line goes to stderr
 #   hang         the call never ends
 #   output       the started command's standard output and error (appended)
@@ -12,6 +13,8 @@ set -u
 dir=${TELVO_STAND_IN_DIR:?}
 
 (IFS='|'; printf '%s\n' "systemd-run|$*") >> "$dir/calls"
+read -r uptime _ < /proc/uptime
+echo "$uptime" >> "$dir/call_times"
 
 if [ -e "$dir/hang" ]; then
     exec sleep infinity

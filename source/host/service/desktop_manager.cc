@@ -93,7 +93,7 @@ void DesktopManager::attach(const base::Location& from, int session_id)
     if (!waiting())
         LOG(INFO) << "Spawn desktop agent for session" << session_id << "from" << from;
 
-    const TimePoint time = last_tick_ == TimePoint() ? now() : last_tick_;
+    const TimePoint time = tickTime();
     attach_deadline_ = time + kAttachTimeout;
 
     const QByteArray name = QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -126,7 +126,8 @@ bool DesktopManager::startProcess()
         return refuseStart("Active session is neither a user nor a greeter session; the agent is not started",
                            false);
     if (base::SessionUtil::isSessionClosing(session))
-        return refuseStart(QString("Active session %1 is closing; deferring agent start").arg(session), false);
+        return refuseStart(QString("Active session %1 is closing; deferring agent start").arg(session),
+                           false);
 
     const QString log_level = qEnvironmentVariable(kLogLevelVariable);
 
@@ -177,7 +178,7 @@ void DesktopManager::onLaunchFinished(bool success)
     if (state_ != State::ATTACHING)
         return;
     dettach(FROM_HERE);
-    restartAfterDelay();
+    restartAfterFailure("Desktop agent launch failed.");
 }
 
 void DesktopManager::dettach(const base::Location& from)
@@ -198,15 +199,42 @@ void DesktopManager::dettach(const base::Location& from)
         control_channel_ = nullptr;
     }
     console_session_ = true;
+    const State previous_state = state_;
     state_ = State::DETTACHED;
     restart_time_ = TimePoint::max();
     attach_deadline_ = TimePoint::max();
     session_id_ = -1;
+    // The desktop clients let go of the agent's session channels now, rather than when it ends them.
+    if (previous_state == State::ATTACHED)
+        emit sig_dettached();
+}
+
+DesktopManager::TimePoint DesktopManager::tickTime() const
+{
+    return last_tick_ == TimePoint() ? now() : last_tick_;
 }
 
 void DesktopManager::restartAfterDelay()
 {
-    restart_time_ = (last_tick_ == TimePoint() ? now() : last_tick_) + kRestartDelay;
+    restart_time_ = tickTime() + kRestartDelay;
+}
+
+void DesktopManager::restartAfterFailure(const char* what)
+{
+    ++failures_;
+    // A console that waits for the agent has its own deadline: it gets a launch every second
+    // until then, and only a seat that nobody waits for is tried later and later.
+    const std::chrono::seconds delay = client_count_ > 0 ? kRestartDelay : failure_delay_;
+    restart_time_ = tickTime() + delay;
+    LOG(INFO) << what << "Restarting after" << std::chrono::milliseconds(delay).count() << "ms";
+    if (client_count_ == 0)
+        failure_delay_ = std::min(failure_delay_ * 2, kMaxRestartDelay);
+}
+
+void DesktopManager::startOver()
+{
+    failures_ = 0;
+    failure_delay_ = kRestartDelay;
 }
 
 void DesktopManager::addClient(const QString& channel_name)
@@ -229,7 +257,16 @@ void DesktopManager::onClientStarted()
     ++client_count_;
     LOG(INFO) << "Client started (client count:" << client_count_ << "state:" << state_ << ")";
     if (state_ != State::ATTACHED)
+    {
+        // A console now waits for the agent: it gets a launch at the next tick, not at the end of
+        // a delay that failures before it grew longer than the console waits.
+        if (state_ == State::DETTACHED && restart_time_ != TimePoint::max() && restart_time_ > tickTime())
+        {
+            LOG(INFO) << "A desktop console waits: the agent is launched at the next tick";
+            restart_time_ = tickTime();
+        }
         return;
+    }
 
     DesktopClient* client = qobject_cast<DesktopClient*>(sender());
     CHECK(client);
@@ -257,6 +294,7 @@ void DesktopManager::onClientSwitchSession(int session_id)
                      << "session id:" << session_id << ")";
         return;
     }
+    startOver();
     dettach(FROM_HERE);
     attach(FROM_HERE, session_id);
 }
@@ -289,6 +327,7 @@ void DesktopManager::onUserSessionEvent(quint32 /* event_type */, quint32 sessio
     if (static_cast<int>(session_id) == session_id_)
         return;
     LOG(INFO) << "Active console session changed to" << static_cast<int>(session_id) << "- reattaching";
+    startOver();
     dettach(FROM_HERE);
     attach(FROM_HERE, activeConsoleSession());
 }
@@ -301,16 +340,15 @@ void DesktopManager::onTimer(TimePoint time)
     if (time >= attach_deadline_)
     {
         attach_deadline_ = TimePoint::max();
-        LOG(INFO) << "Attach timeout. Restarting after" << std::chrono::milliseconds(kRestartDelay).count()
-                  << "ms";
-        restart_time_ = time + kRestartDelay;
+        restartAfterFailure("Attach timeout.");
         return;
     }
 
     if (time >= restart_time_)
     {
         restart_time_ = TimePoint::max();
-        if (!waiting())
+        // Said for every launch after a failure; not for every look at a session that is not ready.
+        if (waiting_reason_.isEmpty())
             LOG(INFO) << "Restarting...";
         const int session_id = activeConsoleSession();
         dettach(FROM_HERE);
@@ -366,6 +404,8 @@ void DesktopManager::onIpcNewConnection()
         // scheduled would end it at once.
         attach_deadline_ = TimePoint::max();
         restart_time_ = TimePoint::max();
+        attached_time_ = tickTime();
+        failures_ = 0;
         channel->setPaused(false);
         state_ = State::ATTACHED;
         emit sig_attached();
@@ -375,15 +415,18 @@ void DesktopManager::onIpcNewConnection()
 void DesktopManager::onIpcErrorOccurred()
 {
     dettach(FROM_HERE);
-    restartAfterDelay();
+    restartAfterFailure("Desktop agent control channel failed.");
 }
 
 void DesktopManager::onIpcDisconnected()
 {
     if (console_session_)
     {
+        // One that served a while worked; one that goes soon after it came is one more failure.
+        if (tickTime() - attached_time_ >= kServedLongEnough)
+            failure_delay_ = kRestartDelay;
         dettach(FROM_HERE);
-        restartAfterDelay();
+        restartAfterFailure("Desktop agent went away.");
         return;
     }
     dettach(FROM_HERE);

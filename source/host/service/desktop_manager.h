@@ -23,7 +23,11 @@ class DesktopAgentLauncher;
 // Keeps one desktop agent running for the active graphical session of seat0 and is the service's
 // command link to it: it launches the agent, accepts it on the control channel, launches it again
 // when it does not come or goes away, follows the active session, and tells it which desktop
-// sessions to serve. Lives on the service worker's thread and follows its tick.
+// sessions to serve. While no console waits, launches that fail and agents that do not come or do
+// not stay are tried again after a delay that doubles up to kMaxRestartDelay, so that a seat whose
+// agent cannot run is not relaunched every second; a console that starts waiting gets a launch at
+// the next tick and one every second while it waits, and a new session or an agent that served a
+// while starts the delay over. Lives on the service worker's thread and follows its tick.
 class DesktopManager : public QObject
 {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
 
     static constexpr std::chrono::seconds kAttachTimeout { 15 };
     static constexpr std::chrono::seconds kRestartDelay { 1 };
+    static constexpr std::chrono::seconds kMaxRestartDelay { 60 };
+    // An agent that stayed this long worked: its loss is not one more failure in a row.
+    static constexpr std::chrono::seconds kServedLongEnough { 60 };
 
     DesktopManager(const QString& channel_name, QObject* parent);
     ~DesktopManager() override;
@@ -81,11 +88,19 @@ private:
     // Logs |reason| (as an error or for information) unless it is the one of the previous attempt;
     // returns false.
     bool refuseStart(const QString& reason, bool error);
-    // The last attempt did not start an agent: the next ones log only what changes.
-    bool waiting() const { return !waiting_reason_.isEmpty(); }
+    // The last attempt did not start an agent, or the last launches failed: the next ones log only
+    // what changes, and each failed launch its outcome.
+    bool waiting() const { return !waiting_reason_.isEmpty() || failures_ > 0; }
     void sendMessage(const QByteArray& data);
     void sendCommand(const char* name, bool value);
+    // Schedules the next launch after a waiting time that needs no growing (the session is not
+    // ready yet: no process was started).
     void restartAfterDelay();
+    // Schedules the next launch after the current failure delay, logs it once and doubles the delay.
+    void restartAfterFailure(const char* what);
+    // After a session change or switch: the next failure waits kRestartDelay again.
+    void startOver();
+    TimePoint tickTime() const;
 
     const QString channel_name_;
     State state_ = State::DETTACHED;
@@ -96,6 +111,11 @@ private:
     QPointer<base::IpcChannel> control_channel_;
     TimePoint restart_time_ = TimePoint::max();
     TimePoint attach_deadline_ = TimePoint::max();
+    TimePoint attached_time_ = TimePoint::max();
+    std::chrono::seconds failure_delay_ = kRestartDelay;
+    // Launches in a row that brought no lasting agent: the routine lines of each retry are not
+    // logged again, only its outcome.
+    int failures_ = 0;
     // The time of the last tick: delays are counted from it, so "in a second" is the next tick.
     TimePoint last_tick_;
     int client_count_ = 0;

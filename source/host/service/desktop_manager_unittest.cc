@@ -101,7 +101,7 @@ TEST_F(DesktopSessionServiceTest, AgentServesTheConsoleComesBackAfterItDiesAndFo
     // later, and it learns the console's capabilities and configuration without the console
     // repeating them.
     ASSERT_EQ(::kill(first_agent, SIGKILL), 0);
-    ASSERT_TRUE(service.waitForLog("IPC channel disconnected")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("Dettach desktop agent from session")) << service.log().toStdString();
     ASSERT_TRUE(service.waitForLogCount("Control IPC channel is connected", 2))
         << service.log().toStdString();
     ASSERT_TRUE(waitUntil([&] { return capabilityAnswers(console) == 2; })) << console.output().toStdString();
@@ -148,7 +148,29 @@ TEST_F(DesktopSessionServiceTest, AgentServesTheConsoleComesBackAfterItDiesAndFo
     EXPECT_TRUE(waitUntil([&] { return agentPids().isEmpty(); })) << agentLog().toStdString();
 }
 
-TEST_F(DesktopSessionServiceTest, FailedLaunchesAreRetriedEverySecondWhileConsolesWait)
+// Seconds since boot, the clock of the stand-in's call_times.
+double uptime()
+{
+    QFile file("/proc/uptime");
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').first().toDouble() : 0;
+}
+
+QList<double> callTimes(const QTemporaryDir& stand_in)
+{
+    QList<double> times;
+    QFile file(stand_in.filePath("call_times"));
+    if (file.open(QIODevice::ReadOnly))
+    {
+        for (const QByteArray& line : file.readAll().split('\n'))
+        {
+            if (!line.isEmpty())
+                times.append(line.toDouble());
+        }
+    }
+    return times;
+}
+
+TEST_F(DesktopSessionServiceTest, FailedLaunchesComeLaterAndLaterUntilAConsoleWaits)
 {
     ASSERT_TRUE(QDir(stand_in_.path()).mkpath("fail"));
     {
@@ -158,21 +180,36 @@ TEST_F(DesktopSessionServiceTest, FailedLaunchesAreRetriedEverySecondWhileConsol
     }
     ServiceChild service(environment(), executable_);
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
-    ASSERT_TRUE(service.waitForLog("Desktop agent launch finished (code: 3 output: \"stand-in failure\" )"))
-        << service.log().toStdString();
 
+    // Nobody waits: one, two, then four seconds between the launches, each failure said once.
+    ASSERT_TRUE(waitUntil([&] { return callTimes(stand_in_).size() >= 4; })) << service.log().toStdString();
+    QList<double> times = callTimes(stand_in_);
+    EXPECT_GE(times[2] - times[1], 1.5) << service.log().toStdString();
+    EXPECT_GE(times[3] - times[2], 3.5) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("Desktop agent launch failed. Restarting after 8000 ms"))
+        << service.log().toStdString();
+    EXPECT_EQ(service.logCount("Desktop agent launch finished (code: 3 output: \"stand-in failure\" )"), 4);
+    EXPECT_EQ(service.logCount("Spawn desktop agent"), 1);
+
+    // A console comes: it does not wait out the eight seconds, and is told that video is coming.
     ConsoleProgram console(port_, "desktop", kPassword);
     ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+    const double authenticated = uptime();
+    ASSERT_TRUE(waitUntil([&] { return callTimes(stand_in_).size() >= 5; })) << service.log().toStdString();
+    times = callTimes(stand_in_);
+    EXPECT_LT(times[4] - authenticated, 3.0) << service.log().toStdString();
     ASSERT_TRUE(waitUntil([&] { return temporaryVideoErrors(console) >= 2; }))
         << console.output().toStdString();
-    // The waiting console is told so on its session's own timer, not with each launch.
-    EXPECT_TRUE(waitUntil([&] { return calls().size() >= 2; })) << service.log().toStdString();
     EXPECT_TRUE(agentPids().isEmpty());
 
-    // Once the launch works, the agent comes and the waiting console is attached to it.
+    // While it waits the launches go on every second: once one works, the agent comes within the
+    // console's own deadline and the console is attached to it.
+    ASSERT_TRUE(service.waitForLogCount("Desktop agent launch failed. Restarting after 1000 ms", 2))
+        << service.log().toStdString();
     ASSERT_TRUE(QFile::remove(stand_in_.filePath("fail/exit")));
     ASSERT_TRUE(service.waitForLog("Control IPC channel is connected")) << service.log().toStdString();
     ASSERT_TRUE(service.waitForLog("Send command to start IPC connection")) << service.log().toStdString();
+    EXPECT_FALSE(console.output().contains("closed"));
     console.write("close");
     ASSERT_TRUE(console.waitForEnd());
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
@@ -184,9 +221,11 @@ TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunchedAndTheW
     ServiceChild service(environment(), executable_);
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
     // No active session means no session number either, which is where the launch stops.
-    ASSERT_TRUE(service.waitForLog("An attempt was detected to start a process in a INVALID session")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("An attempt was detected to start a process in a INVALID session"))
+        << service.log().toStdString();
     // Tried again every second, said once: a headless machine's log does not fill up.
-    EXPECT_FALSE(service.waitForLogCount("An attempt was detected to start a process in a INVALID session", 2, 3500ms))
+    EXPECT_FALSE(
+        service.waitForLogCount("An attempt was detected to start a process in a INVALID session", 2, 3500ms))
         << service.log().toStdString();
     EXPECT_EQ(service.logCount("Spawn desktop agent"), 1) << service.log().toStdString();
     EXPECT_TRUE(calls().isEmpty());
@@ -245,7 +284,9 @@ TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
 
         DesktopManager manager("org.telvo.host.desktop-agent", nullptr);
         int attached = 0;
+        int dettached = 0;
         QObject::connect(&manager, &DesktopManager::sig_attached, &manager, [&] { ++attached; });
+        QObject::connect(&manager, &DesktopManager::sig_dettached, &manager, [&] { ++dettached; });
 
         // Nothing to talk to yet.
         manager.onUserPause(true);
@@ -293,14 +334,32 @@ TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
         EXPECT_EQ(attached, 2);
         ticker.advance(2s);
         EXPECT_FALSE(logged("Restarting..."));
+        EXPECT_EQ(dettached, 0);
 
-        // The agent of the console session goes: a new one is launched at the next tick.
+        // The agent of the console session goes soon after it came, after a launch that timed out:
+        // the desktop clients let go of it at once, and the next launch waits the doubled delay.
         second.reset();
         ASSERT_TRUE(waitLogged("Dettach desktop agent from session 7"));
+        EXPECT_EQ(dettached, 1);
+        EXPECT_TRUE(logged("Desktop agent went away. Restarting after 2000 ms"));
         EXPECT_EQ(manager.state(), DesktopManager::State::DETTACHED);
+        ticker.advance(1s);
+        EXPECT_FALSE(logged("Restarting..."));
         ticker.advance(1s);
         EXPECT_TRUE(logged("Restarting..."));
         EXPECT_EQ(manager.state(), DesktopManager::State::ATTACHING);
+        // Leaving ATTACHING is no detach of an agent the clients had.
+        manager.dettach(FROM_HERE);
+        EXPECT_EQ(dettached, 1);
+
+        // One that served a minute worked: after its loss the delay starts over.
+        auto third = std::make_unique<base::RecordingClient>();
+        third->channel.connectTo("org.telvo.host.desktop-agent");
+        ASSERT_TRUE(waitFor([&] { return attached == 3; }));
+        ticker.advance(61s);
+        third.reset();
+        ASSERT_TRUE(waitLogged("Desktop agent went away. Restarting after 1000 ms"));
+        EXPECT_EQ(dettached, 2);
 
         qputenv("PATH", path);
         qunsetenv("TELVO_STAND_IN_DIR");
