@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/crypto/secure_memory.h"
@@ -148,6 +149,7 @@ void IpcChannel::closeSocket()
         return;
     connected_ = false;
     write_waiting_ = false;
+    flush_after_delivery_ = false;
     if (close_watch_)
         close_watch_->stop();
     // A later connection gets the whole batch.
@@ -186,6 +188,13 @@ void IpcChannel::scheduleFlush()
     // the loop waits again, without a round through the reactor.
     if (flush_scheduled_ || write_waiting_)
         return;
+    // A slot answering a message writes once the messages of its read are delivered, without a
+    // posted call that would make the loop look at the reactor once more before it waits.
+    if (io_state_->delivering)
+    {
+        flush_after_delivery_ = true;
+        return;
+    }
     flush_scheduled_ = true;
     QMetaObject::invokeMethod(this, &IpcChannel::flush, Qt::QueuedConnection);
 }
@@ -194,6 +203,14 @@ void IpcChannel::flush()
 {
     flush_scheduled_ = false;
     writeAndReport();
+}
+
+bool IpcChannel::flushAfterDelivery(const SharedPointer<IoState>& io_state)
+{
+    if (std::exchange(flush_after_delivery_, false) && !flush_scheduled_)
+        writeAndReport();
+    // The report's slot may have closed or destroyed the channel.
+    return io_state->alive && connected_;
 }
 
 void IpcChannel::writeAndReport()
@@ -558,7 +575,8 @@ void IpcChannel::takeFrames()
         {
             // A large message: the rest goes straight into it, and what follows into the read buffer.
             state.payload_read = present;
-            doReadData();
+            if (flushAfterDelivery(io_state))
+                doReadData();
             return;
         }
 
@@ -567,7 +585,7 @@ void IpcChannel::takeFrames()
             return;
     }
 
-    if (!paused_ && connected_)
+    if (flushAfterDelivery(io_state) && !paused_)
         doRead();
 }
 
