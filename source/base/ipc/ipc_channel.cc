@@ -310,19 +310,29 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // Every step goes through the check of the shared state: the channel may be gone by then.
+    // The rest is written by the reactor once there is room. A write it performs that fills the
+    // socket tells it so, and the next one waits without trying first; a wait of its own would
+    // re-register the socket each time. Every step goes through the check of the shared state:
+    // the channel may be gone by then.
     write_waiting_ = true;
-    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
-        if (!io_state->alive || error == asio::error::operation_aborted)
-            return; // Closing the socket has reset the wait.
-        write_waiting_ = false;
-        if (error)
-        {
-            onErrorOccurred(FROM_HERE, error);
-            return;
-        }
-        writeAndReport();
-    });
+    socket_.async_write_some(io_state_->outgoing_buffers,
+                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
+                                 if (!io_state->alive || error == asio::error::operation_aborted)
+                                     return; // Closing the socket has reset the write.
+                                 write_waiting_ = false;
+                                 if (error)
+                                 {
+                                     onErrorOccurred(FROM_HERE, error);
+                                     return;
+                                 }
+                                 if (!consumeWritten(written))
+                                 {
+                                     waitToWrite(); // Still full.
+                                     return;
+                                 }
+                                 finishBatch();
+                                 writeAndReport();
+                             });
 }
 
 int64_t IpcChannel::pendingBytes() const
