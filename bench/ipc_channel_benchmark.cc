@@ -3,9 +3,10 @@
 // process of its own that sends every message back. The plain ends batch their writes as a careful
 // hand-written client would: they read in large pieces, and write every whole frame they hold in
 // one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
-// The ratio to report is BM_IpcChannelThroughput / BM_RawSocketThroughput per size. Both also
-// report cpu_ns_per_byte: the processor time of this process and of its peer (every thread) per
-// byte sent, which is what decides the ratio when the machine has no idle core to give.
+// BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
+// separate BM_IpcChannelThroughput and BM_RawSocketThroughput compare only in an interleaved run.
+// Both also report cpu_ns_per_byte: the processor time of this process and of its peer (every
+// thread) per byte sent, which is what decides the ratio when the machine has no idle core to give.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -287,13 +289,17 @@ private:
     QByteArray read_buffer_;
 };
 
-// Nanoseconds on a processor so far: this process's, and every thread's of |peer| as the
-// scheduler counts them (the first field of each thread's schedstat).
-double cpuNanoseconds(pid_t peer)
+double ownCpuNanoseconds()
 {
     timespec own {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
-    double total = static_cast<double>(own.tv_sec) * 1e9 + static_cast<double>(own.tv_nsec);
+    return static_cast<double>(own.tv_sec) * 1e9 + static_cast<double>(own.tv_nsec);
+}
+
+// Every thread's of |peer| as the scheduler counts them (the first field of each thread's schedstat).
+double peerCpuNanoseconds(pid_t peer)
+{
+    double total = 0;
     std::error_code error;
     for (const auto& task :
          std::filesystem::directory_iterator("/proc/" + std::to_string(peer) + "/task", error))
@@ -304,6 +310,12 @@ double cpuNanoseconds(pid_t peer)
             total += run_time;
     }
     return total;
+}
+
+// Nanoseconds on a processor so far: this process's and its peer's.
+double cpuNanoseconds(pid_t peer)
+{
+    return ownCpuNanoseconds() + peerCpuNanoseconds(peer);
 }
 
 // Each iteration sends |per_iteration| messages and waits until all of them are back.
@@ -351,6 +363,73 @@ void BM_RawSocketThroughput(benchmark::State& state)
     runExchanges(state, g_raw_client, g_raw_peer, batchFor(state.range(0)));
 }
 
+// A turn of small batches is several of them long, so that the wake-up of a peer that slept
+// through the other's turn is not most of it.
+int64_t batchesPerTurn(int64_t size)
+{
+    return std::max<int64_t>(1, 256 * 1024 / (size * batchFor(size)));
+}
+
+// One turn of |client|: batches exchanged, its wall-clock time and the CPU time of both processes
+// added to |wall| and |cpu|. The peer is read outside the timed part, as reading it costs a few
+// system calls of this process.
+template <typename Client>
+bool timedTurn(Client* client, pid_t peer, const QByteArray& message, int64_t count,
+               std::chrono::steady_clock::duration* wall, double* cpu)
+{
+    const double peer_before = peerCpuNanoseconds(peer);
+    const double own_before = ownCpuNanoseconds();
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool exchanged = true;
+    for (int64_t batch = 0; batch < batchesPerTurn(message.size()) && exchanged; ++batch)
+        exchanged = client->exchange(message, count);
+    *wall += std::chrono::steady_clock::now() - start;
+    const double own_after = ownCpuNanoseconds();
+    *cpu += own_after - own_before + peerCpuNanoseconds(peer) - peer_before;
+    return exchanged;
+}
+
+// The channel and the baseline side by side: every iteration has one turn on each, taking
+// turns at going first, so that both see the same load on a shared machine however it changes
+// during the run. "ratio" is the channel's throughput over the baseline's in wall-clock time,
+// "cpu_ratio" the baseline's CPU time (both processes) over the channel's, which holds beside busy
+// loops that preempt one turn or the other.
+void BM_IpcChannelBesideRawSocket(benchmark::State& state)
+{
+    if (!g_channel_client->isConnected() || !g_raw_client->isConnected())
+    {
+        state.SkipWithError("no connection to an echo peer");
+        return;
+    }
+    const QByteArray message(state.range(0), 'm');
+    const int64_t count = batchFor(state.range(0));
+    std::chrono::steady_clock::duration channel_time {};
+    std::chrono::steady_clock::duration raw_time {};
+    double channel_cpu = 0;
+    double raw_cpu = 0;
+    bool channel_first = true;
+    for (auto _ : state)
+    {
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            const bool exchanged =
+                channel_first == (turn == 0)
+                    ? timedTurn(g_channel_client, g_channel_peer, message, count, &channel_time, &channel_cpu)
+                    : timedTurn(g_raw_client, g_raw_peer, message, count, &raw_time, &raw_cpu);
+            if (!exchanged)
+            {
+                state.SkipWithError("an echo peer went away");
+                return;
+            }
+        }
+        channel_first = !channel_first;
+    }
+    state.SetBytesProcessed(state.iterations() * batchesPerTurn(state.range(0)) * count * state.range(0) * 2);
+    state.counters["ratio"] =
+        std::chrono::duration<double>(raw_time).count() / std::chrono::duration<double>(channel_time).count();
+    state.counters["cpu_ratio"] = raw_cpu / channel_cpu;
+}
+
 BENCHMARK(BM_IpcChannelRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();
 void throughputSizes(benchmark::internal::Benchmark* benchmark)
@@ -362,6 +441,7 @@ void throughputSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_IpcChannelThroughput)->Apply(throughputSizes);
 BENCHMARK(BM_RawSocketThroughput)->Apply(throughputSizes);
+BENCHMARK(BM_IpcChannelBesideRawSocket)->Apply(throughputSizes);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/crypto/secure_memory.h"
@@ -148,6 +149,7 @@ void IpcChannel::closeSocket()
         return;
     connected_ = false;
     write_waiting_ = false;
+    flush_after_delivery_ = false;
     if (close_watch_)
         close_watch_->stop();
     // A later connection gets the whole batch.
@@ -186,6 +188,13 @@ void IpcChannel::scheduleFlush()
     // the loop waits again, without a round through the reactor.
     if (flush_scheduled_ || write_waiting_)
         return;
+    // A slot answering a message writes once the messages of its read are delivered, without a
+    // posted call that would make the loop look at the reactor once more before it waits.
+    if (io_state_->delivering)
+    {
+        flush_after_delivery_ = true;
+        return;
+    }
     flush_scheduled_ = true;
     QMetaObject::invokeMethod(this, &IpcChannel::flush, Qt::QueuedConnection);
 }
@@ -194,6 +203,14 @@ void IpcChannel::flush()
 {
     flush_scheduled_ = false;
     writeAndReport();
+}
+
+bool IpcChannel::flushAfterDelivery(const SharedPointer<IoState>& io_state)
+{
+    if (std::exchange(flush_after_delivery_, false) && !flush_scheduled_)
+        writeAndReport();
+    // The report's slot may have closed or destroyed the channel.
+    return io_state->alive && connected_;
 }
 
 void IpcChannel::writeAndReport()
@@ -293,19 +310,29 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // Every step goes through the check of the shared state: the channel may be gone by then.
+    // The rest is written by the reactor once there is room. A write it performs that fills the
+    // socket tells it so, and the next one waits without trying first; a wait of its own would
+    // re-register the socket each time. Every step goes through the check of the shared state:
+    // the channel may be gone by then.
     write_waiting_ = true;
-    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
-        if (!io_state->alive || error == asio::error::operation_aborted)
-            return; // Closing the socket has reset the wait.
-        write_waiting_ = false;
-        if (error)
-        {
-            onErrorOccurred(FROM_HERE, error);
-            return;
-        }
-        writeAndReport();
-    });
+    socket_.async_write_some(io_state_->outgoing_buffers,
+                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
+                                 if (!io_state->alive || error == asio::error::operation_aborted)
+                                     return; // Closing the socket has reset the write.
+                                 write_waiting_ = false;
+                                 if (error)
+                                 {
+                                     onErrorOccurred(FROM_HERE, error);
+                                     return;
+                                 }
+                                 if (!consumeWritten(written))
+                                 {
+                                     waitToWrite(); // Still full.
+                                     return;
+                                 }
+                                 finishBatch();
+                                 writeAndReport();
+                             });
 }
 
 int64_t IpcChannel::pendingBytes() const
@@ -558,7 +585,8 @@ void IpcChannel::takeFrames()
         {
             // A large message: the rest goes straight into it, and what follows into the read buffer.
             state.payload_read = present;
-            doReadData();
+            if (flushAfterDelivery(io_state))
+                doReadData();
             return;
         }
 
@@ -567,7 +595,7 @@ void IpcChannel::takeFrames()
             return;
     }
 
-    if (!paused_ && connected_)
+    if (flushAfterDelivery(io_state) && !paused_)
         doRead();
 }
 

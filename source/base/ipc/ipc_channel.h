@@ -117,6 +117,9 @@ private:
     void onQueued();
     void scheduleFlush();
     void flush();
+    // Writes what slots sent while the messages of one read were delivered; false when the channel
+    // has been closed or destroyed meanwhile.
+    bool flushAfterDelivery(const SharedPointer<IoState>& io_state);
     void writeAndReport();
     std::error_code writeNow();
     bool consumeWritten(size_t transferred);
@@ -149,6 +152,7 @@ private:
     bool connected_ = false;
     bool paused_ = true;
     bool flush_scheduled_ = false;
+    bool flush_after_delivery_ = false;
     // The socket is full: a wait for room is under way and writes the rest.
     bool write_waiting_ = false;
     bool written_unreported_ = false;

@@ -671,6 +671,66 @@ TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChan
     EXPECT_EQ(onIpc([&]() { return delivered; }), (std::vector<uint32_t> { 0, 1, 2, 3, 4, 5 }));
 }
 
+// Answers sent from inside the handler leave once the messages of a read are delivered, also when
+// the handler pauses the channel or the read ends in the middle of a large message.
+TEST_F(IpcChannelTest, AnswersFromAHandlerLeaveWhenItsReadIsDone)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<qsizetype> sizes;
+        size_t paused_after;      // The handler pauses the channel after answering this message.
+        qsizetype held_back;      // Bytes at the end of the stream the peer writes only later.
+        size_t answered_at_first; // Answers expected before the rest is written.
+    };
+    const Case cases[] = {
+        { "the handler pauses", { 5, 6, 7, 8 }, 1, 0, 2 },
+        { "a large message is cut", { 5, 6, 7, 40000 }, SIZE_MAX, 30000, 3 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RawUnixSocket listener;
+        const QString name = QString("answer-%1").arg(&c - cases);
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        IpcChannel* channel = onIpc([&]() {
+            auto* created = new IpcChannel();
+            QObject::connect(created, &IpcChannel::sig_connected, [created]() { created->setPaused(false); });
+            QObject::connect(created, &IpcChannel::sig_messageReceived,
+                             [&c, created](uint32_t id, const QByteArray& buffer, bool reliable) {
+                                 created->send(id, buffer, reliable, false);
+                                 if (id == c.paused_after)
+                                     created->setPaused(true);
+                             });
+            created->connectTo(name);
+            return created;
+        });
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+
+        QByteArray stream;
+        qsizetype answered_size = 0;
+        for (size_t i = 0; i < c.sizes.size(); ++i)
+        {
+            const IpcFrameHeader header = IpcFrameHeader::make(
+                static_cast<uint32_t>(i), static_cast<uint32_t>(c.sizes[i]), true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
+            stream += payload(static_cast<int>(i), c.sizes[i]);
+            if (i < c.answered_at_first)
+                answered_size = stream.size();
+        }
+        ASSERT_TRUE(peer.write(stream.left(stream.size() - c.held_back)));
+        EXPECT_EQ(peer.readExactly(answered_size), stream.left(answered_size));
+
+        if (c.held_back > 0)
+        {
+            ASSERT_TRUE(peer.write(stream.right(c.held_back)));
+            EXPECT_EQ(peer.readExactly(stream.size() - answered_size), stream.mid(answered_size));
+        }
+        onIpc([channel]() { delete channel; });
+    }
+}
+
 TEST_F(IpcChannelTest, DestroyingChannelsWithPendingIoIsSafe)
 {
     connectPair();

@@ -6,8 +6,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "testing/core_application.h"
 
@@ -159,9 +161,22 @@ void RawUnixSocket::shutdownWrite()
 
 std::optional<QByteArray> RawUnixSocket::readUntilClosed(std::chrono::milliseconds timeout)
 {
+    return readUpTo(std::numeric_limits<qsizetype>::max(), timeout);
+}
+
+std::optional<QByteArray> RawUnixSocket::readExactly(qsizetype size, std::chrono::milliseconds timeout)
+{
+    std::optional<QByteArray> received = readUpTo(size, timeout);
+    if (received && received->size() != size)
+        return std::nullopt;
+    return received;
+}
+
+std::optional<QByteArray> RawUnixSocket::readUpTo(qsizetype size, std::chrono::milliseconds timeout)
+{
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     QByteArray received;
-    while (true)
+    while (received.size() < size)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -169,7 +184,9 @@ std::optional<QByteArray> RawUnixSocket::readUntilClosed(std::chrono::millisecon
             return std::nullopt;
 
         char buffer[65536];
-        const ssize_t count = recv(fd_, buffer, sizeof(buffer), 0);
+        const size_t wanted =
+            static_cast<size_t>(std::min<qsizetype>(size - received.size(), sizeof(buffer)));
+        const ssize_t count = recv(fd_, buffer, wanted, 0);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0 && errno != ECONNRESET)
@@ -178,6 +195,7 @@ std::optional<QByteArray> RawUnixSocket::readUntilClosed(std::chrono::millisecon
             return received;
         received.append(buffer, count);
     }
+    return received;
 }
 
 void IpcTest::SetUp()

@@ -109,8 +109,13 @@ public:
     void shutdownWrite();
     // Everything that arrives until the other end closes; nothing when it does not close in time.
     std::optional<QByteArray> readUntilClosed(std::chrono::milliseconds timeout = kIpcTestTimeout);
+    // |size| bytes; nothing when they do not arrive in time or the other end closes first.
+    std::optional<QByteArray> readExactly(qsizetype size,
+                                          std::chrono::milliseconds timeout = kIpcTestTimeout);
 
 private:
+    std::optional<QByteArray> readUpTo(qsizetype size, std::chrono::milliseconds timeout);
+
     int fd_ = -1;
 };
 

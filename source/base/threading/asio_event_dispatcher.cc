@@ -186,6 +186,14 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
         count = runHandlers(true);
         emit awake();
     }
+    else if (wait && posted_before && !posted_here_ && !interrupted_.load() && !reactor_skipped_)
+    {
+        // The caller posted and now waits for what follows: the events it posted are sent, and the
+        // next pass waits in the reactor for the rest. Asking it here without waiting as well would
+        // cost a system call that rarely finds anything; every other such pass still asks, so a
+        // caller that posts before each call still has its sockets and timers served.
+        reactor_skipped_ = true;
+    }
     else
     {
         // Something is due on this thread: the reactor is asked once without waiting.
@@ -213,6 +221,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 
 size_t AsioEventDispatcher::runHandlers(bool block)
 {
+    reactor_skipped_ = false;
     // A handler's error thrown through Qt's event loop would end the process; it is reported and
     // the loop goes on, which asio allows after an exception.
     try

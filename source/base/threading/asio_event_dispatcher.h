@@ -145,6 +145,8 @@ private:
     bool posted_here_ = false;
     // A wake-up from another thread ran in this pass (touched on the owner's thread only).
     bool woken_from_outside_ = false;
+    // The last pass sent what the caller had posted and returned without asking the reactor.
+    bool reactor_skipped_ = false;
     uint64_t last_unique_id_ = 0;
     std::unordered_map<int, Timer> timers_;
     std::set<ScheduleEntry> schedule_;

@@ -920,6 +920,35 @@ TEST(AsioEventDispatcherTest, WaitingCallThatSendsPostedEventsDoesNotWaitAsWell)
     EXPECT_TRUE(test::waitUntil([&]() { return returned.load(); }));
 }
 
+TEST(AsioEventDispatcherTest, CallerThatPostsBeforeEveryWaitStillHasItsSocketsServed)
+{
+    // A loop that posts before each call and waits for an answer must not see every pass end once
+    // its posts are sent: the socket's data and the asio handler would then never be served.
+    SocketPair sockets;
+    sockets.send("x");
+    TestThread thread;
+    CountingReader reader;
+    std::atomic<bool> posted_handler_ran { false };
+    int passes = 0;
+    thread.call([&]() {
+        AsioEventDispatcher* dispatcher = thread.dispatcher();
+        reader.create(sockets.reader());
+        asio::post(AsioEventDispatcher::ioContext(), [&]() { posted_handler_ran = true; });
+        while (passes < 1000 && (reader.bytes.load() == 0 || !posted_handler_ran.load()))
+        {
+            QMetaObject::invokeMethod(
+                thread.context(), []() {}, Qt::QueuedConnection);
+            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+            ++passes;
+        }
+        delete reader.notifier;
+    });
+
+    EXPECT_EQ(reader.bytes.load(), 1);
+    EXPECT_TRUE(posted_handler_ran.load());
+    EXPECT_LT(passes, 1000);
+}
+
 TEST(AsioEventDispatcherTest, AsioAndQtTimersShareAnIdleLoop)
 {
     std::unique_ptr<asio::steady_timer> asio_timer;
