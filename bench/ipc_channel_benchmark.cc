@@ -25,9 +25,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +33,7 @@
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_server.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/process_cpu_time.h"
 
 namespace {
 
@@ -287,25 +285,6 @@ private:
     QByteArray read_buffer_;
 };
 
-// Nanoseconds on a processor so far: this process's, and every thread's of |peer| as the
-// scheduler counts them (the first field of each thread's schedstat).
-double cpuNanoseconds(pid_t peer)
-{
-    timespec own {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
-    double total = static_cast<double>(own.tv_sec) * 1e9 + static_cast<double>(own.tv_nsec);
-    std::error_code error;
-    for (const auto& task :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(peer) + "/task", error))
-    {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double run_time = 0;
-        if (schedstat >> run_time)
-            total += run_time;
-    }
-    return total;
-}
-
 // Each iteration sends |per_iteration| messages and waits until all of them are back.
 template <typename Client>
 void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t per_iteration)
@@ -316,7 +295,7 @@ void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t p
         return;
     }
     const QByteArray message(state.range(0), 'm');
-    const double cpu_before = cpuNanoseconds(peer);
+    const double cpu_before = bench::cpuNanoseconds(peer);
     for (auto _ : state)
     {
         if (!client->exchange(message, per_iteration))
@@ -327,7 +306,8 @@ void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t p
     }
     const int64_t bytes = state.iterations() * per_iteration * state.range(0);
     state.SetBytesProcessed(bytes);
-    state.counters["cpu_ns_per_byte"] = (cpuNanoseconds(peer) - cpu_before) / static_cast<double>(bytes);
+    state.counters["cpu_ns_per_byte"] =
+        (bench::cpuNanoseconds(peer) - cpu_before) / static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * per_iteration);
 }
 
