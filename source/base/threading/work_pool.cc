@@ -3,26 +3,8 @@
 #include <asio/post.hpp>
 
 #include <algorithm>
-#include <chrono>
 
 namespace base {
-
-namespace {
-
-constexpr std::chrono::microseconds kLookBeforeSleeping(50);
-
-// Tells the processor that the thread spins, so that it spends less power and leaves more of the
-// core to its sibling.
-void relax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-} // namespace
 
 WorkPool::WorkPool(asio::io_context& owner, int threads)
     : owner_(owner), max_threads_(std::max(threads, 0)), shared_(std::make_shared<Shared>())
@@ -80,7 +62,6 @@ bool WorkPool::runOneHere()
             return false;
         job = std::move(shared_->jobs.front());
         shared_->jobs.pop_front();
-        shared_->queued.store(static_cast<int>(shared_->jobs.size()), std::memory_order_relaxed);
     }
     job.work(max_threads_);
     job.work = nullptr;
@@ -95,18 +76,6 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
     while (true)
     {
         ++shared->idle;
-        if (shared->jobs.empty() && !shared->stopping)
-        {
-            // Jobs tend to come in bursts: a thread that looks for the next one a little while
-            // before it sleeps spares the poster the wake-up, which costs both sides more than the
-            // look.
-            lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
-            while (shared->queued.load(std::memory_order_relaxed) == 0 &&
-                   std::chrono::steady_clock::now() < until)
-                relax();
-            lock.lock();
-        }
         ++shared->sleeping;
         shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
         --shared->sleeping;
@@ -116,7 +85,6 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
 
         Job job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
-        shared->queued.store(static_cast<int>(shared->jobs.size()), std::memory_order_relaxed);
         lock.unlock();
         job.work(index);
         job.work = nullptr;

@@ -4,7 +4,6 @@
 // A standard header first: asio chooses its allocation functions by the library's configuration
 // macros, and a file that came to asio before them would define those inline functions otherwise
 // than every other file does.
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,9 +20,7 @@ namespace base {
 // started as the work needs them. Jobs start in the order they were posted, several at once, and
 // each job's continuation runs back on the owner's io_context after its work; continuations of
 // jobs that finished close together run in one handler there, so a burst of jobs costs the owner's
-// thread one wake-up; a thread that runs out of jobs looks for the next one for a moment before it
-// sleeps, so that a burst spares the poster the wake-ups too. There is no order between
-// continuations: callers that need one keep it.
+// thread one wake-up. There is no order between continuations: callers that need one keep it.
 // Owner-thread only, apart from what the jobs do.
 class WorkPool
 {
@@ -69,8 +66,6 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         std::deque<Job> jobs;
-        // The number of jobs, also for the threads that look for one without the lock.
-        std::atomic<int> queued = 0;
         std::vector<std::function<void()>> finished;
         int idle = 0;
         int sleeping = 0;
