@@ -27,9 +27,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +35,7 @@
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_server.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/process_cpu_time.h"
 
 namespace {
 
@@ -289,35 +287,6 @@ private:
     QByteArray read_buffer_;
 };
 
-double ownCpuNanoseconds()
-{
-    timespec own {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
-    return static_cast<double>(own.tv_sec) * 1e9 + static_cast<double>(own.tv_nsec);
-}
-
-// Every thread's of |peer| as the scheduler counts them (the first field of each thread's schedstat).
-double peerCpuNanoseconds(pid_t peer)
-{
-    double total = 0;
-    std::error_code error;
-    for (const auto& task :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(peer) + "/task", error))
-    {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double run_time = 0;
-        if (schedstat >> run_time)
-            total += run_time;
-    }
-    return total;
-}
-
-// Nanoseconds on a processor so far: this process's and its peer's.
-double cpuNanoseconds(pid_t peer)
-{
-    return ownCpuNanoseconds() + peerCpuNanoseconds(peer);
-}
-
 // Each iteration sends |per_iteration| messages and waits until all of them are back.
 template <typename Client>
 void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t per_iteration)
@@ -328,7 +297,7 @@ void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t p
         return;
     }
     const QByteArray message(state.range(0), 'm');
-    const double cpu_before = cpuNanoseconds(peer);
+    const double cpu_before = bench::cpuNanoseconds(peer);
     for (auto _ : state)
     {
         if (!client->exchange(message, per_iteration))
@@ -339,7 +308,8 @@ void runExchanges(benchmark::State& state, Client* client, pid_t peer, int64_t p
     }
     const int64_t bytes = state.iterations() * per_iteration * state.range(0);
     state.SetBytesProcessed(bytes);
-    state.counters["cpu_ns_per_byte"] = (cpuNanoseconds(peer) - cpu_before) / static_cast<double>(bytes);
+    state.counters["cpu_ns_per_byte"] =
+        (bench::cpuNanoseconds(peer) - cpu_before) / static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * per_iteration);
 }
 
@@ -377,15 +347,15 @@ template <typename Client>
 bool timedTurn(Client* client, pid_t peer, const QByteArray& message, int64_t count,
                std::chrono::steady_clock::duration* wall, double* cpu)
 {
-    const double peer_before = peerCpuNanoseconds(peer);
-    const double own_before = ownCpuNanoseconds();
+    const double peer_before = bench::peerCpuNanoseconds(peer);
+    const double own_before = bench::ownCpuNanoseconds();
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool exchanged = true;
     for (int64_t batch = 0; batch < batchesPerTurn(message.size()) && exchanged; ++batch)
         exchanged = client->exchange(message, count);
     *wall += std::chrono::steady_clock::now() - start;
-    const double own_after = ownCpuNanoseconds();
-    *cpu += own_after - own_before + peerCpuNanoseconds(peer) - peer_before;
+    const double own_after = bench::ownCpuNanoseconds();
+    *cpu += own_after - own_before + bench::peerCpuNanoseconds(peer) - peer_before;
     return exchanged;
 }
 

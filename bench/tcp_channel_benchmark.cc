@@ -10,7 +10,8 @@
 // stream would measure the time to seal the first message and open the last as well). Both report
 // cpu_ns_per_byte: the processor time of both processes (every thread) per byte carried. The
 // ratios to report are BM_NgChannelTwoProcesses / BM_PlainTcpTwoProcesses per size, in throughput
-// and in processor time.
+// and in processor time; BM_NgChannelBesidePlainTcp measures both in one run, turn about, and
+// reports them as "ratio" and "cpu_ratio", which hold on a machine whose load changes.
 //
 // On one thread: a pair of NG channels, beside the same plain stream with and without the same
 // AES-256-GCM sealing and opening per message on that thread, and the cipher alone, which is the
@@ -28,17 +29,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "base/crypto/random.h"
@@ -49,6 +47,7 @@
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/piped_process.h"
+#include "bench/process_cpu_time.h"
 
 namespace {
 
@@ -68,29 +67,10 @@ uint16_t g_ng_peer_port = 0;
 pid_t g_plain_peer = 0;
 pid_t g_ng_peer = 0;
 
-// The processor time this process (every thread) and |peer| have used so far, in seconds.
+// The processor time this process and |peer| have used so far, in seconds.
 double cpuSeconds(pid_t peer)
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-
-    // Fields 14 and 15 of the peer's stat, after its name in parentheses, are its user and system
-    // time in clock ticks.
-    std::ifstream stat("/proc/" + std::to_string(peer) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i < 14 && fields >> field; ++i)
-    {
-    }
-    long user_ticks = 0;
-    long system_ticks = 0;
-    fields >> user_ticks >> system_ticks;
-    return seconds +
-           static_cast<double>(user_ticks + system_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return bench::cpuNanoseconds(peer) * 1e-9;
 }
 
 // Processor time of both ends per byte carried, from |cpu_before| on.
@@ -479,104 +459,213 @@ void setNoDelay(int fd)
     _exit(QCoreApplication::exec());
 }
 
-void BM_PlainTcpTwoProcesses(benchmark::State& state)
+// The plain writer's end of a connection to the plain peer, carrying frames as large as the NG
+// channel's for messages of |size| bytes.
+class PlainPeerStream
 {
-    // The frame of the NG channel: its header and the sealed message.
-    const size_t frame_size =
-        8 + static_cast<size_t>(base::StreamEncryptor::encryptedDataSize(state.range(0)));
-    const std::vector<char> frame(frame_size, 'p');
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(g_plain_peer_port);
-    const int64_t batch = twoProcessBatch(state.range(0));
-    const uint64_t batch_bytes = frame_size * static_cast<uint64_t>(batch);
-    if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        !bench::writeAll(fd, reinterpret_cast<const char*>(&batch_bytes), sizeof(batch_bytes)))
+public:
+    explicit PlainPeerStream(int64_t size) : batch_(twoProcessBatch(size))
     {
-        state.SkipWithError("no connection to the plain peer");
-        close(fd);
+        // The frame of the NG channel: its header and the sealed message.
+        const size_t frame_size = 8 + static_cast<size_t>(base::StreamEncryptor::encryptedDataSize(size));
+        const uint64_t batch_bytes = frame_size * static_cast<uint64_t>(batch_);
+        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(g_plain_peer_port);
+        ok_ = fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+              bench::writeAll(fd_, reinterpret_cast<const char*>(&batch_bytes), sizeof(batch_bytes));
+        setNoDelay(fd_);
+        // The batch's frames one after the other, as a sender that queues its frames in one buffer.
+        frames_.assign(frame_size * static_cast<size_t>(batch_), 'p');
+    }
+    ~PlainPeerStream()
+    {
+        drain();
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    PlainPeerStream(const PlainPeerStream&) = delete;
+    PlainPeerStream& operator=(const PlainPeerStream&) = delete;
+
+    bool ok() const { return ok_; }
+    pid_t peer() const { return g_plain_peer; }
+    int64_t batchBytes(int64_t size) const { return size * batch_; }
+
+    // Writes a batch; one batch stays in flight while the next is written, as in a stream that
+    // never drains.
+    void send()
+    {
+        constexpr size_t kPiece = 1024 * 1024;
+        for (size_t offset = 0; offset < frames_.size() && ok_; offset += kPiece)
+            ok_ = bench::writeAll(fd_, frames_.data() + offset, std::min(kPiece, frames_.size() - offset));
+        ++sent_;
+        awaitAcks(sent_ - 1);
+    }
+    void drain() { awaitAcks(sent_); }
+
+private:
+    void awaitAcks(int64_t count)
+    {
+        char ack = 0;
+        while (ok_ && acked_ < count)
+        {
+            ok_ = readFully(fd_, &ack, 1);
+            ++acked_;
+        }
+    }
+
+    const int64_t batch_;
+    int fd_ = -1;
+    bool ok_ = false;
+    std::vector<char> frames_;
+    int64_t sent_ = 0;
+    int64_t acked_ = 0;
+};
+
+// A client NG channel connected to the NG peer, sending messages of |size| bytes.
+class NgPeerStream
+{
+public:
+    explicit NgPeerStream(int64_t size)
+        : batch_(twoProcessBatch(size)),
+          message_(base::Random::byteArray(static_cast<int>(size))),
+          channel_(new base::ScriptedAuthenticator(base::ScriptedAuthenticator::Role::CLIENT), nullptr)
+    {
+        bool authenticated = false;
+        QObject::connect(&channel_, &base::TcpChannel::sig_authenticated, &channel_, [&] {
+            authenticated = true;
+            channel_.setPaused(false);
+        });
+        QObject::connect(&channel_, &base::TcpChannel::sig_errorOccurred, &channel_, [this] { ok_ = false; });
+        QObject::connect(&channel_, &base::TcpChannel::sig_messageReceived, &channel_,
+                         [this](quint8, const QByteArray&) { ++acked_; });
+        channel_.connectTo("127.0.0.1", g_ng_peer_port, std::chrono::seconds(10));
+        serveEventsUntil([&] { return authenticated || !ok_; });
+        channel_.send(1, QByteArray(reinterpret_cast<const char*>(&batch_), sizeof(batch_)));
+    }
+    ~NgPeerStream() { drain(); }
+    NgPeerStream(const NgPeerStream&) = delete;
+    NgPeerStream& operator=(const NgPeerStream&) = delete;
+
+    bool ok() const { return ok_; }
+    pid_t peer() const { return g_ng_peer; }
+    int64_t batchBytes(int64_t size) const { return size * batch_; }
+
+    void send()
+    {
+        for (int64_t i = 0; i < batch_; ++i)
+            channel_.send(1, message_);
+        ++sent_;
+        serveEventsUntil([&] { return acked_ >= sent_ - 1 || !ok_; });
+    }
+    void drain()
+    {
+        serveEventsUntil([&] { return acked_ >= sent_ || !ok_; });
+    }
+
+private:
+    const int64_t batch_;
+    const QByteArray message_;
+    base::TcpChannelNG channel_;
+    bool ok_ = true;
+    int64_t sent_ = 0;
+    int64_t acked_ = 0;
+};
+
+template <class Stream> void runTwoProcesses(benchmark::State& state)
+{
+    Stream stream(state.range(0));
+    if (!stream.ok())
+    {
+        state.SkipWithError("no connection to the peer");
         return;
     }
-    setNoDelay(fd);
-
-    // The batch's frames one after the other, as a sender that queues its frames in one buffer.
-    std::vector<char> frames;
-    frames.reserve(frame.size() * static_cast<size_t>(batch));
-    for (int64_t i = 0; i < batch; ++i)
-        frames.insert(frames.end(), frame.begin(), frame.end());
-    constexpr size_t kPiece = 1024 * 1024;
-
-    // One batch stays in flight while the next is written, as in a stream that never drains.
-    int64_t unacknowledged = 0;
-    char ack = 0;
-    const double cpu_before = cpuSeconds(g_plain_peer);
+    const double cpu_before = cpuSeconds(stream.peer());
     for (auto _ : state)
     {
-        bool sent = true;
-        for (size_t offset = 0; offset < frames.size() && sent; offset += kPiece)
-            sent = bench::writeAll(fd, frames.data() + offset, std::min(kPiece, frames.size() - offset));
-        ++unacknowledged;
-        if (!sent || (unacknowledged > 1 && !readFully(fd, &ack, 1)))
+        stream.send();
+        if (!stream.ok())
         {
-            state.SkipWithError("the plain peer went away");
-            break;
+            state.SkipWithError("the peer went away");
+            return;
         }
-        unacknowledged = std::min<int64_t>(unacknowledged, 1);
     }
-    if (unacknowledged > 0)
-        readFully(fd, &ack, 1);
-    reportCpuPerByte(state, g_plain_peer, cpu_before,
-                     static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
-    close(fd);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * batch);
+    stream.drain();
+    const int64_t bytes = static_cast<int64_t>(state.iterations()) * stream.batchBytes(state.range(0));
+    reportCpuPerByte(state, stream.peer(), cpu_before, bytes);
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_PlainTcpTwoProcesses(benchmark::State& state)
+{
+    runTwoProcesses<PlainPeerStream>(state);
 }
 
 void BM_NgChannelTwoProcesses(benchmark::State& state)
 {
-    const QByteArray message = base::Random::byteArray(static_cast<int>(state.range(0)));
-    base::TcpChannelNG channel(new base::ScriptedAuthenticator(base::ScriptedAuthenticator::Role::CLIENT),
-                               nullptr);
-    bool authenticated = false;
-    bool failed = false;
-    int acks = 0;
-    QObject::connect(&channel, &base::TcpChannel::sig_authenticated, &channel, [&] {
-        authenticated = true;
-        channel.setPaused(false);
-    });
-    QObject::connect(&channel, &base::TcpChannel::sig_errorOccurred, &channel, [&] { failed = true; });
-    QObject::connect(&channel, &base::TcpChannel::sig_messageReceived, &channel,
-                     [&](quint8, const QByteArray&) { ++acks; });
-    channel.connectTo("127.0.0.1", g_ng_peer_port, std::chrono::seconds(10));
-    serveEventsUntil([&] { return authenticated || failed; });
-    if (failed)
+    runTwoProcesses<NgPeerStream>(state);
+}
+
+// The two side by side in every iteration, taking turns at going first, so that both see the same
+// load on a shared machine however it changes during the run. A turn sends at least 16 MiB with one
+// batch in flight and then waits for the last acknowledgement, so neither stream carries traffic
+// into the other's turn. "ratio" is the channel's throughput over the plain stream's, "cpu_ratio"
+// the plain stream's processor time (both processes) over the channel's, for the same bytes.
+void BM_NgChannelBesidePlainTcp(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int64_t size = state.range(0);
+    NgPeerStream channel(size);
+    PlainPeerStream plain(size);
+    if (!channel.ok() || !plain.ok())
     {
-        state.SkipWithError("the channels did not authenticate");
+        state.SkipWithError("no connection to a peer");
         return;
     }
+    const int64_t batches = std::max<int64_t>(2, (16 << 20) / channel.batchBytes(size));
 
-    const int64_t batch = twoProcessBatch(state.range(0));
-    channel.send(1, QByteArray(reinterpret_cast<const char*>(&batch), sizeof(batch)));
-    // One batch stays in flight while the next is queued, as in a stream that never drains.
-    int batches = 0;
-    const double cpu_before = cpuSeconds(g_ng_peer);
+    Clock::duration channel_time {};
+    Clock::duration plain_time {};
+    double channel_cpu = 0;
+    double plain_cpu = 0;
+    bool channel_first = true;
+    auto turn = [&](auto& stream, Clock::duration* time, double* cpu) {
+        const double cpu_before = cpuSeconds(stream.peer());
+        const Clock::time_point start = Clock::now();
+        for (int64_t i = 0; i < batches; ++i)
+            stream.send();
+        stream.drain();
+        *time += Clock::now() - start;
+        *cpu += cpuSeconds(stream.peer()) - cpu_before;
+    };
     for (auto _ : state)
     {
-        for (int64_t i = 0; i < batch; ++i)
-            channel.send(1, message);
-        ++batches;
-        serveEventsUntil([&] { return acks >= batches - 1 || failed; });
-        if (failed)
+        for (int i = 0; i < 2; ++i)
         {
-            state.SkipWithError("the channel failed");
+            if (channel_first == (i == 0))
+                turn(channel, &channel_time, &channel_cpu);
+            else
+                turn(plain, &plain_time, &plain_cpu);
+        }
+        channel_first = !channel_first;
+        if (!channel.ok() || !plain.ok())
+        {
+            state.SkipWithError("a peer went away");
             return;
         }
     }
-    serveEventsUntil([&] { return acks >= batches || failed; });
-    reportCpuPerByte(state, g_ng_peer, cpu_before,
-                     static_cast<int64_t>(state.iterations()) * message.size() * batch);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * message.size() * batch);
+    const double bytes =
+        static_cast<double>(state.iterations()) * static_cast<double>(batches * channel.batchBytes(size));
+    const double channel_seconds = std::chrono::duration<double>(channel_time).count();
+    const double plain_seconds = std::chrono::duration<double>(plain_time).count();
+    state.counters["ratio"] = plain_seconds / channel_seconds;
+    state.counters["cpu_ratio"] = plain_cpu / channel_cpu;
+    state.counters["ng_GBps"] = bytes / channel_seconds / 1e9;
+    state.counters["plain_GBps"] = bytes / plain_seconds / 1e9;
+    state.counters["ng_cpu_ns_per_byte"] = channel_cpu * 1e9 / bytes;
+    state.counters["plain_cpu_ns_per_byte"] = plain_cpu * 1e9 / bytes;
 }
 
 void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
@@ -588,6 +677,7 @@ void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_NgChannelTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_PlainTcpTwoProcesses)->Apply(twoProcessSizes);
+BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes);
 BENCHMARK(BM_NgChannelPair)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainTcpStream)
     ->Args({ 64 * 1024, 1 })

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "base/crypto/big_num.h"
 #include "base/crypto/stream_decryptor.h"
@@ -27,15 +28,20 @@ constexpr qsizetype kKeepAliveCounterSize = 4;
 // and more than one only while they stay below this size.
 constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
-// Messages from this size on are sealed and opened on the cipher threads; a smaller one costs less
-// to seal or open than to hand over.
+// Messages from this size on are sealed and opened on the cipher threads one by one; a smaller one
+// costs less to seal or open than to hand over, so smaller ones go there only in groups.
 constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
+// A message from this size on is sealed on the cipher threads even when it finds the channel idle:
+// sealing it here would hold back the messages sent after it for longer than the hand-off costs.
+constexpr qsizetype kLargestSealedWhenIdle = 512 * 1024;
 // Small messages queued behind others are sealed together on the cipher threads in groups of about
 // this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
 constexpr qsizetype kGroupBytes = 64 * 1024;
 // Frames opened where they were read are handed to the cipher threads in jobs of about this size,
 // so that every thread has one.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
+// Fewer bytes of frames than this are opened where they were taken.
+constexpr qsizetype kSmallestOpenJob = 16 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -396,7 +402,8 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
     // without the two thread switches (a request and its one reply pay them at every message),
     // while the ones queued after it are sealed on the pool.
     const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
-    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage && !idle)
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
+        (!idle || data.size() >= kLargestSealedWhenIdle))
     {
         sealOnPool(std::move(frame), data, std::move(position));
         return;
@@ -519,16 +526,18 @@ void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKe
 
 void TcpChannelNG::helpSealing()
 {
-    // The channel's thread seals a queued medium message whenever it gets to its event loop, one
-    // at a time, so that its writes go on in between.
-    if (seal_help_posted_)
+    // The channel's thread seals a queued medium message itself, one at a time, only while it has
+    // nothing to write: then it would only wait for the cipher threads, while otherwise its writes
+    // cost it as much as the cipher does and a seal here holds them back. The write that empties
+    // the queue asks again.
+    if (seal_help_posted_ || !io_state_->write_queue.isEmpty())
         return;
     seal_help_posted_ = true;
     asio::post(io_context_, [this, io_state = io_state_] {
         if (!io_state->alive)
             return;
         seal_help_posted_ = false;
-        if (seal_pool_.runOneHere() && io_state->alive)
+        if (io_state->write_queue.isEmpty() && seal_pool_.runOneHere() && io_state->alive)
             helpSealing();
     });
 }
@@ -613,6 +622,8 @@ void TcpChannelNG::doWrite()
 
             if (!queue.isEmpty())
                 doWrite();
+            else if (!sealing_.empty())
+                helpSealing();
             emit sig_bytesWritten();
         });
 }
@@ -679,7 +690,7 @@ void TcpChannelNG::pump()
         return;
     }
 
-    // With nothing to read at the moment, the channel's thread opens queued medium frames itself
+    // With nothing to read at the moment, the channel's thread opens queued jobs of frames itself
     // rather than wait to be woken for them; each one pumps again.
     if (helping_)
         return;
@@ -772,13 +783,16 @@ bool TcpChannelNG::takeFramesFromBuffer()
             continue;
         }
 
-        if (length < kSmallestPooledMessage)
+        // Before authentication frames are opened one by one, as each may change the keys; after it,
+        // small frames read together are opened together, on the cipher threads when there are many.
+        if (length < kSmallestPooledMessage &&
+            (header.type == AUTHENTICATION || !authenticated_ || !open_schedule_))
         {
             after_large_frame_ = false;
             if (available < static_cast<qsizetype>(FrameHeader::kSize) + length)
                 return true;
             io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
-            if (!onSmallFrame(header, head + FrameHeader::kSize, length))
+            if (!onHandshakeFrame(header, head + FrameHeader::kSize, length))
                 return false;
             continue;
         }
@@ -835,7 +849,7 @@ bool TcpChannelNG::takeFramesFromBuffer()
     return true;
 }
 
-bool TcpChannelNG::onSmallFrame(const FrameHeader& header, const uint8_t* body, qsizetype size)
+bool TcpChannelNG::onHandshakeFrame(const FrameHeader& header, const uint8_t* body, qsizetype size)
 {
     const SharedPointer<IoState> io_state = io_state_;
 
@@ -860,34 +874,9 @@ bool TcpChannelNG::onSmallFrame(const FrameHeader& header, const uint8_t* body, 
         return io_state->alive;
     }
 
-    if (!authenticated_)
-    {
-        failInOrder(ErrorCode::INVALID_PROTOCOL);
-        return io_state->alive;
-    }
-
-    if (incoming_.empty())
-    {
-        if (!openHere(header, body, size, &message_buffer_))
-        {
-            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-            return false;
-        }
-        onSealedMessage(header, message_buffer_);
-        return io_state->alive;
-    }
-
-    // Behind a message still being opened: opened now, delivered after it.
-    auto incoming = std::make_shared<Incoming>();
-    incoming->header = header;
-    incoming->message = takeMessageBuffer(0);
-    incoming->opened = openHere(header, body, size, &incoming->message);
-    incoming->done = true;
-    incoming_bytes_ += size;
-    incoming_.push_back(std::move(incoming));
-    if (!incoming_.back()->opened)
-        stop_reading_ = true;
-    return true;
+    // Only authentication frames come before the keys.
+    failInOrder(ErrorCode::INVALID_PROTOCOL);
+    return io_state->alive;
 }
 
 void TcpChannelNG::failInOrder(ErrorCode error_code)
@@ -965,7 +954,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
         return;
     auto group = std::make_shared<std::vector<std::shared_ptr<Incoming>>>(std::move(open_group_));
     open_group_.clear();
-    open_group_bytes_ = 0;
+    const qsizetype group_bytes = std::exchange(open_group_bytes_, 0);
 
     for (const std::shared_ptr<Incoming>& incoming : *group)
         incoming->message = takeMessageBuffer(
@@ -997,10 +986,11 @@ void TcpChannelNG::flushOpenGroup(bool last)
 
     // The last frames taken, with nothing before them, are opened here, whatever their size, when
     // nothing more is to be read meanwhile: nothing is there yet, or they fill what the channel may
-    // hold. The thread would only wait for them.
+    // hold. The thread would only wait for them. A few small frames cost less to open than to hand
+    // over.
     const IoState& io = *io_state_;
     std::error_code error;
-    if (open_pool_.threads() == 0 ||
+    if (open_pool_.threads() == 0 || group_bytes < kSmallestOpenJob ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {

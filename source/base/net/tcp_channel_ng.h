@@ -142,8 +142,9 @@ private:
     void addToOpenGroup(std::shared_ptr<Incoming> incoming);
     // Opens the frames gathered so far, here or on the pool; |last| when no more are taken now.
     void flushOpenGroup(bool last);
-    // A frame small enough to be handled at once; false when the channel ended.
-    bool onSmallFrame(const FrameHeader& header, const uint8_t* body, qsizetype size);
+    // A small frame before the session keys, or an authentication frame; false when the channel
+    // ended.
+    bool onHandshakeFrame(const FrameHeader& header, const uint8_t* body, qsizetype size);
     // Ends the channel with |error_code| once every message before it has been delivered.
     void failInOrder(ErrorCode error_code);
     bool openHere(const FrameHeader& header, const uint8_t* body, qsizetype size, QByteArray* message);

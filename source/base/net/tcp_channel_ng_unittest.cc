@@ -225,15 +225,18 @@ TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
     });
 }
 
-// The frame that fails sits among frames opened at once on the pool threads, two of 40 KiB to a
-// job: those before it are delivered, in order, and nothing after it.
+// The frame that fails sits among frames opened at once on the pool threads, two of 40 KiB or
+// sixteen of 4 KiB to a job: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
 {
-    const QList<qsizetype> before = {
-        300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024
-    };
-    const QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
-    for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 100 })
+    QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024 };
+    QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
+    for (int i = 0; i < 40; ++i)
+    {
+        before.append(4 * 1024);
+        after.prepend(4 * 1024 + i);
+    }
+    for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 4 * 1024, 100 })
     {
         SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
         thread_.call([&] {
@@ -274,10 +277,12 @@ TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrTwoMebibytesAndLosesNothin
         qsizetype size;
         int count;
     };
-    // Opened in place, read into buffers of their own, and the largest frame there is.
-    const Case cases[] = {
-        { 40 * 1024, 300 }, { 300 * 1024, 60 }, { kMebibyte, 30 }, { TcpChannel::kMaxMessageSize - 24, 6 }
-    };
+    // Opened in place, small or medium, read into buffers of their own, and the largest frame there is.
+    const Case cases[] = { { 4 * 1024, 3000 },
+                           { 40 * 1024, 300 },
+                           { 300 * 1024, 60 },
+                           { kMebibyte, 30 },
+                           { TcpChannel::kMaxMessageSize - 24, 6 } };
     for (const Case& flood : cases)
     {
         SCOPED_TRACE(testing::Message() << "frames of " << flood.size);

@@ -1,0 +1,20 @@
+#ifndef BENCH_PROCESS_CPU_TIME_H
+#define BENCH_PROCESS_CPU_TIME_H
+
+#include <sys/types.h>
+
+namespace bench {
+
+// Nanoseconds on a processor so far of this process (every thread, also those that ended).
+double ownCpuNanoseconds();
+
+// Nanoseconds on a processor so far of every live thread of |peer| as the scheduler counts them, to
+// the nanosecond, so that a run of a few milliseconds can be measured.
+double peerCpuNanoseconds(pid_t peer);
+
+// Both of the above.
+double cpuNanoseconds(pid_t peer);
+
+} // namespace bench
+
+#endif // BENCH_PROCESS_CPU_TIME_H
