@@ -45,10 +45,10 @@
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
-#include "bench/serve_until.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
+#include "testing/console/serve_until.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ public:
     // Serves the loop until |text| has been printed since the last wait ended.
     bool waitFor(const QByteArray& text)
     {
-        const bool found = bench::serveUntil(
+        const bool found = testing_support::serveUntil(
             [&] {
                 read();
                 return tail_.contains(text);
@@ -289,7 +289,7 @@ public:
     // it when given.
     bool waitFor(const QByteArray& text, QByteArray* printed = nullptr)
     {
-        const bool found = bench::serveUntil(
+        const bool found = testing_support::serveUntil(
             [&] {
                 const QByteArray output = ssh_.readAllStandardOutput();
                 if (printed)
@@ -551,7 +551,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "serving: port %u, service pid %lld, terminal account %s, password \"%s\", file %s\n",
                 host.port(), host.service().processId(), qPrintable(host.userName()), kAccountPassword,
                 qPrintable(g_file));
-        bench::serveUntil([] { return false; }, std::chrono::seconds(serve));
+        testing_support::serveUntil([] { return false; }, std::chrono::seconds(serve));
     }
 
     benchmark::RunSpecifiedBenchmarks();
