@@ -37,11 +37,11 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
 #include "bench/random_file.h"
-#include "bench/serve_until.h"
 #include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "proto/peer.pb.h"
+#include "testing/console/serve_until.h"
 #include "testing/service_sandbox.h"
 
 namespace {
@@ -261,15 +261,9 @@ public:
             *error = "cannot copy the file to the user's home";
             return false;
         }
-        // The console blocks until the service's reply comes, as a console's event loop does,
+        // The console's wait blocks until the service's reply comes, as a console's event loop does,
         // instead of looking again and again and taking a processor from the host.
-        files_ = std::make_unique<host::FileTransferConsole>(
-            console_.get(), [](testing_support::ScriptedConsole* console, std::chrono::milliseconds timeout) {
-                return bench::serveUntil(
-                           [console] { return !console->messages().isEmpty() || console->isClosed(); },
-                           timeout) &&
-                       !console->messages().isEmpty();
-            });
+        files_ = std::make_unique<host::FileTransferConsole>(console_.get());
         g_setup.files = files_.get();
         return true;
     }
@@ -422,7 +416,7 @@ int main(int argc, char** argv)
             fprintf(stderr, "serving: port %u, console login \"alice\", password \"%s\", host file %s\n",
                     environment.port(), host::ServiceWithUser::kPassword, qPrintable(g_setup.host_source));
             const bench::StopSignals stop;
-            bench::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
+            testing_support::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
             if (stop.received())
                 return 128 + stop.signalNumber();
         }

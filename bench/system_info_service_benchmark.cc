@@ -13,11 +13,11 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
-#include "bench/serve_until.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/system_info.pb.h"
 #include "proto/system_info_constants.h"
+#include "testing/console/serve_until.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_WholeReportThroughService(benchmark::State& state)
             console.send(0, base::serialize(request));
         }
         int replies = 0;
-        const bool complete = bench::serveUntil(
+        const bool complete = testing_support::serveUntil(
             [&] {
                 for (const auto& message : console.takeMessages())
                 {

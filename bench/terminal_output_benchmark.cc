@@ -45,11 +45,11 @@
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/private_sshd.h"
-#include "bench/serve_until.h"
 #include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
+#include "testing/console/serve_until.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ public:
     // Serves the loop until |text| has been printed since the last wait ended.
     bool waitFor(const QByteArray& text)
     {
-        const bool found = bench::serveUntil(
+        const bool found = testing_support::serveUntil(
             [&] {
                 read();
                 return tail_.contains(text);
@@ -227,7 +227,7 @@ void BM_TerminalCat(benchmark::State& state)
     state.counters["MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsRate);
 }
 // One cat a repetition, so that the repetitions of the two cats can be interleaved.
-BENCHMARK(BM_TerminalCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_TerminalCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 QStringList sshArguments()
 {
@@ -290,7 +290,7 @@ public:
     // it when given.
     bool waitFor(const QByteArray& text, QByteArray* printed = nullptr)
     {
-        const bool found = bench::serveUntil(
+        const bool found = testing_support::serveUntil(
             [&] {
                 const QByteArray output = ssh_.readAllStandardOutput();
                 if (printed)
@@ -341,7 +341,7 @@ void BM_SshTtyCat(benchmark::State& state)
     }
     state.counters["sshd_cpu_s_per_MB"] = cpu / (static_cast<double>(kFileSize) / 1e6 * state.iterations());
 }
-BENCHMARK(BM_SshTtyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_SshTtyCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The floor of both: the same cat on a pty of the same size and modes, read by nothing but a loop
 // of blocking reads, in a process started for each cat.
@@ -381,7 +381,7 @@ void BM_PtyFloorCat(benchmark::State& state)
         state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(BM_PtyFloorCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_PtyFloorCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_TerminalEcho(benchmark::State& state)
 {
@@ -479,12 +479,14 @@ bool prepareAccount(host::ServiceWithUser& host)
 
 int main(int argc, char** argv)
 {
-    // The cats of both sides take turns, so a change of the machine's load falls on both alike; a
-    // flag given on the command line comes later and wins.
+    // The cats of both sides take turns, so a change of the machine's load falls on both alike, one
+    // cat a repetition; a flag given on the command line comes later and wins (more repetitions
+    // where the machine is noisy).
     std::vector<char*> arguments(argv, argv + argc + 1);
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int argument_count = argc + 1;
+    char repetitions[] = "--benchmark_repetitions=5";
+    arguments.insert(arguments.begin() + 1, { interleaving, repetitions });
+    int argument_count = argc + 2;
     benchmark::Initialize(&argument_count, arguments.data());
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argument_count, arguments.data());
@@ -553,7 +555,7 @@ int main(int argc, char** argv)
                 host.port(), host.service().processId(), qPrintable(host.userName()), kAccountPassword,
                 qPrintable(g_file));
         const bench::StopSignals stop;
-        bench::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
+        testing_support::serveUntil([&] { return stop.received(); }, std::chrono::seconds(serve));
         if (stop.received())
             return 128 + stop.signalNumber();
     }

@@ -1,10 +1,8 @@
 #include "testing/console/scripted_console.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/client_authenticator.h"
+#include "testing/console/serve_until.h"
 
 namespace testing_support {
 
@@ -20,18 +18,6 @@ public:
 private:
     int* depth_;
 };
-
-bool serveUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    QDeadlineTimer deadline(timeout);
-    while (!condition() && !deadline.hasExpired())
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Deferred deletions of finished authenticators wait for the loop otherwise.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return condition();
-}
 
 } // namespace
 

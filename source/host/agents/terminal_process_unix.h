@@ -32,8 +32,10 @@ public:
     int64_t pendingInputBytes() const final { return io_state_->write_bytes; }
     void setOutputPaused(bool paused) final;
 
-    // Output is gathered up to this size before it goes out as one chunk...
-    static constexpr size_t kOutputBufferSize = 64 * 1024;
+    // Output is gathered up to this size before it goes out as one chunk (a program that prints as
+    // fast as the terminal takes it, some 50 MB/s, fills most of one within the interval below: a
+    // third of the messages, seals and console-side opens that 64 KiB chunks cost)...
+    static constexpr size_t kOutputBufferSize = 256 * 1024;
     // ...or until this long after its first byte was read: an echo still comes well within one
     // frame of the console's screen, and a program that prints a lot costs one message per buffer
     // rather than one per scrap the terminal happened to hold (a few hundred bytes each).

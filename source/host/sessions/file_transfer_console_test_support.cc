@@ -23,7 +23,7 @@ std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
     bool replied = false;
     while (!replied)
     {
-        if (!(wait_ ? wait_(console_, kTimeout) : console_->waitMessages(1, kTimeout)))
+        if (!console_->waitMessages(1, kTimeout))
             return std::nullopt;
         for (const testing_support::ScriptedConsole::Message& message : console_->takeMessages())
         {

@@ -20,14 +20,7 @@ class FileTransferConsole
 public:
     static constexpr std::chrono::seconds kTimeout { 60 };
 
-    // How the console waits until a message has come (false when none came within the time); the
-    // scripted console's own wait when empty.
-    using Wait = std::function<bool(testing_support::ScriptedConsole*, std::chrono::milliseconds)>;
-
-    explicit FileTransferConsole(testing_support::ScriptedConsole* console, Wait wait = {})
-        : console_(console), wait_(std::move(wait))
-    {
-    }
+    explicit FileTransferConsole(testing_support::ScriptedConsole* console) : console_(console) {}
 
     // The reply to |request| (its id is set here); none when the connection ended or nothing came.
     std::optional<proto::file_transfer::Reply> request(proto::file_transfer::Request request);
@@ -44,7 +37,6 @@ public:
 
 private:
     testing_support::ScriptedConsole* console_;
-    Wait wait_;
     int64_t next_id_ = 1;
 };
 

@@ -1,9 +1,9 @@
-#include "bench/serve_until.h"
+#include "testing/console/serve_until.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace bench {
+namespace testing_support {
 
 bool serveUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
@@ -16,8 +16,10 @@ bool serveUntil(const std::function<bool()>& condition, std::chrono::millisecond
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Deferred deletions (finished authenticators, closed channels) wait for the loop otherwise.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
 
-} // namespace bench
+} // namespace testing_support
