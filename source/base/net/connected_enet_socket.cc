@@ -16,6 +16,9 @@ static_assert(sizeof(ENetBuffer) == sizeof(iovec));
 static_assert(offsetof(ENetBuffer, data) == offsetof(iovec, iov_base));
 static_assert(offsetof(ENetBuffer, dataLength) == offsetof(iovec, iov_len));
 
+// ENet reads at most 256 datagrams in one service.
+constexpr int kMostDroppedInACall = 256;
+
 thread_local const ConnectedEnetSocket::Scope* current_scope = nullptr;
 
 sockaddr_in toSockaddr(const ENetAddress& address)
@@ -111,7 +114,7 @@ extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENet
                                    size_t buffer_count)
 {
     const base::ConnectedEnetSocket::Scope* scope = base::ConnectedEnetSocket::Scope::current();
-    for (;;)
+    for (int dropped = 0;; ++dropped)
     {
         msghdr message {};
         sockaddr_in sin {};
@@ -128,12 +131,15 @@ extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENet
         if (received == -1)
             return errno == EWOULDBLOCK ? 0 : -1;
         // ENet ends the host on a datagram larger than its buffer, which anyone can send; a
-        // channel's socket drops it and reads on.
+        // channel's socket drops it and reads on, for a while: a flood of them leaves the rest
+        // waiting, as if the socket were empty, so that the thread gets on with its other work.
         if (message.msg_flags & MSG_TRUNC)
         {
-            if (scope && scope->covers(socket))
-                continue;
-            return -1;
+            if (!scope || !scope->covers(socket))
+                return -1;
+            if (dropped + 1 >= base::kMostDroppedInACall)
+                return 0;
+            continue;
         }
         if (address)
         {

@@ -445,6 +445,7 @@ void UdpChannel::serviceHost()
             serviceHeld();
             break;
         }
+        holding_ = false;
         host_->maximumWaitingData = static_cast<size_t>(kMaxAssembledBytes);
         ENetEvent event;
         const int result = serviceOnce(&event);
@@ -488,8 +489,14 @@ void UdpChannel::serviceHeld()
 {
     // Without an event ENet sends, receives and acknowledges but delivers nothing: arrivals wait
     // in its queue, which takes no new packet from the peer past maximumWaitingData. Packets it
-    // was putting together when the hold began are still completed.
-    host_->maximumWaitingData = static_cast<size_t>(kMaxHeldBytes);
+    // was putting together when the hold began are still completed. A hold takes its bound past
+    // what was waiting when it began: behind a lost datagram that may be megabytes, and a hold
+    // that took nothing new until they were delivered would leave the peer unanswered through
+    // several short holds, long enough for it to give the connection up.
+    if (!std::exchange(holding_, true))
+        held_at_hold_ = heldBytes();
+    host_->maximumWaitingData =
+        static_cast<size_t>(std::min(held_at_hold_ + kMaxHeldBytes, kMaxAssembledBytes));
     if (serviceOnce(nullptr) < 0)
     {
         LOG(ERROR) << log_ << "enet_host_service failed";

@@ -54,8 +54,9 @@ public:
     static constexpr int64_t kPacketOverhead = 26;
     static constexpr int64_t kMaxPacketSize = 5 * 1024 * 1024;
     static constexpr size_t kMaxPooledPackets = 64;
-    // What ENet takes from the peer and keeps for a paused channel, besides the packets it was
-    // putting together when the hold began; beyond it the peer's packets stay unacknowledged.
+    // What ENet takes from the peer and keeps for a paused channel, besides what waited when the
+    // hold began and the packets it was putting together then (all of it within
+    // kMaxAssembledBytes); beyond it the peer's packets stay unacknowledged.
     static constexpr int64_t kMaxHeldBytes = 1024 * 1024;
     // What ENet may keep for a channel that delivers, besides the packets it was putting together
     // when it reached this: large messages on several channels, and the ones that wait behind a
@@ -190,6 +191,9 @@ private:
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
     bool authenticated_ = false;
+    // A hold is under way, and what waited when it began.
+    bool holding_ = false;
+    int64_t held_at_hold_ = 0;
     bool socket_connected_ = false;
     ENetAddress connected_peer_ {};
     bool paused_ = true;

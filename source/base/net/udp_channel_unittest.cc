@@ -586,7 +586,8 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
                 return host_record.messages.size() == kMessages;
             },
             std::chrono::seconds(60)))
-            << host_record.messages.size();
+            << host_record.messages.size()
+            << " arrived, channel errors: " << host_record.errors + console_record.errors;
         EXPECT_LE(most_past_bound, UdpChannel::kMaxPacketSize) << most;
         for (int i = 0; i < kMessages; ++i)
             ASSERT_EQ(host_record.messages[i].second, pattern(kMessageSize, i)) << i;
