@@ -15,6 +15,7 @@
 #include "base/logging/location.h"
 #include "base/logging/logging.h"
 #include "base/net/bucket_pool.h"
+#include "base/net/connected_enet_socket.h"
 
 namespace base {
 
@@ -89,6 +90,12 @@ uint64_t readLittleEndian(const enet_uint8* in, size_t size)
     for (size_t i = 0; i < size; ++i)
         value |= static_cast<uint64_t>(in[i]) << (8 * i);
     return value;
+}
+
+// A message's packet: counter and reserved bytes, the tag, the ciphertext.
+int64_t sealedSize(qsizetype message_size)
+{
+    return DatagramEncryptor::encryptedDataSize(message_size) + kAdditionalDataSize;
 }
 
 QString hostText(const ENetAddress& address)
@@ -302,7 +309,7 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
         return;
     }
 
-    const int64_t size = DatagramEncryptor::encryptedDataSize(message.size()) + kAdditionalDataSize;
+    const int64_t size = sealedSize(message.size());
     if (size > kMaxPacketSize)
     {
         LOG(ERROR) << log_ << "Too big outgoing message:" << size;
@@ -310,37 +317,19 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
         return;
     }
 
-    PacketPtr packet = acquirePacket(size, reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (!packet)
-    {
-        onErrorOccurred(FROM_HERE);
-        return;
-    }
-
-    ++send_counter_;
-    enet_uint8* data = packet->data;
-    writeLittleEndian(data + kCounterOffset, send_counter_, 8);
-    writeLittleEndian(data + kReservedOffset, 0, 2);
-    if (!encryptor_->encrypt(send_counter_, message.constData(), message.size(), data, kAdditionalDataSize,
-                             data + kAdditionalDataSize))
-    {
-        LOG(ERROR) << log_ << "Failed to encrypt outgoing message";
-        onErrorOccurred(FROM_HERE);
-        return;
-    }
-
-    pending_bytes_ += static_cast<int64_t>(packet->dataLength);
-    packet->freeCallback = &UdpChannel::onPacketFreed;
-    packet->userData = this;
-
     // An unreliable packet passes the reliable ones that wait, as it would inside ENet, unless it
     // would overtake one of its own channel.
     if (!reliable && !waitsOnChannel(channel_id))
     {
-        giveToEnet(channel_id, std::move(packet));
+        sealAndGiveToEnet(channel_id, message, reliable);
         return;
     }
-    unsent_.push_back({ channel_id, std::move(packet) });
+    // The message waits by reference; only bytes the array does not own (no capacity: raw data) are
+    // copied, as the caller may free them once this returns.
+    const bool owns_bytes = message.isEmpty() || message.capacity() > 0;
+    unsent_.push_back(
+        { channel_id, owns_bytes ? message : QByteArray(message.constData(), message.size()), reliable });
+    unsent_bytes_ += size;
     handOver();
 }
 
@@ -436,12 +425,12 @@ void UdpChannel::start()
 void UdpChannel::processEvents()
 {
     // Sent packets are freed as the peer acknowledges them, inside the service call.
-    const int64_t pending_before = pending_bytes_;
+    const int64_t pending_before = pendingBytes();
     const QPointer<UdpChannel> self(this);
     serviceHost();
     if (self && host_)
         handOver();
-    if (self && host_ && pending_bytes_ < pending_before)
+    if (self && host_ && pendingBytes() < pending_before)
         emit sig_bytesWritten();
 }
 
@@ -456,6 +445,7 @@ void UdpChannel::serviceHost()
             serviceHeld();
             break;
         }
+        holding_ = false;
         host_->maximumWaitingData = static_cast<size_t>(kMaxAssembledBytes);
         ENetEvent event;
         const int result = serviceOnce(&event);
@@ -499,8 +489,14 @@ void UdpChannel::serviceHeld()
 {
     // Without an event ENet sends, receives and acknowledges but delivers nothing: arrivals wait
     // in its queue, which takes no new packet from the peer past maximumWaitingData. Packets it
-    // was putting together when the hold began are still completed.
-    host_->maximumWaitingData = static_cast<size_t>(kMaxHeldBytes);
+    // was putting together when the hold began are still completed. A hold takes its bound past
+    // what was waiting when it began: behind a lost datagram that may be megabytes, and a hold
+    // that took nothing new until they were delivered would leave the peer unanswered through
+    // several short holds, long enough for it to give the connection up.
+    if (!std::exchange(holding_, true))
+        held_at_hold_ = heldBytes();
+    host_->maximumWaitingData =
+        static_cast<size_t>(std::min(held_at_hold_ + kMaxHeldBytes, kMaxAssembledBytes));
     if (serviceOnce(nullptr) < 0)
     {
         LOG(ERROR) << log_ << "enet_host_service failed";
@@ -518,6 +514,7 @@ void UdpChannel::serviceHeld()
 int UdpChannel::serviceOnce(ENetEvent* event)
 {
     UdpChannel* const outer = std::exchange(serviced_channel, this);
+    const ConnectedEnetSocket::Scope scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr);
     const int result = enet_host_service(host_.get(), event, 0);
     serviced_channel = outer;
     return result;
@@ -535,7 +532,29 @@ void UdpChannel::onPeerConnected(ENetPeer* peer)
     enet_peer_throttle_configure(peer_.get(), kThrottleInterval, kThrottleAcceleration,
                                  kThrottleDeceleration);
     connected_ = true;
+    if (mode_ == Mode::CONNECT)
+        connectSocketToPeer();
     onReadyCheck();
+}
+
+void UdpChannel::connectSocketToPeer()
+{
+    if (socket_connected_ || !peer_)
+        return;
+    if (!ConnectedEnetSocket::connect(host_->socket, peer_->address))
+    {
+        // It goes on as it was, only on a slower path.
+        PLOG(WARNING) << log_ << "Unable to connect the socket to its peer";
+        return;
+    }
+    connected_peer_ = peer_->address;
+    socket_connected_ = true;
+}
+
+void UdpChannel::flush()
+{
+    const ConnectedEnetSocket::Scope scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr);
+    enet_host_flush(host_.get());
 }
 
 void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
@@ -584,7 +603,8 @@ void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
         onAuthenticationFailed();
         return;
     }
-    authenticated_ = true;
+    if (!std::exchange(authenticated_, true))
+        connectSocketToPeer();
 
     replay_window_.commit(counter);
 
@@ -640,10 +660,12 @@ void UdpChannel::close()
     }
     read_notifier_->setEnabled(false);
     unsent_.clear();
+    unsent_bytes_ = 0;
     peer_.reset();
     host_.reset();
     pool_.clear();
     connected_ = false;
+    socket_connected_ = false;
     reportUnreported();
 }
 
@@ -657,8 +679,8 @@ UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
         return packet;
     }
 
-    PacketPtr packet = std::move(pool_.front());
-    pool_.pop_front();
+    PacketPtr packet = std::move(pool_.back());
+    pool_.pop_back();
     if (enet_packet_resize(packet.get(), static_cast<size_t>(size)) != 0)
     {
         LOG(ERROR) << log_ << "Failed to create ENet packet";
@@ -688,15 +710,50 @@ void UdpChannel::handOver()
 {
     while (!unsent_.empty() && peer_ && enet_list_empty(&peer_->outgoingCommands))
     {
-        UnsentPacket next = std::move(unsent_.front());
+        const UnsentMessage next = std::move(unsent_.front());
         unsent_.pop_front();
-        if (!giveToEnet(next.channel_id, std::move(next.packet)))
+        unsent_bytes_ -= sealedSize(next.message.size());
+        if (!sealAndGiveToEnet(next.channel_id, next.message, next.reliable))
             return;
     }
 }
 
-bool UdpChannel::giveToEnet(unsigned char channel_id, PacketPtr packet)
+UdpChannel::PacketPtr UdpChannel::seal(const QByteArray& message, bool reliable)
 {
+    if (!encryptor_)
+    {
+        onErrorOccurred(FROM_HERE);
+        return nullptr;
+    }
+    PacketPtr packet = acquirePacket(sealedSize(message.size()), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet)
+    {
+        onErrorOccurred(FROM_HERE);
+        return nullptr;
+    }
+
+    ++send_counter_;
+    enet_uint8* data = packet->data;
+    writeLittleEndian(data + kCounterOffset, send_counter_, 8);
+    writeLittleEndian(data + kReservedOffset, 0, 2);
+    if (!encryptor_->encrypt(send_counter_, message.constData(), message.size(), data, kAdditionalDataSize,
+                             data + kAdditionalDataSize))
+    {
+        LOG(ERROR) << log_ << "Failed to encrypt outgoing message";
+        onErrorOccurred(FROM_HERE);
+        return nullptr;
+    }
+    packet->freeCallback = &UdpChannel::onPacketFreed;
+    packet->userData = this;
+    pending_bytes_ += static_cast<int64_t>(packet->dataLength);
+    return packet;
+}
+
+bool UdpChannel::sealAndGiveToEnet(unsigned char channel_id, const QByteArray& message, bool reliable)
+{
+    PacketPtr packet = seal(message, reliable);
+    if (!packet)
+        return false;
     ENetPacket* raw = packet.release();
     if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
     {
@@ -705,14 +762,14 @@ bool UdpChannel::giveToEnet(unsigned char channel_id, PacketPtr packet)
         onErrorOccurred(FROM_HERE);
         return false;
     }
-    enet_host_flush(host_.get());
+    flush();
     return true;
 }
 
 bool UdpChannel::waitsOnChannel(unsigned char channel_id) const
 {
     return std::any_of(unsent_.begin(), unsent_.end(),
-                       [channel_id](const UnsentPacket& unsent) { return unsent.channel_id == channel_id; });
+                       [channel_id](const UnsentMessage& unsent) { return unsent.channel_id == channel_id; });
 }
 
 void UdpChannel::sendPunchHole(const ENetAddress& address)

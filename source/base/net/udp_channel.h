@@ -33,8 +33,9 @@ class Location;
 // the rest unacknowledged, so the peer sends it again once the channel reads; nothing is dropped.
 // A hold longer than the peer's ENet timeout ends the connection. With the console's address known,
 // datagrams from any other address are dropped before ENet reads them, so a stranger gets no answer
-// and cannot take the single peer slot, not even with a handshake left half done. Lives on its
-// owner's thread.
+// and cannot take the single peer slot, not even with a handshake left half done. The socket is
+// connected to the peer once the peer is known for sure (the one the channel connected to, or the
+// first that proved the key). Lives on its owner's thread.
 class UdpChannel : public QObject
 {
     Q_OBJECT
@@ -53,8 +54,9 @@ public:
     static constexpr int64_t kPacketOverhead = 26;
     static constexpr int64_t kMaxPacketSize = 5 * 1024 * 1024;
     static constexpr size_t kMaxPooledPackets = 64;
-    // What ENet takes from the peer and keeps for a paused channel, besides the packets it was
-    // putting together when the hold began; beyond it the peer's packets stay unacknowledged.
+    // What ENet takes from the peer and keeps for a paused channel, besides what waited when the
+    // hold began and the packets it was putting together then (all of it within
+    // kMaxAssembledBytes); beyond it the peer's packets stay unacknowledged.
     static constexpr int64_t kMaxHeldBytes = 1024 * 1024;
     // What ENet may keep for a channel that delivers, besides the packets it was putting together
     // when it reached this: large messages on several channels, and the ones that wait behind a
@@ -84,7 +86,7 @@ public:
     void send(unsigned char channel_id, const QByteArray& message, bool reliable);
     void setPaused(bool paused);
 
-    int64_t pendingBytes() const { return pending_bytes_; }
+    int64_t pendingBytes() const { return pending_bytes_ + unsent_bytes_; }
     uint32_t roundTripTime() const;
 
     Mode mode() const { return mode_; }
@@ -125,10 +127,13 @@ private:
     using HostPtr = std::unique_ptr<ENetHost, ENetHostDeleter>;
     using PeerPtr = std::unique_ptr<ENetPeer, ENetPeerDeleter>;
     using PacketPtr = std::unique_ptr<ENetPacket, ENetPacketDeleter>;
-    struct UnsentPacket
+    // A message waiting for ENet, kept as it was given: it is sealed only when ENet takes it, so
+    // the sealed bytes are still in the cache when ENet sends them.
+    struct UnsentMessage
     {
         unsigned char channel_id;
-        PacketPtr packet;
+        QByteArray message;
+        bool reliable;
     };
 
     static void onPacketFreed(ENetPacket* packet);
@@ -146,6 +151,9 @@ private:
     // enet_host_service with the channel's datagram filter in effect.
     int serviceOnce(ENetEvent* event);
     void onPeerConnected(ENetPeer* peer);
+    // From now on the kernel takes only the peer's datagrams, and sends to it on a cached route.
+    void connectSocketToPeer();
+    void flush();
     void onMessageReceived(unsigned char channel_id, PacketPtr packet);
     void onAuthenticationFailed();
     void reportUnreported();
@@ -153,10 +161,12 @@ private:
     void onErrorOccurred(const Location& location);
     void close();
     PacketPtr acquirePacket(int64_t size, unsigned flags);
+    // Null after reporting the error.
+    PacketPtr seal(const QByteArray& message, bool reliable);
     void releasePacket(ENetPacket* packet);
     // Hands the unsent packets to ENet while it has sent everything it was given.
     void handOver();
-    bool giveToEnet(unsigned char channel_id, PacketPtr packet);
+    bool sealAndGiveToEnet(unsigned char channel_id, const QByteArray& message, bool reliable);
     bool waitsOnChannel(unsigned char channel_id) const;
     void sendPunchHole(const ENetAddress& address);
 
@@ -168,15 +178,24 @@ private:
     std::unique_ptr<DatagramDecryptor> decryptor_;
     uint64_t send_counter_ = 0;
     AntiReplayWindow replay_window_;
+    // Sealed and not yet acknowledged.
     int64_t pending_bytes_ = 0;
+    // What the unsent messages take once sealed.
+    int64_t unsent_bytes_ = 0;
+    // Buffers of acknowledged packets, the most recently freed (warmest) last.
     std::deque<PacketPtr> pool_;
-    // Sealed packets that ENet has not been given: at every service ENet walks each packet it holds,
-    // the ones its window keeps back too, so it gets the next packet once it has sent the last.
-    std::deque<UnsentPacket> unsent_;
+    // Messages that ENet has not been given: at every service ENet walks each packet it holds, the
+    // ones its window keeps back too, so it gets the next packet once it has sent the last.
+    std::deque<UnsentMessage> unsent_;
     QByteArray receive_buffer_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
     bool authenticated_ = false;
+    // A hold is under way, and what waited when it began.
+    bool holding_ = false;
+    int64_t held_at_hold_ = 0;
+    bool socket_connected_ = false;
+    ENetAddress connected_peer_ {};
     bool paused_ = true;
     bool servicing_ = false;
     Mode mode_ = Mode::UNKNOWN;

@@ -173,6 +173,21 @@ TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
         EXPECT_EQ(host_record.errors + console_record.errors, 0);
         EXPECT_GT(host.pooledPackets(), 0u);
 
+        // Messages wait behind what ENet is sending, unsealed; bytes the caller only lent for the
+        // call arrive as they were then, whatever it does with them afterwards.
+        QByteArray lent(70000, 0);
+        QList<QByteArray> lent_messages;
+        for (char fill : { 'a', 'b', 'c' })
+        {
+            lent.fill(fill);
+            lent_messages.append(QByteArray(lent.constData(), lent.size()));
+            host.send(2, QByteArray::fromRawData(lent.constData(), lent.size()), true);
+        }
+        lent.fill('z');
+        ASSERT_TRUE(runUntil([&] { return console_record.messages.size() == expected.size() + 3; }));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(console_record.messages[expected.size() + i].second == lent_messages[i]) << i;
+
         // Steady traffic comes out of the pool, which never grows past its bound.
         for (int i = 0; i < 300; ++i)
             host.send(1, pattern(64, i), (i % 2) == 0);
@@ -360,6 +375,74 @@ TEST_F(UdpChannelTest, ForgedPacketsAreCountedNotLoggedEach)
     });
 }
 
+// Once the host has taken a console's packets, its socket hears the ICMP answers to what it sends
+// that console. A console whose port has closed makes the host send again, as any loss does, and
+// never ends the channel by itself.
+TEST_F(UdpChannelTest, ARefusedDatagramToTheConsoleIsOnlyALoss)
+{
+    thread_.call([] {
+        BoundHost bound(true, true);
+        UdpChannel& host = bound.channel;
+        ChannelRecord& record = bound.record;
+        unsigned short console_port = 0;
+        {
+            UdpChannel console;
+            ChannelRecord console_record(&console);
+            console.connectTo("127.0.0.1", bound.port);
+            bound.keys.giveConsole(&console);
+            console.setPaused(false);
+            ASSERT_TRUE(runUntil([&] { return record.ready == 1 && console_record.ready == 1; }));
+            console.send(1, "hello", true);
+            ASSERT_TRUE(runUntil([&] { return record.messages.size() == 1; }));
+            console_port = console.localPort();
+        }
+
+        // Nothing listens on the console's port: the kernel refuses this message's datagrams, and
+        // the host's next services hear of it.
+        host.send(1, QByteArray(30000, 'x'), true);
+        for (int i = 0; i < 2; ++i)
+        {
+            host.setPaused(true);
+            host.setPaused(false);
+        }
+        EXPECT_EQ(record.errors, 0);
+        QUdpSocket reopened;
+        ASSERT_TRUE(reopened.bind(QHostAddress::LocalHost, console_port));
+        ASSERT_TRUE(runUntil([&] { return reopened.hasPendingDatagrams() || record.errors > 0; }));
+        EXPECT_EQ(record.errors, 0);
+        EXPECT_TRUE(host.isOpen());
+    });
+}
+
+// ENet's buffer holds 4096 bytes; a longer datagram, which anybody can send, is dropped and the
+// channel goes on, before its console connects as after.
+TEST_F(UdpChannelTest, ADatagramTooLongForENetIsDropped)
+{
+    thread_.call([] {
+        BoundHost bound(true, true);
+        ChannelRecord& record = bound.record;
+        QUdpSocket stranger;
+        ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2"), 0));
+        const auto sendTooLong = [&] {
+            for (const qsizetype size : { 4097, 65507 })
+                stranger.writeDatagram(QByteArray(size, 'z'), QHostAddress::LocalHost, bound.port);
+        };
+        sendTooLong();
+
+        UdpChannel console;
+        ChannelRecord console_record(&console);
+        console.connectTo("127.0.0.1", bound.port);
+        bound.keys.giveConsole(&console);
+        console.setPaused(false);
+        ASSERT_TRUE(runUntil([&] { return record.ready == 1 || record.errors > 0; }));
+        sendTooLong();
+        console.send(1, "after", true);
+        ASSERT_TRUE(runUntil([&] { return !record.messages.isEmpty() || record.errors > 0; }));
+        EXPECT_EQ(record.messages, QList<Message>({ { 1, "after" } }));
+        EXPECT_EQ(record.errors + console_record.errors, 0);
+    });
+}
+
 // The one packet ENet may be putting together past the bound.
 constexpr int64_t kMostHeld = UdpChannel::kMaxHeldBytes + UdpChannel::kMaxPacketSize;
 
@@ -503,7 +586,8 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
                 return host_record.messages.size() == kMessages;
             },
             std::chrono::seconds(60)))
-            << host_record.messages.size();
+            << host_record.messages.size()
+            << " arrived, channel errors: " << host_record.errors + console_record.errors;
         EXPECT_LE(most_past_bound, UdpChannel::kMaxPacketSize) << most;
         for (int i = 0; i < kMessages; ++i)
             ASSERT_EQ(host_record.messages[i].second, pattern(kMessageSize, i)) << i;
