@@ -20,6 +20,7 @@
 #include "base/crypto/random.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
+#include "host/agents/terminal_process_unix.h"
 #include "host/service/agent_process_launcher.h"
 #include "host/service/console_test_support.h"
 #include "proto/peer.pb.h"
@@ -428,8 +429,10 @@ TEST_F(TerminalClientTest, OutputWaitsForAConsoleThatDoesNotRead)
         scripted.setPaused(true);
         console.send(input(("cat " + path + "; echo end-$((5*5))\n").toUtf8()));
         const int64_t most = mostQueuedFor(*shell->client, 5s);
-        // The bound, and what came with the message that passed it.
-        EXPECT_LE(most, base::BackPressure::kBound + 64 * 1024);
+        // The bound, and what came with the message that passed it: one gathered chunk of the
+        // agent's, which zstd's frame makes a little larger where the lines do not compress.
+        EXPECT_LE(most, base::BackPressure::kBound +
+                            static_cast<int64_t>(TerminalProcessUnix::kOutputBufferSize) + 1024);
         // The console's stall did reach the service (the kernel's buffers are far smaller).
         EXPECT_GT(most, base::BackPressure::kBound / 2);
 
