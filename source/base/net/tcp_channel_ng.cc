@@ -944,7 +944,11 @@ void TcpChannelNG::addToOpenGroup(std::shared_ptr<Incoming> incoming)
 {
     open_group_bytes_ += static_cast<qsizetype>(incoming->header.length);
     open_group_.push_back(std::move(incoming));
-    if (open_group_bytes_ >= kOpenJobBytes)
+    // A full job goes now while more frames follow it in the read buffer. With nothing behind it,
+    // the caller's last flush decides, and may open it here: a request's one large reply would
+    // otherwise pay the hand-off to a cipher thread and back at every message.
+    const IoState& io = *io_state_;
+    if (open_group_bytes_ >= kOpenJobBytes && io.read_end > io.read_begin)
         flushOpenGroup(false);
 }
 

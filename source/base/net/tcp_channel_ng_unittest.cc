@@ -1,5 +1,7 @@
 #include "base/net/tcp_channel_ng.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -221,6 +223,39 @@ TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
             EXPECT_TRUE(frame.payload == mixedMessage(i)) << "frame " << i;
         }
         EXPECT_TRUE(runUntil([&] { return under_test.channel()->pendingBytes() == 0; }));
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
+int threadsOfThisProcess()
+{
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A request and its one large reply at a time, as the file protocol goes: with nothing queued
+// behind a message, the channel seals and opens it on its own thread, and starts no cipher thread
+// whose hand-off every message would pay.
+TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        RawPeer& peer = under_test.peer();
+        const int threads_before = threadsOfThisProcess();
+
+        const QByteArray packet(300 * 1024, 'p');
+        for (int i = 0; i < 8; ++i)
+        {
+            ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::USER_DATA, 1, packet)));
+            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == i + 1; }));
+            EXPECT_TRUE(under_test.log().messages.back().second == packet) << "request " << i;
+
+            under_test.channel()->send(1, packet);
+            const RawPeer::Frame frame = peer.readFrame();
+            ASSERT_TRUE(frame.ok) << "reply " << i;
+            EXPECT_TRUE(frame.payload == packet) << "reply " << i;
+        }
+        EXPECT_EQ(threadsOfThisProcess(), threads_before);
         EXPECT_TRUE(under_test.log().errors.isEmpty());
     });
 }
