@@ -7,19 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <memory>
 
 #include "base/application/core_application.h"
 #include "base/logging/logging.h"
+#include "base/process/signal_byte_writer.h"
 
 namespace base {
 
 namespace {
-
-// The only state the signal handler reads.
-std::atomic_int g_signal_write_fd = -1;
 
 const char* signalName(int signal)
 {
@@ -54,22 +51,6 @@ CoreService::~CoreService()
     LOG(INFO) << "Dtor";
 }
 
-// static
-void CoreService::signalHandler(int signal)
-{
-    const int fd = g_signal_write_fd.load();
-    if (fd == -1)
-        return;
-
-    const int saved_errno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signal);
-    // A full pair drops the byte: the signals already queued are still read.
-    while (write(fd, &byte, 1) < 0 && errno == EINTR)
-    {
-    }
-    errno = saved_errno;
-}
-
 int CoreService::exec(CoreApplication& application)
 {
     LOG(INFO) << "Begin";
@@ -87,18 +68,14 @@ int CoreService::exec(CoreApplication& application)
             PLOG(ERROR) << "fcntl failed";
 
         // Set before the handlers are installed, so that none sees a half-made pair.
-        g_signal_write_fd = signal_fds_[0];
+        SignalByteWriter::setDescriptor(signal_fds_[0]);
 
         notifier = std::make_unique<QSocketNotifier>(signal_fds_[1], QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, this, &CoreService::onSignalActivated);
 
-        struct sigaction action = {};
-        action.sa_handler = &CoreService::signalHandler;
-        action.sa_flags = SA_RESTART;
-        sigemptyset(&action.sa_mask);
         for (const int signal : { SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGABRT })
         {
-            if (sigaction(signal, &action, nullptr) != 0)
+            if (!SignalByteWriter::install(signal))
                 LOG(ERROR) << "Unable to install signal handler for" << signalName(signal);
         }
     }
@@ -108,7 +85,7 @@ int CoreService::exec(CoreApplication& application)
     onStop();
 
     // The handlers stay: a signal that comes from now on finds no pair and is ignored.
-    g_signal_write_fd = -1;
+    SignalByteWriter::setDescriptor(-1);
     notifier.reset();
 
     for (int& fd : signal_fds_)

@@ -33,8 +33,6 @@ private slots:
     void onSignalActivated();
 
 private:
-    static void signalHandler(int signal);
-
     // [0] is written by the handler, [1] is read by the main loop.
     int signal_fds_[2] = { -1, -1 };
     const QString name_;
