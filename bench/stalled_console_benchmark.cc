@@ -28,6 +28,7 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/initialize_or_list.h"
 #include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/desktop_control.pb.h"
@@ -311,7 +312,9 @@ bool prepareAccount(host::ServiceWithUser& host)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Listing needs none of the set-up below.
+    if (bench::initializeOrList(&argc, argv))
+        return 0;
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argc, argv);
 

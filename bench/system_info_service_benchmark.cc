@@ -13,6 +13,7 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/initialize_or_list.h"
 #include "host/service/service_with_user_test_support.h"
 #include "proto/peer.pb.h"
 #include "proto/system_info.pb.h"
@@ -86,7 +87,9 @@ BENCHMARK(BM_Lshw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Listing needs none of the set-up below.
+    if (bench::initializeOrList(&argc, argv))
+        return 0;
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argc, argv);
 

@@ -44,6 +44,7 @@
 #include "base/codec/zstd_stream_decoder_test_support.h"
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/initialize_or_list.h"
 #include "bench/private_sshd.h"
 #include "bench/stop_signals.h"
 #include "host/service/service_with_user_test_support.h"
@@ -487,7 +488,9 @@ int main(int argc, char** argv)
     char repetitions[] = "--benchmark_repetitions=5";
     arguments.insert(arguments.begin() + 1, { interleaving, repetitions });
     int argument_count = argc + 2;
-    benchmark::Initialize(&argument_count, arguments.data());
+    // Listing needs none of the set-up below.
+    if (bench::initializeOrList(&argument_count, arguments.data()))
+        return 0;
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argument_count, arguments.data());
 

@@ -20,6 +20,7 @@
 
 #include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/initialize_or_list.h"
 #include "bench/random_file.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/udp_attempt/udp_console_test_support.h"
@@ -241,7 +242,9 @@ BENCHMARK(BM_DownloadOverUdp)->Iterations(5)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Listing needs none of the set-up below.
+    if (bench::initializeOrList(&argc, argv))
+        return 0;
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argc, argv);
 
