@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -184,6 +185,11 @@ public:
         QObject::connect(&channel_, &base::IpcChannel::sig_messageReceived,
                          [this](uint32_t, const QByteArray&, bool) { ++received_; });
         QObject::connect(&channel_, &base::IpcChannel::sig_errorOccurred, [this]() { failed_ = true; });
+        // The peer was forked a moment ago: connecting before its server is bound would log an
+        // error for every attempt the channel makes.
+        const QString path = base::IpcChannel::channelPath(kChannelName);
+        for (int attempt = 0; attempt < 500 && !QFileInfo::exists(path); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         channel_.connectTo(kChannelName);
         while (!channel_.isConnected() && !failed_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
