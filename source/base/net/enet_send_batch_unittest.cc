@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "testing/network_namespace.h"
 
 namespace base {
 
@@ -53,12 +56,16 @@ public:
         receiver_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
         return ::bind(receiver_, reinterpret_cast<const sockaddr*>(&address_), sizeof(address_)) == 0;
     }
-    // The kernel holds an ICMP answer for the sender's next call.
-    bool senderHeardOfARefusal() const
+    // Waits until the socket takes |events|, or ten seconds.
+    static bool waitFor(int socket, short events)
     {
-        pollfd poll_fd { sender_, 0, 0 };
-        return ::poll(&poll_fd, 1, 10000) == 1 && (poll_fd.revents & POLLERR);
+        pollfd poll_fd { socket, events, 0 };
+        return ::poll(&poll_fd, 1, 10000) == 1 && (poll_fd.revents & events);
     }
+    bool senderCanSend() const { return waitFor(sender_, POLLOUT); }
+    bool receiverHasDatagrams() const { return waitFor(receiver_, POLLIN); }
+    // The kernel holds an ICMP answer for the sender's next call.
+    bool senderHeardOfARefusal() const { return waitFor(sender_, POLLERR); }
 
     // Everything that has arrived, one string a datagram.
     std::vector<std::string> received() const
@@ -191,6 +198,58 @@ TEST(EnetSendBatchTest, ARefusalTheKernelReportsIsNoError)
     ASSERT_TRUE(pair.reopenReceiver());
     sendThree();
     EXPECT_EQ(pair.received(), std::vector<std::string>(3, bytes));
+}
+
+// A socket buffer that the device has not emptied yet takes part of a batch: the rest is lost, as
+// it would have been had ENet sent it on its own and been told "would block", and no error ends the
+// host. Loopback frees a datagram's buffer as it sends it; a slow queue in a namespace of its own
+// keeps it.
+TEST(EnetSendBatchTest, AFullSocketBufferLosesTheRestAndIsNoError)
+{
+    test::NetworkNamespace network("send-batch");
+    if (!network.isValid())
+        GTEST_SKIP() << network.errorText();
+    ASSERT_TRUE(network.exec({ "tc", "qdisc", "add", "dev", "lo", "root", "tbf", "rate", "4mbit", "burst",
+                               "2kb", "limit", "4mb" }));
+
+    std::thread([&] {
+        ASSERT_TRUE(network.enter());
+        LoopbackPair pair;
+        ASSERT_TRUE(pair.ok());
+        const int buffer = 16 * 1024;
+        ASSERT_EQ(::setsockopt(pair.sender(), SOL_SOCKET, SO_SNDBUF, &buffer, sizeof(buffer)), 0);
+
+        EnetSendBatch batch;
+        const auto send = [&](size_t first, size_t count) {
+            for (size_t i = first; i < first + count; ++i)
+            {
+                std::string bytes = datagram(i, 1400);
+                ENetBuffer buffer { bytes.data(), bytes.size() };
+                ASSERT_EQ(batch.add(pair.sender(), &buffer, 1), 1400);
+            }
+            batch.flush();
+            EXPECT_EQ(batch.takeError(), 0);
+        };
+        send(0, EnetSendBatch::kCapacity);
+        ASSERT_TRUE(pair.senderCanSend());
+        send(1000, 3);
+
+        std::vector<std::string> received;
+        while (received.size() < EnetSendBatch::kCapacity + 3 && pair.receiverHasDatagrams())
+        {
+            const std::vector<std::string> more = pair.received();
+            received.insert(received.end(), more.begin(), more.end());
+            if (!received.empty() && received.back() == datagram(1002, 1400))
+                break;
+        }
+        ASSERT_GE(received.size(), 4u);
+        EXPECT_LT(received.size(), EnetSendBatch::kCapacity + 3) << "the buffer took the whole batch";
+        const std::vector<std::string> last(received.end() - 3, received.end());
+        EXPECT_EQ(last, (std::vector<std::string> { datagram(1000, 1400), datagram(1001, 1400),
+                                                    datagram(1002, 1400) }));
+        for (size_t i = 0; i + 3 < received.size(); ++i)
+            EXPECT_TRUE(received[i] == datagram(i, 1400)) << i;
+    }).join();
 }
 
 } // namespace base
