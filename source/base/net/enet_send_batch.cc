@@ -66,18 +66,19 @@ void EnetSendBatch::flush()
         }
         if (sent == -1 && errno == EINTR)
             continue;
-        // A path that cannot take segmented sends, such as a device without checksum offload, gets
-        // the datagrams one by one from now on.
-        if (sent == -1 && segmenting_ && (errno == EIO || errno == EINVAL))
+        // The call that reports an ICMP answer has cleared it and sent nothing.
+        if (sent == -1 && ConnectedEnetSocket::isIcmpReport(errno) && !std::exchange(retried, true))
+            continue;
+        // A path that cannot take segmented sends, one narrower than a datagram or through a device
+        // without checksum offload, gets the datagrams one by one from now on.
+        if (sent == -1 && segmenting_ && (errno == EMSGSIZE || errno == EINVAL || errno == EIO))
         {
             segmenting_ = false;
             messages = compose(first_datagrams_[next]);
             next = 0;
+            retried = false;
             continue;
         }
-        // The call that reports an ICMP answer has cleared it and sent nothing.
-        if (sent == -1 && ConnectedEnetSocket::isIcmpReport(errno) && !std::exchange(retried, true))
-            continue;
         // A full socket buffer loses the rest, as ENet's own send would have.
         if (sent == -1 && errno != EWOULDBLOCK)
             error_ = errno;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <thread>
@@ -63,7 +64,17 @@ public:
         return ::poll(&poll_fd, 1, 10000) == 1 && (poll_fd.revents & events);
     }
     bool senderCanSend() const { return waitFor(sender_, POLLOUT); }
-    bool receiverHasDatagrams() const { return waitFor(receiver_, POLLIN); }
+    // What arrives until |last| does, or nothing more for ten seconds.
+    std::vector<std::string> receiveUntil(const std::string& last) const
+    {
+        std::vector<std::string> all;
+        while ((all.empty() || all.back() != last) && waitFor(receiver_, POLLIN))
+        {
+            const std::vector<std::string> more = received();
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        return all;
+    }
     // The kernel holds an ICMP answer for the sender's next call.
     bool senderHeardOfARefusal() const { return waitFor(sender_, POLLERR); }
 
@@ -172,6 +183,46 @@ TEST(EnetSendBatchTest, DatagramsArriveAsTheyWereGivenAndInOrder)
     }
 }
 
+// Gathers datagrams |first| to |first| + |count| - 1 of 1400 bytes, as fragments of a large packet
+// are, and sends them.
+void sendDatagrams(EnetSendBatch& batch, ENetSocket socket, size_t first, size_t count)
+{
+    for (size_t i = first; i < first + count; ++i)
+    {
+        std::string bytes = datagram(i, 1400);
+        ENetBuffer buffer { bytes.data(), bytes.size() };
+        ASSERT_EQ(batch.add(socket, &buffer, 1), 1400);
+    }
+    batch.flush();
+}
+
+std::vector<std::string> datagrams(size_t first, size_t count)
+{
+    std::vector<std::string> result;
+    for (size_t i = first; i < first + count; ++i)
+        result.push_back(datagram(i, 1400));
+    return result;
+}
+
+// Runs |body| on a thread of its own inside a network namespace of its own, set up by |ip_commands|.
+void inNamespace(const std::string& tag, const std::vector<std::vector<std::string>>& ip_commands,
+                 const std::vector<std::string>& command, const std::function<void()>& body)
+{
+    test::NetworkNamespace network(tag);
+    if (!network.isValid())
+        GTEST_SKIP() << network.errorText();
+    for (const std::vector<std::string>& args : ip_commands)
+        ASSERT_TRUE(network.ip(args)) << network.errorText();
+    if (!command.empty())
+    {
+        ASSERT_TRUE(network.exec(command)) << network.errorText();
+    }
+    std::thread([&] {
+        ASSERT_TRUE(network.enter());
+        body();
+    }).join();
+}
+
 // A connected socket hears the ICMP answers to earlier datagrams, and the send that is told of one
 // has sent nothing; an unconnected one, as ENet's is, never hears of them. A refusal costs the
 // datagrams that were refused, and the next ones go.
@@ -181,75 +232,62 @@ TEST(EnetSendBatchTest, ARefusalTheKernelReportsIsNoError)
     ASSERT_TRUE(pair.ok());
     pair.closeReceiver();
     EnetSendBatch batch;
-    std::string bytes = datagram(0, 1400);
-    const auto sendThree = [&] {
-        for (int i = 0; i < 3; ++i)
-        {
-            ENetBuffer buffer { bytes.data(), bytes.size() };
-            ASSERT_EQ(batch.add(pair.sender(), &buffer, 1), 1400);
-        }
-        batch.flush();
-        EXPECT_EQ(batch.takeError(), 0);
-    };
-    sendThree();
+    sendDatagrams(batch, pair.sender(), 0, 3);
+    EXPECT_EQ(batch.takeError(), 0);
     ASSERT_TRUE(pair.senderHeardOfARefusal());
-    sendThree();
+    sendDatagrams(batch, pair.sender(), 10, 3);
+    EXPECT_EQ(batch.takeError(), 0);
     ASSERT_TRUE(pair.senderHeardOfARefusal());
     ASSERT_TRUE(pair.reopenReceiver());
-    sendThree();
-    EXPECT_EQ(pair.received(), std::vector<std::string>(3, bytes));
+    sendDatagrams(batch, pair.sender(), 20, 3);
+    EXPECT_EQ(batch.takeError(), 0);
+    EXPECT_EQ(pair.receiveUntil(datagram(22, 1400)), datagrams(20, 3));
 }
 
 // A socket buffer that the device has not emptied yet takes part of a batch: the rest is lost, as
 // it would have been had ENet sent it on its own and been told "would block", and no error ends the
-// host. Loopback frees a datagram's buffer as it sends it; a slow queue in a namespace of its own
-// keeps it.
+// host. Loopback frees a datagram's buffer as it sends it; a slow queue keeps it.
 TEST(EnetSendBatchTest, AFullSocketBufferLosesTheRestAndIsNoError)
 {
-    test::NetworkNamespace network("send-batch");
-    if (!network.isValid())
-        GTEST_SKIP() << network.errorText();
-    ASSERT_TRUE(network.exec({ "tc", "qdisc", "add", "dev", "lo", "root", "tbf", "rate", "4mbit", "burst",
-                               "2kb", "limit", "4mb" }));
+    inNamespace(
+        "send-batch", {},
+        { "tc", "qdisc", "add", "dev", "lo", "root", "tbf", "rate", "4mbit", "burst", "2kb", "limit", "4mb" },
+        [] {
+            LoopbackPair pair;
+            ASSERT_TRUE(pair.ok());
+            const int buffer = 16 * 1024;
+            ASSERT_EQ(::setsockopt(pair.sender(), SOL_SOCKET, SO_SNDBUF, &buffer, sizeof(buffer)), 0);
 
-    std::thread([&] {
-        ASSERT_TRUE(network.enter());
+            EnetSendBatch batch;
+            sendDatagrams(batch, pair.sender(), 0, EnetSendBatch::kCapacity);
+            EXPECT_EQ(batch.takeError(), 0);
+            ASSERT_TRUE(pair.senderCanSend());
+            sendDatagrams(batch, pair.sender(), 1000, 3);
+            EXPECT_EQ(batch.takeError(), 0);
+
+            const std::vector<std::string> received = pair.receiveUntil(datagram(1002, 1400));
+            ASSERT_GE(received.size(), 4u);
+            EXPECT_LT(received.size(), EnetSendBatch::kCapacity + 3) << "the buffer took the whole batch";
+            EXPECT_EQ(std::vector<std::string>(received.end() - 3, received.end()), datagrams(1000, 3));
+            EXPECT_EQ(std::vector<std::string>(received.begin(), received.end() - 3),
+                      datagrams(0, received.size() - 3));
+        });
+}
+
+// A path narrower than a datagram cannot take a segmented send: the datagrams go one by one, cut
+// into fragments as the kernel does any datagram too large for its path, and arrive whole.
+TEST(EnetSendBatchTest, APathTooNarrowForSegmentsGetsTheDatagramsOneByOne)
+{
+    inNamespace("narrow-path", { { "link", "set", "lo", "mtu", "1000" } }, {}, [] {
         LoopbackPair pair;
         ASSERT_TRUE(pair.ok());
-        const int buffer = 16 * 1024;
-        ASSERT_EQ(::setsockopt(pair.sender(), SOL_SOCKET, SO_SNDBUF, &buffer, sizeof(buffer)), 0);
-
         EnetSendBatch batch;
-        const auto send = [&](size_t first, size_t count) {
-            for (size_t i = first; i < first + count; ++i)
-            {
-                std::string bytes = datagram(i, 1400);
-                ENetBuffer buffer { bytes.data(), bytes.size() };
-                ASSERT_EQ(batch.add(pair.sender(), &buffer, 1), 1400);
-            }
-            batch.flush();
-            EXPECT_EQ(batch.takeError(), 0);
-        };
-        send(0, EnetSendBatch::kCapacity);
-        ASSERT_TRUE(pair.senderCanSend());
-        send(1000, 3);
-
-        std::vector<std::string> received;
-        while (received.size() < EnetSendBatch::kCapacity + 3 && pair.receiverHasDatagrams())
-        {
-            const std::vector<std::string> more = pair.received();
-            received.insert(received.end(), more.begin(), more.end());
-            if (!received.empty() && received.back() == datagram(1002, 1400))
-                break;
-        }
-        ASSERT_GE(received.size(), 4u);
-        EXPECT_LT(received.size(), EnetSendBatch::kCapacity + 3) << "the buffer took the whole batch";
-        const std::vector<std::string> last(received.end() - 3, received.end());
-        EXPECT_EQ(last, (std::vector<std::string> { datagram(1000, 1400), datagram(1001, 1400),
-                                                    datagram(1002, 1400) }));
-        for (size_t i = 0; i + 3 < received.size(); ++i)
-            EXPECT_TRUE(received[i] == datagram(i, 1400)) << i;
-    }).join();
+        sendDatagrams(batch, pair.sender(), 0, 5);
+        EXPECT_EQ(batch.takeError(), 0);
+        sendDatagrams(batch, pair.sender(), 5, 5);
+        EXPECT_EQ(batch.takeError(), 0);
+        EXPECT_EQ(pair.receiveUntil(datagram(9, 1400)), datagrams(0, 10));
+    });
 }
 
 } // namespace base
