@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "base/net/enet_send_batch.h"
+
 namespace base {
 
 namespace {
@@ -30,9 +32,45 @@ sockaddr_in toSockaddr(const ENetAddress& address)
     return sin;
 }
 
-// The errors by which a connected UDP socket passes on an ICMP answer to an earlier datagram; the
-// call that reports one has cleared it.
-bool isIcmpReport(int error)
+// The scope of |socket|'s channel, if the call is made in one.
+const ConnectedEnetSocket::Scope* scopeOf(ENetSocket socket)
+{
+    return (current_scope && current_scope->covers(socket)) ? current_scope : nullptr;
+}
+
+// One more try after an ICMP report inside a scope, as an unconnected socket would not have had it.
+template <typename Call> ssize_t callPastIcmpReport(ENetSocket socket, Call call)
+{
+    ssize_t result = call();
+    if (result == -1 && ConnectedEnetSocket::isIcmpReport(errno) && scopeOf(socket))
+        result = call();
+    return result;
+}
+
+// Sends what |scope|'s batch holds; false, with errno set, when the kernel refused some of it, now
+// or at an earlier flush, for a reason ENet would have ended the host on.
+bool flushBatch(const ConnectedEnetSocket::Scope& scope)
+{
+    scope.batch().flush();
+    if (const int error = scope.batch().takeError())
+    {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// static
+bool ConnectedEnetSocket::connect(ENetSocket socket, const ENetAddress& peer)
+{
+    const sockaddr_in sin = toSockaddr(peer);
+    return ::connect(socket, reinterpret_cast<const sockaddr*>(&sin), sizeof(sin)) == 0;
+}
+
+// static
+bool ConnectedEnetSocket::isIcmpReport(int error)
 {
     switch (error)
     {
@@ -49,32 +87,19 @@ bool isIcmpReport(int error)
     }
 }
 
-// One more try after an ICMP report inside a scope, as an unconnected socket would not have had it.
-template <typename Call> ssize_t callPastIcmpReport(ENetSocket socket, Call call)
+ConnectedEnetSocket::Scope::Scope(ENetSocket socket, const ENetAddress* peer, EnetSendBatch& batch)
+    : socket_(socket), peer_(peer), batch_(batch), outer_(current_scope)
 {
-    ssize_t result = call();
-    if (result == -1 && isIcmpReport(errno) && current_scope && current_scope->covers(socket))
-        result = call();
-    return result;
-}
-
-} // namespace
-
-// static
-bool ConnectedEnetSocket::connect(ENetSocket socket, const ENetAddress& peer)
-{
-    const sockaddr_in sin = toSockaddr(peer);
-    return ::connect(socket, reinterpret_cast<const sockaddr*>(&sin), sizeof(sin)) == 0;
-}
-
-ConnectedEnetSocket::Scope::Scope(ENetSocket socket, const ENetAddress* peer)
-    : socket_(socket), peer_(peer), outer_(current_scope)
-{
+    // What an enclosing scope gathered leaves before anything this one sends.
+    if (outer_)
+        outer_->batch_.flush();
     current_scope = this;
 }
 
 ConnectedEnetSocket::Scope::~Scope()
 {
+    // An error the kernel reports now is told at ENet's next call in a scope of this channel.
+    batch_.flush();
     current_scope = outer_;
 }
 
@@ -91,10 +116,26 @@ const ConnectedEnetSocket::Scope* ConnectedEnetSocket::Scope::current()
 extern "C" int enet_socket_send(ENetSocket socket, const ENetAddress* address, const ENetBuffer* buffers,
                                 size_t buffer_count)
 {
-    const base::ConnectedEnetSocket::Scope* scope = base::ConnectedEnetSocket::Scope::current();
+    const base::ConnectedEnetSocket::Scope* scope = base::scopeOf(socket);
+    const bool to_peer = scope && address && scope->isPeer(*address);
+    if (to_peer)
+    {
+        if (const int error = scope->batch().takeError())
+        {
+            errno = error;
+            return -1;
+        }
+        const int length = scope->batch().add(socket, buffers, buffer_count);
+        if (length >= 0)
+            return length;
+    }
+    // Whatever goes on its own leaves after what was gathered before it.
+    if (scope && !base::flushBatch(*scope))
+        return -1;
+
     msghdr message {};
     sockaddr_in sin {};
-    if (address && !(scope && scope->covers(socket) && scope->isPeer(*address)))
+    if (address && !to_peer)
     {
         sin = base::toSockaddr(*address);
         message.msg_name = &sin;
@@ -113,7 +154,10 @@ extern "C" int enet_socket_send(ENetSocket socket, const ENetAddress* address, c
 extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers,
                                    size_t buffer_count)
 {
-    const base::ConnectedEnetSocket::Scope* scope = base::ConnectedEnetSocket::Scope::current();
+    const base::ConnectedEnetSocket::Scope* scope = base::scopeOf(socket);
+    // What ENet sent before it reads, acknowledgements among it, leaves first.
+    if (scope && !base::flushBatch(*scope))
+        return -1;
     for (int dropped = 0;; ++dropped)
     {
         msghdr message {};
@@ -135,7 +179,7 @@ extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENet
         // waiting, as if the socket were empty, so that the thread gets on with its other work.
         if (message.msg_flags & MSG_TRUNC)
         {
-            if (!scope || !scope->covers(socket))
+            if (!scope)
                 return -1;
             if (dropped + 1 >= base::kMostDroppedInACall)
                 return 0;

@@ -15,7 +15,6 @@
 #include "base/logging/location.h"
 #include "base/logging/logging.h"
 #include "base/net/bucket_pool.h"
-#include "base/net/connected_enet_socket.h"
 
 namespace base {
 
@@ -514,7 +513,7 @@ void UdpChannel::serviceHeld()
 int UdpChannel::serviceOnce(ENetEvent* event)
 {
     UdpChannel* const outer = std::exchange(serviced_channel, this);
-    const ConnectedEnetSocket::Scope scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr);
+    const ConnectedEnetSocket::Scope scope = socketScope();
     const int result = enet_host_service(host_.get(), event, 0);
     serviced_channel = outer;
     return result;
@@ -551,9 +550,15 @@ void UdpChannel::connectSocketToPeer()
     socket_connected_ = true;
 }
 
+ConnectedEnetSocket::Scope UdpChannel::socketScope()
+{
+    return ConnectedEnetSocket::Scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr,
+                                      send_batch_);
+}
+
 void UdpChannel::flush()
 {
-    const ConnectedEnetSocket::Scope scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr);
+    const ConnectedEnetSocket::Scope scope = socketScope();
     enet_host_flush(host_.get());
 }
 
@@ -664,6 +669,7 @@ void UdpChannel::close()
     peer_.reset();
     host_.reset();
     pool_.clear();
+    send_batch_.clear();
     connected_ = false;
     socket_connected_ = false;
     reportUnreported();

@@ -15,6 +15,8 @@
 #include "base/logging/log_context.h"
 #include "base/logging/repeated_event_log.h"
 #include "base/net/anti_replay_window.h"
+#include "base/net/connected_enet_socket.h"
+#include "base/net/enet_send_batch.h"
 
 class QSocketNotifier;
 
@@ -153,6 +155,8 @@ private:
     void onPeerConnected(ENetPeer* peer);
     // From now on the kernel takes only the peer's datagrams, and sends to it on a cached route.
     void connectSocketToPeer();
+    // ENet's calls on the channel's socket inside it take the connected path and the batch.
+    ConnectedEnetSocket::Scope socketScope();
     void flush();
     void onMessageReceived(unsigned char channel_id, PacketPtr packet);
     void onAuthenticationFailed();
@@ -188,6 +192,7 @@ private:
     // ones its window keeps back too, so it gets the next packet once it has sent the last.
     std::deque<UnsentMessage> unsent_;
     QByteArray receive_buffer_;
+    EnetSendBatch send_batch_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
     bool authenticated_ = false;
