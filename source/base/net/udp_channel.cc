@@ -408,6 +408,11 @@ UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
     if (!host)
         return host;
     host->mtu = kMtu;
+    // A peer takes the host's MTU when it is reset, which enet_host_create did before the MTU was
+    // set: a console's CONNECT would ask for ENet's default of 1400 bytes, and both ends would send
+    // datagrams that a tunnel of a smaller MTU fragments or drops.
+    for (size_t i = 0; i < host->peerCount; ++i)
+        enet_peer_reset(&host->peers[i]);
     host->maximumPacketSize = kMaxPacketSize;
     host->maximumWaitingData = static_cast<size_t>(kMaxAssembledBytes);
     host->intercept = &UdpChannel::filterDatagram;
@@ -527,6 +532,8 @@ void UdpChannel::onPeerConnected(ENetPeer* peer)
 
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferSize);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferSize);
+    // The console asks for its MTU in its CONNECT; the host sends no larger datagrams than its own.
+    peer_->mtu = std::min<enet_uint32>(peer_->mtu, kMtu);
     enet_peer_timeout(peer_.get(), kPeerTimeoutLimit, kPeerTimeoutMinimum, kPeerTimeoutMaximum);
     enet_peer_throttle_configure(peer_.get(), kThrottleInterval, kThrottleAcceleration,
                                  kThrottleDeceleration);

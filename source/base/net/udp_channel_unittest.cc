@@ -115,6 +115,50 @@ struct ChannelPair
     ChannelRecord console_record { &console };
 };
 
+// Passes datagrams between a console, which sends to its port, and a host, noting the largest
+// datagram of each direction.
+class RecordingRelay
+{
+public:
+    explicit RecordingRelay(unsigned short host_port) : host_port_(host_port)
+    {
+        console_side_.bind(QHostAddress::LocalHost, 0);
+        host_side_.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&console_side_, &QUdpSocket::readyRead, [this] {
+            while (console_side_.hasPendingDatagrams())
+            {
+                QByteArray datagram(static_cast<qsizetype>(console_side_.pendingDatagramSize()), 0);
+                quint16 port = 0;
+                console_side_.readDatagram(datagram.data(), datagram.size(), nullptr, &port);
+                console_port_ = port;
+                largest_from_console = std::max(largest_from_console, datagram.size());
+                host_side_.writeDatagram(datagram, QHostAddress::LocalHost, host_port_);
+            }
+        });
+        QObject::connect(&host_side_, &QUdpSocket::readyRead, [this] {
+            while (host_side_.hasPendingDatagrams())
+            {
+                QByteArray datagram(static_cast<qsizetype>(host_side_.pendingDatagramSize()), 0);
+                host_side_.readDatagram(datagram.data(), datagram.size());
+                largest_from_host = std::max(largest_from_host, datagram.size());
+                if (console_port_)
+                    console_side_.writeDatagram(datagram, QHostAddress::LocalHost, console_port_);
+            }
+        });
+    }
+
+    unsigned short port() const { return console_side_.localPort(); }
+
+    qsizetype largest_from_console = 0;
+    qsizetype largest_from_host = 0;
+
+private:
+    const unsigned short host_port_;
+    quint16 console_port_ = 0;
+    QUdpSocket console_side_;
+    QUdpSocket host_side_;
+};
+
 bool serveUntil(RawUdpPeer& peer, const std::function<bool()>& condition)
 {
     return runUntil([&] {
@@ -411,6 +455,37 @@ TEST_F(UdpChannelTest, ARefusedDatagramToTheConsoleIsOnlyALoss)
         ASSERT_TRUE(runUntil([&] { return reopened.hasPendingDatagrams() || record.errors > 0; }));
         EXPECT_EQ(record.errors, 0);
         EXPECT_TRUE(host.isOpen());
+    });
+}
+
+// A large message goes in fragments that fit the channel's MTU of 1200 bytes, in both directions,
+// so that a path through a tunnel of a smaller MTU than Ethernet's carries them whole.
+TEST_F(UdpChannelTest, DatagramsFitTheChannelsMtuBothWays)
+{
+    thread_.call([] {
+        BoundHost bound(true, true);
+        RecordingRelay relay(bound.port);
+        UdpChannel console;
+        ChannelRecord console_record(&console);
+        console.connectTo("127.0.0.1", relay.port());
+        bound.keys.giveConsole(&console);
+        console.setPaused(false);
+        ASSERT_TRUE(runUntil([&] { return bound.record.ready == 1 && console_record.ready == 1; }));
+
+        const QByteArray large = pattern(200000, 7);
+        console.send(1, large, true);
+        bound.channel.send(2, large, true);
+        ASSERT_TRUE(runUntil([&] {
+            return (bound.record.messages.size() == 1 && console_record.messages.size() == 1) ||
+                   bound.record.errors + console_record.errors > 0;
+        }));
+        EXPECT_EQ(bound.record.messages, QList<Message>({ { 1, large } }));
+        EXPECT_EQ(console_record.messages, QList<Message>({ { 2, large } }));
+        EXPECT_LE(relay.largest_from_console, 1200);
+        EXPECT_LE(relay.largest_from_host, 1200);
+        // Fragments, not a path that sends small datagrams for some other reason.
+        EXPECT_GT(relay.largest_from_console, 1000);
+        EXPECT_GT(relay.largest_from_host, 1000);
     });
 }
 
