@@ -25,9 +25,10 @@ constexpr qsizetype kWriteQueueReserve = 128;
 constexpr qsizetype kBufferPoolSize = 32;
 constexpr qsizetype kKeepAliveCounterSize = 4;
 // One gathered write takes at most this many frames (asio hands 64 buffers to one system call),
-// and more than one only while they stay below this size.
+// and more than one only while they stay below this size: a stream of 1 MiB messages moved about
+// 7 % faster in writes of up to 1 MiB than in writes of up to 4 MiB.
 constexpr size_t kMaxGatheredFrames = 64;
-constexpr size_t kMaxGatheredBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads one by one; a smaller one
 // costs less to seal or open than to hand over, so smaller ones go there only in groups.
 constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
