@@ -39,6 +39,21 @@ QByteArray serialized(const google::protobuf::MessageLite& message)
     return QByteArray::fromStdString(message.SerializeAsString());
 }
 
+// Runs |test| on a thread with an event loop, in the tests' service sandbox, with a temporary
+// directory for its files.
+template <typename Test> void inSandbox(const Test& test)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        QTemporaryDir files;
+        ASSERT_TRUE(files.isValid());
+        test(files);
+    });
+}
+
 // Runs |program| with |arguments| where an agent finds the channel |name|.
 void startWithChannel(QProcess* process, const QString& name, const QString& program,
                       const QStringList& arguments)
@@ -68,13 +83,7 @@ void launchFileAgent(base::RecordingServer* server, QProcess* agent)
 // upload the agent ends and the partial file is gone.
 TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
 {
-    test::ensureCoreApplication();
-    base::TestThread thread;
-    thread.call([] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
+    inSandbox([](const QTemporaryDir& files) {
         const std::string target = files.filePath("upload").toStdString();
 
         base::RecordingServer server(true);
@@ -143,13 +152,7 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
     {
         GTEST_SKIP() << "net.core.wmem_max is below 1 MiB";
     }
-    test::ensureCoreApplication();
-    base::TestThread thread;
-    thread.call([] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
+    inSandbox([](const QTemporaryDir& files) {
         QFile source(files.filePath("source"));
         ASSERT_TRUE(source.open(QIODevice::WriteOnly));
         constexpr int kPacket = 256 * 1024;
@@ -219,13 +222,7 @@ qint64 bytesRead(qint64 pid)
 // meanwhile as a read error.
 TEST(FileAgentTest, ReadsTheNextPacketAheadAndServesTheFileAsItIsWhenAsked)
 {
-    test::ensureCoreApplication();
-    base::TestThread thread;
-    thread.call([] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
+    inSandbox([](const QTemporaryDir& files) {
         constexpr qint64 kPacket = 256 * 1024;
         const QString source = files.filePath("source");
         {
