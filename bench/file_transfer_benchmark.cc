@@ -75,7 +75,8 @@ bool sameSize(const QString& path)
     return QFileInfo(path).size() == kFileSize;
 }
 
-// Console side of a download: every packet is written to the console's file as it comes.
+// Console side of a download: every packet is written to the console's file while the request for
+// the next one is on its way, as a console does that keeps its disk off the round trip.
 bool downloadThroughService()
 {
     QFile target(g_setup.console_target);
@@ -85,20 +86,27 @@ bool downloadThroughService()
         [](ft::Request* r) { r->mutable_download_request()->set_path(g_setup.host_source.toStdString()); });
     if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
         return false;
+    ft::Request next;
+    next.mutable_packet_request()->set_flags(0);
+    g_setup.files->send(next);
     for (;;)
     {
-        reply = g_setup.files->request([](ft::Request* r) { r->mutable_packet_request()->set_flags(0); });
+        reply = g_setup.files->reply();
         if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
             return false;
+        const bool last = reply->packet().flags() & kLastPacket;
+        if (!last)
+            g_setup.files->send(next);
         const std::string& data = reply->packet().data();
         if (target.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()))
             return false;
-        if (reply->packet().flags() & kLastPacket)
+        if (last)
             return true;
     }
 }
 
-// Console side of an upload: the console's file read piece by piece into packets.
+// Console side of an upload: the console's file read piece by piece into packets, the next piece
+// while the reply to the last packet is on its way.
 bool uploadThroughService()
 {
     QFile source(g_setup.console_source);
@@ -110,24 +118,32 @@ bool uploadThroughService()
     });
     if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
         return false;
+    const auto readPiece = [&source](std::string* piece) {
+        piece->resize(static_cast<size_t>(kPiece));
+        const qint64 size = source.read(piece->data(), kPiece);
+        piece->resize(static_cast<size_t>(std::max<qint64>(size, 0)));
+        return size > 0;
+    };
     std::string piece;
-    for (qint64 offset = 0; offset < kFileSize; offset += kPiece)
+    if (!readPiece(&piece))
+        return false;
+    for (qint64 offset = 0; offset < kFileSize;)
     {
-        piece.resize(static_cast<size_t>(kPiece));
-        const qint64 size = source.read(piece.data(), kPiece);
-        if (size <= 0)
-            return false;
-        piece.resize(static_cast<size_t>(size));
+        const qint64 size = static_cast<qint64>(piece.size());
         ft::Request packet;
         packet.mutable_packet()->set_flags((offset == 0 ? kFirstPacket : 0) |
                                            (offset + size == kFileSize ? kLastPacket : 0));
         if (offset == 0)
             packet.mutable_packet()->set_file_size(static_cast<uint64_t>(kFileSize));
         packet.mutable_packet()->set_data(std::move(piece));
-        reply = g_setup.files->request(std::move(packet));
+        g_setup.files->send(std::move(packet));
+        offset += size;
+        piece = std::string();
+        if (offset < kFileSize && !readPiece(&piece))
+            return false;
+        reply = g_setup.files->reply();
         if (!reply || reply->error_code() != ft::ERROR_CODE_SUCCESS)
             return false;
-        piece = std::string();
     }
     return true;
 }

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "base/logging/logging.h"
+#include "common/file_transfer/file_change_watch.h"
 #include "common/file_transfer/trusted_path.h"
 
 namespace common {
 
-FilePacketizer::FilePacketizer(int fd, int64_t file_size)
-    : fd_(fd), file_size_(file_size), left_size_(file_size)
+FilePacketizer::FilePacketizer(int fd, int64_t file_size, std::unique_ptr<FileChangeWatch> watch)
+    : fd_(fd), file_size_(file_size), left_size_(file_size), watch_(std::move(watch))
 {
 }
 
@@ -42,7 +43,7 @@ std::unique_ptr<FilePacketizer> FilePacketizer::create(const QString& path)
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<FilePacketizer>(new FilePacketizer(fd, info.st_size));
+    return std::unique_ptr<FilePacketizer>(new FilePacketizer(fd, info.st_size, FileChangeWatch::create(fd)));
 }
 
 std::unique_ptr<proto::file_transfer::Packet>
@@ -63,24 +64,13 @@ FilePacketizer::readNextPacket(const proto::file_transfer::PacketRequest& reques
     }
 
     const int64_t chunk = std::min(left_size_, kMaxPacketSize);
-    const int64_t offset = file_size_ - left_size_;
-
     std::string* data = packet->mutable_data();
-    data->resize(static_cast<size_t>(chunk));
-
-    // Each packet is read at its own offset, so nothing depends on where an earlier read stopped.
-    int64_t done = 0;
-    while (done < chunk)
-    {
-        const ssize_t result =
-            ::pread(fd_, data->data() + done, static_cast<size_t>(chunk - done), offset + done);
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result <= 0)
-            break;
-        done += result;
-    }
-    if (done != chunk)
+    // Whatever changed the file after the read ahead began leaves it unused.
+    const bool ahead_current = ahead_ && !watch_->changedSinceLastLook();
+    if (ahead_current)
+        data->swap(*ahead_);
+    ahead_.reset();
+    if (!ahead_current && !readChunk(data))
     {
         LOG(ERROR) << "Unable to read file";
         return nullptr;
@@ -100,6 +90,38 @@ FilePacketizer::readNextPacket(const proto::file_transfer::PacketRequest& reques
         packet->set_flags(packet->flags() | kLastPacket);
     }
     return packet;
+}
+
+void FilePacketizer::readAhead()
+{
+    if (ahead_ || !watch_ || fd_ < 0 || left_size_ == 0)
+        return;
+    // Only a change from here on can make the bytes read below differ from the file's.
+    watch_->changedSinceLastLook();
+    std::string data;
+    if (readChunk(&data))
+        ahead_ = std::move(data);
+}
+
+bool FilePacketizer::readChunk(std::string* data) const
+{
+    const int64_t chunk = std::min(left_size_, kMaxPacketSize);
+    const int64_t offset = file_size_ - left_size_;
+    data->resize(static_cast<size_t>(chunk));
+
+    // Each packet is read at its own offset, so nothing depends on where an earlier read stopped.
+    int64_t done = 0;
+    while (done < chunk)
+    {
+        const ssize_t result =
+            ::pread(fd_, data->data() + done, static_cast<size_t>(chunk - done), offset + done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result <= 0)
+            break;
+        done += result;
+    }
+    return done == chunk;
 }
 
 void FilePacketizer::closeFile()

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "proto/file_transfer.pb.h"
 
 namespace common {
+
+class FileChangeWatch;
 
 // Hands out one file of a download as packets of at most kMaxPacketSize bytes, one per request.
 class FilePacketizer final
@@ -31,13 +35,22 @@ public:
     std::unique_ptr<proto::file_transfer::Packet>
     readNextPacket(const proto::file_transfer::PacketRequest& request);
 
+    // Reads the packet the next request will ask for, while that request is on its way. It is
+    // served only when the file has not changed since; a failed read is left to that request.
+    void readAhead();
+
 private:
-    FilePacketizer(int fd, int64_t file_size);
+    FilePacketizer(int fd, int64_t file_size, std::unique_ptr<FileChangeWatch> watch);
+    // Reads the next packet's bytes into |data|; false when fewer could be read.
+    bool readChunk(std::string* data) const;
     void closeFile();
 
     int fd_;
     int64_t file_size_;
     int64_t left_size_;
+    // Without it nothing is read ahead.
+    std::unique_ptr<FileChangeWatch> watch_;
+    std::optional<std::string> ahead_;
 };
 
 } // namespace common

@@ -134,6 +134,12 @@ bool FileRequestHandler::isUserVisibleVolume(const QString& mount_point, const Q
     return true;
 }
 
+void FileRequestHandler::readAhead()
+{
+    if (packetizer_)
+        packetizer_->readAhead();
+}
+
 void FileRequestHandler::doDriveListRequest(Reply* reply)
 {
     DriveList* drive_list = reply->mutable_drive_list();

@@ -25,6 +25,9 @@ public:
     // |reply| must be empty. Serves the first request field present.
     void doRequest(const proto::file_transfer::Request& request, proto::file_transfer::Reply* reply);
 
+    // Reads ahead the next packet of the download under way, if any, for its request to come.
+    void readAhead();
+
     // Whether a mounted volume is one a user would browse (no pseudo or system file systems).
     static bool isUserVisibleVolume(const QString& mount_point, const QByteArray& file_system_type);
 

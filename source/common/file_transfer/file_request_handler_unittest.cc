@@ -78,6 +78,9 @@ protected:
         ft::Reply reply;
         handler_->doRequest(request, &reply);
         EXPECT_EQ(reply.request_id(), request_id_);
+        // As the agent does once the reply is sent: each download's next packet is read before it
+        // is asked for.
+        handler_->readAhead();
         return reply;
     }
 
@@ -429,6 +432,48 @@ TEST_F(FileRequestHandlerTest, DownloadCancelAndReadFailureEndTheDownload)
     ASSERT_EQ(::truncate(path("download").c_str(), 10), 0);
     EXPECT_EQ(packetRequest().error_code(), ft::ERROR_CODE_FILE_READ_ERROR);
     EXPECT_EQ(packetRequest().error_code(), ft::ERROR_CODE_UNKNOWN);
+}
+
+// The packet read ahead is served only while the file is as it was read: a change made before the
+// packet is asked for (in place, or cutting the file short) is what the console gets, and a new
+// download starts from its own file.
+TEST_F(FileRequestHandlerTest, APacketReadAheadIsServedOnlyWhileTheFileIsUnchanged)
+{
+    const QByteArray first = randomBytes(2 * kChunk);
+    const QByteArray changed = randomBytes(kChunk);
+    const QByteArray other = randomBytes(kChunk);
+    writeFile("other", other);
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        ft::ErrorCode error;
+        QByteArray second;
+    } cases[] = {
+        { "unchanged", [] {}, ft::ERROR_CODE_SUCCESS, first.mid(kChunk) },
+        { "overwritten in place",
+          [&] {
+              const int fd = ::open(path("download").c_str(), O_WRONLY | O_CLOEXEC);
+              ASSERT_GE(fd, 0);
+              ASSERT_EQ(::pwrite(fd, changed.constData(), kChunk, kChunk), kChunk);
+              ::close(fd);
+          },
+          ft::ERROR_CODE_SUCCESS, changed },
+        { "cut inside the packet", [&] { ASSERT_EQ(::truncate(path("download").c_str(), kChunk + 10), 0); },
+          ft::ERROR_CODE_FILE_READ_ERROR, QByteArray() },
+        { "another download", [&] { ASSERT_EQ(download(path("other")), ft::ERROR_CODE_SUCCESS); },
+          ft::ERROR_CODE_SUCCESS, other },
+    };
+    for (const auto& test : cases)
+    {
+        writeFile("download", first);
+        ASSERT_EQ(download(path("download")), ft::ERROR_CODE_SUCCESS);
+        ASSERT_EQ(QByteArray::fromStdString(packetRequest().packet().data()), first.left(kChunk));
+        test.change();
+        const ft::Reply reply = packetRequest();
+        EXPECT_EQ(reply.error_code(), test.error) << test.name;
+        EXPECT_EQ(QByteArray::fromStdString(reply.packet().data()), test.second) << test.name;
+    }
 }
 
 TEST_F(FileRequestHandlerTest, UploadsNewAndOverwrittenFiles)

@@ -98,6 +98,11 @@ void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray
 
     ipc_channel_->send(0, output, true, false);
     reply_pressure_.onQueued();
+
+    // Posted, so the reply leaves first: the channel writes it once this handler returns.
+    if (request_.has_download_request() || request_.has_packet_request())
+        QMetaObject::invokeMethod(
+            this, [this]() { request_handler_->readAhead(); }, Qt::QueuedConnection);
 }
 
 } // namespace host

@@ -7,8 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "base/ipc/ipc_test_support.h"
 #include "base/net/tcp_channel_test_support.h"
@@ -33,6 +37,21 @@ template <typename Condition> bool waitFor(Condition condition)
 QByteArray serialized(const google::protobuf::MessageLite& message)
 {
     return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+// Runs |test| on a thread with an event loop, in the tests' service sandbox, with a temporary
+// directory for its files.
+template <typename Test> void inSandbox(const Test& test)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        testing_support::ServiceSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        QTemporaryDir files;
+        ASSERT_TRUE(files.isValid());
+        test(files);
+    });
 }
 
 // Runs |program| with |arguments| where an agent finds the channel |name|.
@@ -64,13 +83,7 @@ void launchFileAgent(base::RecordingServer* server, QProcess* agent)
 // upload the agent ends and the partial file is gone.
 TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
 {
-    test::ensureCoreApplication();
-    base::TestThread thread;
-    thread.call([] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
+    inSandbox([](const QTemporaryDir& files) {
         const std::string target = files.filePath("upload").toStdString();
 
         base::RecordingServer server(true);
@@ -139,13 +152,7 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
     {
         GTEST_SKIP() << "net.core.wmem_max is below 1 MiB";
     }
-    test::ensureCoreApplication();
-    base::TestThread thread;
-    thread.call([] {
-        testing_support::ServiceSandbox sandbox;
-        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
+    inSandbox([](const QTemporaryDir& files) {
         QFile source(files.filePath("source"));
         ASSERT_TRUE(source.open(QIODevice::WriteOnly));
         constexpr int kPacket = 256 * 1024;
@@ -191,6 +198,84 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
             ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
             EXPECT_EQ(reply.packet().data().size(), static_cast<size_t>(kPacket));
         }
+        server.channels.clear();
+        ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
+    });
+}
+
+// What the process |pid| has read through read-family calls so far (files, not its sockets' recv).
+qint64 bytesRead(qint64 pid)
+{
+    QFile io(QString("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+    {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// The agent reads a download's next packet before the service asks for it, and still serves the
+// file as it is when asked: a packet overwritten meanwhile comes with its new bytes, one cut short
+// meanwhile as a read error.
+TEST(FileAgentTest, ReadsTheNextPacketAheadAndServesTheFileAsItIsWhenAsked)
+{
+    inSandbox([](const QTemporaryDir& files) {
+        constexpr qint64 kPacket = 256 * 1024;
+        const QString source = files.filePath("source");
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(
+                file.write(QByteArray(kPacket, 'a') + QByteArray(kPacket, 'b') + QByteArray(kPacket, 'c')),
+                3 * kPacket);
+        }
+
+        base::RecordingServer server(true);
+        QProcess agent;
+        ASSERT_NO_FATAL_FAILURE(launchFileAgent(&server, &agent));
+        base::IpcChannel* channel = server.channels.front().get();
+        base::ChannelRecorder* recorder = server.recorders.front().get();
+        const qint64 read_before = bytesRead(agent.processId());
+        ASSERT_GE(read_before, 0);
+
+        int64_t id = 0;
+        const auto ask = [&](const std::function<void(proto::file_transfer::Request*)>& fill) {
+            proto::file_transfer::Request request;
+            request.set_request_id(++id);
+            fill(&request);
+            channel->send(0, serialized(request), true, false);
+            proto::file_transfer::Reply reply;
+            if (!waitFor([&] { return recorder->messages.size() >= id; }))
+                return reply;
+            const QByteArray& data = recorder->messages[id - 1].data;
+            EXPECT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            EXPECT_EQ(reply.request_id(), id);
+            return reply;
+        };
+        const auto next = [](proto::file_transfer::Request* r) { r->mutable_packet_request(); };
+
+        ASSERT_EQ(ask([&](proto::file_transfer::Request* r) {
+                      r->mutable_download_request()->set_path(source.toStdString());
+                  }).error_code(),
+                  proto::file_transfer::ERROR_CODE_SUCCESS);
+        EXPECT_EQ(ask(next).packet().data(), std::string(kPacket, 'a'));
+        // The first packet and the one read ahead.
+        EXPECT_TRUE(waitFor([&] { return bytesRead(agent.processId()) - read_before >= 2 * kPacket; }))
+            << bytesRead(agent.processId()) - read_before;
+
+        const int fd = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const QByteArray changed(kPacket, 'z');
+        EXPECT_EQ(::pwrite(fd, changed.constData(), kPacket, kPacket), kPacket);
+        ::close(fd);
+        EXPECT_EQ(ask(next).packet().data(), changed.toStdString());
+
+        ASSERT_EQ(::truncate(QFile::encodeName(source).constData(), 2 * kPacket + 10), 0);
+        EXPECT_EQ(ask(next).error_code(), proto::file_transfer::ERROR_CODE_FILE_READ_ERROR);
+
         server.channels.clear();
         ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
     });

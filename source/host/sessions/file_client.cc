@@ -12,6 +12,8 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kAgentStartTimeout(10);
+// Room for a whole upload packet with the kernel's bookkeeping, and a second one behind it.
+constexpr int kRequestSendBuffer = 1024 * 1024;
 
 } // namespace
 
@@ -19,7 +21,8 @@ FileClient::FileClient(base::TcpChannel* tcp_channel, int32_t console_session_id
     : Client(tcp_channel, parent),
       launcher_(new AgentProcessLauncher("file", log_, this)),
       pressure_(new AgentRelayPressure(this)),
-      own_replies_([this]() { return excessPendingBytes(); }, [this](bool hold) { holdConsole(ConsoleHold::REPLIES, hold); }),
+      own_replies_([this]() { return excessPendingBytes(); },
+                   [this](bool hold) { holdConsole(ConsoleHold::REPLIES, hold); }),
       console_session_id_(console_session_id)
 {
     connect(this, &Client::sig_bytesWritten, this, [this]() { own_replies_.onWritten(); });
@@ -146,6 +149,9 @@ void FileClient::onIpcNewConnection()
     if (ipc_channel_)
         ipc_channel_->deleteLater();
     ipc_channel_ = channel;
+    // An upload packet goes to the agent in one write: with the default buffer the agent was woken
+    // for its first part and again for the rest, and the service waited for room in between.
+    channel->setSendBufferSize(kRequestSendBuffer);
     connect(channel, &base::IpcChannel::sig_disconnected, this, &FileClient::onIpcDisconnected);
     connect(channel, &base::IpcChannel::sig_messageReceived, this, &FileClient::onIpcMessageReceived);
     onStarted(FROM_HERE, true);

@@ -15,9 +15,20 @@ constexpr uint32_t kLastPacket = 2;
 
 std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
 {
-    request.set_request_id(next_id_++);
+    send(std::move(request));
+    return reply();
+}
+
+void FileTransferConsole::send(ft::Request request)
+{
+    sent_id_ = next_id_++;
+    request.set_request_id(sent_id_);
     console_->takeMessages();
     console_->send(0, base::serialize(request));
+}
+
+std::optional<ft::Reply> FileTransferConsole::reply()
+{
     // The service's own messages on other channels (bandwidth, UDP) may come in between.
     QByteArray data;
     bool replied = false;
@@ -36,7 +47,7 @@ std::optional<ft::Reply> FileTransferConsole::request(ft::Request request)
     }
     ft::Reply reply;
     if (!reply.ParseFromArray(data.constData(), static_cast<int>(data.size())) ||
-        reply.request_id() != request.request_id())
+        reply.request_id() != sent_id_)
     {
         return std::nullopt;
     }

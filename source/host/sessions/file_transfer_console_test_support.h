@@ -27,6 +27,9 @@ public:
     // Shorthands that fill one field of the request.
     std::optional<proto::file_transfer::Reply>
     request(const std::function<void(proto::file_transfer::Request*)>& fill);
+    // The halves of request(), for a console that does its own work while the reply is on its way.
+    void send(proto::file_transfer::Request request);
+    std::optional<proto::file_transfer::Reply> reply();
 
     // Sends |data| in packets of |packet_size| bytes; the first error code that is not success, or
     // success.
@@ -38,6 +41,7 @@ public:
 private:
     testing_support::ScriptedConsole* console_;
     int64_t next_id_ = 1;
+    int64_t sent_id_ = 0;
 };
 
 } // namespace host
