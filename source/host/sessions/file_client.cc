@@ -12,7 +12,8 @@ namespace host {
 namespace {
 
 constexpr std::chrono::seconds kAgentStartTimeout(10);
-// Room for a whole upload packet with the kernel's bookkeeping, and a second one behind it.
+// Room for a whole upload packet with the kernel's bookkeeping; where net.core.wmem_max is lower, the
+// kernel gives twice that limit instead.
 constexpr int kRequestSendBuffer = 1024 * 1024;
 
 } // namespace
