@@ -1,5 +1,6 @@
 #include "base/threading/asio_event_dispatcher.h"
 
+#include "base/threading/race_annotations.h"
 #include "base/threading/threading_test_support.h"
 #include "testing/core_application.h"
 #include "testing/stderr_capture.h"
@@ -27,9 +28,9 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
-#include <thread>
 #include <vector>
 
 namespace base {
@@ -805,9 +806,9 @@ TEST(AsioEventDispatcherTest, QueuedCallsAndDeferredDeletesRun)
         QMetaObject::invokeMethod(
             thread.context(), [&]() { ++calls; }, Qt::QueuedConnection);
     });
-    // Queued from another thread.
-    QMetaObject::invokeMethod(
-        thread.context(), [&]() { ++calls; }, Qt::QueuedConnection);
+    // Queued from another thread, through Qt's queue, whose ordering the race checker sees only
+    // through the hand-off's annotations.
+    QMetaObject::invokeMethod(thread.context(), handOff([&]() { ++calls; }), Qt::QueuedConnection);
 
     EXPECT_TRUE(test::waitUntil([&]() { return calls.load() == 2 && destroyed.load(); }));
     EXPECT_TRUE(thread.call([&]() { return doomed.isNull(); }));
@@ -868,7 +869,8 @@ TEST(AsioEventDispatcherTest, EventsPostedOnTheLoopsOwnThreadArriveWithoutAnothe
         thread.call([&]() {
             QObject* context = thread.context();
             auto postDelivery = [&delivered, context]() {
-                QMetaObject::invokeMethod(context, [&delivered]() { delivered = true; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    context, [&delivered]() { delivered = true; }, Qt::QueuedConnection);
             };
             timer = std::make_unique<asio::steady_timer>(AsioEventDispatcher::ioContext(), 20ms);
             timer->async_wait([&, source, postDelivery](const std::error_code& error) {
@@ -909,7 +911,8 @@ TEST(AsioEventDispatcherTest, WaitingCallThatSendsPostedEventsDoesNotWaitAsWell)
         // Runs the wake-up left over from queueing this call, which would end the wait at once.
         dispatcher->processEvents(QEventLoop::AllEvents);
         bool changed = false;
-        QMetaObject::invokeMethod(thread.context(), [&changed]() { changed = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            thread.context(), [&changed]() { changed = true; }, Qt::QueuedConnection);
         while (!changed)
             dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
         returned = true;
@@ -1064,13 +1067,11 @@ TEST(AsioEventDispatcherTest, PostsRacingTheEndOfTheThreadAreSafe)
         std::vector<std::thread> posters;
         for (int i = 0; i < kPosters; ++i)
         {
-            posters.emplace_back(
-                [&]()
-                {
-                    ++started;
-                    while (!stop_posting.load())
-                        QMetaObject::invokeMethod(receiver, []() {}, Qt::QueuedConnection);
-                });
+            posters.emplace_back([&]() {
+                ++started;
+                while (!stop_posting.load())
+                    QMetaObject::invokeMethod(receiver, handOff([]() {}), Qt::QueuedConnection);
+            });
         }
         while (started.load() != kPosters)
             std::this_thread::yield();
