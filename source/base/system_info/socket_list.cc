@@ -15,6 +15,14 @@ namespace base {
 
 namespace {
 
+// NLMSG_OK, with the message's length compared as the unsigned value it is; |left| stays signed, as
+// NLMSG_NEXT may take it below zero.
+bool fitsIn(const nlmsghdr* header, int left)
+{
+    return left >= static_cast<int>(sizeof(nlmsghdr)) && header->nlmsg_len >= sizeof(nlmsghdr) &&
+           header->nlmsg_len <= static_cast<unsigned>(left);
+}
+
 // A kernel address and port as the tables print them: eight hexadecimal digits of the address as
 // it lies in memory, a colon, four of the port.
 bool parseEndpoint(const QByteArray& text, uint32_t* address, uint16_t* port)
@@ -91,8 +99,8 @@ bool dumpSockets(int fd, uint8_t protocol, QList<SocketList::Entry>* entries)
             return false;
 
         int left = static_cast<int>(size);
-        for (const nlmsghdr* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
-             NLMSG_OK(header, left); header = NLMSG_NEXT(header, left))
+        for (const nlmsghdr* header = reinterpret_cast<const nlmsghdr*>(buffer.data()); fitsIn(header, left);
+             header = NLMSG_NEXT(header, left))
         {
             if (header->nlmsg_seq != kSequence)
                 return false;
