@@ -34,14 +34,18 @@ int WorkPool::threadsBeside(int wanted)
 void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
 {
     bool start_thread = false;
-    bool sleeping = false;
+    bool wake = false;
     {
         std::lock_guard lock(shared_->mutex);
         shared_->jobs.push_back({ std::move(work), std::move(done), owner_may_run });
         // A thread more only when every one is busy with a job of its own.
         start_thread = shared_->idle < static_cast<int>(shared_->jobs.size()) &&
                        static_cast<int>(threads_.size()) < max_threads_;
-        sleeping = shared_->sleeping > 0;
+        // A thread already on its way up wakes the next itself when it finds more queued: a burst of
+        // jobs costs the owner one wake-up, the most expensive call it makes for the pool.
+        wake = !start_thread && shared_->sleeping > 0 && shared_->waking == 0;
+        if (wake)
+            ++shared_->waking;
     }
     if (start_thread)
     {
@@ -49,7 +53,7 @@ void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
         threads_.emplace_back([shared = shared_, &owner = owner_, index] { run(shared, owner, index); });
         return;
     }
-    if (sleeping)
+    if (wake)
         shared_->wake.notify_one();
 }
 
@@ -76,16 +80,28 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
     while (true)
     {
         ++shared->idle;
-        ++shared->sleeping;
-        shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
-        --shared->sleeping;
+        while (!shared->stopping && shared->jobs.empty())
+        {
+            ++shared->sleeping;
+            shared->wake.wait(lock);
+            --shared->sleeping;
+            // Every return counts, spurious ones too: the count may fall short, never overshoot,
+            // so no job is left with every thread asleep.
+            if (shared->waking > 0)
+                --shared->waking;
+        }
         --shared->idle;
         if (shared->stopping)
             return;
 
         Job job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
+        const bool wake_next = !shared->jobs.empty() && shared->sleeping > shared->waking;
+        if (wake_next)
+            ++shared->waking;
         lock.unlock();
+        if (wake_next)
+            shared->wake.notify_one();
         job.work(index);
         job.work = nullptr;
         lock.lock();
@@ -94,7 +110,11 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
         if (!shared->hand_back_posted)
         {
             shared->hand_back_posted = true;
+            // The post may wake the owner's thread, a system call: the owner's own posts do not
+            // wait for it on the mutex.
+            lock.unlock();
             asio::post(owner, [shared] { handBack(shared); });
+            lock.lock();
         }
     }
 }

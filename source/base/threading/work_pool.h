@@ -69,6 +69,8 @@ private:
         std::vector<std::function<void()>> finished;
         int idle = 0;
         int sleeping = 0;
+        // Threads asked to wake that have not yet come back from their wait.
+        int waking = 0;
         bool stopping = false;
         bool hand_back_posted = false;
         // Read and written on the owner's thread only: handlers that find it false do nothing.

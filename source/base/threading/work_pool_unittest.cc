@@ -23,6 +23,17 @@ bool serveUntil(asio::io_context& owner, const std::function<bool()>& done)
     return done();
 }
 
+// Counts a job in and waits until |count| jobs have started; false when they never do, as when they
+// do not run at once.
+bool startAndMeet(std::atomic<int>& started, int count)
+{
+    ++started;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (started < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return started >= count;
+}
+
 TEST(WorkPoolTest, RunsJobsAtOnceOnItsThreadsAndTheirContinuationsOnTheOwner)
 {
     asio::io_context owner;
@@ -45,13 +56,7 @@ TEST(WorkPoolTest, RunsJobsAtOnceOnItsThreadsAndTheirContinuationsOnTheOwner)
                     std::lock_guard lock(mutex);
                     threads.insert(thread);
                 }
-                if (i >= 3)
-                    return;
-                ++started;
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                while (started < 3 && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::yield();
-                if (started < 3)
+                if (i < 3 && !startAndMeet(started, 3))
                     all_met = false;
             },
             [&] {
@@ -63,6 +68,36 @@ TEST(WorkPoolTest, RunsJobsAtOnceOnItsThreadsAndTheirContinuationsOnTheOwner)
     EXPECT_TRUE(all_met);
     EXPECT_TRUE(all_on_owner);
     EXPECT_EQ(threads, (std::set<int> { 0, 1, 2 }));
+}
+
+// Threads fall asleep between bursts and are woken one by one, by the owner and by each other: no
+// job may be left queued while every thread sleeps, and a burst still spreads over all of them.
+TEST(WorkPoolTest, BurstsAfterSleepReachEveryThreadAndLeaveNoJobBehind)
+{
+    asio::io_context owner;
+    auto guard = asio::make_work_guard(owner);
+    WorkPool pool(owner, 3);
+
+    for (int round = 0; round < 200; ++round)
+    {
+        // Rounds of three hold each other, so they pass only when three threads run them at once;
+        // the others are bursts of one or two that find the threads asleep or on their way up.
+        const int jobs = round % 4 == 3 ? 3 : 1 + round % 2;
+        std::atomic<int> started = 0;
+        std::atomic<bool> all_met = true;
+        int done = 0;
+        for (int i = 0; i < jobs; ++i)
+        {
+            pool.post(
+                [&, jobs](int) {
+                    if (!startAndMeet(started, jobs))
+                        all_met = false;
+                },
+                [&] { ++done; });
+        }
+        ASSERT_TRUE(serveUntil(owner, [&] { return done == jobs; })) << "round " << round;
+        ASSERT_TRUE(all_met) << "round " << round;
+    }
 }
 
 TEST(WorkPoolTest, TheOwnerRunsQueuedJobsThatLetItWithItsOwnIndex)
