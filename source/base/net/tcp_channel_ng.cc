@@ -697,7 +697,8 @@ void TcpChannelNG::pump()
         return;
     helping_ = true;
     std::error_code error;
-    while (socket_.available(error) == 0 && !error && open_pool_.runOneHere())
+    // The socket is asked only when there is a job to take: the question is a system call.
+    while (open_pool_.hasJobForOwner() && socket_.available(error) == 0 && !error && open_pool_.runOneHere())
     {
         if (!io_state->alive)
             return;
