@@ -608,8 +608,15 @@ QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     const qsizetype size = static_cast<qsizetype>(length);
-    if (buffer.size() == size && buffer.isDetached())
-        return buffer; // Messages of one size in a row, the common case, need nothing done.
+    // Messages of one size in a row, the common case, need nothing done.
+    if (buffer.size() != size || !buffer.isDetached()) [[unlikely]]
+        replaceReadBuffer(size);
+    return buffer;
+}
+
+void IpcChannel::replaceReadBuffer(qsizetype size)
+{
+    QByteArray& buffer = io_state_->read_buffer;
     // A slot that kept the last message shares the buffer: a new one costs less than a copy of
     // bytes that are about to be overwritten.
     if (buffer.capacity() < size || !buffer.isDetached())
@@ -626,7 +633,6 @@ QByteArray& IpcChannel::prepareReadBuffer(size_t length)
         }
     }
     buffer.resize(size);
-    return buffer;
 }
 
 void IpcChannel::doReadData()
@@ -677,18 +683,12 @@ void IpcChannel::deliverAndReadNext()
 
 void IpcChannel::onMessageReceived(IoState& state)
 {
-    emitMessage(state, state.read_buffer);
-    if (state.incoming_header.isWipe())
-        memZero(&state.read_buffer);
-    state.incoming_header = IpcFrameHeader();
-}
-
-void IpcChannel::emitMessage(IoState& state, const QByteArray& message)
-{
-    const IpcFrameHeader header = state.incoming_header;
+    const IpcFrameHeader header = std::exchange(state.incoming_header, IpcFrameHeader());
     state.delivering = true;
-    emit sig_messageReceived(header.channel_id, message, header.isReliable());
+    emit sig_messageReceived(header.channel_id, state.read_buffer, header.isReliable());
     state.delivering = false;
+    if (header.isWipe())
+        memZero(&state.read_buffer);
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)
