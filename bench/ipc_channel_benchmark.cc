@@ -400,10 +400,17 @@ void BM_IpcChannelBesideRawSocket(benchmark::State& state)
         }
         channel_first = !channel_first;
     }
-    state.SetBytesProcessed(state.iterations() * batchesPerTurn(state.range(0)) * count * state.range(0) * 2);
-    state.counters["ratio"] =
-        std::chrono::duration<double>(raw_time).count() / std::chrono::duration<double>(channel_time).count();
+    const int64_t side_bytes = state.iterations() * batchesPerTurn(state.range(0)) * count * state.range(0);
+    state.SetBytesProcessed(side_bytes * 2);
+    const double channel_seconds = std::chrono::duration<double>(channel_time).count();
+    const double raw_seconds = std::chrono::duration<double>(raw_time).count();
+    state.counters["ratio"] = raw_seconds / channel_seconds;
     state.counters["cpu_ratio"] = raw_cpu / channel_cpu;
+    // Each side on its own, to tell which of the two moves when the ratio does.
+    state.counters["channel_GBps"] = static_cast<double>(side_bytes) / channel_seconds / 1e9;
+    state.counters["raw_GBps"] = static_cast<double>(side_bytes) / raw_seconds / 1e9;
+    state.counters["channel_cpu_ns_per_byte"] = channel_cpu / static_cast<double>(side_bytes);
+    state.counters["raw_cpu_ns_per_byte"] = raw_cpu / static_cast<double>(side_bytes);
 }
 
 BENCHMARK(BM_IpcChannelRoundTrip)->Arg(1024)->Arg(1024 * 1024)->UseRealTime();

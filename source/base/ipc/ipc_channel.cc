@@ -22,6 +22,7 @@
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
 #include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_spare_buffers.h"
 #include "base/ipc/ipc_write_queue.h"
 #include "base/linux/libsystemd.h"
 #include "base/logging/logging.h"
@@ -39,7 +40,6 @@ constexpr std::chrono::milliseconds kConnectRetryInterval(100);
 // A larger frame is only begun there; the rest of it is read straight into the message.
 constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
-constexpr qsizetype kSmallestSpareBuffer = 64 * 1024;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
 
@@ -76,7 +76,7 @@ struct IpcChannel::IoState
     std::vector<iovec> outgoing_pieces;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
-    QByteArray spare_read_buffer;
+    IpcSpareBuffers spare_read_buffers;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
     std::unique_ptr<char[]> chunk;
     // A slot is being called: a resume from inside it lets the delivery under way go on.
@@ -296,15 +296,9 @@ bool IpcChannel::consumeWritten(size_t transferred)
 
 void IpcChannel::finishBatch()
 {
+    // A payload nobody else holds any more (a received message sent on, say) is kept to receive into.
     for (QByteArray& sent : io_state_->write_queue.finishWriting())
-    {
-        // A payload nobody else holds any more (a received message sent on, say) is kept to
-        // receive into: a fresh large buffer costs a page fault for every 4 KiB.
-        QByteArray& spare = io_state_->spare_read_buffer;
-        if (sent.isDetached() && sent.capacity() >= kSmallestSpareBuffer &&
-            sent.capacity() > spare.capacity())
-            spare = std::move(sent);
-    }
+        io_state_->spare_read_buffers.keep(std::move(sent));
     written_unreported_ = true;
 }
 
@@ -614,17 +608,23 @@ QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     const qsizetype size = static_cast<qsizetype>(length);
-    if (buffer.size() == size && buffer.isDetached())
-        return buffer; // Messages of one size in a row, the common case, need nothing done.
+    // Messages of one size in a row, the common case, need nothing done.
+    if (buffer.size() != size || !buffer.isDetached()) [[unlikely]]
+        replaceReadBuffer(size);
+    return buffer;
+}
+
+void IpcChannel::replaceReadBuffer(qsizetype size)
+{
+    QByteArray& buffer = io_state_->read_buffer;
     // A slot that kept the last message shares the buffer: a new one costs less than a copy of
     // bytes that are about to be overwritten.
     if (buffer.capacity() < size || !buffer.isDetached())
     {
-        QByteArray& spare = io_state_->spare_read_buffer;
-        if (spare.capacity() >= size)
+        QByteArray spare = io_state_->spare_read_buffers.take(size);
+        if (!spare.isNull())
         {
-            buffer = std::move(spare);
-            spare = QByteArray();
+            io_state_->spare_read_buffers.keep(std::exchange(buffer, std::move(spare)));
         }
         else
         {
@@ -633,7 +633,6 @@ QByteArray& IpcChannel::prepareReadBuffer(size_t length)
         }
     }
     buffer.resize(size);
-    return buffer;
 }
 
 void IpcChannel::doReadData()
@@ -684,18 +683,12 @@ void IpcChannel::deliverAndReadNext()
 
 void IpcChannel::onMessageReceived(IoState& state)
 {
-    emitMessage(state, state.read_buffer);
-    if (state.incoming_header.isWipe())
-        memZero(&state.read_buffer);
-    state.incoming_header = IpcFrameHeader();
-}
-
-void IpcChannel::emitMessage(IoState& state, const QByteArray& message)
-{
-    const IpcFrameHeader header = state.incoming_header;
+    const IpcFrameHeader header = std::exchange(state.incoming_header, IpcFrameHeader());
     state.delivering = true;
-    emit sig_messageReceived(header.channel_id, message, header.isReliable());
+    emit sig_messageReceived(header.channel_id, state.read_buffer, header.isReliable());
     state.delivering = false;
+    if (header.isWipe())
+        memZero(&state.read_buffer);
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)

@@ -131,11 +131,11 @@ private:
     void takeFrames();
     void onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status);
     QByteArray& prepareReadBuffer(size_t length);
+    void replaceReadBuffer(qsizetype size);
     void doReadData();
     void onDataRead(size_t transferred);
     void deliverAndReadNext();
     void onMessageReceived(IoState& state);
-    void emitMessage(IoState& state, const QByteArray& message);
 
     // The one place where completion errors are sorted: cancellation is the result of a disconnect.
     template <typename Continue> auto completion(const Location& location, Continue next);

@@ -42,9 +42,13 @@ template bool IpcWriteQueue::pushFrame<QByteArray>(uint32_t, QByteArray&&, bool,
 
 IpcWriteQueue::Batch& IpcWriteQueue::batchFor(size_t frame_bytes)
 {
-    const bool back_open = !batches_.empty() && !(writing_ && batches_.size() == 1);
-    if (back_open && batches_.back().frame_bytes + frame_bytes <= kMaxBatchBytes)
-        return batches_.back();
+    if (open_batch_ && open_batch_->frame_bytes + frame_bytes <= kMaxBatchBytes)
+        return *open_batch_;
+    return newBatch();
+}
+
+IpcWriteQueue::Batch& IpcWriteQueue::newBatch()
+{
     if (spares_.empty())
     {
         batches_.emplace_back();
@@ -54,6 +58,8 @@ IpcWriteQueue::Batch& IpcWriteQueue::batchFor(size_t frame_bytes)
         batches_.push_back(std::move(spares_.back()));
         spares_.pop_back();
     }
+    // Taking frames at the back of a deque moves none of the others.
+    open_batch_ = &batches_.back();
     return batches_.back();
 }
 
@@ -61,6 +67,8 @@ void IpcWriteQueue::startWriting(std::vector<asio::const_buffer>* buffers)
 {
     writing_ = true;
     const Batch& batch = batches_.front();
+    if (open_batch_ == &batch)
+        open_batch_ = nullptr; // Later frames go to a batch of their own.
     buffers->clear();
     size_t begin = 0;
     for (const Reference& reference : batch.references)
@@ -121,6 +129,7 @@ QList<QByteArray> IpcWriteQueue::dropAll()
     for (Batch& batch : batches_)
         dropped.append(release(&batch));
     batches_.clear();
+    open_batch_ = nullptr;
     bytes_ = 0;
     writing_ = false;
     return dropped;

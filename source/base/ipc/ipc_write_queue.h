@@ -62,7 +62,11 @@ public:
     // for it; hands back the payloads it held, so whoever holds them last decides when they go.
     QList<QByteArray> finishWriting();
     // The batch under way is to be written again from its start (on another connection).
-    void abandonWriting() { writing_ = false; }
+    void abandonWriting()
+    {
+        writing_ = false;
+        open_batch_ = &batches_.back(); // It takes frames again.
+    }
 
     // Drops every frame, zeroing first the payloads that asked for it, and hands them back.
     QList<QByteArray> dropAll();
@@ -84,9 +88,12 @@ private:
 
     template <typename Data> bool pushFrame(uint32_t channel_id, Data&& data, bool reliable, bool wipe);
     Batch& batchFor(size_t frame_bytes);
+    Batch& newBatch();
     QList<QByteArray> release(Batch* batch);
 
     std::deque<Batch> batches_;
+    // The batch that takes new frames: the newest, unless it is being written.
+    Batch* open_batch_ = nullptr;
     // Written batches' storage, kept for the next ones: a long run of sends fills one batch while
     // the one before is written.
     static constexpr size_t kMaxSpares = 2;

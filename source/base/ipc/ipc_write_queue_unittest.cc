@@ -102,6 +102,28 @@ TEST(IpcWriteQueueTest, BatchesKeepOrderAndBoundariesAndHoldOnlyLargeOrWipedByte
     EXPECT_TRUE(queue.push(8, "again", false, false));
 }
 
+// A connection lost halfway through a batch: the next one writes that batch again from its start,
+// and what was queued meanwhile follows in order.
+TEST(IpcWriteQueueTest, AnAbandonedBatchIsWrittenAgainWholeAndInOrder)
+{
+    IpcWriteQueue queue;
+    std::vector<asio::const_buffer> buffers;
+    queue.push(1, "first", false, false);
+    startWriting(&queue, &buffers);
+    queue.push(2, "second", false, false);
+    queue.abandonWriting();
+    queue.push(3, "third", false, false);
+
+    std::vector<QByteArray> written;
+    while (!queue.isEmpty())
+    {
+        for (const Frame& frame : parse(startWriting(&queue, &buffers)))
+            written.push_back(frame.data);
+        queue.finishWriting();
+    }
+    EXPECT_EQ(written, (std::vector<QByteArray> { "first", "second", "third" }));
+}
+
 TEST(IpcWriteQueueTest, ABatchGrowsOnlyUpToItsLimitButTakesOneLargerFrame)
 {
     IpcWriteQueue queue;
