@@ -191,7 +191,7 @@ TEST_F(ServerAuthenticatorTest, RealUserGetsItsOwnGroupAndSalt)
         const auto key_exchange = keyExchangeFor(name);
         EXPECT_EQ(key_exchange.number(), SrpMath::kNgPair_4096.first);
         EXPECT_EQ(key_exchange.generator(), SrpMath::kNgPair_4096.second);
-        EXPECT_EQ(QByteArray::fromStdString(key_exchange.salt()), alice.salt);
+        EXPECT_EQ(QByteArray::fromStdString(key_exchange.salt()), saltOnTheWire(alice.salt));
         EXPECT_EQ(key_exchange.iv().size(), 12u);
         EXPECT_TRUE(log_->encrypted.last());
         EXPECT_EQ(server_->userName(), name);
@@ -219,7 +219,7 @@ TEST_F(ServerAuthenticatorTest, UnknownAndDisabledUsersGetAStableDecoy)
     // A disabled user is answered exactly like a name that is not there.
     const auto bob = keyExchangeFor("bob");
     EXPECT_EQ(bob.number(), SrpMath::kNgPair_8192.first);
-    EXPECT_NE(QByteArray::fromStdString(bob.salt()), users_->find("bob").salt);
+    EXPECT_NE(QByteArray::fromStdString(bob.salt()), saltOnTheWire(users_->find("bob").salt));
     EXPECT_EQ(keyExchangeFor("BOB").salt(), bob.salt());
     EXPECT_EQ(server_->userId(), 0);
 

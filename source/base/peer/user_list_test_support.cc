@@ -52,4 +52,21 @@ User makeTestUser(const QString& name, const SecureString& password, const QStri
     return user;
 }
 
+User withZeroLeadingSalt(User user, const SecureString& password)
+{
+    const std::optional<SrpMath::NgPair> pair = SrpMath::pairByGroup(user.group);
+    if (!pair || user.salt.isEmpty())
+        return User();
+    user.salt[0] = '\0';
+    user.verifier = SrpMath::calc_v(user.name, password, BigNum::fromByteArray(user.salt),
+                                    BigNum::fromStdString(pair->first), BigNum::fromStdString(pair->second))
+                        .toByteArray();
+    return user;
+}
+
+QByteArray saltOnTheWire(const QByteArray& salt)
+{
+    return BigNum::fromByteArray(salt).toByteArray();
+}
+
 } // namespace base

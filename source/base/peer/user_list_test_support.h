@@ -38,6 +38,13 @@ const SecureString& testPassword();
 User makeTestUser(const QString& name, const SecureString& password, const QString& group, uint32_t sessions,
                   uint32_t flags = User::ENABLED);
 
+// |user| with the first byte of its salt zero and its verifier made again for |password|. One random
+// salt in 256 is such a salt, and the key exchange carries it a byte shorter than it is stored.
+User withZeroLeadingSalt(User user, const SecureString& password);
+
+// The salt as the server's key exchange carries it: a big number, without leading zero bytes.
+QByteArray saltOnTheWire(const QByteArray& salt);
+
 } // namespace base
 
 #endif // BASE_PEER_USER_LIST_TEST_SUPPORT_H

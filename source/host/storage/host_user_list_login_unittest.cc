@@ -5,6 +5,7 @@
 #include "base/crypto/secure_string.h"
 #include "base/peer/client_authenticator.h"
 #include "base/peer/server_authenticator.h"
+#include "base/peer/user_list_test_support.h"
 #include "host/storage/database_test_support.h"
 #include "host/storage/host_user_list.h"
 #include "proto/key_exchange.h"
@@ -93,7 +94,9 @@ protected:
 
 TEST_F(HostUserListLoginTest, AStoredUserIsFoundByExactlyTheSpellingsThatLogIn)
 {
-    User user = User::create(QString::fromUtf8("Straße"), kPassword);
+    // A salt that begins with a zero byte goes on the wire shorter than it is stored, and the login
+    // must hold all the same.
+    User user = base::withZeroLeadingSalt(User::create(QString::fromUtf8("Straße"), kPassword), kPassword);
     user.sessions = kDesktop;
     user.flags = User::ENABLED;
     ASSERT_TRUE(db_.addUser(user));
@@ -102,7 +105,7 @@ TEST_F(HostUserListLoginTest, AStoredUserIsFoundByExactlyTheSpellingsThatLogIn)
     {
         SCOPED_TRACE(name);
         const Attempt result = attempt(QString::fromUtf8(name));
-        EXPECT_EQ(QByteArray::fromStdString(result.key_exchange.salt()), user.salt);
+        EXPECT_EQ(QByteArray::fromStdString(result.key_exchange.salt()), base::saltOnTheWire(user.salt));
         EXPECT_EQ(result.server_results, QList { Authenticator::ErrorCode::SUCCESS });
         EXPECT_TRUE(result.same_keys);
     }
@@ -112,7 +115,7 @@ TEST_F(HostUserListLoginTest, AStoredUserIsFoundByExactlyTheSpellingsThatLogIn)
     {
         SCOPED_TRACE(name);
         const Attempt result = attempt(QString::fromUtf8(name));
-        EXPECT_NE(QByteArray::fromStdString(result.key_exchange.salt()), user.salt);
+        EXPECT_NE(QByteArray::fromStdString(result.key_exchange.salt()), base::saltOnTheWire(user.salt));
         EXPECT_NE(result.server_results, QList { Authenticator::ErrorCode::SUCCESS });
         EXPECT_FALSE(result.same_keys);
     }
@@ -146,7 +149,8 @@ TEST_F(HostUserListLoginTest, SeedKeyIsMadeOnceAndTheDecoyStaysTheSame)
     // finds no session offered and stops; the server counts that as a refused login.
     const Attempt disabled = attempt("disabled");
     EXPECT_EQ(disabled.key_exchange.number().size(), 1024u);
-    EXPECT_NE(QByteArray::fromStdString(disabled.key_exchange.salt()), db_.findUser("disabled").salt);
+    EXPECT_NE(QByteArray::fromStdString(disabled.key_exchange.salt()),
+              base::saltOnTheWire(db_.findUser("disabled").salt));
     EXPECT_EQ(disabled.key_exchange.salt(), attempt("DISABLED").key_exchange.salt());
     EXPECT_EQ(disabled.client_results, QList { Authenticator::ErrorCode::SESSION_DENIED });
     EXPECT_EQ(disabled.server_results, QList { Authenticator::ErrorCode::ACCESS_DENIED });
