@@ -8,6 +8,7 @@
 #include "base/net/tcp_channel.h"
 #include "base/peer/user_list_test_support.h"
 #include "host/service/client.h"
+#include "host/service/workers/service_worker.h"
 #include "proto/peer.pb.h"
 #include "testing/core_application.h"
 
@@ -56,6 +57,13 @@ ConsoleLogins::Login ConsoleLogins::login(uint32_t session_type, const QVersionN
     while (!server_->hasReadyConnections() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     result.channel = server_->nextReadyConnection();
+    // The socket's buffers as the service sets them for a console: left to the kernel's tuning, the
+    // receiving side may grow to tens of megabytes and take in what the host holds back.
+    if (result.channel)
+    {
+        result.channel->setReadBufferSize(ServiceWorker::kSocketBufferSize);
+        result.channel->setWriteBufferSize(ServiceWorker::kSocketBufferSize);
+    }
     return result;
 }
 
