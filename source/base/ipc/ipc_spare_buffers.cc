@@ -9,7 +9,7 @@ namespace base {
 void IpcSpareBuffers::keep(QByteArray&& buffer)
 {
     const qsizetype capacity = buffer.capacity();
-    if (!buffer.isDetached() || capacity < kSmallestKept)
+    if (!receives_large_ || !buffer.isDetached() || capacity < kSmallestKept)
         return;
     bytes_ += capacity;
     buffers_.push_back(std::move(buffer));
@@ -28,6 +28,8 @@ void IpcSpareBuffers::keep(QByteArray&& buffer)
 
 QByteArray IpcSpareBuffers::take(qsizetype size)
 {
+    if (size >= kSmallestKept)
+        receives_large_ = true;
     // The most recent first: its pages are the likeliest to be in the cache still.
     for (auto it = buffers_.rbegin(); it != buffers_.rend(); ++it)
     {

@@ -20,6 +20,7 @@ TEST(IpcSpareBuffersTest, KeepsWithinItsBudgetButAlwaysTheLargest)
     constexpr qsizetype kMessage = 64 * 1024;
     constexpr qsizetype kHuge = 16 * 1024 * 1024;
     IpcSpareBuffers spares;
+    EXPECT_TRUE(spares.take(kMessage).isNull());
     for (int i = 0; i < 1000; ++i)
         spares.keep(bufferOf(kMessage));
     EXPECT_LE(spares.bytes(), IpcSpareBuffers::kBudgetBytes);
@@ -37,6 +38,7 @@ TEST(IpcSpareBuffersTest, KeepsWithinItsBudgetButAlwaysTheLargest)
 TEST(IpcSpareBuffersTest, TakesOnlyBuffersNobodyElseHoldsAndThatAreLargeEnough)
 {
     IpcSpareBuffers spares;
+    EXPECT_TRUE(spares.take(IpcSpareBuffers::kSmallestKept).isNull());
     const QByteArray held = bufferOf(IpcSpareBuffers::kSmallestKept);
     spares.keep(QByteArray(held));
     spares.keep(bufferOf(IpcSpareBuffers::kSmallestKept / 2));
@@ -50,6 +52,21 @@ TEST(IpcSpareBuffersTest, TakesOnlyBuffersNobodyElseHoldsAndThatAreLargeEnough)
     EXPECT_TRUE(taken.isDetached());
     EXPECT_GE(spares.take(90 * 1024).capacity(), 90 * 1024);
     EXPECT_EQ(spares.bytes(), 0);
+}
+
+// A channel that only sends large messages, as a file agent sends its packets, keeps none of them:
+// until a large message has been asked for, nothing would ever take them.
+TEST(IpcSpareBuffersTest, KeepsNothingUntilALargeMessageIsAskedFor)
+{
+    IpcSpareBuffers spares;
+    spares.keep(bufferOf(256 * 1024));
+    EXPECT_TRUE(spares.take(IpcSpareBuffers::kSmallestKept / 2).isNull());
+    spares.keep(bufferOf(256 * 1024));
+    EXPECT_EQ(spares.bytes(), 0);
+
+    EXPECT_TRUE(spares.take(IpcSpareBuffers::kSmallestKept).isNull());
+    spares.keep(bufferOf(256 * 1024));
+    EXPECT_EQ(spares.bytes(), 256 * 1024);
 }
 
 } // namespace
