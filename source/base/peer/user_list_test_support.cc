@@ -32,6 +32,18 @@ bool TestUserList::setSeedKey(const QByteArray& seed_key)
     return true;
 }
 
+namespace {
+
+QByteArray verifierFor(const QString& name, const SecureString& password, const SrpMath::NgPair& pair,
+                       const QByteArray& salt)
+{
+    return SrpMath::calc_v(name, password, BigNum::fromByteArray(salt), BigNum::fromStdString(pair.first),
+                           BigNum::fromStdString(pair.second))
+        .toByteArray();
+}
+
+} // namespace
+
 User makeTestUser(const QString& name, const SecureString& password, const QString& group, uint32_t sessions,
                   uint32_t flags)
 {
@@ -44,9 +56,7 @@ User makeTestUser(const QString& name, const SecureString& password, const QStri
     user.name = name;
     user.group = group;
     user.salt = Random::byteArray(64);
-    user.verifier = SrpMath::calc_v(name, password, BigNum::fromByteArray(user.salt),
-                                    BigNum::fromStdString(pair->first), BigNum::fromStdString(pair->second))
-                        .toByteArray();
+    user.verifier = verifierFor(name, password, *pair, user.salt);
     user.sessions = sessions;
     user.flags = flags;
     return user;
@@ -58,9 +68,7 @@ User withZeroLeadingSalt(User user, const SecureString& password)
     if (!pair || user.salt.isEmpty())
         return User();
     user.salt[0] = '\0';
-    user.verifier = SrpMath::calc_v(user.name, password, BigNum::fromByteArray(user.salt),
-                                    BigNum::fromStdString(pair->first), BigNum::fromStdString(pair->second))
-                        .toByteArray();
+    user.verifier = verifierFor(user.name, password, *pair, user.salt);
     return user;
 }
 
