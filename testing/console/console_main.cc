@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,7 +23,10 @@
 
 #include "base/crypto/random.h"
 #include "base/crypto/secure_byte_array.h"
+#include "base/strings/serialization.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "host/udp_attempt/udp_console_test_support.h"
+#include "proto/peer.pb.h"
 #include "testing/console/console_script.h"
 #include "testing/console/router_path.h"
 #include "testing/console/scripted_console.h"
@@ -46,7 +50,13 @@ constexpr char kDescription[] =
     "router enabled with that address and key (database settings router_enabled=1,\n"
     "router_address=127.0.0.1:<port>, router_public_key=<public key hex>). When the host links to\n"
     "the router it gets its identifier, is offered the relay (\"offered <host id>\") and dials it;\n"
-    "the console then logs in through the relay and the script runs as on the direct path.";
+    "the console then logs in through the relay and the script runs as on the direct path.\n"
+    "\n"
+    "UDP (--udp <address>): the console answers the host's direct UDP offer, prints \"udp offer "
+    "<port>\",\n"
+    "waits --udp-delay milliseconds, connects its UDP end to <address>:<port>, acknowledges the probe\n"
+    "and follows the host's switch (\"udp switched\"); messages that come over UDP print\n"
+    "as \"recv\" lines too.";
 
 void print(const QString& line)
 {
@@ -106,9 +116,13 @@ int main(int argc, char* argv[])
         "router-key", "File with the router's private key (hex); made when missing.", "file");
     const QCommandLineOption host_id_option("host-id", "Identifier the router gives the host.", "id", "1");
     const QCommandLineOption legacy_option("relay-legacy", "Use the legacy framing through the relay.");
+    const QCommandLineOption udp_option("udp", "Answer the host's direct UDP offer on this address.",
+                                        "address");
+    const QCommandLineOption udp_delay_option("udp-delay", "Wait this long before connecting over UDP.",
+                                              "milliseconds", "0");
     parser.addOptions({ address_option, port_option, user_option, session_option, display_option,
-                        version_option, router_port_option, router_key_option, host_id_option,
-                        legacy_option });
+                        version_option, router_port_option, router_key_option, host_id_option, legacy_option,
+                        udp_option, udp_delay_option });
     parser.process(application);
 
     const std::optional<uint32_t> session_type =
@@ -129,10 +143,47 @@ int main(int argc, char* argv[])
     testing_support::ScriptedConsole console;
     QObject::connect(&console, &testing_support::ScriptedConsole::sig_authenticated,
                      []() { print("authenticated"); });
-    QObject::connect(&console, &testing_support::ScriptedConsole::sig_messageReceived,
-                     [](quint8 channel_id, const QByteArray& data) {
-                         print(QString("recv %1 %2").arg(channel_id).arg(QString::fromLatin1(data.toHex())));
-                     });
+    auto printMessage = [](quint8 channel_id, const QByteArray& data) {
+        print(QString("recv %1 %2").arg(channel_id).arg(QString::fromLatin1(data.toHex())));
+    };
+    QObject::connect(&console, &testing_support::ScriptedConsole::sig_messageReceived, printMessage);
+
+    // The console's UDP end, made when the host offers a direct path.
+    std::unique_ptr<host::UdpConsoleEnd> udp;
+    if (parser.isSet(udp_option))
+    {
+        const QString udp_address = parser.value(udp_option);
+        const int udp_delay = parser.value(udp_delay_option).toInt();
+        QObject::connect(
+            &console, &testing_support::ScriptedConsole::sig_messageReceived,
+            [&, udp_address, udp_delay](quint8 channel_id, const QByteArray& data) {
+                if (channel_id != proto::peer::CHANNEL_ID_CONTROL)
+                    return;
+                const proto::peer::HostToClient message = host::UdpConsoleEnd::parse(data);
+                if (message.has_udp_switch())
+                {
+                    proto::peer::ClientToHost console_switch;
+                    console_switch.mutable_udp_switch()->set_dummy(1);
+                    console.send(proto::peer::CHANNEL_ID_CONTROL, base::serialize(console_switch));
+                    print("udp switched");
+                    return;
+                }
+                if (udp || !message.has_direct_udp_request())
+                    return;
+                const auto udp_port = static_cast<unsigned short>(message.direct_udp_request().port());
+                print(QString("udp offer %1").arg(udp_port));
+                udp = std::make_unique<host::UdpConsoleEnd>();
+                QObject::connect(udp->channel(), &base::UdpChannel::sig_messageReceived, printMessage);
+                proto::peer::ClientToHost reply;
+                *reply.mutable_udp_reply() = udp->answer(message);
+                console.send(proto::peer::CHANNEL_ID_CONTROL, base::serialize(reply));
+                QTimer::singleShot(udp_delay, &console, [&udp, udp_address, udp_port]() {
+                    udp->connectTo(udp_address, udp_port);
+                    QObject::connect(udp->channel(), &base::UdpChannel::sig_ready,
+                                     []() { print("udp connected"); });
+                });
+            });
+    }
     QObject::connect(&console, &testing_support::ScriptedConsole::sig_closed, [&console]() {
         print(QString("closed %1").arg(testing_support::errorName(console.error())));
         QCoreApplication::exit(console.isAuthenticated() ? 0 : 1);

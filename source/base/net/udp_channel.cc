@@ -15,12 +15,14 @@
 #include "base/logging/location.h"
 #include "base/logging/logging.h"
 #include "base/net/bucket_pool.h"
+#include "base/net/net_utils.h"
+
+#include <enet/protocol.h>
 
 namespace base {
 
 namespace {
 
-constexpr size_t kPeerCount = 1;
 constexpr size_t kChannelLimit = 255;
 constexpr enet_uint32 kMtu = 1200;
 constexpr int kSocketBufferSize = 2 * 1024 * 1024;
@@ -105,10 +107,27 @@ QString hostText(const ENetAddress& address)
     return QString::fromLatin1(text);
 }
 
+// The datagram ENet is about to read asks for a new connection.
+bool isConnectRequest(const ENetHost* host)
+{
+    const enet_uint8* data = host->receivedData;
+    const size_t length = host->receivedDataLength;
+    if (length < 2)
+        return false;
+    const enet_uint16 field = static_cast<enet_uint16>((data[0] << 8) | data[1]);
+    const size_t header_size = (field & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : 2;
+    if (field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED || length <= header_size)
+        return false;
+    const enet_uint16 peer_id =
+        field &
+        static_cast<enet_uint16>(~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+    return peer_id == ENET_PROTOCOL_MAXIMUM_PEER_ID &&
+           (data[header_size] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
 bool parseIpv4(const QString& text, unsigned short port, ENetAddress* address)
 {
-    QHostAddress parsed;
-    if (!parsed.setAddress(text) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+    if (!NetUtils::isValidIpAddress(text) || QHostAddress(text).protocol() != QAbstractSocket::IPv4Protocol)
         return false;
     address->port = port;
     return enet_address_set_host_ip(address, text.toLatin1().constData()) == 0;
@@ -273,7 +292,8 @@ void UdpChannel::setAllowedPeerAddress(const QString& address)
     if (!restricted_)
         return;
     bool is_ipv4 = false;
-    const quint32 host = QHostAddress(address).toIPv4Address(&is_ipv4);
+    const quint32 host =
+        NetUtils::isValidIpAddress(address) ? QHostAddress(address).toIPv4Address(&is_ipv4) : 0;
     if (!is_ipv4)
     {
         // No datagram comes from 0.0.0.0, so nobody gets through.
@@ -297,7 +317,7 @@ void UdpChannel::setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor)
 
 void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool reliable)
 {
-    if (!host_ || !peer_)
+    if (!host_ || (!peer_ && candidates_.empty()))
     {
         LOG(ERROR) << log_ << "Attempt to send a message on a closed channel";
         return;
@@ -316,11 +336,25 @@ void UdpChannel::send(unsigned char channel_id, const QByteArray& message, bool 
         return;
     }
 
+    if (!peer_)
+    {
+        // Nobody has proved the key yet: every candidate gets it, and so does whoever comes later.
+        sent_to_candidates_.push_back(
+            { channel_id, QByteArray(message.constData(), message.size()), reliable });
+        const std::vector<ENetPeer*> candidates = candidates_;
+        for (ENetPeer* candidate : candidates)
+        {
+            if (!sealAndGiveToEnet(candidate, channel_id, message, reliable))
+                return;
+        }
+        return;
+    }
+
     // An unreliable packet passes the reliable ones that wait, as it would inside ENet, unless it
     // would overtake one of its own channel.
     if (!reliable && !waitsOnChannel(channel_id))
     {
-        sealAndGiveToEnet(channel_id, message, reliable);
+        sealAndGiveToEnet(peer_.get(), channel_id, message, reliable);
         return;
     }
     // The message waits by reference; only bytes the array does not own (no capacity: raw data) are
@@ -344,7 +378,12 @@ void UdpChannel::setPaused(bool paused)
 
 int64_t UdpChannel::heldBytes() const
 {
-    return peer_ ? static_cast<int64_t>(peer_->totalWaitingData) : 0;
+    if (peer_)
+        return static_cast<int64_t>(peer_->totalWaitingData);
+    int64_t held = 0;
+    for (const ENetPeer* candidate : candidates_)
+        held += static_cast<int64_t>(candidate->totalWaitingData);
+    return held;
 }
 
 uint32_t UdpChannel::roundTripTime() const
@@ -382,9 +421,14 @@ void UdpChannel::onPacketFreed(ENetPacket* packet)
 int UdpChannel::filterDatagram(ENetHost* host, ENetEvent* /* event */)
 {
     UdpChannel* self = serviced_channel;
-    if (!self || self->host_.get() != host || !self->restricted_ || self->mode_ == Mode::CONNECT ||
-        host->receivedAddress.host == self->allowed_host_)
+    if (!self || self->host_.get() != host || self->mode_ == Mode::CONNECT)
         return 0;
+    if (!self->restricted_ || host->receivedAddress.host == self->allowed_host_)
+    {
+        if (!self->peer_ && isConnectRequest(host))
+            self->makeRoomForConnect();
+        return 0;
+    }
     if (const int64_t count = self->refused_log_.add())
     {
         LOG(WARNING) << self->log_
@@ -404,7 +448,9 @@ bool UdpChannel::beginOpening(Mode mode)
 
 UdpChannel::HostPtr UdpChannel::createHost(const ENetAddress* address)
 {
-    HostPtr host(enet_host_create(address, kPeerCount, kChannelLimit, 0, 0));
+    // Only a channel that connects knows its peer before anything arrives.
+    const size_t peer_count = address ? kCandidatePeers : 1;
+    HostPtr host(enet_host_create(address, peer_count, kChannelLimit, 0, 0));
     if (!host)
         return host;
     host->mtu = kMtu;
@@ -469,14 +515,16 @@ void UdpChannel::serviceHost()
             case ENET_EVENT_TYPE_DISCONNECT:
                 if (event.peer == peer_.get())
                     onErrorOccurred(FROM_HERE);
+                else if (isCandidate(event.peer))
+                    dropCandidate(event.peer);
                 break;
 
             case ENET_EVENT_TYPE_RECEIVE:
             {
                 PacketPtr packet(event.packet);
-                if (event.peer != peer_.get())
+                if (event.peer != peer_.get() && !isCandidate(event.peer))
                     break;
-                onMessageReceived(event.channelID, std::move(packet));
+                onMessageReceived(event.peer, event.channelID, std::move(packet));
                 break;
             }
 
@@ -518,29 +566,116 @@ void UdpChannel::serviceHeld()
 int UdpChannel::serviceOnce(ENetEvent* event)
 {
     UdpChannel* const outer = std::exchange(serviced_channel, this);
+    // What a candidate sends beyond the bounds stays unacknowledged, and comes again once it has
+    // proved the key. Only the receiving side is bounded: ENet checks the same field on sending.
+    if (awaitsProof())
+    {
+        host_->maximumPacketSize = static_cast<size_t>(kMaxCandidateBytes);
+        host_->maximumWaitingData =
+            std::min(host_->maximumWaitingData, static_cast<size_t>(kMaxCandidateBytes));
+    }
     const ConnectedEnetSocket::Scope scope = socketScope();
     const int result = enet_host_service(host_.get(), event, 0);
+    if (host_)
+        host_->maximumPacketSize = kMaxPacketSize;
     serviced_channel = outer;
     return result;
 }
 
 void UdpChannel::onPeerConnected(ENetPeer* peer)
 {
-    LOG(INFO) << log_ << "Peer connected";
-    if (!peer_)
-        peer_.reset(peer);
+    if (mode_ != Mode::CONNECT && peer_)
+    {
+        // The peer is chosen; a slot that was still open takes nobody else.
+        enet_peer_reset(peer);
+        return;
+    }
+    LOG(INFO) << log_ << "Peer connected:" << hostText(peer->address) << ":" << peer->address.port;
+    configurePeer(peer);
+    if (mode_ != Mode::CONNECT)
+    {
+        candidates_.push_back(peer);
+        const std::vector<UnsentMessage> sent = sent_to_candidates_;
+        for (const UnsentMessage& message : sent)
+        {
+            if (!sealAndGiveToEnet(peer, message.channel_id, message.message, message.reliable))
+                return;
+        }
+    }
+    if (std::exchange(connected_, true))
+        return;
 
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferSize);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferSize);
-    // The console asks for its MTU in its CONNECT; the host sends no larger datagrams than its own.
-    peer_->mtu = std::min<enet_uint32>(peer_->mtu, kMtu);
-    enet_peer_timeout(peer_.get(), kPeerTimeoutLimit, kPeerTimeoutMinimum, kPeerTimeoutMaximum);
-    enet_peer_throttle_configure(peer_.get(), kThrottleInterval, kThrottleAcceleration,
-                                 kThrottleDeceleration);
-    connected_ = true;
     if (mode_ == Mode::CONNECT)
         connectSocketToPeer();
     onReadyCheck();
+}
+
+void UdpChannel::configurePeer(ENetPeer* peer)
+{
+    // The console asks for its MTU in its CONNECT; the host sends no larger datagrams than its own.
+    peer->mtu = std::min<enet_uint32>(peer->mtu, kMtu);
+    enet_peer_timeout(peer, kPeerTimeoutLimit, kPeerTimeoutMinimum, kPeerTimeoutMaximum);
+    enet_peer_throttle_configure(peer, kThrottleInterval, kThrottleAcceleration, kThrottleDeceleration);
+}
+
+bool UdpChannel::isCandidate(const ENetPeer* peer) const
+{
+    return std::find(candidates_.begin(), candidates_.end(), peer) != candidates_.end();
+}
+
+void UdpChannel::dropCandidate(ENetPeer* peer)
+{
+    candidates_.erase(std::remove(candidates_.begin(), candidates_.end(), peer), candidates_.end());
+    enet_peer_reset(peer);
+    if (!peer_)
+        connected_ = !candidates_.empty();
+}
+
+void UdpChannel::adoptCandidate(ENetPeer* peer)
+{
+    peer_.reset(peer);
+    const std::vector<ENetPeer*> others = std::exchange(candidates_, {});
+    sent_to_candidates_.clear();
+    for (ENetPeer* other : others)
+    {
+        if (other != peer)
+            enet_peer_reset(other);
+    }
+    // Connects on their way, half done, go too.
+    for (size_t i = 0; i < host_->peerCount; ++i)
+    {
+        if (&host_->peers[i] != peer)
+            enet_peer_reset(&host_->peers[i]);
+    }
+}
+
+void UdpChannel::makeRoomForConnect()
+{
+    const ENetAddress& from = host_->receivedAddress;
+    for (size_t i = 0; i < host_->peerCount; ++i)
+    {
+        const ENetPeer& peer = host_->peers[i];
+        // A free slot, or a request sent again by one that has its slot.
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED ||
+            (peer.address.host == from.host && peer.address.port == from.port))
+            return;
+    }
+    // In turn rather than the oldest: a console that has just taken a slot keeps it through as
+    // many requests as there are other slots, whoever sends them.
+    ENetPeer* evicted = &host_->peers[next_evicted_];
+    next_evicted_ = (next_evicted_ + 1) % host_->peerCount;
+    if (const int64_t count = evicted_log_.add())
+    {
+        LOG(WARNING) << log_ << "Every slot is taken by a peer that has not proved the key, letting"
+                     << hostText(evicted->address) << ":" << evicted->address.port << "go (" << count
+                     << "since the last report)";
+    }
+    if (isCandidate(evicted))
+        dropCandidate(evicted);
+    else
+        enet_peer_reset(evicted);
 }
 
 void UdpChannel::connectSocketToPeer()
@@ -569,7 +704,7 @@ void UdpChannel::flush()
     enet_host_flush(host_.get());
 }
 
-void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
+void UdpChannel::onMessageReceived(ENetPeer* from, unsigned char channel_id, PacketPtr packet)
 {
     const int64_t size = static_cast<int64_t>(packet->dataLength);
 
@@ -612,9 +747,11 @@ void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
             LOG(WARNING) << log_ << "Failed to decrypt incoming message (counter:" << counter << ") -"
                          << count << "failed since the last report";
         }
-        onAuthenticationFailed();
+        onAuthenticationFailed(from);
         return;
     }
+    if (!peer_)
+        adoptCandidate(from);
     if (!std::exchange(authenticated_, true))
         connectSocketToPeer();
 
@@ -626,16 +763,14 @@ void UdpChannel::onMessageReceived(unsigned char channel_id, PacketPtr packet)
     emit sig_messageReceived(channel_id, receive_buffer_);
 }
 
-void UdpChannel::onAuthenticationFailed()
+void UdpChannel::onAuthenticationFailed(ENetPeer* from)
 {
-    // A peer that has never proved the key may be anyone who reached the port first: letting it go
-    // frees the host's single slot for the console. Once it has authenticated, a bad packet is only
-    // dropped.
-    if (authenticated_ || mode_ == Mode::CONNECT || !peer_)
+    // A candidate may be anyone who reached the port: letting it go frees its slot. The peer that
+    // has proved the key, or the one the channel connected to, only loses the packet.
+    if (!isCandidate(from))
         return;
     LOG(WARNING) << log_ << "Peer failed authentication, resetting it";
-    peer_.reset();
-    connected_ = false;
+    dropCandidate(from);
 }
 
 void UdpChannel::reportUnreported()
@@ -646,6 +781,8 @@ void UdpChannel::reportUnreported()
     if (const int64_t refused = refused_log_.takeUnreported())
         LOG(WARNING) << log_ << "Refused" << refused
                      << "more datagrams from unexpected addresses before the channel closed";
+    if (const int64_t evicted = evicted_log_.takeUnreported())
+        LOG(WARNING) << log_ << "Let" << evicted << "more peers go to free a slot before the channel closed";
 }
 
 void UdpChannel::onReadyCheck()
@@ -673,6 +810,8 @@ void UdpChannel::close()
     read_notifier_->setEnabled(false);
     unsent_.clear();
     unsent_bytes_ = 0;
+    candidates_.clear();
+    sent_to_candidates_.clear();
     peer_.reset();
     host_.reset();
     pool_.clear();
@@ -726,7 +865,7 @@ void UdpChannel::handOver()
         const UnsentMessage next = std::move(unsent_.front());
         unsent_.pop_front();
         unsent_bytes_ -= sealedSize(next.message.size());
-        if (!sealAndGiveToEnet(next.channel_id, next.message, next.reliable))
+        if (!sealAndGiveToEnet(peer_.get(), next.channel_id, next.message, next.reliable))
             return;
     }
 }
@@ -762,13 +901,14 @@ UdpChannel::PacketPtr UdpChannel::seal(const QByteArray& message, bool reliable)
     return packet;
 }
 
-bool UdpChannel::sealAndGiveToEnet(unsigned char channel_id, const QByteArray& message, bool reliable)
+bool UdpChannel::sealAndGiveToEnet(ENetPeer* peer, unsigned char channel_id, const QByteArray& message,
+                                   bool reliable)
 {
     PacketPtr packet = seal(message, reliable);
     if (!packet)
         return false;
     ENetPacket* raw = packet.release();
-    if (enet_peer_send(peer_.get(), channel_id, raw) != 0)
+    if (enet_peer_send(peer, channel_id, raw) != 0)
     {
         LOG(ERROR) << log_ << "enet_peer_send failed";
         enet_packet_destroy(raw);

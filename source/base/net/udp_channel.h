@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/logging/log_context.h"
 #include "base/logging/repeated_event_log.h"
@@ -27,17 +28,21 @@ class DatagramEncryptor;
 class Location;
 
 // The encrypted message channel of a console connection once a UDP path is found: one ENet host
-// with exactly one peer, one message per ENet packet on the ENet channel of the message's channel
-// id. Every packet is sealed with its own counter, and a counter is accepted once. The channel
-// knows nothing of sessions: it moves byte arrays tagged with a channel id. A new channel is
-// paused: what arrives waits, undecrypted, until the owner resumes it. A paused channel with its
+// whose one peer carries the messages, one message per ENet packet on the ENet channel of the
+// message's channel id. Every packet is sealed with its own counter, and a counter is accepted once.
+// The channel knows nothing of sessions: it moves byte arrays tagged with a channel id. A new channel
+// is paused: what arrives waits, undecrypted, until the owner resumes it. A paused channel with its
 // keys holds its peer back: ENet keeps what it has acknowledged, up to kMaxHeldBytes, and leaves
 // the rest unacknowledged, so the peer sends it again once the channel reads; nothing is dropped.
 // A hold longer than the peer's ENet timeout ends the connection. With the console's address known,
-// datagrams from any other address are dropped before ENet reads them, so a stranger gets no answer
-// and cannot take the single peer slot, not even with a handshake left half done. The socket is
-// connected to the peer once the peer is known for sure (the one the channel connected to, or the
-// first that proved the key). Lives on its owner's thread.
+// datagrams from any other address are dropped before ENet reads them, so a stranger gets no answer.
+// A channel that waits for its peer (bound, or on an adopted socket) lets up to kCandidatePeers
+// connect, as anyone who reaches the port may, be it from the console's own address: each is sent
+// what the owner sent so far, and the first whose packet opens with the key becomes the peer, the
+// others are let go. A candidate whose packet does not open is let go at once, and a connect
+// request that finds every slot taken frees the next slot in turn, so no stranger keeps one for
+// long. The socket is connected to the peer once the peer is known for sure (the one the channel
+// connected to, or the first that proved the key). Lives on its owner's thread.
 class UdpChannel : public QObject
 {
     Q_OBJECT
@@ -64,6 +69,12 @@ public:
     // when it reached this: large messages on several channels, and the ones that wait behind a
     // fragment the peer has to send again.
     static constexpr int64_t kMaxAssembledBytes = 20 * 1024 * 1024;
+    // Peers that may wait at once, before one has proved the key, on a channel that waits for its
+    // peer.
+    static constexpr size_t kCandidatePeers = 8;
+    // The largest packet a candidate may send, and what ENet keeps for each until one has proved
+    // the key: the console's first message is a small one, and a stranger gets no megabytes held.
+    static constexpr int64_t kMaxCandidateBytes = 64 * 1024;
 
     explicit UdpChannel(QObject* parent = nullptr);
     ~UdpChannel() override;
@@ -95,6 +106,7 @@ public:
     // The port of the channel's socket; 0 without one.
     unsigned short localPort() const;
     bool isOpen() const { return static_cast<bool>(host_); }
+    // A peer is connected: before one has proved the key, any candidate.
     bool isConnected() const { return connected_; }
     size_t pooledPackets() const { return pool_.size(); }
     // What the peer sent that waits for the owner to resume the channel.
@@ -150,16 +162,26 @@ private:
     // Paused with its keys and its peer: ENet answers the peer, but keeps what arrives.
     bool holdsPeer() const { return paused_ && connected_ && decryptor_ != nullptr; }
     void serviceHeld();
+    // A bound channel whose peer has not proved the key yet.
+    bool awaitsProof() const { return mode_ != Mode::CONNECT && !peer_; }
     // enet_host_service with the channel's datagram filter in effect.
     int serviceOnce(ENetEvent* event);
     void onPeerConnected(ENetPeer* peer);
+    void configurePeer(ENetPeer* peer);
+    bool isCandidate(const ENetPeer* peer) const;
+    // Lets a candidate go, without a word to it.
+    void dropCandidate(ENetPeer* peer);
+    // |peer| proved the key: it becomes the peer and the other candidates go.
+    void adoptCandidate(ENetPeer* peer);
+    // Before ENet reads a connect request that would find every slot taken.
+    void makeRoomForConnect();
     // From now on the kernel takes only the peer's datagrams, and sends to it on a cached route.
     void connectSocketToPeer();
     // ENet's calls on the channel's socket inside it take the connected path and the batch.
     ConnectedEnetSocket::Scope socketScope();
     void flush();
-    void onMessageReceived(unsigned char channel_id, PacketPtr packet);
-    void onAuthenticationFailed();
+    void onMessageReceived(ENetPeer* from, unsigned char channel_id, PacketPtr packet);
+    void onAuthenticationFailed(ENetPeer* from);
     void reportUnreported();
     void onReadyCheck();
     void onErrorOccurred(const Location& location);
@@ -170,13 +192,20 @@ private:
     void releasePacket(ENetPacket* packet);
     // Hands the unsent packets to ENet while it has sent everything it was given.
     void handOver();
-    bool sealAndGiveToEnet(unsigned char channel_id, const QByteArray& message, bool reliable);
+    bool sealAndGiveToEnet(ENetPeer* peer, unsigned char channel_id, const QByteArray& message,
+                           bool reliable);
     bool waitsOnChannel(unsigned char channel_id) const;
     void sendPunchHole(const ENetAddress& address);
 
     QSocketNotifier* read_notifier_;
     HostPtr host_;
     PeerPtr peer_;
+    // Connected peers of a channel that waits for its peer, while none has proved the key; ENet's.
+    std::vector<ENetPeer*> candidates_;
+    // What the owner sent before a peer proved the key, for the candidates that come later.
+    std::vector<UnsentMessage> sent_to_candidates_;
+    // The slot the next connect request that finds none free takes.
+    size_t next_evicted_ = 0;
     int timer_id_ = 0;
     std::unique_ptr<DatagramEncryptor> encryptor_;
     std::unique_ptr<DatagramDecryptor> decryptor_;
@@ -209,6 +238,7 @@ private:
     enet_uint32 allowed_host_ = 0;
     RepeatedEventLog refused_log_;
     RepeatedEventLog forged_log_;
+    RepeatedEventLog evicted_log_;
     const LogContext log_;
 };
 

@@ -472,6 +472,10 @@ TEST_F(UdpChannelTest, DatagramsFitTheChannelsMtuBothWays)
         console.setPaused(false);
         ASSERT_TRUE(runUntil([&] { return bound.record.ready == 1 && console_record.ready == 1; }));
 
+        // A peer proves the key with a small packet before a large one is taken from it.
+        console.send(1, "proof", true);
+        ASSERT_TRUE(runUntil([&] { return bound.record.messages.size() == 1; }));
+        bound.record.messages.clear();
         const QByteArray large = pattern(200000, 7);
         console.send(1, large, true);
         bound.channel.send(2, large, true);
@@ -542,6 +546,12 @@ TEST_F(UdpChannelTest, PausedChannelHoldsItsPeerAndLosesNothing)
         EXPECT_EQ(host.heldBytes(), 0);
 
         keys.giveHost(&host);
+        // The hold is for a peer that has proved the key.
+        host.setPaused(false);
+        console.sendRaw(1, RawUdpPeer::seal(encryptor.get(), 99, "proof"));
+        ASSERT_TRUE(serveUntil(console, [&] { return record.messages.size() == 1; }));
+        record.messages.clear();
+        host.setPaused(true);
         // A flood while paused: the host keeps a bound of it and the rest stays with the peer.
         constexpr int kFlood = 160;
         constexpr qsizetype kSize = 131072;
@@ -603,6 +613,12 @@ TEST_F(UdpChannelTest, HeldChannelBoundsWhatItKeepsAndLosesNothing)
         keys.giveHost(&host);
         ASSERT_TRUE(runUntil([&] { return host_record.ready == 1 && console_record.ready == 1; }));
         console.setPaused(false);
+        // The hold is for a peer that has proved the key.
+        host.setPaused(false);
+        console.send(1, "proof", true);
+        ASSERT_TRUE(runUntil([&] { return host_record.messages.size() == 1; }));
+        pair.host_record.messages.clear();
+        host.setPaused(true);
 
         constexpr int kMessages = 640;
         constexpr qsizetype kMessageSize = 65536;

@@ -4,10 +4,15 @@
 
 #include <QUdpSocket>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "base/logging/log_capture_test_support.h"
 #include "base/net/gateway_network_test_support.h"
 #include "base/net/net_utils.h"
 #include "base/net/port_mapping_responder_test_support.h"
+#include "base/net/raw_udp_peer_test_support.h"
 #include "base/peer/stun_responder_test_support.h"
 #include "base/threading/threading_test_support.h"
 #include "host/udp_attempt/client_gateway_udp_attempt.h"
@@ -109,6 +114,68 @@ TEST_F(UdpAttemptTest, DirectAttemptConnectsOnLoopback)
         console.connectTo("127.0.0.1", static_cast<unsigned short>(request.port()));
         attempt->onReply(console.answer(record.requests.front()));
         expectConnectsAndCarries(attempt, record, console);
+    });
+}
+
+// Strangers reach the attempt's port before the console and never prove the key: from the
+// console's own address on other ports (the same router or office) for a direct console, from
+// anywhere for a relayed one, with ENet's handshake carried through or left half done, and more of
+// them than the channel has slots. The console, coming last, still gets the probe and the attempt
+// connects to it alone.
+TEST_F(UdpAttemptTest, StrangersBeforeTheConsoleTakeNoSlot)
+{
+    struct Case
+    {
+        const char* name;
+        const char* console_address; // empty for a relayed console
+        const char* stranger_source;
+        size_t strangers;
+        bool half_open;
+    };
+    const Case cases[] = {
+        { "direct, same address", "127.0.0.1", "127.0.0.1", 1, false },
+        { "relayed", "", "127.0.0.2", 1, false },
+        { "relayed, half-open handshake", "", "127.0.0.2", 1, true },
+        { "direct, more strangers than slots", "127.0.0.1", "127.0.0.1",
+          base::UdpChannel::kCandidatePeers + 2, false },
+    };
+    thread_.call([&] {
+        for (const Case& test_case : cases)
+        {
+            SCOPED_TRACE(test_case.name);
+            auto* attempt = new DirectUdpAttempt(9, nullptr);
+            AttemptRecord record(attempt);
+            if (*test_case.console_address)
+                attempt->setConsoleAddress(test_case.console_address);
+            attempt->start();
+            ASSERT_EQ(record.requests.size(), 1);
+            const auto port =
+                static_cast<unsigned short>(record.requests.front().direct_udp_request().port());
+
+            std::vector<std::unique_ptr<base::RawUdpPeer>> strangers;
+            for (size_t i = 0; i < test_case.strangers; ++i)
+                strangers.push_back(std::make_unique<base::RawUdpPeer>(port, test_case.stranger_source));
+            auto serveStrangers = [&] {
+                for (auto& stranger : strangers)
+                    test_case.half_open ? stranger->flush() : stranger->service();
+                return std::all_of(strangers.begin(), strangers.end(),
+                                   [](const auto& stranger) { return stranger->connected(); });
+            };
+            if (test_case.half_open)
+                serveStrangers();
+            else
+                ASSERT_TRUE(runUntil(serveStrangers));
+
+            // The keys come while only strangers are there, so the probe leaves before the console.
+            UdpConsoleEnd console;
+            attempt->onReply(console.answer(record.requests.front()));
+            console.connectTo("127.0.0.1", port);
+            ASSERT_TRUE(runUntil([&] {
+                serveStrangers();
+                return !record.connected.isEmpty() || !record.failed.isEmpty();
+            }));
+            expectConnectsAndCarries(attempt, record, console);
+        }
     });
 }
 
