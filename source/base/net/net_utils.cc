@@ -4,6 +4,9 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace base {
@@ -24,6 +27,12 @@ bool parseIpv4(const QString& text, quint32* value)
         return false;
     *value = address.toIPv4Address();
     return true;
+}
+
+bool isScopeChar(char16_t unit)
+{
+    return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') ||
+           unit == '-' || unit == '_' || unit == '.';
 }
 
 bool inRange(quint32 address, quint32 network, int prefix)
@@ -51,17 +60,32 @@ bool NetUtils::isValidPort(const QString& port)
 // static
 bool NetUtils::isValidIpAddress(const QString& address)
 {
-    // QHostAddress trims white space, stops reading at a NUL and takes anything after "%" for a
-    // scope, so on its own it would take " 10.1.2.3", "1\0junk" or "::1%]x" for an address. The text
-    // is an address only when it holds nothing else, and no brackets, which delimit an IPv6 address
-    // in a text with a port.
-    for (const QChar c : address)
+    // QHostAddress, like inet_aton, takes "10.1" for 10.0.0.1, "0x7f.1" for 127.0.0.1 and "010.0.0.1"
+    // for 8.0.0.1; it trims white space, stops reading at a NUL and takes anything after "%" for a
+    // scope. The text is an address only in the form that everybody reads alike: four decimal parts
+    // for IPv4, and IPv6 with at most a scope of letters, digits, "-", "_" and ".", nothing else.
+    const qsizetype percent = address.indexOf('%');
+    const QString host = percent < 0 ? address : address.left(percent);
+    if (host.isEmpty() || host.size() > INET6_ADDRSTRLEN)
+        return false;
+    for (const QChar c : host)
     {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c == '[' || c == ']')
+        const char16_t unit = c.unicode();
+        if (!isScopeChar(unit) && unit != ':')
             return false;
     }
-    const QAbstractSocket::NetworkLayerProtocol protocol = QHostAddress(address).protocol();
-    return protocol == QAbstractSocket::IPv4Protocol || protocol == QAbstractSocket::IPv6Protocol;
+    const QByteArray text = host.toLatin1();
+    in_addr ipv4;
+    if (percent < 0 && inet_pton(AF_INET, text.constData(), &ipv4) == 1)
+        return true;
+    in6_addr ipv6;
+    if (inet_pton(AF_INET6, text.constData(), &ipv6) != 1)
+        return false;
+    if (percent < 0)
+        return true;
+    const QStringView scope = QStringView(address).mid(percent + 1);
+    return !scope.isEmpty() &&
+           std::all_of(scope.begin(), scope.end(), [](QChar c) { return isScopeChar(c.unicode()); });
 }
 
 // static
@@ -96,6 +120,18 @@ bool NetUtils::isValidHostName(const QString& host)
         }
     }
 
+    // The resolver reads a name such as "10.1" or "0x7f" as an address, and not as the address
+    // isValidIpAddress refuses it for; a last label of digits alone names no domain either.
+    if (!isValidIpAddress(host))
+    {
+        const QString last_label = host.section('.', -1, -1, QString::SectionSkipEmpty);
+        const bool numeric_label =
+            !last_label.isEmpty() &&
+            std::all_of(last_label.begin(), last_label.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        in_addr number;
+        if (numeric_label || inet_aton(host.toLatin1().constData(), &number) != 0)
+            return false;
+    }
     return counted > 0;
 }
 
@@ -117,7 +153,7 @@ bool NetUtils::isAddressInWhiteList(const QList<QString>& white_list, const QStr
 
     for (const QString& entry : white_list)
     {
-        if (QHostAddress(entry) == peer)
+        if (isValidIpAddress(entry) && QHostAddress(entry) == peer)
             return true;
 
         const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(entry);

@@ -14,7 +14,10 @@ class NetUtils
 public:
     static bool isValidPort(unsigned int port);
     static bool isValidPort(const QString& port);
+    // IPv4 as four decimal parts, or IPv6 with an optional "%scope"; no short, octal or
+    // hexadecimal IPv4 forms, no brackets, nothing around it.
     static bool isValidIpAddress(const QString& address);
+    // Not a name that the resolver would read as an IPv4 number in a form the above refuses.
     static bool isValidHostName(const QString& host);
 
     // An empty list admits every address. An IPv4 peer seen through a dual-stack socket arrives in

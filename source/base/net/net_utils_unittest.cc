@@ -18,19 +18,66 @@ TEST(NetUtilsTest, Ports)
         EXPECT_FALSE(NetUtils::isValidPort(QString(text))) << text;
 }
 
-TEST(NetUtilsTest, IpAddresses)
+// Only the forms that every reader takes for the same address are addresses: the legacy short,
+// octal and hexadecimal forms that inet_aton and QHostAddress read are not, nor are they host names,
+// for the resolver would read them as the address they seem to stand for; nor is any name whose
+// last label is all digits.
+TEST(NetUtilsTest, IpAddressesAndNumericNames)
 {
-    EXPECT_TRUE(NetUtils::isValidIpAddress("192.168.1.1"));
-    EXPECT_TRUE(NetUtils::isValidIpAddress("::1"));
-    EXPECT_TRUE(NetUtils::isValidIpAddress("fe80::1%1"));
-    EXPECT_FALSE(NetUtils::isValidIpAddress("myrouter"));
-    EXPECT_FALSE(NetUtils::isValidIpAddress(""));
-    // What QHostAddress alone would take: blanks around, text after a NUL, brackets in a scope.
-    for (const QString& text :
-         { QString(" 10.1.2.3"), QString("::1\n"), QString::fromUtf8("1\0junk", 6), QString("::1%]:[x") })
+    struct Case
     {
-        EXPECT_FALSE(NetUtils::isValidIpAddress(text)) << text.toStdString();
+        QString text;
+        bool address;
+        bool host_name;
+    };
+    const Case cases[] = {
+        { "192.168.1.1", true, true },
+        { "0.0.0.0", true, true },
+        { "255.255.255.255", true, true },
+        { "198.51.100", false, false },
+        { "10.1", false, false },
+        { "3232235777", false, false },
+        { "0x7f.1", false, false },
+        { "0x7f.0.0.1", false, false },
+        { "010.0.0.1", false, false },
+        { "1.2.3.256", false, false },
+        { "1.2.3.4.5", false, false },
+        { "198.51.100.", false, false },
+        { "0x7f", false, false },
+        { "host.0x7f", false, true },
+        { "1e100.net", false, true },
+        { "1.2.3.4%eth0", false, false },
+        { "::1", true, false },
+        { "::ffff:198.51.100.7", true, false },
+        { "::ffff:198.51.100", false, false },
+        { "2001:db8::1", true, false },
+        { "fe80::1%1", true, false },
+        { "fe80::1%eth0.5", true, false },
+        { "fe80::1%", false, false },
+        { "fe80::1%eth0/x", false, false },
+        { "[::1]", false, false },
+        { "::1%]:[x", false, false },
+        { "1:2:3:4:5:6:7:8:9", false, false },
+        { "myrouter", false, true },
+        { "0x7f.example", false, true },
+        { "", false, false },
+        // What QHostAddress alone would take: blanks around, text after a NUL.
+        { " 10.1.2.3", false, false },
+        { "10.1.2.3 ", false, false },
+        { "::1\n", false, false },
+        { QString::fromUtf8("1\0junk", 6), false, false },
+        { QString::fromUtf8("1.2.3.4\0", 8), false, false },
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(NetUtils::isValidIpAddress(c.text), c.address) << c.text.toStdString();
+        EXPECT_EQ(NetUtils::isValidHostName(c.text), c.host_name) << c.text.toStdString();
     }
+    // A peer's endpoint in a short form is no address the host sends to.
+    EXPECT_FALSE(NetUtils::isUnicastIpv4Address("198.51.100"));
+    EXPECT_TRUE(NetUtils::isPrivateIpAddress("203.0.113"));
+    // A single entry is an exact address; "192.168.1" still names its /24 as a subnet.
+    EXPECT_FALSE(NetUtils::isAddressInWhiteList({ "10.1" }, "10.0.0.1"));
 }
 
 TEST(NetUtilsTest, HostNames)

@@ -65,7 +65,7 @@ void StunPeer::doStart()
               << attempt_count_ << ")";
     attempt_timer_->start(kAttemptTimeoutMs);
 
-    const QHostAddress literal(stun_host_);
+    const QHostAddress literal(NetUtils::isValidIpAddress(stun_host_) ? stun_host_ : QString());
     if (!literal.isNull() && literal.protocol() == QAbstractSocket::IPv4Protocol)
     {
         LOG(INFO) << log_ << "Address is an IP, skipping resolve for" << stun_host_;

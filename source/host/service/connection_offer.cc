@@ -1,5 +1,6 @@
 #include "host/service/connection_offer.h"
 
+#include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
 #include "base/net/net_utils.h"
 #include "proto/router.h"
@@ -10,6 +11,12 @@ namespace host {
 namespace {
 
 constexpr uint32_t kStunVersion = 1;
+
+// The resolver would read a name such as "10.1" as an address of its own choosing.
+bool isValidHost(const QString& host)
+{
+    return base::NetUtils::isValidIpAddress(host) || base::NetUtils::isValidHostName(host);
+}
 
 } // namespace
 
@@ -24,6 +31,13 @@ bool isUsableConnectionOffer(const proto::router::ConnectionOffer& offer)
     if (!base::NetUtils::isValidPort(offer.relay().port()))
     {
         LOG(WARNING) << "Invalid relay port in connection offer:" << offer.relay().port();
+        return false;
+    }
+
+    const QString relay_host = QString::fromStdString(offer.relay().host());
+    if (!isValidHost(relay_host))
+    {
+        LOG(WARNING) << "Invalid relay host in connection offer:" << base::LogEscaped(relay_host);
         return false;
     }
 
@@ -52,6 +66,11 @@ StunServer stunServerOf(const proto::router::ConnectionOffer& offer, const QStri
     server.host = QString::fromStdString(stun.host());
     if (server.host.isEmpty())
         server.host = router_host;
+    else if (!isValidHost(server.host))
+    {
+        LOG(WARNING) << "Invalid STUN host in connection offer:" << base::LogEscaped(server.host);
+        return {};
+    }
     server.port = static_cast<uint16_t>(stun.port());
     return server;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "host/service/connection_offer.h"
 #include "proto/router.h"
 #include "proto/router_peer.pb.h"
@@ -53,6 +55,17 @@ TEST(ConnectionOfferTest, OnlyAnOkOfferWithAPortIsUsable)
         message.set_error_code(c.error_code);
         EXPECT_EQ(isUsableConnectionOffer(message), c.usable) << c.error_code << " " << c.relay_port;
     }
+
+    // The relay's host is an address in its one form or a name the resolver does not read as one.
+    for (const auto& [host, usable] :
+         { std::pair { "198.51.100.7", true }, std::pair { "::1", true }, std::pair { "198.51.100", false },
+           std::pair { "10.1", false }, std::pair { "010.0.0.1", false }, std::pair { "", false },
+           std::pair { "relay host", false } })
+    {
+        proto::router::ConnectionOffer message = offer(8062);
+        message.mutable_relay()->set_host(host);
+        EXPECT_EQ(isUsableConnectionOffer(message), usable) << host;
+    }
 }
 
 TEST(ConnectionOfferTest, StunServerComesFromAVersionOneEntry)
@@ -70,6 +83,9 @@ TEST(ConnectionOfferTest, StunServerComesFromAVersionOneEntry)
         { "unsupported version", offerWithStun(2, "stun.example.com", 3478), "", 0 },
         { "port zero", offerWithStun(1, "stun.example.com", 0), "", 0 },
         { "port above 16 bits", offerWithStun(1, "stun.example.com", 65536 + 3478), "", 0 },
+        { "short numeric form", offerWithStun(1, "198.51.100", 3478), "", 0 },
+        { "hexadecimal form", offerWithStun(1, "0xc6.51.100.7", 3478), "", 0 },
+        { "dotted quad", offerWithStun(1, "198.51.100.7", 3478), "198.51.100.7", 3478 },
     };
 
     for (const Case& c : cases)
