@@ -45,6 +45,11 @@ TEST(AddressTest, FromStringReadsTheThreeFormsAndRefusesTheRest)
         { "10.1.2.3\t:80", "", 0 },
         { "[ 2001:db8::1]", "", 0 },
         { "[2001:db8::1\n]:80", "", 0 },
+        // Legacy numeric forms, which the resolver would read as another address.
+        { "198.51.100:8062", "", 0 },
+        { "0x7f.1", "", 0 },
+        { "010.0.0.1:80", "", 0 },
+        { "[::ffff:10.1]:80", "", 0 },
     };
     for (const Case& c : cases)
     {

@@ -120,19 +120,20 @@ bool NetUtils::isValidHostName(const QString& host)
         }
     }
 
-    // The resolver reads a name such as "10.1" or "0x7f" as an address, and not as the address
-    // isValidIpAddress refuses it for; a last label of digits alone names no domain either.
-    if (!isValidIpAddress(host))
-    {
-        const QString last_label = host.section('.', -1, -1, QString::SectionSkipEmpty);
-        const bool numeric_label =
-            !last_label.isEmpty() &&
-            std::all_of(last_label.begin(), last_label.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-        in_addr number;
-        if (numeric_label || inet_aton(host.toLatin1().constData(), &number) != 0)
-            return false;
-    }
-    return counted > 0;
+    return counted > 0 && (isValidIpAddress(host) || !looksNumeric(host));
+}
+
+// static
+bool NetUtils::looksNumeric(const QString& host)
+{
+    // The resolver reads a name such as "10.1" or "0x7f" as an address; a last label of digits
+    // alone names no domain either.
+    const QString last_label = host.section('.', -1, -1, QString::SectionSkipEmpty);
+    const bool numeric_label =
+        !last_label.isEmpty() &&
+        std::all_of(last_label.begin(), last_label.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    in_addr number;
+    return numeric_label || inet_aton(host.toLatin1().constData(), &number) != 0;
 }
 
 // static

@@ -19,6 +19,9 @@ public:
     static bool isValidIpAddress(const QString& address);
     // Not a name that the resolver would read as an IPv4 number in a form the above refuses.
     static bool isValidHostName(const QString& host);
+    // A name the resolver would read as an IPv4 number ("10.1", "0x7f", "010.0.0.1",
+    // "3232235777"), or whose last label is all digits.
+    static bool looksNumeric(const QString& host);
 
     // An empty list admits every address. An IPv4 peer seen through a dual-stack socket arrives in
     // its IPv4-mapped form and is matched against IPv4 entries.

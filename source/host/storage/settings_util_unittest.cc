@@ -248,6 +248,18 @@ TEST_F(SettingsUtilTest, HostileMembersAreSkippedAndTheRestIsApplied)
           },
           server },
         { "an ftp server", system("update_server", "ftp://evil.example.com"), server },
+        { "a server in a short numeric form",
+          [](QJsonObject* sys, QJsonObject*) {
+              sys->insert("update_server", "https://198.51.100/");
+              sys->insert("update_public_key", kKeyHex);
+          },
+          server },
+        { "a server in a hexadecimal form",
+          [](QJsonObject* sys, QJsonObject*) {
+              sys->insert("update_server", "https://0x7f.1/");
+              sys->insert("update_public_key", kKeyHex);
+          },
+          server },
         { "a key without a server",
           [](QJsonObject* sys, QJsonObject*) {
               sys->insert("update_server", "");
