@@ -64,6 +64,10 @@ public:
         QObject::connect(&receiver_, &base::UdpChannel::sig_messageReceived, &receiver_,
                          [this](unsigned char, const QByteArray& message) { received_ += message.size(); });
         serveEventsUntil([&] { return ready == 2 || failed_; });
+        // The bound end takes large packets only from a peer that has proved the key, as the
+        // console does with its small probe acknowledgement.
+        sender_.send(1, "proof", true);
+        serveEventsUntil([&] { return received_ > 0 || failed_; });
     }
 
     bool failed() const { return failed_; }
