@@ -636,14 +636,9 @@ void UdpChannel::dropCandidate(ENetPeer* peer)
 void UdpChannel::adoptCandidate(ENetPeer* peer)
 {
     peer_.reset(peer);
-    const std::vector<ENetPeer*> others = std::exchange(candidates_, {});
+    candidates_.clear();
     sent_to_candidates_.clear();
-    for (ENetPeer* other : others)
-    {
-        if (other != peer)
-            enet_peer_reset(other);
-    }
-    // Connects on their way, half done, go too.
+    // The other candidates go, and so do connects on their way, half done.
     for (size_t i = 0; i < host_->peerCount; ++i)
     {
         if (&host_->peers[i] != peer)
