@@ -69,6 +69,10 @@ constexpr qint64 kMaxHeldBytes = 2 * 1024 * 1024 + 64 * 1024;
 // Reads one pump takes from a socket that always has more before the thread's other events run.
 constexpr int kReadsPerPump = 8;
 constexpr size_t kMessagePoolSize = 8;
+// Opened messages and the bodies of large frames read into buffers of their own: two of each in
+// flight, as much as the channel may hold (fewer made a stream of 1 MiB messages fault its pages in
+// again at every message).
+constexpr qsizetype kMessagePoolBytes = 2 * kMaxHeldBytes;
 // Cipher threads per direction: two keep pace with a loopback socket; a third only adds hand-offs
 // and threads that wait for work (64 KiB messages moved about a fifth less with three).
 constexpr int kCipherThreads = 2;
@@ -100,7 +104,7 @@ TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
       frame_pool_({ 0, kFramePoolBytes, kFramePoolSize }),
       seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
       open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
-      message_pool_({ 0, kMaxHeldBytes, kMessagePoolSize }),
+      message_pool_({ 0, kMessagePoolBytes, kMessagePoolSize }),
       read_buffer_pool_({ kReadBufferSize, kReadBufferPoolSize * kReadBufferSize, kReadBufferPoolSize }),
       read_buffer_release_([this] { releaseReadBuffer(); })
 {
@@ -116,7 +120,7 @@ TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authentica
       frame_pool_({ 0, kFramePoolBytes, kFramePoolSize }),
       seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
       open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
-      message_pool_({ 0, kMaxHeldBytes, kMessagePoolSize }),
+      message_pool_({ 0, kMessagePoolBytes, kMessagePoolSize }),
       read_buffer_pool_({ kReadBufferSize, kReadBufferPoolSize * kReadBufferSize, kReadBufferPoolSize }),
       read_buffer_release_([this] { releaseReadBuffer(); })
 {

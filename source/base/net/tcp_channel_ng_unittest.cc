@@ -402,7 +402,7 @@ TEST_F(TcpChannelNGTest, DestroyingAChannelWhileItsCipherWorkIsUnderWay)
 // and the console's end the opened message, for as long as it lasted.
 TEST_F(TcpChannelNGTest, BuffersKeptForReuseStayWithinABudgetAndGoOnceTrafficStops)
 {
-    constexpr qint64 kActiveCap = 10 * 1024 * 1024;
+    constexpr qint64 kActiveCap = 12 * 1024 * 1024;
     constexpr qint64 kIdleCap = 64 * 1024;
     struct Phase
     {
