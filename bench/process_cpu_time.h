@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+
 namespace bench {
 
 // Nanoseconds on a processor so far of this process (every thread, also those that ended).
@@ -14,6 +16,15 @@ double peerCpuNanoseconds(pid_t peer);
 
 // Both of the above.
 double cpuNanoseconds(pid_t peer);
+
+// What the turns of one contender took, in a benchmark that runs several side by side in turns.
+struct TurnTally
+{
+    std::chrono::steady_clock::duration time {};
+    double cpu = 0; // Seconds on a processor.
+
+    double seconds() const { return std::chrono::duration<double>(time).count(); }
+};
 
 } // namespace bench
 

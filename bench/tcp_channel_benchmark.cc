@@ -13,6 +13,14 @@
 // and in processor time; BM_NgChannelBesidePlainTcp measures both in one run, turn about, and
 // reports them as "ratio" and "cpu_ratio", which hold on a machine whose load changes.
 //
+// The second baseline is the sealed stream (BM_SealedTcpTwoProcesses): the channel's own frames
+// (header, AES-256-GCM body sealed with the header as additional data, the ratchet on, through the
+// same OpenSSL calls), sealed one by one on the writer's one thread and opened one by one on the
+// reader's one thread as they complete, with no pool of cipher threads; it writes and reads as the
+// plain stream does. It is what a plain single-threaded sealed stream costs, the cipher included;
+// BM_NgChannelBesidePlainTcp runs it in the same turns and reports "sealed_ratio" and
+// "sealed_cpu_ratio" against it.
+//
 // On one thread: a pair of NG channels, beside the same plain stream with and without the same
 // AES-256-GCM sealing and opening per message on that thread, and the cipher alone, which is the
 // limit the pair can reach when both of its ends share a thread.
@@ -64,8 +72,10 @@ int64_t twoProcessBatch(int64_t size)
 // The ports of the two child peers, listening on 127.0.0.1, and their processes.
 uint16_t g_plain_peer_port = 0;
 uint16_t g_ng_peer_port = 0;
+uint16_t g_sealed_peer_port = 0;
 pid_t g_plain_peer = 0;
 pid_t g_ng_peer = 0;
+pid_t g_sealed_peer = 0;
 
 // The processor time this process and |peer| have used so far, in seconds.
 double cpuSeconds(pid_t peer)
@@ -459,51 +469,51 @@ void setNoDelay(int fd)
     _exit(QCoreApplication::exec());
 }
 
-// The plain writer's end of a connection to the plain peer, carrying frames as large as the NG
-// channel's for messages of |size| bytes.
-class PlainPeerStream
+// A writer's end of a connection to a peer that answers one byte per batch: it connects, tells the
+// peer what it needs first, and keeps one batch in flight while the next is written, as in a stream
+// that never drains.
+class AckedPeerConnection
 {
 public:
-    explicit PlainPeerStream(int64_t size) : batch_(twoProcessBatch(size))
+    AckedPeerConnection(uint16_t port, const void* preamble, size_t preamble_size)
     {
-        // The frame of the NG channel: its header and the sealed message.
-        const size_t frame_size = 8 + static_cast<size_t>(base::StreamEncryptor::encryptedDataSize(size));
-        const uint64_t batch_bytes = frame_size * static_cast<uint64_t>(batch_);
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(g_plain_peer_port);
+        address.sin_port = htons(port);
         ok_ = fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-              bench::writeAll(fd_, reinterpret_cast<const char*>(&batch_bytes), sizeof(batch_bytes));
+              bench::writeAll(fd_, static_cast<const char*>(preamble), preamble_size);
         setNoDelay(fd_);
-        // The batch's frames one after the other, as a sender that queues its frames in one buffer.
-        frames_.assign(frame_size * static_cast<size_t>(batch_), 'p');
     }
-    ~PlainPeerStream()
+    ~AckedPeerConnection()
     {
         drain();
         if (fd_ >= 0)
             close(fd_);
     }
-    PlainPeerStream(const PlainPeerStream&) = delete;
-    PlainPeerStream& operator=(const PlainPeerStream&) = delete;
+    AckedPeerConnection(const AckedPeerConnection&) = delete;
+    AckedPeerConnection& operator=(const AckedPeerConnection&) = delete;
 
     bool ok() const { return ok_; }
-    pid_t peer() const { return g_plain_peer; }
-    int64_t batchBytes(int64_t size) const { return size * batch_; }
+    void drain() { awaitAcks(sent_); }
 
-    // Writes a batch; one batch stays in flight while the next is written, as in a stream that
-    // never drains.
-    void send()
+protected:
+    // Writes in pieces of up to 1 MiB, as a careful sender does.
+    void write(const char* data, size_t size)
     {
-        constexpr size_t kPiece = 1024 * 1024;
-        for (size_t offset = 0; offset < frames_.size() && ok_; offset += kPiece)
-            ok_ = bench::writeAll(fd_, frames_.data() + offset, std::min(kPiece, frames_.size() - offset));
+        for (size_t offset = 0; offset < size && ok_; offset += kPiece)
+            ok_ = bench::writeAll(fd_, data + offset, std::min(kPiece, size - offset));
+    }
+    // A batch is written: waits for the acknowledgement of the one before.
+    void batchWritten()
+    {
         ++sent_;
         awaitAcks(sent_ - 1);
     }
-    void drain() { awaitAcks(sent_); }
+    void fail() { ok_ = false; }
+
+    static constexpr size_t kPiece = 1024 * 1024;
 
 private:
     void awaitAcks(int64_t count)
@@ -516,12 +526,207 @@ private:
         }
     }
 
-    const int64_t batch_;
     int fd_ = -1;
     bool ok_ = false;
-    std::vector<char> frames_;
     int64_t sent_ = 0;
     int64_t acked_ = 0;
+};
+
+constexpr size_t kFrameHeaderSize = 8;
+
+// The bytes of the NG channel's frame for a message of |size|: its header and the sealed message.
+uint64_t frameBytes(int64_t size)
+{
+    return kFrameHeaderSize + static_cast<uint64_t>(base::StreamEncryptor::encryptedDataSize(size));
+}
+
+// The plain writer's end of a connection to the plain peer, carrying frames as large as the NG
+// channel's for messages of |size| bytes.
+class PlainPeerStream : public AckedPeerConnection
+{
+public:
+    explicit PlainPeerStream(int64_t size)
+        : PlainPeerStream(twoProcessBatch(size),
+                          frameBytes(size) * static_cast<uint64_t>(twoProcessBatch(size)))
+    {
+    }
+
+    pid_t peer() const { return g_plain_peer; }
+    int64_t batchBytes(int64_t size) const { return size * batch_; }
+
+    void send()
+    {
+        write(frames_.data(), frames_.size());
+        batchWritten();
+    }
+
+private:
+    PlainPeerStream(int64_t batch, uint64_t batch_bytes)
+        : AckedPeerConnection(g_plain_peer_port, &batch_bytes, sizeof(batch_bytes)),
+          batch_(batch),
+          // The batch's frames one after the other, as a sender that queues its frames in one buffer.
+          frames_(static_cast<size_t>(batch_bytes), 'p')
+    {
+    }
+
+    const int64_t batch_;
+    const std::vector<char> frames_;
+};
+
+// What a sealed stream's writer tells its peer first: the frames of a batch, the message size and
+// the stream's key (a benchmark's own, so it goes in the clear).
+struct SealedPreamble
+{
+    // A fresh key for a stream of messages of |size| bytes.
+    static SealedPreamble make(int64_t size)
+    {
+        SealedPreamble preamble;
+        preamble.batch_frames = static_cast<uint64_t>(twoProcessBatch(size));
+        preamble.message_size = static_cast<uint64_t>(size);
+        const QByteArray key = base::Random::byteArray(sizeof(preamble.key));
+        const QByteArray iv = base::Random::byteArray(sizeof(preamble.iv));
+        std::memcpy(preamble.key, key.constData(), sizeof(preamble.key));
+        std::memcpy(preamble.iv, iv.constData(), sizeof(preamble.iv));
+        return preamble;
+    }
+
+    uint64_t batch_frames = 0;
+    uint64_t message_size = 0;
+    char key[32] {};
+    char iv[12] {};
+};
+
+// The NG channel's header of a user message whose sealed body is |body_size| bytes.
+void writeFrameHeader(uint8_t* out, uint32_t body_size)
+{
+    out[0] = base::TcpChannelNG::USER_DATA;
+    out[1] = 1;
+    out[2] = 0;
+    out[3] = 0;
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = static_cast<uint8_t>(body_size >> (8 * i));
+}
+
+uint32_t frameBodySize(const uint8_t* header)
+{
+    uint32_t size = 0;
+    for (int i = 0; i < 4; ++i)
+        size |= static_cast<uint32_t>(header[4 + i]) << (8 * i);
+    return size;
+}
+
+// The sealed peer: one thread reads in large pieces, opens every frame as soon as it is whole and
+// answers one byte whenever a batch of frames is complete.
+[[noreturn]] void runSealedPeer(int listener)
+{
+    std::vector<uint8_t> buffer;
+    QByteArray opened;
+    while (true)
+    {
+        const int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            _exit(1);
+        setNoDelay(fd);
+        SealedPreamble preamble;
+        if (readFully(fd, &preamble, sizeof(preamble)) && preamble.batch_frames > 0)
+        {
+            auto decryptor = base::StreamDecryptor::createForAes256Gcm(
+                base::SecureByteArray(QByteArray(preamble.key, sizeof(preamble.key))),
+                QByteArray(preamble.iv, sizeof(preamble.iv)), true);
+            const size_t frame_size =
+                static_cast<size_t>(frameBytes(static_cast<int64_t>(preamble.message_size)));
+            buffer.resize(std::max<size_t>(1024 * 1024, 2 * frame_size));
+            opened.resize(static_cast<qsizetype>(preamble.message_size));
+            size_t begin = 0;
+            size_t end = 0;
+            uint64_t frames = 0;
+            bool ok = true;
+            while (ok)
+            {
+                if (buffer.size() - end < frame_size)
+                {
+                    std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+                    end -= begin;
+                    begin = 0;
+                }
+                const ssize_t count = read(fd, buffer.data() + end, buffer.size() - end);
+                if (count <= 0)
+                    break;
+                end += static_cast<size_t>(count);
+                while (ok && end - begin >= kFrameHeaderSize)
+                {
+                    const uint8_t* header = buffer.data() + begin;
+                    const size_t body = frameBodySize(header);
+                    if (end - begin < kFrameHeaderSize + body)
+                        break;
+                    ok = decryptor->decrypt(header + kFrameHeaderSize, static_cast<qint64>(body), header,
+                                            kFrameHeaderSize, opened.data());
+                    begin += kFrameHeaderSize + body;
+                    if (ok && ++frames % preamble.batch_frames == 0)
+                    {
+                        const char ack = 'a';
+                        ok = bench::writeAll(fd, &ack, 1);
+                    }
+                }
+                if (begin == end)
+                    begin = end = 0;
+            }
+        }
+        close(fd);
+    }
+}
+
+// The sealed writer's end of a connection to the sealed peer: every message of |size| bytes is
+// sealed into the frame the NG channel would send, on this thread, and the frames go out as the
+// plain stream's do, in pieces of up to 1 MiB, each sealed in place until the next would not fit.
+class SealedPeerStream : public AckedPeerConnection
+{
+public:
+    explicit SealedPeerStream(int64_t size) : SealedPeerStream(size, SealedPreamble::make(size)) {}
+
+    pid_t peer() const { return g_sealed_peer; }
+    int64_t batchBytes(int64_t size) const { return size * batch_; }
+
+    void send()
+    {
+        size_t filled = 0;
+        const uint32_t body_size = static_cast<uint32_t>(frame_size_ - kFrameHeaderSize);
+        for (int64_t i = 0; i < batch_ && ok(); ++i)
+        {
+            if (piece_.size() - filled < frame_size_)
+            {
+                write(piece_.data(), filled);
+                filled = 0;
+            }
+            uint8_t* frame = reinterpret_cast<uint8_t*>(piece_.data() + filled);
+            writeFrameHeader(frame, body_size);
+            if (!encryptor_->encrypt(message_.constData(), message_.size(), frame, kFrameHeaderSize,
+                                     frame + kFrameHeaderSize))
+                fail();
+            filled += frame_size_;
+        }
+        write(piece_.data(), filled);
+        batchWritten();
+    }
+
+private:
+    SealedPeerStream(int64_t size, const SealedPreamble& preamble)
+        : AckedPeerConnection(g_sealed_peer_port, &preamble, sizeof(preamble)),
+          batch_(static_cast<int64_t>(preamble.batch_frames)),
+          message_(base::Random::byteArray(static_cast<int>(size))),
+          frame_size_(static_cast<size_t>(frameBytes(size))),
+          encryptor_(base::StreamEncryptor::createForAes256Gcm(
+              base::SecureByteArray(QByteArray(preamble.key, sizeof(preamble.key))),
+              QByteArray(preamble.iv, sizeof(preamble.iv)), true)),
+          piece_(std::max(kPiece, frame_size_))
+    {
+    }
+
+    const int64_t batch_;
+    const QByteArray message_;
+    const size_t frame_size_;
+    std::unique_ptr<base::StreamEncryptor> encryptor_;
+    std::vector<char> piece_;
 };
 
 // A client NG channel connected to the NG peer, sending messages of |size| bytes.
@@ -608,49 +813,57 @@ void BM_NgChannelTwoProcesses(benchmark::State& state)
     runTwoProcesses<NgPeerStream>(state);
 }
 
-// The two side by side in every iteration, taking turns at going first, so that both see the same
+void BM_SealedTcpTwoProcesses(benchmark::State& state)
+{
+    runTwoProcesses<SealedPeerStream>(state);
+}
+
+// The three side by side in every iteration, taking turns at going first, so that all see the same
 // load on a shared machine however it changes during the run. A turn sends at least 16 MiB with one
-// batch in flight and then waits for the last acknowledgement, so neither stream carries traffic
-// into the other's turn. "ratio" is the channel's throughput over the plain stream's, "cpu_ratio"
-// the plain stream's processor time (both processes) over the channel's, for the same bytes.
+// batch in flight and then waits for the last acknowledgement, so no stream carries traffic into
+// another's turn. "ratio" is the channel's throughput over the plain stream's, "cpu_ratio" the plain
+// stream's processor time (both processes) over the channel's, for the same bytes; "sealed_ratio"
+// and "sealed_cpu_ratio" the same against the sealed stream.
 void BM_NgChannelBesidePlainTcp(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     const int64_t size = state.range(0);
     NgPeerStream channel(size);
     PlainPeerStream plain(size);
-    if (!channel.ok() || !plain.ok())
+    SealedPeerStream sealed(size);
+    if (!channel.ok() || !plain.ok() || !sealed.ok())
     {
         state.SkipWithError("no connection to a peer");
         return;
     }
     const int64_t batches = std::max<int64_t>(2, (16 << 20) / channel.batchBytes(size));
 
-    Clock::duration channel_time {};
-    Clock::duration plain_time {};
-    double channel_cpu = 0;
-    double plain_cpu = 0;
-    bool channel_first = true;
-    auto turn = [&](auto& stream, Clock::duration* time, double* cpu) {
+    bench::TurnTally channel_tally;
+    bench::TurnTally plain_tally;
+    bench::TurnTally sealed_tally;
+    auto turn = [&](auto& stream, bench::TurnTally* tally) {
         const double cpu_before = cpuSeconds(stream.peer());
         const Clock::time_point start = Clock::now();
         for (int64_t i = 0; i < batches; ++i)
             stream.send();
         stream.drain();
-        *time += Clock::now() - start;
-        *cpu += cpuSeconds(stream.peer()) - cpu_before;
+        tally->time += Clock::now() - start;
+        tally->cpu += cpuSeconds(stream.peer()) - cpu_before;
     };
+    int first = 0;
     for (auto _ : state)
     {
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 3; ++i)
         {
-            if (channel_first == (i == 0))
-                turn(channel, &channel_time, &channel_cpu);
-            else
-                turn(plain, &plain_time, &plain_cpu);
+            switch ((first + i) % 3)
+            {
+                case 0: turn(channel, &channel_tally); break;
+                case 1: turn(plain, &plain_tally); break;
+                default: turn(sealed, &sealed_tally); break;
+            }
         }
-        channel_first = !channel_first;
-        if (!channel.ok() || !plain.ok())
+        first = (first + 1) % 3;
+        if (!channel.ok() || !plain.ok() || !sealed.ok())
         {
             state.SkipWithError("a peer went away");
             return;
@@ -658,14 +871,16 @@ void BM_NgChannelBesidePlainTcp(benchmark::State& state)
     }
     const double bytes =
         static_cast<double>(state.iterations()) * static_cast<double>(batches * channel.batchBytes(size));
-    const double channel_seconds = std::chrono::duration<double>(channel_time).count();
-    const double plain_seconds = std::chrono::duration<double>(plain_time).count();
-    state.counters["ratio"] = plain_seconds / channel_seconds;
-    state.counters["cpu_ratio"] = plain_cpu / channel_cpu;
-    state.counters["ng_GBps"] = bytes / channel_seconds / 1e9;
-    state.counters["plain_GBps"] = bytes / plain_seconds / 1e9;
-    state.counters["ng_cpu_ns_per_byte"] = channel_cpu * 1e9 / bytes;
-    state.counters["plain_cpu_ns_per_byte"] = plain_cpu * 1e9 / bytes;
+    state.counters["ratio"] = plain_tally.seconds() / channel_tally.seconds();
+    state.counters["cpu_ratio"] = plain_tally.cpu / channel_tally.cpu;
+    state.counters["sealed_ratio"] = sealed_tally.seconds() / channel_tally.seconds();
+    state.counters["sealed_cpu_ratio"] = sealed_tally.cpu / channel_tally.cpu;
+    state.counters["ng_GBps"] = bytes / channel_tally.seconds() / 1e9;
+    state.counters["plain_GBps"] = bytes / plain_tally.seconds() / 1e9;
+    state.counters["sealed_GBps"] = bytes / sealed_tally.seconds() / 1e9;
+    state.counters["ng_cpu_ns_per_byte"] = channel_tally.cpu * 1e9 / bytes;
+    state.counters["plain_cpu_ns_per_byte"] = plain_tally.cpu * 1e9 / bytes;
+    state.counters["sealed_cpu_ns_per_byte"] = sealed_tally.cpu * 1e9 / bytes;
 }
 
 void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
@@ -677,6 +892,7 @@ void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_NgChannelTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_PlainTcpTwoProcesses)->Apply(twoProcessSizes);
+BENCHMARK(BM_SealedTcpTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes);
 BENCHMARK(BM_NgChannelPair)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainTcpStream)
@@ -699,7 +915,8 @@ int main(int argc, char** argv)
     // Both peers are forked before this process has any thread.
     const int plain_listener = listenOnLoopback(&g_plain_peer_port);
     const int ng_listener = listenOnLoopback(&g_ng_peer_port);
-    if (plain_listener < 0 || ng_listener < 0)
+    const int sealed_listener = listenOnLoopback(&g_sealed_peer_port);
+    if (plain_listener < 0 || ng_listener < 0 || sealed_listener < 0)
         return 1;
     const pid_t plain_peer = fork();
     if (plain_peer == 0)
@@ -707,10 +924,15 @@ int main(int argc, char** argv)
     const pid_t ng_peer = fork();
     if (ng_peer == 0)
         runNgPeer(ng_listener, argc, argv);
+    const pid_t sealed_peer = fork();
+    if (sealed_peer == 0)
+        runSealedPeer(sealed_listener);
     g_plain_peer = plain_peer;
     g_ng_peer = ng_peer;
+    g_sealed_peer = sealed_peer;
     close(plain_listener);
     close(ng_listener);
+    close(sealed_listener);
 
     {
         QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
@@ -719,7 +941,7 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
     }
 
-    for (pid_t peer : { plain_peer, ng_peer })
+    for (pid_t peer : { plain_peer, ng_peer, sealed_peer })
     {
         kill(peer, SIGTERM);
         waitpid(peer, nullptr, 0);

@@ -22,11 +22,11 @@
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
 #include "base/ipc/ipc_frame_header.h"
-#include "base/ipc/ipc_spare_buffers.h"
 #include "base/ipc/ipc_write_queue.h"
 #include "base/linux/libsystemd.h"
 #include "base/logging/logging.h"
 #include "base/net/peer_close_watch.h"
+#include "base/spare_buffers.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {
@@ -40,6 +40,13 @@ constexpr std::chrono::milliseconds kConnectRetryInterval(100);
 // A larger frame is only begun there; the rest of it is read straight into the message.
 constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
+// Received messages from this size on are read into spare buffers, and the buffers of sent
+// messages of this size that nobody holds any more are kept for them.
+constexpr qsizetype kSmallestSpare = 64 * 1024;
+// Enough for one write batch of messages in flight (IpcWriteQueue::kMaxBatchBytes) and the one
+// behind it, or for the largest reply an agent sends in regular use (a file list of 4 MiB).
+constexpr qsizetype kSpareBudget = 4 * 1024 * 1024 + 64 * 1024;
+constexpr size_t kMaxSpares = 64;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
 
@@ -67,7 +74,12 @@ uint32_t sessionIdOfProcess(uint32_t process_id)
 struct IpcChannel::IoState
 {
     // Left uninitialized: a channel that only ever gets small messages keeps few of its pages.
-    IoState() : chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)) {}
+    IoState()
+        : spare_read_buffers({ kSmallestSpare, kSpareBudget, kMaxSpares }),
+          chunk(std::make_unique_for_overwrite<char[]>(kReadChunkSize)),
+          write_spares_release([this] { write_queue.releaseSpares(); })
+    {
+    }
 
     bool alive = true;
     IpcWriteQueue write_queue;
@@ -76,7 +88,8 @@ struct IpcChannel::IoState
     std::vector<iovec> outgoing_pieces;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
-    IpcSpareBuffers spare_read_buffers;
+    // Holds the buffers of large messages between them; the read buffer holds only small ones.
+    SpareBuffers spare_read_buffers;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
     std::unique_ptr<char[]> chunk;
     // A slot is being called: a resume from inside it lets the delivery under way go on.
@@ -86,6 +99,8 @@ struct IpcChannel::IoState
     // How much of a large message's payload has arrived.
     size_t payload_read = 0;
     bool after_large_frame = false;
+    // The write queue's storage of written batches goes once the channel stops writing.
+    IdleReleaseTimer write_spares_release;
 };
 
 IpcChannel::IpcChannel(QObject* parent)
@@ -299,6 +314,7 @@ void IpcChannel::finishBatch()
     // A payload nobody else holds any more (a received message sent on, say) is kept to receive into.
     for (QByteArray& sent : io_state_->write_queue.finishWriting())
         io_state_->spare_read_buffers.keep(std::move(sent));
+    io_state_->write_spares_release.touch();
     written_unreported_ = true;
 }
 
@@ -332,6 +348,13 @@ void IpcChannel::waitToWrite()
 int64_t IpcChannel::pendingBytes() const
 {
     return io_state_->write_queue.bytes();
+}
+
+int64_t IpcChannel::heldBufferBytes() const
+{
+    const IoState& state = *io_state_;
+    return state.spare_read_buffers.bytes() + state.read_buffer.capacity() +
+           static_cast<int64_t>(state.write_queue.storageBytes());
 }
 
 void IpcChannel::setSendBufferSize(int bytes)
@@ -624,7 +647,7 @@ void IpcChannel::replaceReadBuffer(qsizetype size)
         QByteArray spare = io_state_->spare_read_buffers.take(size);
         if (!spare.isNull())
         {
-            io_state_->spare_read_buffers.keep(std::exchange(buffer, std::move(spare)));
+            buffer = std::move(spare);
         }
         else
         {
@@ -689,6 +712,10 @@ void IpcChannel::onMessageReceived(IoState& state)
     state.delivering = false;
     if (header.isWipe())
         memZero(&state.read_buffer);
+    // A large buffer goes back to the spares, which give it up once large messages stop: kept
+    // here it would stay for as long as the channel, whatever came after it.
+    if (state.read_buffer.capacity() >= kSmallestSpare)
+        state.spare_read_buffers.keep(std::exchange(state.read_buffer, QByteArray()));
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)

@@ -72,6 +72,9 @@ public:
 
     // The payload bytes queued and not yet written; sig_bytesWritten tells when it shrinks.
     int64_t pendingBytes() const;
+    // The storage the channel keeps for its reads and writes beyond what is queued: within a budget
+    // while messages flow, and little once they have stopped for a while.
+    int64_t heldBufferBytes() const;
     // Lets the kernel hold up to about |bytes| written and not yet read (within the system's limit
     // for the process), so that a message larger than the default leaves in one write; a writer
     // held back halfway wakes once more for each such message. Once connected.

@@ -492,6 +492,57 @@ TEST_F(IpcChannelTest, WipeFlagZeroesTheReceiversBufferAfterHandling)
     }
 }
 
+// A relay that once passed on large messages (the service sending an agent's file list on to a
+// console) keeps their buffers only within a budget while they flow, and gives them up once they
+// stop: at 40 sessions a large reply kept for each session's lifetime came to hundreds of MiB.
+TEST_F(IpcChannelTest, BuffersOfLargeMessagesStayWithinABudgetAndGoOnceTheyStop)
+{
+    // The budget of the spares and the storage of two write batches, with room for the rounding.
+    constexpr int64_t kActiveCap = 4 * 1024 * 1024 + 64 * 1024 + 2 * (1024 * 1024 + 64 * 1024);
+    constexpr int64_t kIdleCap = 64 * 1024;
+    struct Size
+    {
+        qsizetype bytes;
+        int count;
+    };
+    // One huge message and then small ones, as a single large listing; then a stream of large ones
+    // and a stream of small ones that fill the write batches.
+    const std::vector<Size> traffic = { { 16 * 1024 * 1024, 1 }, { 300, 10 },       { 1024 * 1024, 12 },
+                                        { 256 * 1024, 40 },      { 8 * 1024, 600 }, { 100, 1 } };
+    connectPair();
+    onIpc([&]() {
+        acceptedRecorder().on_message = [&](const QByteArray& buffer) {
+            accepted().send(1, buffer, true, false);
+        };
+    });
+
+    int64_t largest_held = 0;
+    for (const Size& size : traffic)
+    {
+        for (int i = 0; i < size.count; ++i)
+            onIpc([&]() { client_->channel.send(1, payload(i, size.bytes), true, false); });
+        ASSERT_TRUE(waitOnIpc([&]() {
+            return client_->recorder.messages.size() == size.count || client_->recorder.disconnected.load();
+        }));
+        largest_held = std::max(largest_held, onIpc([&]() {
+                                    const int64_t held = std::max(accepted().heldBufferBytes(),
+                                                                  client_->channel.heldBufferBytes());
+                                    acceptedRecorder().messages.clear();
+                                    client_->recorder.messages.clear();
+                                    return held;
+                                }));
+    }
+    EXPECT_EQ(onIpc([&]() { return client_->recorder.disconnected.load(); }), 0);
+    EXPECT_LE(largest_held, kActiveCap);
+    EXPECT_TRUE(waitOnIpc(
+        [&]() {
+            return accepted().heldBufferBytes() <= kIdleCap && client_->channel.heldBufferBytes() <= kIdleCap;
+        },
+        std::chrono::seconds(10)))
+        << "held once idle: relay " << onIpc([&]() { return accepted().heldBufferBytes(); }) << ", client "
+        << onIpc([&]() { return client_->channel.heldBufferBytes(); });
+}
+
 TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)
 {
     RecordingClient* client = connectClient("late");

@@ -123,6 +123,16 @@ QList<QByteArray> IpcWriteQueue::release(Batch* batch)
     return payloads;
 }
 
+size_t IpcWriteQueue::storageBytes() const
+{
+    size_t bytes = 0;
+    for (const Batch& batch : batches_)
+        bytes += batch.copied.capacity();
+    for (const Batch& batch : spares_)
+        bytes += batch.copied.capacity();
+    return bytes;
+}
+
 QList<QByteArray> IpcWriteQueue::dropAll()
 {
     QList<QByteArray> dropped;

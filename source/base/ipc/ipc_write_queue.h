@@ -71,6 +71,11 @@ public:
     // Drops every frame, zeroing first the payloads that asked for it, and hands them back.
     QList<QByteArray> dropAll();
 
+    // Gives the storage of written batches back to the allocator; the next batches grow their own.
+    void releaseSpares() { spares_.clear(); }
+    // The storage of batches queued or kept for reuse.
+    size_t storageBytes() const;
+
 private:
     struct Reference
     {

@@ -120,6 +120,14 @@ public:
 
     size_t freeBlocks(size_t class_index) const { return classes_[class_index].count; }
 
+    // The bytes a block handed out by allocate() holds behind its header, at least what was asked.
+    static size_t capacityOf(const void* address)
+    {
+        return reinterpret_cast<const Header*>(static_cast<const unsigned char*>(address) - kHeaderSize)
+                   ->size -
+               kHeaderSize;
+    }
+
     // The class recorded in the header of a block handed out by allocate().
     static uint64_t classOf(const void* address)
     {

@@ -79,7 +79,8 @@ TcpChannelLegacy::TcpChannelLegacy(Type type, asio::ip::tcp::socket&& socket, Au
     : TcpChannel(type, kFraming, authenticator, parent),
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(std::move(socket))
+      socket_(std::move(socket)),
+      buffer_release_([this] { releaseBuffers(); })
 {
     init();
     setConnected(true);
@@ -89,6 +90,26 @@ TcpChannelLegacy::~TcpChannelLegacy()
 {
     io_state_->alive = false;
     disconnectFrom();
+}
+
+void TcpChannelLegacy::releaseBuffers()
+{
+    // A buffer that a read or write under way fills or sends stays, and is asked about again.
+    IoState& io = *io_state_;
+    if (!write_queue_.isEmpty() || !io.reading_size)
+    {
+        buffer_release_.touch();
+        return;
+    }
+    io.read_buffer = QByteArray();
+    io.write_buffer = QByteArray();
+    decrypted_buffer_ = QByteArray();
+}
+
+qint64 TcpChannelLegacy::heldBufferBytes() const
+{
+    return io_state_->read_buffer.capacity() + io_state_->write_buffer.capacity() +
+           decrypted_buffer_.capacity();
 }
 
 void TcpChannelLegacy::init()
@@ -303,6 +324,7 @@ void TcpChannelLegacy::doWrite()
                               return;
 
                           addTxBytes(bytes_transferred);
+                          buffer_release_.touch();
                           if (write_queue_.constFirst().type == WriteTask::Type::SERVICE_DATA)
                               --queued_service_messages_;
                           write_queue_.removeFirst();
@@ -317,10 +339,13 @@ void TcpChannelLegacy::doWrite()
 void TcpChannelLegacy::doReadSize()
 {
     read_state_ = ReadState::READING;
+    io_state_->reading_size = true;
     asio::async_read(socket_, asio::buffer(io_state_->reader.buffer(), 1),
                      [this, io_state = io_state_](const std::error_code& error, size_t bytes_transferred) {
                          if (!io_state->alive || !completed(error, "read"))
                              return;
+                         io_state->reading_size = false;
+                         buffer_release_.touch();
                          addRxBytes(bytes_transferred);
 
                          const std::optional<uint32_t> size = io_state->reader.messageSize();

@@ -14,6 +14,7 @@
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 #include "base/shared_pointer.h"
+#include "base/threading/idle_release_timer.h"
 
 namespace base {
 
@@ -101,6 +102,8 @@ private:
         VariableSizeReader reader;
         QByteArray read_buffer;
         QByteArray write_buffer;
+        // The read under way is of a message's size, which has a buffer of its own.
+        bool reading_size = false;
     };
 
     enum class KeepAliveState
@@ -111,9 +114,15 @@ private:
     };
 
     void init();
+    void releaseBuffers();
     void setConnected(bool connected);
     void disconnectFrom();
 
+public:
+    // The storage of the read, write and decryption buffers, for a test to see them go.
+    qint64 heldBufferBytes() const;
+
+private:
     void onAuthenticatorMessage(const QByteArray& data, bool encrypted);
 
     void sendKeepAlive(uint8_t flags, const void* data, size_t size);
@@ -148,6 +157,8 @@ private:
     VariableSizeWriter size_writer_;
     bool channel_id_support_ = false;
     QByteArray decrypted_buffer_;
+    // The buffers above grow to the largest message; they go once the channel moves nothing.
+    IdleReleaseTimer buffer_release_;
 };
 
 } // namespace base

@@ -171,6 +171,32 @@ TEST_F(TcpChannelLegacyTest, ServiceMessagesAreAnsweredWhilePaused)
     });
 }
 
+// The read, write and decryption buffers grow to the largest message; once the channel moves
+// nothing for a while they go, or a session that once moved a large listing holds it to its end.
+TEST_F(TcpChannelLegacyTest, BuffersOfALargeMessageGoOnceTrafficStops)
+{
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::LEGACY);
+        ASSERT_TRUE(under_test.authenticate());
+        auto* channel = static_cast<TcpChannelLegacy*>(under_test.channel());
+        RawPeer& peer = under_test.peer();
+
+        const QByteArray large(4 * 1024 * 1024, 'L');
+        ASSERT_TRUE(peer.writeBytes(peer.makeLegacyUserFrame(1, large)));
+        ASSERT_TRUE(runUntil([&] { return !under_test.log().messages.isEmpty(); }));
+        EXPECT_TRUE(under_test.log().messages.front().second == large);
+        under_test.log().messages.clear();
+        channel->send(1, large);
+        const RawPeer::Frame echo = peer.readFrame();
+        ASSERT_TRUE(echo.ok);
+        EXPECT_TRUE(echo.payload == large);
+        EXPECT_GE(channel->heldBufferBytes(), large.size());
+
+        EXPECT_TRUE(runUntil([&] { return channel->heldBufferBytes() == 0; })) << channel->heldBufferBytes();
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
+}
+
 TEST_F(TcpChannelLegacyTest, TheFifthQueuedServiceMessageIsRefused)
 {
     thread_.call([] {

@@ -22,7 +22,10 @@ namespace base {
 namespace {
 
 constexpr qsizetype kWriteQueueReserve = 128;
-constexpr qsizetype kBufferPoolSize = 32;
+constexpr size_t kFramePoolSize = 32;
+// Written frames kept for the next: the frames of two large messages in flight and many small ones.
+// A larger frame (a sealed reply of megabytes) is not kept.
+constexpr qsizetype kFramePoolBytes = 4 * 1024 * 1024 + 256 * 1024;
 constexpr qsizetype kKeepAliveCounterSize = 4;
 // One gathered write takes at most this many frames (asio hands 64 buffers to one system call),
 // and more than one only while they stay below this size: a stream of 1 MiB messages moved about
@@ -51,7 +54,7 @@ constexpr qsizetype kSmallestOwnBuffer = 256 * 1024;
 // A read buffer with less room than this behind its bytes is compacted first, so that any frame
 // that is opened in place fits.
 constexpr qsizetype kMinReadRoom = kSmallestOwnBuffer + 1024;
-constexpr qsizetype kReadBufferPoolSize = 2;
+constexpr size_t kReadBufferPoolSize = 2;
 // After a large frame a read takes this much beyond it: enough for the next header and some
 // small frames, little to copy when the next frame is large too.
 constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
@@ -65,7 +68,11 @@ constexpr qsizetype kReadAfterLargeFrame = 4 * 1024;
 constexpr qint64 kMaxHeldBytes = 2 * 1024 * 1024 + 64 * 1024;
 // Reads one pump takes from a socket that always has more before the thread's other events run.
 constexpr int kReadsPerPump = 8;
-constexpr qsizetype kMessagePoolSize = 8;
+constexpr size_t kMessagePoolSize = 8;
+// Opened messages and the bodies of large frames read into buffers of their own: two of each in
+// flight, as much as the channel may hold (fewer made a stream of 1 MiB messages fault its pages in
+// again at every message).
+constexpr qsizetype kMessagePoolBytes = 2 * kMaxHeldBytes;
 // Cipher threads per direction: two keep pace with a loopback socket; a third only adds hand-offs
 // and threads that wait for work (64 KiB messages moved about a fifth less with three).
 constexpr int kCipherThreads = 2;
@@ -94,8 +101,12 @@ TcpChannelNG::TcpChannelNG(Authenticator* authenticator, QObject* parent)
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(io_context_),
       resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
+      frame_pool_({ 0, kFramePoolBytes, kFramePoolSize }),
       seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
-      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads))
+      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
+      message_pool_({ 0, kMessagePoolBytes, kMessagePoolSize }),
+      read_buffer_pool_({ kReadBufferSize, kReadBufferPoolSize * kReadBufferSize, kReadBufferPoolSize }),
+      read_buffer_release_([this] { releaseReadBuffer(); })
 {
     init();
 }
@@ -106,8 +117,12 @@ TcpChannelNG::TcpChannelNG(Type type, asio::ip::tcp::socket&& socket, Authentica
       io_state_(SharedPointer<IoState>::make()),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(std::move(socket)),
+      frame_pool_({ 0, kFramePoolBytes, kFramePoolSize }),
       seal_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
-      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads))
+      open_pool_(io_context_, WorkPool::threadsBeside(kCipherThreads)),
+      message_pool_({ 0, kMessagePoolBytes, kMessagePoolSize }),
+      read_buffer_pool_({ kReadBufferSize, kReadBufferPoolSize * kReadBufferSize, kReadBufferPoolSize }),
+      read_buffer_release_([this] { releaseReadBuffer(); })
 {
     init();
     setConnected(true);
@@ -123,7 +138,6 @@ void TcpChannelNG::init()
 {
     CHECK(authenticator_);
 
-    buffer_pool_.reserve(kBufferPoolSize);
     io_state_->write_queue.reserve(kWriteQueueReserve);
     keep_alive_counter_ = QByteArray(kKeepAliveCounterSize, 0);
 
@@ -420,18 +434,16 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 }
 
 // static
-QByteArray TcpChannelNG::takePooledBuffer(QList<QByteArray>* pool, qsizetype size)
+QByteArray TcpChannelNG::takePooledBuffer(SpareBuffers* pool, qsizetype size)
 {
-    QByteArray buffer;
-    if (!pool->isEmpty())
-        buffer = pool->takeLast();
+    QByteArray buffer = pool->take(size);
     resizeBuffer(&buffer, size);
     return buffer;
 }
 
 QByteArray TcpChannelNG::takeFrameBuffer(qsizetype size)
 {
-    return takePooledBuffer(&buffer_pool_, size);
+    return takePooledBuffer(&frame_pool_, size);
 }
 
 void TcpChannelNG::sealInGroup(const FrameHeader& header, const QByteArray& data,
@@ -617,8 +629,7 @@ void TcpChannelNG::doWrite()
                 pending_bytes_ -= written.size();
                 if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
                     --queued_keep_alives_;
-                if (buffer_pool_.size() < kBufferPoolSize)
-                    buffer_pool_.append(std::move(written));
+                frame_pool_.keep(std::move(written));
             }
 
             if (!queue.isEmpty())
@@ -1027,8 +1038,8 @@ void TcpChannelNG::releaseBody(QByteArray body)
         return;
     if (body.size() != kReadBufferSize)
         recycleMessageBuffer(std::move(body));
-    else if (read_buffer_pool_.size() < kReadBufferPoolSize)
-        read_buffer_pool_.append(std::move(body));
+    else
+        read_buffer_pool_.keep(std::move(body));
 }
 
 void TcpChannelNG::makeReadRoom()
@@ -1045,9 +1056,7 @@ void TcpChannelNG::makeReadRoom()
     }
     else
     {
-        QByteArray fresh;
-        if (!read_buffer_pool_.isEmpty())
-            fresh = read_buffer_pool_.takeLast();
+        QByteArray fresh = read_buffer_pool_.take(kReadBufferSize);
         resizeBuffer(&fresh, kReadBufferSize);
         std::memcpy(fresh.data(), io.read_buffer.constData() + io.read_begin, static_cast<size_t>(left));
         io.read_buffer = std::move(fresh);
@@ -1073,6 +1082,7 @@ bool TcpChannelNG::readNow()
 
     // What is left is at most the start of one frame that is opened in place.
     makeReadRoom();
+    read_buffer_release_.touch();
 
     qsizetype room = io.read_buffer.size() - io.read_end;
     if (after_large_frame_)
@@ -1116,8 +1126,27 @@ QByteArray TcpChannelNG::takeMessageBuffer(qsizetype size)
 void TcpChannelNG::recycleMessageBuffer(QByteArray buffer)
 {
     // A message the slot kept stays the slot's.
-    if (message_pool_.size() < kMessagePoolSize && buffer.isDetached())
-        message_pool_.append(std::move(buffer));
+    message_pool_.keep(std::move(buffer));
+}
+
+void TcpChannelNG::releaseReadBuffer()
+{
+    // Bytes not yet taken as frames stay, and so does the buffer that the read of a large body
+    // fills behind it; open jobs that share the buffer keep their own reference.
+    IoState& io = *io_state_;
+    if (reading_body_ || io.read_begin != io.read_end)
+    {
+        read_buffer_release_.touch(); // Asks again in a period.
+        return;
+    }
+    io.read_buffer = QByteArray();
+    io.read_begin = io.read_end = 0;
+}
+
+qint64 TcpChannelNG::heldBufferBytes() const
+{
+    return frame_pool_.bytes() + message_pool_.bytes() + read_buffer_pool_.bytes() +
+           io_state_->read_buffer.capacity() + message_buffer_.capacity();
 }
 
 void TcpChannelNG::onSealedMessage(const FrameHeader& header, const QByteArray& message)

@@ -20,6 +20,8 @@
 #include "base/peer/authenticator.h"
 #include "base/scoped_qpointer.h"
 #include "base/shared_pointer.h"
+#include "base/spare_buffers.h"
+#include "base/threading/idle_release_timer.h"
 #include "base/threading/work_pool.h"
 
 namespace base {
@@ -62,6 +64,10 @@ public:
     void tick(TimePoint now) override;
     void doAuthentication() override;
 
+    // The storage the channel keeps for reuse beyond what is queued or held for delivery: within a
+    // budget while messages flow, and none once they have stopped for a while.
+    qint64 heldBufferBytes() const;
+
 private:
     // Always AES-256-GCM with ratcheting keys; the user id comes with the handshake.
     static constexpr Framing kFraming { UserIdCopy::WITH_USER_ID, false, true };
@@ -99,8 +105,8 @@ private:
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
-    // The last buffer of |pool| (a new one when it is empty), |size| bytes long.
-    static QByteArray takePooledBuffer(QList<QByteArray>* pool, qsizetype size);
+    // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.
+    static QByteArray takePooledBuffer(SpareBuffers* pool, qsizetype size);
     QByteArray takeFrameBuffer(qsizetype size);
     // Adds a small message to the group that the pool seals next, behind every frame queued so far.
     void sealInGroup(const FrameHeader& header, const QByteArray& data, StreamKeySchedule::Position position);
@@ -156,6 +162,7 @@ private:
     void releaseBody(QByteArray body);
     QByteArray takeMessageBuffer(qsizetype size);
     void recycleMessageBuffer(QByteArray buffer);
+    void releaseReadBuffer();
     // Hands an opened message of the peer's to its owner.
     void onSealedMessage(const FrameHeader& header, const QByteArray& message);
     void onKeepAlive(const FrameHeader& header, const QByteArray& message);
@@ -179,7 +186,8 @@ private:
     // The frames of the sealing and write queues, kept as a sum so that owners may ask at every
     // message.
     qint64 pending_bytes_ = 0;
-    QList<QByteArray> buffer_pool_;
+    // Written frames, kept to seal the next ones into.
+    SpareBuffers frame_pool_;
     QByteArray message_buffer_;
 
     // The keys and nonces of both directions; each message takes its position when it is queued or
@@ -228,8 +236,10 @@ private:
     // The channel's thread is opening, or is due to seal, queued jobs of the pools itself.
     bool helping_ = false;
     bool seal_help_posted_ = false;
-    QList<QByteArray> message_pool_;
-    QList<QByteArray> read_buffer_pool_;
+    SpareBuffers message_pool_;
+    SpareBuffers read_buffer_pool_;
+    // The read buffer itself goes once nothing has been read for a while.
+    IdleReleaseTimer read_buffer_release_;
 };
 
 } // namespace base

@@ -6,6 +6,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/threading_test_support.h"
@@ -392,6 +394,53 @@ TEST_F(TcpChannelNGTest, DestroyingAChannelWhileItsCipherWorkIsUnderWay)
         ASSERT_TRUE(runUntil([&] { return !second.serverLog().errors.isEmpty(); }));
         runFor(std::chrono::milliseconds(100));
         EXPECT_LT(second.serverLog().messages.size(), 20);
+    });
+}
+
+// What a channel keeps to seal and open the next messages into stays within a budget while they
+// flow and goes once they stop: a session that once sent a large listing held its sealed frame,
+// and the console's end the opened message, for as long as it lasted.
+TEST_F(TcpChannelNGTest, BuffersKeptForReuseStayWithinABudgetAndGoOnceTrafficStops)
+{
+    constexpr qint64 kActiveCap = 12 * 1024 * 1024;
+    constexpr qint64 kIdleCap = 64 * 1024;
+    struct Phase
+    {
+        qsizetype size;
+        int count;
+    };
+    // The largest message there is, then large ones read into buffers of their own, and small
+    // ones opened in place and sealed in groups.
+    const Phase phases[] = {
+        { TcpChannel::kMaxMessageSize - 24, 2 }, { 1024 * 1024, 12 }, { 40 * 1024, 100 }, { 4 * 1024, 600 }
+    };
+    thread_.call([&] {
+        ChannelPair pair(Framing::NG);
+        ASSERT_TRUE(pair.start());
+        auto* server = static_cast<TcpChannelNG*>(pair.server());
+        auto* client = static_cast<TcpChannelNG*>(pair.client());
+        // Received messages are let go of at once, as an owner that parses them does.
+        int received = 0;
+        QObject::connect(client, &TcpChannel::sig_messageReceived, client, [&](quint8, const QByteArray&) {
+            ++received;
+            pair.clientLog().messages.clear();
+        });
+
+        int sent = 0;
+        qint64 largest_held = 0;
+        for (const Phase& phase : phases)
+        {
+            for (int i = 0; i < phase.count; ++i, ++sent)
+                server->send(1, QByteArray(phase.size, static_cast<char>('a' + i % 26)));
+            ASSERT_TRUE(runUntil([&] { return received == sent || !pair.clientLog().errors.isEmpty(); }));
+            largest_held = std::max({ largest_held, server->heldBufferBytes(), client->heldBufferBytes() });
+        }
+        EXPECT_TRUE(pair.clientLog().errors.isEmpty());
+        EXPECT_LE(largest_held, kActiveCap);
+        EXPECT_TRUE(runUntil([&] {
+            return server->heldBufferBytes() <= kIdleCap && client->heldBufferBytes() <= kIdleCap;
+        })) << "held once idle: sender "
+            << server->heldBufferBytes() << ", receiver " << client->heldBufferBytes();
     });
 }
 

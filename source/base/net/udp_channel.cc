@@ -33,6 +33,8 @@ constexpr enet_uint32 kThrottleInterval = 3000;
 constexpr enet_uint32 kThrottleAcceleration = 2;
 constexpr enet_uint32 kThrottleDeceleration = 2;
 constexpr int kServiceTimerMs = 10;
+// About a second of services without traffic.
+constexpr int kServicesUntilRelease = 100;
 constexpr int kPunchHoleRepeats = 5;
 constexpr size_t kCounterOffset = 0;
 constexpr size_t kReservedOffset = 8;
@@ -406,8 +408,15 @@ QByteArray UdpChannel::punchHoleDatagram()
 
 void UdpChannel::timerEvent(QTimerEvent* event)
 {
-    if (timer_id_ != 0 && event->timerId() == timer_id_)
-        processEvents();
+    if (timer_id_ == 0 || event->timerId() != timer_id_)
+        return;
+    processEvents();
+    if (services_since_traffic_ < kServicesUntilRelease && ++services_since_traffic_ == kServicesUntilRelease)
+    {
+        pool_.clear();
+        pooled_bytes_ = 0;
+        receive_buffer_ = QByteArray();
+    }
 }
 
 // static
@@ -728,6 +737,7 @@ void UdpChannel::onMessageReceived(ENetPeer* from, unsigned char channel_id, Pac
         return;
     }
 
+    services_since_traffic_ = 0;
     // A receiver that kept the previous message keeps its own copy.
     if (!receive_buffer_.isDetached())
         receive_buffer_ = QByteArray();
@@ -810,6 +820,7 @@ void UdpChannel::close()
     peer_.reset();
     host_.reset();
     pool_.clear();
+    pooled_bytes_ = 0;
     send_batch_.clear();
     connected_ = false;
     socket_connected_ = false;
@@ -828,6 +839,8 @@ UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
 
     PacketPtr packet = std::move(pool_.back());
     pool_.pop_back();
+    pooled_bytes_ -= EnetPool::capacityOf(packet->data);
+    services_since_traffic_ = 0;
     if (enet_packet_resize(packet.get(), static_cast<size_t>(size)) != 0)
     {
         LOG(ERROR) << log_ << "Failed to create ENet packet";
@@ -840,7 +853,9 @@ UdpChannel::PacketPtr UdpChannel::acquirePacket(int64_t size, unsigned flags)
 void UdpChannel::releasePacket(ENetPacket* packet)
 {
     pending_bytes_ -= static_cast<int64_t>(packet->dataLength);
-    if (pool_.size() >= kMaxPooledPackets)
+    // ENet allocates every packet's buffer from the pool of its thread, which records its size.
+    const size_t capacity = packet->data ? EnetPool::capacityOf(packet->data) : 0;
+    if (capacity == 0 || pool_.size() >= kMaxPooledPackets || pooled_bytes_ + capacity > kMaxPooledBytes)
         return;
 
     // The buffer moves to a fresh packet, which owns it from now on; the old one is freed empty.
@@ -851,6 +866,8 @@ void UdpChannel::releasePacket(ENetPacket* packet)
     packet->data = nullptr;
     packet->dataLength = 0;
     pool_.emplace_back(reused);
+    pooled_bytes_ += capacity;
+    services_since_traffic_ = 0;
 }
 
 void UdpChannel::handOver()

@@ -61,6 +61,8 @@ public:
     static constexpr int64_t kPacketOverhead = 26;
     static constexpr int64_t kMaxPacketSize = 5 * 1024 * 1024;
     static constexpr size_t kMaxPooledPackets = 64;
+    // The buffers of the pooled packets together: a packet of megabytes is not kept for the next.
+    static constexpr size_t kMaxPooledBytes = 4 * 1024 * 1024;
     // What ENet takes from the peer and keeps for a paused channel, besides what waited when the
     // hold began and the packets it was putting together then (all of it within
     // kMaxAssembledBytes); beyond it the peer's packets stay unacknowledged.
@@ -109,6 +111,9 @@ public:
     // A peer is connected: before one has proved the key, any candidate.
     bool isConnected() const { return connected_; }
     size_t pooledPackets() const { return pool_.size(); }
+    size_t pooledBytes() const { return pooled_bytes_; }
+    // The buffers kept for reuse: the pool's and the one messages are opened into.
+    size_t heldBufferBytes() const { return pooled_bytes_ + static_cast<size_t>(receive_buffer_.capacity()); }
     // What the peer sent that waits for the owner to resume the channel.
     int64_t heldBytes() const;
 
@@ -217,6 +222,10 @@ private:
     int64_t unsent_bytes_ = 0;
     // Buffers of acknowledged packets, the most recently freed (warmest) last.
     std::deque<PacketPtr> pool_;
+    size_t pooled_bytes_ = 0;
+    // Services since a packet last came from the pool or went to it, or one arrived: the pool and
+    // the receive buffer go once the channel has moved nothing for a while.
+    int services_since_traffic_ = 0;
     // Messages that ENet has not been given: at every service ENet walks each packet it holds, the
     // ones its window keeps back too, so it gets the next packet once it has sent the last.
     std::deque<UnsentMessage> unsent_;

@@ -216,6 +216,9 @@ TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
         EXPECT_TRUE(console_record.messages == expected);
         EXPECT_EQ(host_record.errors + console_record.errors, 0);
         EXPECT_GT(host.pooledPackets(), 0u);
+        // Packets of megabytes are not kept for the next.
+        EXPECT_LE(host.pooledBytes(), UdpChannel::kMaxPooledBytes);
+        EXPECT_LE(console.pooledBytes(), UdpChannel::kMaxPooledBytes);
 
         // Messages wait behind what ENet is sending, unsealed; bytes the caller only lent for the
         // call arrive as they were then, whatever it does with them afterwards.
@@ -237,6 +240,11 @@ TEST_F(UdpChannelTest, CarriesMessagesOfEverySizeBothWays)
             host.send(1, pattern(64, i), (i % 2) == 0);
         ASSERT_TRUE(runUntil([&] { return host.pendingBytes() == 0; }));
         EXPECT_LE(host.pooledPackets(), UdpChannel::kMaxPooledPackets);
+
+        // Once the traffic stops, the pool and the receive buffer go back to the allocator.
+        EXPECT_TRUE(runUntil([&] { return host.heldBufferBytes() == 0 && console.heldBufferBytes() == 0; }))
+            << host.heldBufferBytes() << " and " << console.heldBufferBytes() << " bytes held";
+        EXPECT_EQ(host.pooledPackets(), 0u);
     });
 }
 

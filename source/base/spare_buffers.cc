@@ -1,4 +1,4 @@
-#include "base/ipc/ipc_spare_buffers.h"
+#include "base/spare_buffers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,16 +6,18 @@
 
 namespace base {
 
-void IpcSpareBuffers::keep(QByteArray&& buffer)
+SpareBuffers::SpareBuffers(const Limits& limits) : limits_(limits), idle_release_([this] { releaseAll(); }) {}
+
+void SpareBuffers::keep(QByteArray&& buffer)
 {
     const qsizetype capacity = buffer.capacity();
-    if (!receives_large_ || !buffer.isDetached() || capacity < kSmallestKept)
+    if (!asked_ || !buffer.isDetached() || capacity < limits_.smallest_kept ||
+        capacity > limits_.budget_bytes)
         return;
     bytes_ += capacity;
     buffers_.push_back(std::move(buffer));
-    // Over the budget the smallest go first; the largest stays whatever its size, so a stream of
-    // messages larger than the budget still receives into one buffer after the other.
-    while (bytes_ > kBudgetBytes && buffers_.size() > 1)
+    // The smallest go first: a large buffer is the one that is dear to make again.
+    while (bytes_ > limits_.budget_bytes || buffers_.size() > limits_.max_count)
     {
         const auto smallest =
             std::min_element(buffers_.begin(), buffers_.end(), [](const QByteArray& a, const QByteArray& b) {
@@ -24,12 +26,15 @@ void IpcSpareBuffers::keep(QByteArray&& buffer)
         bytes_ -= smallest->capacity();
         buffers_.erase(smallest);
     }
+    idle_release_.touch();
 }
 
-QByteArray IpcSpareBuffers::take(qsizetype size)
+QByteArray SpareBuffers::take(qsizetype size)
 {
-    if (size >= kSmallestKept)
-        receives_large_ = true;
+    if (size < limits_.smallest_kept)
+        return QByteArray();
+    asked_ = true;
+    idle_release_.touch();
     // The most recent first: its pages are the likeliest to be in the cache still.
     for (auto it = buffers_.rbegin(); it != buffers_.rend(); ++it)
     {
@@ -41,6 +46,14 @@ QByteArray IpcSpareBuffers::take(qsizetype size)
         return buffer;
     }
     return QByteArray();
+}
+
+void SpareBuffers::releaseAll()
+{
+    buffers_.clear();
+    bytes_ = 0;
+    // Until one is asked for again: the traffic that needed them has stopped.
+    asked_ = false;
 }
 
 } // namespace base
