@@ -10,7 +10,9 @@
 // times a second where it changed; the same pattern put whole every picture, as a client that
 // redraws its full-screen window does (DAMAGE reports all of it, about a tenth of the blocks
 // change); full-screen motion, the desktop of text scrolling by 4 rows a picture, put whole; and a
-// static text screen painted once. Each picture carries its
+// static text screen painted once. Full-screen motion also runs for a console that decodes both codecs on a
+// link for which VP9 is chosen: the agent hands over to VP8 when VP9 cannot keep the rate
+// (host_vp8_picture_percent says how many pictures came in VP8). Each picture carries its
 // number as a row of black and white blocks, so that every decoded picture is compared (PSNR) with
 // the picture it shows. Counters per side: CPU in per cent of one core over the run (the whole
 // process: capture, conversion, encoding; libvpx's threads spin, so CPU time and not wall time),
@@ -326,14 +328,16 @@ struct Packet
 {
     Clock::time_point time;
     std::string data;
+    proto::video::Encoding encoding = proto::video::ENCODING_VP8;
 };
 
 // The agent's screen (and input) workers in this process; every video packet is kept with its time.
 class Agent
 {
 public:
+    // With |vp8_too| the console announces VP8 beside |encoding|, and the agent picks between them.
     Agent(const QString& display, bool with_input,
-          proto::video::Encoding encoding = proto::video::ENCODING_VP8)
+          proto::video::Encoding encoding = proto::video::ENCODING_VP8, bool vp8_too = false)
     {
         auto worker = std::make_unique<host::ScreenWorker>(std::make_unique<X11SessionBackends>(display));
         screen_ = worker.get();
@@ -352,17 +356,17 @@ public:
                 if (message.packet().data().empty())
                     return;
                 std::scoped_lock lock(mutex_);
-                packets_.push_back({ Clock::now(), message.packet().data() });
+                packets_.push_back({ Clock::now(), message.packet().data(), message.packet().encoding() });
                 arrived_.notify_all();
             },
             Qt::DirectConnection);
         manager_.start();
 
         host::ScreenWorker* screen = screen_;
-        screen->post([screen, encoding] {
+        screen->post([screen, encoding, vp8_too] {
             proto::control::Config config;
             config.set_cursor_shape(true);
-            screen->onConfigure(config, encoding == proto::video::ENCODING_VP8,
+            screen->onConfigure(config, vp8_too || encoding == proto::video::ENCODING_VP8,
                                 encoding == proto::video::ENCODING_VP9);
             screen->onBandwidthChanged(kBandwidthFor4M);
         });
@@ -413,30 +417,39 @@ struct Result
     double bytes = 0;
     int pictures = 0;
     double psnr_sum = 0;
+    int vp8_pictures = 0;
 };
 
-// Decodes |stream| and compares each picture with the one whose number it shows.
-void measurePictures(const std::vector<std::string>& stream, Scene scene, bool vp9, Result* result)
+// Decodes |stream| and compares each picture with the one whose number it shows. A change of
+// codec starts a new decoder, as a console's does.
+void measurePictures(const std::vector<Packet>& stream, Scene scene, Result* result)
 {
     const ScenePainter painter(scene);
     std::unique_ptr<base::FrameAligned> reference = base::FrameAligned::create(kSize, 32);
-    base::VpxDecoderForTest decoder(vp9);
-    for (const std::string& data : stream)
+    std::unique_ptr<base::VpxDecoderForTest> decoder;
+    proto::video::Encoding decoding = proto::video::ENCODING_VP8;
+    for (const Packet& packet : stream)
     {
-        result->bytes += static_cast<double>(data.size());
-        if (!decoder.decode(data))
+        if (!decoder || packet.encoding != decoding)
+        {
+            decoding = packet.encoding;
+            decoder = std::make_unique<base::VpxDecoderForTest>(decoding == proto::video::ENCODING_VP9);
+        }
+        result->bytes += static_cast<double>(packet.data.size());
+        if (!decoder->decode(packet.data))
         {
             result->ok = false;
             result->error = "a packet did not decode";
             return;
         }
-        painter.paint(readIndex(decoder), reference.get());
-        result->psnr_sum += decoder.psnr(*reference);
+        painter.paint(readIndex(*decoder), reference.get());
+        result->psnr_sum += decoder->psnr(*reference);
         ++result->pictures;
+        result->vp8_pictures += decoding == proto::video::ENCODING_VP8 ? 1 : 0;
     }
 }
 
-Result runHost(const QString& display, Scene scene, proto::video::Encoding encoding)
+Result runHost(const QString& display, Scene scene, proto::video::Encoding encoding, bool vp8_too)
 {
     Result result;
     Painter painter(display, sceneName(scene));
@@ -444,15 +457,14 @@ Result runHost(const QString& display, Scene scene, proto::video::Encoding encod
         return { false, "the painter did not start" };
 
     const double cpu_start = ownCpuSeconds();
-    std::vector<std::string> stream;
+    std::vector<Packet> stream;
     {
-        Agent agent(display, false, encoding);
+        Agent agent(display, false, encoding, vp8_too);
         std::this_thread::sleep_for(kRunTime);
         result.cpu_seconds = ownCpuSeconds() - cpu_start;
-        for (Packet& packet : agent.packets())
-            stream.push_back(std::move(packet.data));
+        stream = agent.packets();
     }
-    measurePictures(stream, scene, encoding == proto::video::ENCODING_VP9, &result);
+    measurePictures(stream, scene, &result);
     return result;
 }
 
@@ -551,7 +563,10 @@ Result runFfmpeg(const QString& display, Scene scene, proto::video::Encoding enc
     QFile file(QString::fromStdString(output));
     if (!file.open(QIODevice::ReadOnly))
         return { false, "ffmpeg wrote no stream" };
-    measurePictures(ivfFrames(file.readAll()), scene, encoding == proto::video::ENCODING_VP9, &result);
+    std::vector<Packet> stream;
+    for (std::string& data : ivfFrames(file.readAll()))
+        stream.push_back({ Clock::time_point(), std::move(data), encoding });
+    measurePictures(stream, scene, &result);
     return result;
 }
 
@@ -574,7 +589,10 @@ std::unique_ptr<testing_support::XvfbServer> startDisplay()
     return xvfb;
 }
 
-void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encoding encoding)
+// |vp8_too|: the console announces VP8 as well, and the agent may hand over to it; the baseline
+// stays ffmpeg's |encoding|.
+void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encoding encoding,
+                      bool vp8_too = false)
 {
     const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
     if (!xvfb->ready())
@@ -584,7 +602,7 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
     }
     for (auto _ : state)
     {
-        const Result host = runHost(xvfb->displayName(), scene, encoding);
+        const Result host = runHost(xvfb->displayName(), scene, encoding, vp8_too);
         const Result baseline = runFfmpeg(xvfb->displayName(), scene, encoding);
         for (const Result* result : { &host, &baseline })
         {
@@ -596,6 +614,8 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
         }
         setCounters(state, "host", host);
         setCounters(state, "ffmpeg", baseline);
+        state.counters["host_vp8_picture_percent"] =
+            host.pictures ? host.vp8_pictures * 100.0 / host.pictures : 0;
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
         // At the frame rate each side reached.
         state.counters["cpu_per_picture_ratio"] =
@@ -791,8 +811,8 @@ void BM_InputToPicture(benchmark::State& state)
 
 } // namespace
 
-#define TELVO_SCREEN_BENCHMARK(name, scene, encoding)                                                        \
-    BENCHMARK_CAPTURE(BM_DesktopScreen, name, scene, encoding)                                               \
+#define TELVO_SCREEN_BENCHMARK(name, ...)                                                                    \
+    BENCHMARK_CAPTURE(BM_DesktopScreen, name, __VA_ARGS__)                                                   \
         ->Iterations(1)                                                                                      \
         ->Unit(benchmark::kSecond)                                                                           \
         ->UseRealTime()
@@ -803,6 +823,8 @@ TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30, Scene::REPAINTED, proto::video::E
 TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30Vp9, Scene::REPAINTED, proto::video::ENCODING_VP9);
 TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30, Scene::SCROLLING, proto::video::ENCODING_VP8);
 TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30Vp9, Scene::SCROLLING, proto::video::ENCODING_VP9);
+// A console that decodes both, on a link for which VP9 is chosen.
+TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30Vp9OrVp8, Scene::SCROLLING, proto::video::ENCODING_VP9, true);
 TELVO_SCREEN_BENCHMARK(StaticTextScreen1080p30, Scene::STATIC_TEXT, proto::video::ENCODING_VP8);
 BENCHMARK(BM_InputToPicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
