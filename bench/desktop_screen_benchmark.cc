@@ -7,7 +7,12 @@
 // --painter) paints.
 //
 // Scenes: a moving pattern (a window sliding over a desktop of text, a clock ticking) repainted 30
-// times a second where it changed, and a static text screen painted once. Each picture carries its
+// times a second where it changed; the same pattern put whole every picture, as a client that
+// redraws its full-screen window does (DAMAGE reports all of it, about a tenth of the blocks
+// change); full-screen motion, the desktop of text scrolling by 4 rows a picture, put whole; and a
+// static text screen painted once. Full-screen motion also runs for a console that decodes both codecs on a
+// link for which VP9 is chosen: the agent hands over to VP8 when VP9 cannot keep the rate
+// (host_vp8_picture_percent says how many pictures came in VP8). Each picture carries its
 // number as a row of black and white blocks, so that every decoded picture is compared (PSNR) with
 // the picture it shows. Counters per side: CPU in per cent of one core over the run (the whole
 // process: capture, conversion, encoding; libvpx's threads spin, so CPU time and not wall time),
@@ -111,14 +116,70 @@ int readIndex(const base::VpxDecoderForTest& decoder)
     return index;
 }
 
-void paintPicture(const base::MovingPattern& pattern, bool moving, int index, base::Frame* frame)
+enum class Scene
 {
-    if (moving)
-        pattern.render(index, frame);
-    else
-        pattern.renderDesktop(frame);
-    stampIndex(index, frame);
+    MOVING,
+    REPAINTED,
+    SCROLLING,
+    STATIC_TEXT
+};
+
+const char* sceneName(Scene scene)
+{
+    switch (scene)
+    {
+        case Scene::MOVING: return "moving";
+        case Scene::REPAINTED: return "repainted";
+        case Scene::SCROLLING: return "scrolling";
+        case Scene::STATIC_TEXT: break;
+    }
+    return "static";
 }
+
+Scene sceneNamed(const std::string& name)
+{
+    for (const Scene scene : { Scene::MOVING, Scene::REPAINTED, Scene::SCROLLING })
+    {
+        if (name == sceneName(scene))
+            return scene;
+    }
+    return Scene::STATIC_TEXT;
+}
+
+// The pictures of a scene, the same for the painter and for the comparison of decoded pictures.
+class ScenePainter
+{
+public:
+    explicit ScenePainter(Scene scene)
+        : scene_(scene), pattern_(kSize), desktop_(base::FrameAligned::create(kSize, 32))
+    {
+        pattern_.renderDesktop(desktop_.get());
+    }
+
+    void paint(int index, base::Frame* frame) const
+    {
+        switch (scene_)
+        {
+            case Scene::MOVING:
+            case Scene::REPAINTED: pattern_.render(index, frame); break;
+            case Scene::SCROLLING:
+                for (int y = 0; y < kSize.height(); ++y)
+                {
+                    const int source = (y + index * 4) % kSize.height();
+                    memcpy(frame->frameDataAtPos(0, y), desktop_->frameDataAtPos(0, source),
+                           static_cast<size_t>(kSize.width()) * 4);
+                }
+                break;
+            case Scene::STATIC_TEXT: pattern_.renderDesktop(frame); break;
+        }
+        stampIndex(index, frame);
+    }
+
+private:
+    const Scene scene_;
+    const base::MovingPattern pattern_;
+    const std::unique_ptr<base::FrameAligned> desktop_;
+};
 
 // The painter: another X client that puts the scene on the root window, only where it changed.
 // With "keys" it shows the static screen and toggles a square on each key press.
@@ -129,14 +190,14 @@ int runPainter(const char* display_name, const std::string& scene)
         return 1;
     const Window root = DefaultRootWindow(display);
     const GC gc = DefaultGC(display, DefaultScreen(display));
-    const base::MovingPattern pattern(kSize);
+    const Scene painted = sceneNamed(scene);
+    const ScenePainter painter(painted);
     std::unique_ptr<base::FrameAligned> frames[2] = { base::FrameAligned::create(kSize, 32),
                                                       base::FrameAligned::create(kSize, 32) };
     XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
                                  reinterpret_cast<char*>(frames[0]->frameData()), kSize.width(),
                                  kSize.height(), 32, frames[0]->stride());
-    const bool moving = scene == "moving";
-    paintPicture(pattern, moving, 0, frames[0].get());
+    painter.paint(0, frames[0].get());
     XPutImage(display, root, gc, image, 0, 0, 0, 0, kSize.width(), kSize.height());
     XSync(display, False);
     printf("ready\n");
@@ -159,7 +220,7 @@ int runPainter(const char* display_name, const std::string& scene)
             XFlush(display);
         }
     }
-    if (!moving)
+    if (painted == Scene::STATIC_TEXT)
     {
         while (true)
             pause();
@@ -170,8 +231,15 @@ int runPainter(const char* display_name, const std::string& scene)
     {
         base::Frame* current = frames[index % 2].get();
         const base::Frame* previous = frames[(index + 1) % 2].get();
-        paintPicture(pattern, moving, index, current);
+        painter.paint(index, current);
         image->data = reinterpret_cast<char*>(current->frameData());
+        if (painted != Scene::MOVING)
+        {
+            XPutImage(display, root, gc, image, 0, 0, 0, 0, kSize.width(), kSize.height());
+            XSync(display, False);
+            std::this_thread::sleep_until(start + index * std::chrono::microseconds(1000000 / kFps));
+            continue;
+        }
 
         // One put per band of rows, over the columns that changed in it.
         constexpr int kBand = 16;
@@ -260,14 +328,16 @@ struct Packet
 {
     Clock::time_point time;
     std::string data;
+    proto::video::Encoding encoding = proto::video::ENCODING_VP8;
 };
 
 // The agent's screen (and input) workers in this process; every video packet is kept with its time.
 class Agent
 {
 public:
+    // With |vp8_too| the console announces VP8 beside |encoding|, and the agent picks between them.
     Agent(const QString& display, bool with_input,
-          proto::video::Encoding encoding = proto::video::ENCODING_VP8)
+          proto::video::Encoding encoding = proto::video::ENCODING_VP8, bool vp8_too = false)
     {
         auto worker = std::make_unique<host::ScreenWorker>(std::make_unique<X11SessionBackends>(display));
         screen_ = worker.get();
@@ -286,17 +356,17 @@ public:
                 if (message.packet().data().empty())
                     return;
                 std::scoped_lock lock(mutex_);
-                packets_.push_back({ Clock::now(), message.packet().data() });
+                packets_.push_back({ Clock::now(), message.packet().data(), message.packet().encoding() });
                 arrived_.notify_all();
             },
             Qt::DirectConnection);
         manager_.start();
 
         host::ScreenWorker* screen = screen_;
-        screen->post([screen, encoding] {
+        screen->post([screen, encoding, vp8_too] {
             proto::control::Config config;
             config.set_cursor_shape(true);
-            screen->onConfigure(config, encoding == proto::video::ENCODING_VP8,
+            screen->onConfigure(config, vp8_too || encoding == proto::video::ENCODING_VP8,
                                 encoding == proto::video::ENCODING_VP9);
             screen->onBandwidthChanged(kBandwidthFor4M);
         });
@@ -347,46 +417,54 @@ struct Result
     double bytes = 0;
     int pictures = 0;
     double psnr_sum = 0;
+    int vp8_pictures = 0;
 };
 
-// Decodes |stream| and compares each picture with the one whose number it shows.
-void measurePictures(const std::vector<std::string>& stream, bool moving, bool vp9, Result* result)
+// Decodes |stream| and compares each picture with the one whose number it shows. A change of
+// codec starts a new decoder, as a console's does.
+void measurePictures(const std::vector<Packet>& stream, Scene scene, Result* result)
 {
-    const base::MovingPattern pattern(kSize);
+    const ScenePainter painter(scene);
     std::unique_ptr<base::FrameAligned> reference = base::FrameAligned::create(kSize, 32);
-    base::VpxDecoderForTest decoder(vp9);
-    for (const std::string& data : stream)
+    std::unique_ptr<base::VpxDecoderForTest> decoder;
+    proto::video::Encoding decoding = proto::video::ENCODING_VP8;
+    for (const Packet& packet : stream)
     {
-        result->bytes += static_cast<double>(data.size());
-        if (!decoder.decode(data))
+        if (!decoder || packet.encoding != decoding)
+        {
+            decoding = packet.encoding;
+            decoder = std::make_unique<base::VpxDecoderForTest>(decoding == proto::video::ENCODING_VP9);
+        }
+        result->bytes += static_cast<double>(packet.data.size());
+        if (!decoder->decode(packet.data))
         {
             result->ok = false;
             result->error = "a packet did not decode";
             return;
         }
-        paintPicture(pattern, moving, readIndex(decoder), reference.get());
-        result->psnr_sum += decoder.psnr(*reference);
+        painter.paint(readIndex(*decoder), reference.get());
+        result->psnr_sum += decoder->psnr(*reference);
         ++result->pictures;
+        result->vp8_pictures += decoding == proto::video::ENCODING_VP8 ? 1 : 0;
     }
 }
 
-Result runHost(const QString& display, bool moving, proto::video::Encoding encoding)
+Result runHost(const QString& display, Scene scene, proto::video::Encoding encoding, bool vp8_too)
 {
     Result result;
-    Painter painter(display, moving ? "moving" : "static");
+    Painter painter(display, sceneName(scene));
     if (!painter.ready())
         return { false, "the painter did not start" };
 
     const double cpu_start = ownCpuSeconds();
-    std::vector<std::string> stream;
+    std::vector<Packet> stream;
     {
-        Agent agent(display, false, encoding);
+        Agent agent(display, false, encoding, vp8_too);
         std::this_thread::sleep_for(kRunTime);
         result.cpu_seconds = ownCpuSeconds() - cpu_start;
-        for (Packet& packet : agent.packets())
-            stream.push_back(std::move(packet.data));
+        stream = agent.packets();
     }
-    measurePictures(stream, moving, encoding == proto::video::ENCODING_VP9, &result);
+    measurePictures(stream, scene, &result);
     return result;
 }
 
@@ -469,10 +547,10 @@ bool runToEnd(const std::vector<std::string>& args, double* cpu_seconds)
 }
 
 // The named baseline: single-threaded libvpx at -cpu-used 8 with the host's quantizer range.
-Result runFfmpeg(const QString& display, bool moving, proto::video::Encoding encoding)
+Result runFfmpeg(const QString& display, Scene scene, proto::video::Encoding encoding)
 {
     Result result;
-    Painter painter(display, moving ? "moving" : "static");
+    Painter painter(display, sceneName(scene));
     if (!painter.ready())
         return { false, "the painter did not start" };
 
@@ -485,7 +563,10 @@ Result runFfmpeg(const QString& display, bool moving, proto::video::Encoding enc
     QFile file(QString::fromStdString(output));
     if (!file.open(QIODevice::ReadOnly))
         return { false, "ffmpeg wrote no stream" };
-    measurePictures(ivfFrames(file.readAll()), moving, encoding == proto::video::ENCODING_VP9, &result);
+    std::vector<Packet> stream;
+    for (std::string& data : ivfFrames(file.readAll()))
+        stream.push_back({ Clock::time_point(), std::move(data), encoding });
+    measurePictures(stream, scene, &result);
     return result;
 }
 
@@ -508,7 +589,10 @@ std::unique_ptr<testing_support::XvfbServer> startDisplay()
     return xvfb;
 }
 
-void BM_DesktopScreen(benchmark::State& state, bool moving, proto::video::Encoding encoding)
+// |vp8_too|: the console announces VP8 as well, and the agent may hand over to it; the baseline
+// stays ffmpeg's |encoding|.
+void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encoding encoding,
+                      bool vp8_too = false)
 {
     const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
     if (!xvfb->ready())
@@ -518,8 +602,8 @@ void BM_DesktopScreen(benchmark::State& state, bool moving, proto::video::Encodi
     }
     for (auto _ : state)
     {
-        const Result host = runHost(xvfb->displayName(), moving, encoding);
-        const Result baseline = runFfmpeg(xvfb->displayName(), moving, encoding);
+        const Result host = runHost(xvfb->displayName(), scene, encoding, vp8_too);
+        const Result baseline = runFfmpeg(xvfb->displayName(), scene, encoding);
         for (const Result* result : { &host, &baseline })
         {
             if (!result->ok)
@@ -530,6 +614,8 @@ void BM_DesktopScreen(benchmark::State& state, bool moving, proto::video::Encodi
         }
         setCounters(state, "host", host);
         setCounters(state, "ffmpeg", baseline);
+        state.counters["host_vp8_picture_percent"] =
+            host.pictures ? host.vp8_pictures * 100.0 / host.pictures : 0;
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
         // At the frame rate each side reached.
         state.counters["cpu_per_picture_ratio"] =
@@ -537,6 +623,10 @@ void BM_DesktopScreen(benchmark::State& state, bool moving, proto::video::Encodi
                 ? (host.cpu_seconds / host.pictures) / (baseline.cpu_seconds / baseline.pictures)
                 : 0;
         state.counters["bitrate_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
+        state.counters["psnr_difference_db"] =
+            host.pictures > 0 && baseline.pictures > 0
+                ? host.psnr_sum / host.pictures - baseline.psnr_sum / baseline.pictures
+                : 0;
     }
 }
 
@@ -721,18 +811,21 @@ void BM_InputToPicture(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30, true, proto::video::ENCODING_VP8)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DesktopScreen, MovingPattern1080p30Vp9, true, proto::video::ENCODING_VP9)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DesktopScreen, StaticTextScreen1080p30, false, proto::video::ENCODING_VP8)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+#define TELVO_SCREEN_BENCHMARK(name, ...)                                                                    \
+    BENCHMARK_CAPTURE(BM_DesktopScreen, name, __VA_ARGS__)                                                   \
+        ->Iterations(1)                                                                                      \
+        ->Unit(benchmark::kSecond)                                                                           \
+        ->UseRealTime()
+
+TELVO_SCREEN_BENCHMARK(MovingPattern1080p30, Scene::MOVING, proto::video::ENCODING_VP8);
+TELVO_SCREEN_BENCHMARK(MovingPattern1080p30Vp9, Scene::MOVING, proto::video::ENCODING_VP9);
+TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30, Scene::REPAINTED, proto::video::ENCODING_VP8);
+TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30Vp9, Scene::REPAINTED, proto::video::ENCODING_VP9);
+TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30, Scene::SCROLLING, proto::video::ENCODING_VP8);
+TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30Vp9, Scene::SCROLLING, proto::video::ENCODING_VP9);
+// A console that decodes both, on a link for which VP9 is chosen.
+TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30Vp9OrVp8, Scene::SCROLLING, proto::video::ENCODING_VP9, true);
+TELVO_SCREEN_BENCHMARK(StaticTextScreen1080p30, Scene::STATIC_TEXT, proto::video::ENCODING_VP8);
 BENCHMARK(BM_InputToPicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)

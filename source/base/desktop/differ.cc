@@ -1,12 +1,7 @@
 #include "base/desktop/differ.h"
 
-#include <libyuv/cpu_id.h>
-
+#include <algorithm>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/desktop/region.h"
 #include "base/logging/logging.h"
@@ -19,41 +14,6 @@ constexpr int kBlockSize = 16;
 constexpr int kBytesPerPixel = 4;
 constexpr int kBlockRowBytes = kBlockSize * kBytesPerPixel;
 
-uint64_t loadWord(const uint8_t* bytes)
-{
-    uint64_t word;
-    memcpy(&word, bytes, sizeof(word));
-    return word;
-}
-
-// Rows of 64 bytes compared as eight 64-bit words.
-bool rowsDiffer(const uint8_t* image1, const uint8_t* image2, int stride, int rows)
-{
-    for (int y = 0; y < rows; ++y)
-    {
-        for (int i = 0; i < kBlockRowBytes; i += 8)
-        {
-            if (loadWord(image1 + i) != loadWord(image2 + i))
-                return true;
-        }
-        image1 += stride;
-        image2 += stride;
-    }
-    return false;
-}
-
-bool partialRowsDiffer(const uint8_t* image1, const uint8_t* image2, int stride, int rows, size_t row_bytes)
-{
-    for (int y = 0; y < rows; ++y)
-    {
-        if (memcmp(image1, image2, row_bytes) != 0)
-            return true;
-        image1 += stride;
-        image2 += stride;
-    }
-    return false;
-}
-
 bool geometryIsValid(const QSize& size, int bytes_per_row)
 {
     return size.width() > 0 && size.height() > 0 &&
@@ -62,54 +22,21 @@ bool geometryIsValid(const QSize& size, int bytes_per_row)
 
 } // namespace
 
-uint8_t diffFullBlock_32bpp_16x16_C(const uint8_t* image1, const uint8_t* image2, int stride)
-{
-    return rowsDiffer(image1, image2, stride, kBlockSize) ? 1 : 0;
-}
-
-uint8_t diffFullBlock_32bpp_16x16_SSE2(const uint8_t* image1, const uint8_t* image2, int stride)
-{
-#if defined(__SSE2__)
-    __m128i acc = _mm_setzero_si128();
-    for (int y = 0; y < kBlockSize; ++y)
-    {
-        for (int i = 0; i < kBlockRowBytes; i += 16)
-        {
-            const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image1 + i));
-            const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image2 + i));
-            acc = _mm_adds_epu16(acc, _mm_sad_epu8(v1, v2));
-        }
-        // The sums sit in the low 16 bits of each 64-bit half.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128())) != 0xFFFF)
-            return 1;
-        image1 += stride;
-        image2 += stride;
-    }
-    return 0;
-#else
-    return diffFullBlock_32bpp_16x16_C(image1, image2, stride);
-#endif
-}
-
 Differ::Differ(const QSize& size, int bytes_per_row)
     : screen_rect_(QPoint(0, 0), size),
       bytes_per_row_(bytes_per_row),
       valid_(geometryIsValid(size, bytes_per_row))
 {
-    diff_full_block_func_ = diffFunction();
-    CHECK(diff_full_block_func_);
-
     if (!valid_)
     {
         LOG(ERROR) << "Invalid differ geometry:" << size << "stride" << bytes_per_row;
         return;
     }
 
-    full_blocks_x_ = size.width() / kBlockSize;
     full_blocks_y_ = size.height() / kBlockSize;
     diff_width_ = (size.width() + kBlockSize - 1) / kBlockSize + 1;
     diff_height_ = (size.height() + kBlockSize - 1) / kBlockSize + 1;
-    partial_column_width_ = size.width() - full_blocks_x_ * kBlockSize;
+    row_bytes_ = static_cast<size_t>(size.width()) * kBytesPerPixel;
     partial_row_height_ = size.height() - full_blocks_y_ * kBlockSize;
     block_stride_y_ = static_cast<int64_t>(bytes_per_row) * kBlockSize;
 
@@ -146,62 +73,93 @@ void Differ::calcDirtyRegionWithin(const uint8_t* prev_buffer, const uint8_t* cu
     mergeBlocks(region);
 }
 
-// static
-Differ::DiffFullBlockFunc Differ::diffFunction()
+void Differ::compareRun(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int by, int bx_begin,
+                        int bx_end, uint8_t clean)
 {
-    if (libyuv::TestCpuFlag(libyuv::kCpuHasSSE2))
-        return &diffFullBlock_32bpp_16x16_SSE2;
-    return &diffFullBlock_32bpp_16x16_C;
-}
-
-uint8_t Differ::blockDiffers(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int bx, int by) const
-{
-    const int64_t offset = by * block_stride_y_ + static_cast<int64_t>(bx) * kBlockRowBytes;
-    const uint8_t* prev = prev_buffer + offset;
-    const uint8_t* curr = curr_buffer + offset;
+    uint8_t* const map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
     const int rows = by < full_blocks_y_ ? kBlockSize : partial_row_height_;
-    if (bx < full_blocks_x_)
+    const size_t run_end_byte = std::min(static_cast<size_t>(bx_end) * kBlockRowBytes, row_bytes_);
+    const uint8_t* prev_row = prev_buffer + by * block_stride_y_;
+    const uint8_t* curr_row = curr_buffer + by * block_stride_y_;
+
+    for (int y = 0; y < rows; ++y, prev_row += bytes_per_row_, curr_row += bytes_per_row_)
     {
-        if (rows == kBlockSize)
-            return diff_full_block_func_(prev, curr, bytes_per_row_);
-        return rowsDiffer(prev, curr, bytes_per_row_, rows) ? 1 : 0;
+        bool any_unmarked = false;
+        for (int bx = bx_begin; bx < bx_end;)
+        {
+            if (map[bx] == 1)
+            {
+                ++bx;
+                continue;
+            }
+            int stretch_end = bx + 1;
+            while (stretch_end < bx_end && map[stretch_end] != 1)
+                ++stretch_end;
+            any_unmarked = true;
+
+            const size_t begin_byte = static_cast<size_t>(bx) * kBlockRowBytes;
+            const size_t end_byte = std::min(static_cast<size_t>(stretch_end) * kBlockRowBytes, run_end_byte);
+            if (memcmp(prev_row + begin_byte, curr_row + begin_byte, end_byte - begin_byte) != 0)
+            {
+                for (int block = bx; block < stretch_end; ++block)
+                {
+                    const size_t offset = static_cast<size_t>(block) * kBlockRowBytes;
+                    const size_t bytes = std::min<size_t>(kBlockRowBytes, end_byte - offset);
+                    if (memcmp(prev_row + offset, curr_row + offset, bytes) != 0)
+                        map[block] = 1;
+                }
+            }
+            bx = stretch_end;
+        }
+        if (!any_unmarked)
+            break;
     }
-    const size_t partial_row_bytes = static_cast<size_t>(partial_column_width_) * kBytesPerPixel;
-    return partialRowsDiffer(prev, curr, bytes_per_row_, rows, partial_row_bytes) ? 1 : 0;
+
+    for (int bx = bx_begin; bx < bx_end; ++bx)
+    {
+        if (map[bx] != 1)
+            map[bx] = clean;
+    }
 }
 
 void Differ::markDirtyBlocks(const uint8_t* prev_buffer, const uint8_t* curr_buffer)
 {
-    const int blocks_x = diff_width_ - 1;
-    const int blocks_y = diff_height_ - 1;
-    for (int by = 0; by < blocks_y; ++by)
-    {
-        uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
-        for (int bx = 0; bx < blocks_x; ++bx)
-            map[bx] = blockDiffers(prev_buffer, curr_buffer, bx, by);
-    }
+    const size_t map_bytes = static_cast<size_t>(diff_width_) * static_cast<size_t>(diff_height_);
+    memset(diff_info_.get(), 0, map_bytes);
+    for (int by = 0; by < diff_height_ - 1; ++by)
+        compareRun(prev_buffer, curr_buffer, by, 0, diff_width_ - 1, 0);
 }
 
 void Differ::markDirtyBlocksWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer,
                                    const Region& within)
 {
+    constexpr uint8_t kUnread = 0;
     constexpr uint8_t kExaminedClean = 2;
     const size_t map_bytes = static_cast<size_t>(diff_width_) * static_cast<size_t>(diff_height_);
-    memset(diff_info_.get(), 0, map_bytes);
+    memset(diff_info_.get(), kUnread, map_bytes);
 
     for (const QRect& rect : within)
     {
         const QRect clipped = rect.intersected(screen_rect_);
         if (clipped.isEmpty())
             continue;
+        const int bx_last = clipped.right() / kBlockSize;
         for (int by = clipped.top() / kBlockSize; by <= clipped.bottom() / kBlockSize; ++by)
         {
-            uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
-            for (int bx = clipped.left() / kBlockSize; bx <= clipped.right() / kBlockSize; ++bx)
+            const uint8_t* map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
+            // Rectangles of a region may share a block: it is read once.
+            for (int bx = clipped.left() / kBlockSize; bx <= bx_last;)
             {
-                // Rectangles of a region may share a block: it is read once.
-                if (map[bx] == 0)
-                    map[bx] = blockDiffers(prev_buffer, curr_buffer, bx, by) ? 1 : kExaminedClean;
+                if (map[bx] != kUnread)
+                {
+                    ++bx;
+                    continue;
+                }
+                int run_end = bx + 1;
+                while (run_end <= bx_last && map[run_end] == kUnread)
+                    ++run_end;
+                compareRun(prev_buffer, curr_buffer, by, bx, run_end, kExaminedClean);
+                bx = run_end;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -32,10 +33,12 @@ public:
                                Region* region);
 
 private:
-    using DiffFullBlockFunc = uint8_t (*)(const uint8_t*, const uint8_t*, int);
-
-    static DiffFullBlockFunc diffFunction();
-    uint8_t blockDiffers(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int bx, int by) const;
+    // Marks the blocks bx_begin to bx_end - 1 of block row |by| (none of them marked yet) 1 where
+    // they differ and |clean| where not. Each pixel row is compared over the stretches of blocks
+    // not yet found changed, and only a stretch that differs block by block: the images are read
+    // in the order they lie in memory, and an unchanged area costs one compare a row.
+    void compareRun(const uint8_t* prev_buffer, const uint8_t* curr_buffer, int by, int bx_begin, int bx_end,
+                    uint8_t clean);
     void markDirtyBlocks(const uint8_t* prev_buffer, const uint8_t* curr_buffer);
     void markDirtyBlocksWithin(const uint8_t* prev_buffer, const uint8_t* curr_buffer, const Region& within);
     void mergeBlocks(Region* region);
@@ -44,21 +47,15 @@ private:
     const int bytes_per_row_;
     int diff_width_ = 0;
     int diff_height_ = 0;
-    int full_blocks_x_ = 0;
     int full_blocks_y_ = 0;
-    int partial_column_width_ = 0;
+    size_t row_bytes_ = 0;
     int partial_row_height_ = 0;
     // 64-bit: sixteen rows of a wide stride do not fit 32 bits.
     int64_t block_stride_y_ = 0;
     // One byte per block and one spare column and row that stay 0, so merged runs end there.
     std::unique_ptr<uint8_t[]> diff_info_;
-    DiffFullBlockFunc diff_full_block_func_ = nullptr;
     bool valid_ = false;
 };
-
-// 1 when any of the 16 rows of 64 bytes of the blocks differ, else 0.
-uint8_t diffFullBlock_32bpp_16x16_C(const uint8_t* image1, const uint8_t* image2, int stride);
-uint8_t diffFullBlock_32bpp_16x16_SSE2(const uint8_t* image1, const uint8_t* image2, int stride);
 
 } // namespace base
 

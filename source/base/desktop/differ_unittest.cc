@@ -31,6 +31,7 @@ public:
     int stride() const { return stride_; }
 
     void change(int x, int y) { current_[static_cast<size_t>(y) * stride_ + x * 4 + 2] = 0x99; }
+    void changeByte(int byte, int y) { current_[static_cast<size_t>(y) * stride_ + byte] ^= 0x01; }
     void changePadding(int y) { current_[static_cast<size_t>(y) * stride_ + size_.width() * 4] ^= 0x80; }
 
     QList<QRect> dirtyRects() const
@@ -120,32 +121,40 @@ TEST(DifferTest, BytesPastTheRowAreNotCompared)
     EXPECT_TRUE(images.dirtyRects().isEmpty());
 }
 
-// The two comparators must agree with a plain compare for a difference at any byte of the block.
-TEST(DifferTest, ComparatorsFindEveryByte)
+// A difference at any byte of a block's rows is found, in a full block and in the partial column,
+// beside a block found changed before it in the same row and beside one that stays clean.
+TEST(DifferTest, FindsADifferenceAtEveryByteOfABlock)
 {
-    constexpr int kStride = 64 + 8;
-    std::vector<uint8_t> first(kStride * 16, 0x40);
-    for (int y = 0; y < 16; ++y)
+    const QSize size(40, 20);
+    for (const int block_x : { 0, 16, 32 })
     {
-        for (int i = 0; i < 64; ++i)
+        const int block_width = block_x == 32 ? 8 : 16;
+        for (int y = 0; y < 20; ++y)
         {
-            std::vector<uint8_t> second = first;
-            second[y * kStride + i] = 0x41;
-            ASSERT_EQ(diffFullBlock_32bpp_16x16_C(first.data(), second.data(), kStride), 1) << y << "," << i;
-            ASSERT_EQ(diffFullBlock_32bpp_16x16_SSE2(first.data(), second.data(), kStride), 1)
-                << y << "," << i;
+            for (int byte = 0; byte < block_width * 4; ++byte)
+            {
+                ImagePair images(size, 8);
+                if (block_x != 0)
+                    images.change(0, 0); // found first, on the first row
+                images.changeByte(block_x * 4 + byte, y);
+                QList<QRect> expected;
+                const QRect block(block_x, y / 16 * 16, block_width, y < 16 ? 16 : 4);
+                if (block_x != 0 && y < 16)
+                {
+                    expected.push_back(block_x == 16 ? QRect(0, 0, 32, 16) : QRect(0, 0, 16, 16));
+                    if (block_x == 32)
+                        expected.push_back(block);
+                }
+                else
+                {
+                    if (block_x != 0)
+                        expected.push_back(QRect(0, 0, 16, 16));
+                    expected.push_back(block);
+                }
+                ASSERT_EQ(images.dirtyRects(), expected) << block_x << "," << y << "," << byte;
+            }
         }
-        std::vector<uint8_t> padded = first;
-        padded[y * kStride + 64] = 0;
-        EXPECT_EQ(diffFullBlock_32bpp_16x16_C(first.data(), padded.data(), kStride), 0);
-        EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(first.data(), padded.data(), kStride), 0);
     }
-
-    // Differences of 255 in every byte still add up without wrapping to zero.
-    std::vector<uint8_t> zeros(kStride * 16, 0);
-    std::vector<uint8_t> ones(kStride * 16, 0xFF);
-    EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(zeros.data(), ones.data(), kStride), 1);
-    EXPECT_EQ(diffFullBlock_32bpp_16x16_SSE2(zeros.data(), zeros.data(), kStride), 0);
 }
 
 // Random changes against the blocks they fall in: every changed block is covered, nothing else,

@@ -14,6 +14,9 @@ namespace {
 constexpr int kMaxAllowedFps = 60;
 constexpr int kLowEndMaxFps = 20;
 constexpr int kCalmTicksBeforeIncrease = 15;
+constexpr int kCalmTicksBeforeReturn = 3;
+// An overload this soon after a return to the earlier rate shows that the link cannot carry it.
+constexpr int kReturnTrialTicks = 15;
 
 int rateFromVariable(const char* name, int fallback, const char* specified_line, const char* incorrect_line)
 {
@@ -100,6 +103,12 @@ void FrameRateGovernor::onOverflowState(proto::desktop::Overflow_State state, in
 
     if (state == proto::desktop::Overflow::STATE_CRITICAL || state == proto::desktop::Overflow::STATE_WARNING)
     {
+        if (ticks_since_return_ >= 0 && ticks_since_return_ < kReturnTrialTicks)
+            returns_failed_ = true;
+        ticks_since_return_ = -1;
+        if (rate_before_overload_ == 0)
+            rate_before_overload_ = current;
+
         const bool critical = state == proto::desktop::Overflow::STATE_CRITICAL;
         pressure_ = std::min(pressure_ + (critical ? 20 : 8), 100);
         calm_ticks_ = 0;
@@ -120,8 +129,23 @@ void FrameRateGovernor::onOverflowState(proto::desktop::Overflow_State state, in
     const int remembered_pressure = pressure_;
     pressure_ = std::max(pressure_ - 3, 0);
     ++calm_ticks_;
+    if (ticks_since_return_ >= 0)
+        ++ticks_since_return_;
+
+    if (rate_before_overload_ > 0 && !returns_failed_ && calm_ticks_ >= kCalmTicksBeforeReturn)
+    {
+        const int rate = std::min(rate_before_overload_, cap);
+        rate_before_overload_ = 0;
+        if (rate > current)
+        {
+            scheduler->setFps(rate);
+            ticks_since_return_ = 0;
+            return;
+        }
+    }
     if (calm_ticks_ < kCalmTicksBeforeIncrease)
         return;
+    rate_before_overload_ = 0;
 
     int ceiling = cap;
     if (remembered_pressure > 42)
@@ -137,6 +161,9 @@ void FrameRateGovernor::reset()
 {
     pressure_ = 0;
     calm_ticks_ = 0;
+    rate_before_overload_ = 0;
+    ticks_since_return_ = -1;
+    returns_failed_ = false;
 }
 
 } // namespace host

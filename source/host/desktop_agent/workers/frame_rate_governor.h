@@ -10,8 +10,11 @@ namespace host {
 class CaptureScheduler;
 
 // The screen worker's frame rate under load: once a second it hears the worst overflow state of
-// the consoles' queues and the smallest bandwidth, lowers the rate quickly under pressure and
-// raises it slowly once the queues have stayed calm.
+// the consoles' queues and the smallest bandwidth, and lowers the rate quickly under pressure.
+// Once the queues have stayed calm for a few seconds it goes back to the rate from before the
+// overload, as after a console that stopped reading for a while and drained its queue; when the
+// queues fill again soon after such a return, the link itself is short, and from then on the rate
+// climbs slowly.
 class FrameRateGovernor
 {
 public:
@@ -43,6 +46,11 @@ private:
     const Rates rates_;
     int pressure_ = 0;
     int64_t calm_ticks_ = 0;
+    // The rate when the current overload began; 0 outside one.
+    int rate_before_overload_ = 0;
+    // Calm ticks since the last return to the rate before an overload; -1 when none is recent.
+    int64_t ticks_since_return_ = -1;
+    bool returns_failed_ = false;
 };
 
 } // namespace host

@@ -66,14 +66,33 @@ TEST(FrameRateGovernorTest, OverloadLowersTheRateStepByStepDownToTheMinimum)
               (std::vector<int> { 24, 22, 20, 18, 16, 14, 12, 10, 10 }));
 }
 
-// After an overload the rate climbs by one a second from the 15th calm second on, held at 20 and
-// then 22 while the remembered pressure is high.
-TEST(FrameRateGovernorTest, CalmSecondsRaiseTheRateUnderAFallingCeiling)
+std::vector<State> joined(std::initializer_list<std::vector<State>> parts)
 {
-    std::vector<State> states = repeated(kCritical, 5);
-    const std::vector<State> calm = repeated(kNone, 30);
-    states.insert(states.end(), calm.begin(), calm.end());
-    const std::vector<int> rates = ratesAfter({ 24, 19, 30 }, 30, states);
+    std::vector<State> states;
+    for (const std::vector<State>& part : parts)
+        states.insert(states.end(), part.begin(), part.end());
+    return states;
+}
+
+// A console that stopped reading for half a minute and then drained its queue: three calm seconds
+// later the rate is the one from before, within the bandwidth's cap.
+TEST(FrameRateGovernorTest, AQueueThatDrainedReturnsToTheRateFromBeforeTheOverload)
+{
+    const std::vector<int> rates =
+        ratesAfter({ 24, 10, 30 }, 20, joined({ repeated(kCritical, 30), repeated(kNone, 5) }), 1000000);
+    EXPECT_EQ(std::vector<int>(rates.begin() + 30, rates.end()), (std::vector<int> { 10, 10, 20, 20, 20 }));
+}
+
+// When the queues fill again soon after such a return, the link is short: from then on the rate
+// climbs by one a second from the 15th calm second on, held at 20 and then 22 while the remembered
+// pressure is high.
+TEST(FrameRateGovernorTest, AfterAFailedReturnCalmSecondsRaiseTheRateUnderAFallingCeiling)
+{
+    const std::vector<State> failed_return =
+        joined({ repeated(kCritical, 5), repeated(kNone, 3), repeated(kCritical, 5) });
+    const std::vector<int> rates =
+        ratesAfter({ 24, 19, 30 }, 30, joined({ failed_return, repeated(kNone, 30) }));
+    EXPECT_EQ(rates[7], 30) << "the return";
 
     struct Checkpoint
     {
@@ -82,21 +101,28 @@ TEST(FrameRateGovernorTest, CalmSecondsRaiseTheRateUnderAFallingCeiling)
     };
     // Pressure 100 after the overload: 58 remembered on the 15th calm tick, 40 on the 21st, 22
     // on the 27th.
+    const size_t last_overload = failed_return.size() - 1;
     for (const Checkpoint& checkpoint :
          { Checkpoint { 0, 19 }, Checkpoint { 14, 19 }, Checkpoint { 15, 20 }, Checkpoint { 20, 20 },
            Checkpoint { 21, 21 }, Checkpoint { 22, 22 }, Checkpoint { 26, 22 }, Checkpoint { 27, 23 },
            Checkpoint { 30, 26 } })
     {
-        EXPECT_EQ(rates[4 + checkpoint.calm_tick], checkpoint.fps) << "calm tick " << checkpoint.calm_tick;
+        EXPECT_EQ(rates[last_overload + checkpoint.calm_tick], checkpoint.fps)
+            << "calm tick " << checkpoint.calm_tick;
     }
 
     // An overload starts the count of calm seconds again.
-    std::vector<State> interrupted = repeated(kNone, 14);
-    interrupted.push_back(kWarning);
-    const std::vector<State> more_calm = repeated(kNone, 14);
-    interrupted.insert(interrupted.end(), more_calm.begin(), more_calm.end());
-    const std::vector<int> held = ratesAfter({ 24, 10, 30 }, 20, interrupted);
-    EXPECT_EQ(held.back(), 18);
+    const std::vector<int> held =
+        ratesAfter({ 24, 10, 30 }, 20,
+                   joined({ failed_return, repeated(kNone, 14), { kWarning }, repeated(kNone, 14) }));
+    EXPECT_EQ(held.back(), 10);
+
+    // An overload long after the return is a new episode, which returns again.
+    const std::vector<int> later = ratesAfter(
+        { 24, 10, 30 }, 20,
+        joined({ repeated(kCritical, 2), repeated(kNone, 20), repeated(kCritical, 2), repeated(kNone, 3) }),
+        1000000);
+    EXPECT_EQ(later.back(), 20);
 }
 
 TEST(FrameRateGovernorTest, BandwidthCapsTheRateAtOnceWhateverTheState)

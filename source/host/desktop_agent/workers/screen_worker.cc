@@ -713,7 +713,7 @@ std::optional<proto::video::Encoding> ScreenWorker::encodingForBandwidth() const
 {
     if (bandwidth_ > kVp9BandwidthLimit && vp8_allowed_)
         return proto::video::ENCODING_VP8;
-    if (bandwidth_ > 0 && bandwidth_ <= kVp9BandwidthLimit && vp9_allowed_)
+    if (bandwidth_ > 0 && bandwidth_ <= kVp9BandwidthLimit && vp9_allowed_ && !vp9_too_slow_)
         return proto::video::ENCODING_VP9;
     if (!isAllowed(encoding_) && (vp8_allowed_ || vp9_allowed_))
         return vp8_allowed_ ? proto::video::ENCODING_VP8 : proto::video::ENCODING_VP9;
@@ -723,6 +723,7 @@ std::optional<proto::video::Encoding> ScreenWorker::encodingForBandwidth() const
 void ScreenWorker::createVideoEncoder()
 {
     video_encoder_.reset();
+    encode_pace_.reset();
     video_encoder_ = base::VideoEncoder::create(encoding_);
     if (video_encoder_)
         video_encoder_->setBandwidth(bandwidth_);
@@ -789,6 +790,7 @@ void ScreenWorker::encodeScreen(base::Frame* frame)
 
     video_message_.Clear();
     proto::video::Packet* packet = video_message_.mutable_packet();
+    const std::chrono::steady_clock::time_point encode_start = std::chrono::steady_clock::now();
     switch (video_encoder_->encode(scaled, packet))
     {
         case base::VideoEncoder::TEMPORARY_FAILURE:
@@ -824,10 +826,30 @@ void ScreenWorker::encodeScreen(base::Frame* frame)
     }
 
     const bool is_key_frame = (packet->flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME) != 0;
+    const auto encode_time = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - encode_start);
     emit sig_videoData(ring_.serialize(video_message_), is_key_frame);
 
     // The encoder's buffer comes back, so that the next frame reuses its allocation.
     video_encoder_->takeBackOutputBuffer(packet->mutable_data());
+
+    if (encoding_ == proto::video::ENCODING_VP9 && vp8_allowed_ && !is_key_frame)
+        keepPaceOrFallBackToVp8(encode_time);
+}
+
+void ScreenWorker::keepPaceOrFallBackToVp8(std::chrono::microseconds encode_time)
+{
+    // VP9 spends several times VP8's CPU on moving content: where it cannot encode a frame within
+    // the capture interval, the picture would lag and the frame rate fall, and VP8 keeps it.
+    const std::chrono::microseconds interval(1000000 / scheduler_.fps());
+    if (!encode_pace_.isTooSlow(encode_time, interval))
+        return;
+
+    LOG(INFO) << "VP9 cannot keep" << scheduler_.fps() << "frames a second (a frame takes"
+              << encode_pace_.lastRunMean().count() / 1000 << "ms): switching video encoding to VP8";
+    vp9_too_slow_ = true;
+    encoding_ = proto::video::ENCODING_VP8;
+    createVideoEncoder();
 }
 
 void ScreenWorker::encodeCursor(const base::MouseCursor* cursor)
@@ -929,6 +951,7 @@ void ScreenWorker::onStopCapture()
     cursor_encoder_.reset();
     scale_reducer_.reset();
     encoding_ = proto::video::ENCODING_VP8;
+    vp9_too_slow_ = false;
     if (governor_)
     {
         scheduler_.setFps(governor_->rates().default_fps);

@@ -16,6 +16,7 @@
 #include "base/threading/worker.h"
 #include "host/desktop/capture/screen_capturer.h"
 #include "host/desktop_agent/workers/capture_scheduler.h"
+#include "host/desktop_agent/workers/encode_pace.h"
 #include "host/desktop_agent/workers/frame_rate_governor.h"
 #include "proto/desktop_control.h"
 #include "proto/desktop_cursor.pb.h"
@@ -151,6 +152,7 @@ private:
     // current one.
     std::optional<proto::video::Encoding> encodingForBandwidth() const;
     void createVideoEncoder();
+    void keepPaceOrFallBackToVp8(std::chrono::microseconds encode_time);
     void updateInjectorScreenInfo(const base::Frame* frame);
     void encodeScreen(base::Frame* frame);
     void encodeCursor(const base::MouseCursor* cursor);
@@ -185,6 +187,9 @@ private:
     bool vp8_allowed_ = false;
     bool vp9_allowed_ = false;
     proto::video::Encoding encoding_ = proto::video::ENCODING_VP8;
+    // VP9 could not keep the capture rate in this capture: the bandwidth no longer picks it.
+    bool vp9_too_slow_ = false;
+    EncodePace encode_pace_;
     int64_t bandwidth_ = 0;
     int screen_count_ = 0;
     uint64_t screen_layout_serial_ = 0;

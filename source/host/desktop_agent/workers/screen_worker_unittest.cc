@@ -60,6 +60,8 @@ struct FakeScreen
     ScreenCapturer::Error failure = ScreenCapturer::SUCCEEDED;
     // The next frames report their whole area as updated while this is set.
     bool changing = true;
+    // Changing frames are noise, which no encoder predicts, instead of a moving gradient.
+    bool noise = false;
     QPoint cursor_position;
     int frames = 0;
     // The next capture reports that another desktop is shown.
@@ -186,7 +188,18 @@ public:
         if (screen_->changing)
         {
             ++screen_->frames;
-            for (int y = 0; y < frame_->size().height(); ++y)
+            for (int y = 0; y < frame_->size().height() && screen_->noise; ++y)
+            {
+                auto* row = reinterpret_cast<uint32_t*>(frame_->frameDataAtPos(0, y));
+                for (int x = 0; x < frame_->size().width(); ++x)
+                {
+                    noise_ ^= noise_ << 13;
+                    noise_ ^= noise_ >> 17;
+                    noise_ ^= noise_ << 5;
+                    row[x] = noise_ | 0xff000000u;
+                }
+            }
+            for (int y = 0; y < frame_->size().height() && !screen_->noise; ++y)
             {
                 uint8_t* row = frame_->frameDataAtPos(0, y);
                 for (int x = 0; x < frame_->size().width(); ++x)
@@ -228,6 +241,7 @@ private:
 
     FakeScreen* const screen_;
     std::unique_ptr<base::FrameAligned> frame_;
+    uint32_t noise_ = 2463534242u;
     base::MouseCursor cursor_;
     bool cursor_sent_ = false;
 };
@@ -1106,6 +1120,56 @@ TEST_F(ScreenWorkerTest, BandwidthBeforeTheFirstConfigurationChoosesTheFirstCode
     ASSERT_TRUE(waitForFrames(0, 2)) << lines_;
     for (const proto::video::Packet& packet : framesAfter(0))
         EXPECT_EQ(packet.encoding(), proto::video::ENCODING_VP9);
+}
+
+// A VP9 encoder that keeps the capture rate stays; one that cannot gives way to VP8 for the rest of
+// the capture, and a later estimate of the link does not bring VP9 back.
+TEST_F(ScreenWorkerTest, Vp9ThatCannotKeepTheRateGivesWayToVp8)
+{
+    for (const char* variable : { "TELVO_DEFAULT_FPS", "TELVO_MAX_FPS" })
+        qputenv(variable, "60");
+    start(x11Session(true));
+    for (const char* variable : { "TELVO_DEFAULT_FPS", "TELVO_MAX_FPS" })
+        qunsetenv(variable);
+    post([](ScreenWorker* worker) { worker->onBandwidthChanged(1000000); });
+    configure(true, true);
+
+    // A small screen costs VP9 next to nothing.
+    ASSERT_TRUE(waitForFrames(0, 3 * EncodePace::kRunFrames)) << lines_;
+    for (const proto::video::Packet& packet : framesAfter(0))
+        ASSERT_EQ(packet.encoding(), proto::video::ENCODING_VP9);
+    EXPECT_EQ(countOf("VP9 cannot keep"), 0) << lines_;
+
+    // Noise over 1920 x 1080 at 60 frames a second is more than VP9 encodes in real time.
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.size = QSize(1920, 1080);
+        screen_.noise = true;
+    }
+    const size_t large_from = videoCount();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (size_t i = large_from; i < video_.size(); ++i)
+            {
+                if (video_[i].encoding() == proto::video::ENCODING_VP8 && !video_[i].data().empty())
+                    return true;
+            }
+            return false;
+        },
+        60s))
+        << lines_;
+    EXPECT_EQ(countOf("VP9 cannot keep"), 1) << lines_;
+
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.size = QSize(64, 48);
+        screen_.noise = false;
+    }
+    post([](ScreenWorker* worker) { worker->onBandwidthChanged(800000); });
+    const size_t after_estimate = videoCount();
+    ASSERT_TRUE(waitForFrames(after_estimate, 10)) << lines_;
+    const std::vector<proto::video::Packet> frames = framesAfter(after_estimate);
+    EXPECT_EQ(frames.back().encoding(), proto::video::ENCODING_VP8);
 }
 
 // The wallpaper goes while consoles watch, comes off again on another desktop, and is back when
