@@ -92,6 +92,11 @@ int TerminalLoginSession::run(const char* program, char* const* argv, std::vecto
         sigaddset(&ending, signal_number);
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &ending, &previous);
+    // Should a thread of a session module take one, it does not end this process either.
+    struct sigaction caught = {};
+    caught.sa_handler = [](int) {};
+    for (int signal_number : { SIGTERM, SIGHUP, SIGINT })
+        sigaction(signal_number, &caught, nullptr);
     const pid_t service = getppid();
 
     const pid_t pid = fork();
