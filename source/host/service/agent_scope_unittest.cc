@@ -554,16 +554,18 @@ std::vector<pid_t> childrenWith(pid_t pid, const QByteArray& argument)
     return found;
 }
 
-// A file agent that its user has stopped still ends with its console, and so does one whose console
-// closes while it runs.
+// A file agent that its user has stopped still ends with its console or with its killed service,
+// and so does one whose console closes while it runs.
 TEST(AgentScopeTest, AFileAgentEndsWithItsConsoleWhetherItRunsOrIsStopped)
 {
     test::ensureCoreApplication();
-    for (const bool stopped : { false, true })
+    for (const auto& [stopped, service_killed] :
+         { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
     {
-        SCOPED_TRACE(stopped ? "stopped" : "running");
+        SCOPED_TRACE(std::string(stopped ? "stopped" : "running") +
+                     (service_killed ? ", service killed" : ""));
         base::TestThread thread;
-        thread.call([stopped] {
+        thread.call([stopped, service_killed] {
             ServiceWithUser host;
             ASSERT_TRUE(host.ready()) << host.error();
             ASSERT_TRUE(host.startService()) << host.error();
@@ -581,8 +583,15 @@ TEST(AgentScopeTest, AFileAgentEndsWithItsConsoleWhetherItRunsOrIsStopped)
                 ASSERT_EQ(kill(agent, SIGSTOP), 0);
                 ASSERT_TRUE(test::waitUntil([&] { return statFields(agent).value(0) == "T"; }, kTimeout));
             }
-            ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
-            console.close();
+            if (service_killed)
+            {
+                ASSERT_EQ(kill(static_cast<pid_t>(host.service().processId()), SIGKILL), 0);
+            }
+            else
+            {
+                ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
+                console.close();
+            }
             EXPECT_TRUE(test::processEventsUntil([agent] { return !runs(agent); },
                                                  kEndTimeout + TerminalLoginSession::kAgentGrace))
                 << host.service().log().right(3000).toStdString();
