@@ -61,6 +61,8 @@ constexpr qint64 kFileSize = 53 * 1000 * 1000;
 constexpr qsizetype kLineLength = 76;
 constexpr auto kTimeout = 120s;
 constexpr int kEchoes = 50;
+// Beside busy loops a shell may take this long to run an echo; a question asked again is harmless.
+constexpr auto kShellAnswerTimeout = 5s;
 // What a session keeps of the end of its output, to look for a marker in.
 constexpr qsizetype kTailSize = 256;
 
@@ -144,16 +146,37 @@ public:
     }
 
     // Serves the loop until |text| has been printed since the last wait ended.
-    bool waitFor(const QByteArray& text)
+    bool waitFor(const QByteArray& text, std::chrono::milliseconds timeout = kTimeout)
     {
         const bool found = testing_support::serveUntil(
             [&] {
                 read();
                 return tail_.contains(text);
             },
-            kTimeout);
+            timeout);
         tail_.clear();
         return found;
+    }
+
+    // Ends the foreground program with ^C and returns once the shell runs commands again. A line
+    // typed straight after the ^C can be read by the program the ^C is about to end, which then
+    // dies with it: the line is echoed and never runs. So the shell is asked until it answers, and
+    // only then may the next command be typed.
+    bool interrupt()
+    {
+        if (!type("\x03"))
+            return false;
+        static int round = 0;
+        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            ++round;
+            if (!type(QString("echo back-$((%1*1000+7))\n").arg(round).toUtf8()))
+                return false;
+            if (waitFor(QString("back-%1").arg(round * 1000 + 7).toUtf8(), kShellAnswerTimeout))
+                return true;
+        }
+        return false;
     }
 
     int64_t messages() const { return messages_; }
@@ -407,7 +430,11 @@ void BM_TerminalEcho(benchmark::State& state)
             latencies.push_back(secondsSince(start) * 1000);
         }
     }
-    g_session->type("\n\x03");
+    if (!g_session->type("\n") || !g_session->interrupt())
+    {
+        state.SkipWithError("the shell did not come back after ^C");
+        return;
+    }
     std::sort(latencies.begin(), latencies.end());
     state.counters["echo_min_ms"] = latencies.front();
     state.counters["echo_median_ms"] = latencies[latencies.size() / 2];

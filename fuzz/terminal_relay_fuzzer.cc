@@ -70,13 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::fail("the stand-in agent does not reach its server");
     base::IpcChannel* service_end = server.nextPendingConnection();
     bool logged_in = false;
-    host::TerminalClient::setAgentForTesting([&](const QString&) {
-        logged_in = true;
-        return std::exchange(service_end, nullptr);
-    });
-
     fuzz::ConsoleLink link;
-    auto* client = new host::TerminalClient(link.channel(), nullptr);
+    auto* client = new host::TerminalClient(
+        link.channel(),
+        [&](const QString&) {
+            logged_in = true;
+            return std::exchange(service_end, nullptr);
+        },
+        nullptr);
     client->start(QString(), 0);
     link.serve();
 
@@ -109,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (received.size() > expected.size() || received != expected.mid(0, received.size()))
         fuzz::fail("the agent got other messages than the console sent");
 
-    host::TerminalClient::setAgentForTesting(nullptr);
     delete client;
     link.serve();
     delete service_end;

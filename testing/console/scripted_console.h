@@ -66,6 +66,8 @@ public:
     void setPaused(bool paused);
     // What the console has queued and not yet written.
     int64_t pendingBytes() const;
+    // Every byte read from the host, keep-alive requests too.
+    quint64 receivedBytes() const { return channel_ ? channel_->totalRx() : 0; }
     void close();
 
     // Serve the thread's events until the state is reached, at most |timeout|.

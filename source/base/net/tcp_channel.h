@@ -77,8 +77,9 @@ public:
     bool isAuthenticated() const { return authenticated_; }
     bool isPaused() const { return paused_; }
     // A paused channel reads nothing; a message read meanwhile waits for the resume. An
-    // authenticated channel that its owner pauses still ends (REMOTE_HOST_CLOSED) when the peer
-    // closes: a held console that has gone is not held for ever.
+    // authenticated channel that its owner pauses still ends when the peer closes
+    // (REMOTE_HOST_CLOSED), answers a keep-alive request with a reset, or stops acknowledging
+    // (SOCKET_TIMEOUT): a held console that has gone is not held for ever.
     void setPaused(bool paused);
     virtual void send(quint8 channel_id, const QByteArray& buffer) = 0;
     virtual bool setReadBufferSize(int size) = 0;

@@ -15,6 +15,7 @@
 #include "base/enum_name.h"
 #include "base/logging/logging.h"
 #include "base/net/connect_in_order.h"
+#include "base/net/tcp_peer_silence.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 namespace base {
@@ -647,10 +648,12 @@ qint64 TcpChannelNG::pendingBytes() const
 
 void TcpChannelNG::onPausedChanged()
 {
-    // A held peer is still asked, at the end of the interval under way: one that has gone answers
-    // the request with a reset, which the watch on the peer's close sees, while a FIN it sent waits
-    // behind what it still had to send. What it sent before the hold does not count as a sign of
-    // life, and its reply waits unread until the resume, which gives it a fresh timeout.
+    // A held peer is still asked, at the end of the interval under way and again at every interval
+    // after it: one that has gone answers each request with a reset, which the watch on the peer's
+    // close sees, while a FIN it sent waits behind what it still had to send, and one that has
+    // fallen silent leaves the requests unacknowledged. What it sent before the hold does not count
+    // as a sign of life, and its replies wait unread until the resume, which gives them a fresh
+    // timeout.
     if (paused_)
     {
         received_ = false;
@@ -1175,7 +1178,11 @@ void TcpChannelNG::onKeepAlive(const FrameHeader& header, const QByteArray& mess
         return;
     }
 
-    largeNumberIncrement(&keep_alive_counter_);
+    // The requests of one hold carry the same counter; the next takes a new one.
+    if (unanswered_requests_ > 0)
+        --unanswered_requests_;
+    if (unanswered_requests_ == 0)
+        largeNumberIncrement(&keep_alive_counter_);
     startKeepAliveInterval();
 }
 
@@ -1191,10 +1198,27 @@ void TcpChannelNG::tick(TimePoint now)
     if (keep_alive_state_ == KEEP_ALIVE_OFF || now < keep_alive_deadline_)
         return;
 
+    // Neither a hold nor output that waits for the peer's window keeps a peer that has stopped
+    // answering: it is asked nothing more, or its reply cannot be read.
+    if (isTcpPeerSilent(nativeSocket(), kKeepAliveTimeout))
+    {
+        LOG(INFO) << log_ << "The peer acknowledges nothing any more";
+        onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+        return;
+    }
+
     if (keep_alive_state_ == KEEP_ALIVE_WAIT_REPLY)
     {
         if (!paused_)
+        {
             onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+            return;
+        }
+        // The reply waits behind what the hold keeps unread. A request of ours still unwritten
+        // already reaches the peer's kernel when its window opens; another would only queue.
+        keep_alive_deadline_ = now + kKeepAliveInterval;
+        if (queued_keep_alives_ == 0)
+            sendKeepAliveRequest();
         return;
     }
 
@@ -1206,6 +1230,12 @@ void TcpChannelNG::tick(TimePoint now)
 
     keep_alive_state_ = KEEP_ALIVE_WAIT_REPLY;
     keep_alive_deadline_ = now + kKeepAliveTimeout;
+    sendKeepAliveRequest();
+}
+
+void TcpChannelNG::sendKeepAliveRequest()
+{
+    ++unanswered_requests_;
     addWriteTask(KEEP_ALIVE, kKeepAliveRequest, keep_alive_counter_, true);
 }
 

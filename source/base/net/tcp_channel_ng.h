@@ -168,6 +168,7 @@ private:
     void onKeepAlive(const FrameHeader& header, const QByteArray& message);
 
     void startKeepAliveInterval();
+    void sendKeepAliveRequest();
 
     void onErrorOccurred(const Location& location, ErrorCode error_code) override;
 
@@ -181,6 +182,8 @@ private:
     TimePoint keep_alive_deadline_;
     QByteArray keep_alive_counter_;
     int queued_keep_alives_ = 0;
+    // Requests sent with the current counter whose replies have not come.
+    int unanswered_requests_ = 0;
     bool received_ = false;
 
     // The frames of the sealing and write queues, kept as a sum so that owners may ask at every

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "base/crypto/stream_encryptor.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/threading_test_support.h"
@@ -599,9 +600,12 @@ TEST_F(TcpChannelNGTest, KeepAliveRefusesAWrongReplyAndTimesOutInSilence)
     });
 }
 
-// A channel its owner holds reads nothing, so no reply can come: it asks the peer all the same and
-// does not time out, takes the reply once resumed, and ends when the peer goes away meanwhile.
-TEST_F(TcpChannelNGTest, AHeldChannelStillAsksItsPeerAndEndsWhenThePeerGoes)
+// A channel its owner holds reads nothing, so no reply can come: it does not time out, and asks the
+// peer again at every interval, so that a peer whose FIN cannot get through behind what it still had
+// to send answers the next request with a reset. The requests of one hold share a counter; once
+// resumed the channel takes every reply, asks with the next counter, and ends when the peer goes
+// away meanwhile.
+TEST_F(TcpChannelNGTest, AHeldChannelAsksItsPeerAtEveryIntervalAndEndsWhenThePeerGoes)
 {
     thread_.call([] {
         ChannelUnderTest under_test(Framing::NG);
@@ -610,20 +614,27 @@ TEST_F(TcpChannelNGTest, AHeldChannelStillAsksItsPeerAndEndsWhenThePeerGoes)
         RawPeer& peer = under_test.peer();
         channel->setPaused(true);
 
-        under_test.tickAt(30s);
-        RawPeer::Frame request = peer.readFrame();
-        ASSERT_TRUE(request.ok);
-        EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
-        ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, request.payload)));
-        under_test.tickAt(61s);
-        under_test.tickAt(300s);
+        for (const auto at : { 30s, 60s, 90s, 300s })
+        {
+            SCOPED_TRACE(at.count());
+            under_test.tickAt(at - 1s);
+            under_test.tickAt(at);
+            const RawPeer::Frame request = peer.readFrame();
+            ASSERT_TRUE(request.ok);
+            EXPECT_EQ(request.type, TcpChannelNG::KEEP_ALIVE);
+            EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
+            EXPECT_EQ(request.payload, kCounterZero);
+            ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, request.payload)));
+        }
         EXPECT_TRUE(under_test.log().errors.isEmpty());
 
         const quint64 received = channel->totalRx();
         channel->setPaused(false);
-        ASSERT_TRUE(runUntil([&] { return channel->totalRx() > received; }));
+        const quint64 reply_size =
+            TcpChannelNG::FrameHeader::kSize + StreamEncryptor::encryptedDataSize(kCounterZero.size());
+        ASSERT_TRUE(runUntil([&] { return channel->totalRx() >= received + 4 * reply_size; }));
         under_test.tickAt(330s);
-        request = peer.readFrame();
+        const RawPeer::Frame request = peer.readFrame();
         ASSERT_TRUE(request.ok);
         EXPECT_EQ(request.payload, kCounterOne);
         EXPECT_TRUE(under_test.log().errors.isEmpty());

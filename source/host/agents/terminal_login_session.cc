@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/logging/logging.h"
+#include "base/process/child_end.h"
 #include "host/sessions/terminal_client.h"
 
 namespace host {
@@ -83,38 +84,75 @@ int TerminalLoginSession::run(const char* program, char* const* argv, std::vecto
         envp.push_back(variable.data());
     envp.push_back(nullptr);
 
+    // The signals that end the session wait for the loop below from before the fork on, so that
+    // none can end the login session before its agent; the agent starts with them as they were.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal_number : { SIGTERM, SIGHUP, SIGINT, SIGCHLD })
+        sigaddset(&ending, signal_number);
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &ending, &previous);
+    // Should a thread of a session module take one, it does not end this process either.
+    struct sigaction caught = {};
+    caught.sa_handler = [](int) {};
+    for (int signal_number : { SIGTERM, SIGHUP, SIGINT })
+        sigaction(signal_number, &caught, nullptr);
+    const pid_t service = getppid();
+
     const pid_t pid = fork();
     if (pid < 0)
     {
         PLOG(ERROR) << "fork failed";
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
         close();
         return kExitFailure;
     }
     if (pid == 0)
+    {
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
         account_.execute(program, argv, envp.data());
-
-    // The session is closed and the logout written when the agent ends, also when the scope or
-    // session is stopped: its stop signals the agent too.
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    for (int signal_number : { SIGTERM, SIGHUP, SIGINT })
-        sigaction(signal_number, &ignore, nullptr);
+    }
 
     writeRecord(USER_PROCESS, pid);
     LOG(INFO) << "Login session of" << account_.name.c_str() << "runs its agent (pid:" << pid << ")";
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-
+    const int status = waitForAgent(pid, ending, service);
     writeRecord(DEAD_PROCESS, pid);
     close();
     LOG(INFO) << "Login session of" << account_.name.c_str() << "ended";
 
-    if (WIFEXITED(status))
+    if (status >= 0 && WIFEXITED(status))
         return WEXITSTATUS(status);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : kExitFailure;
+    return status >= 0 && WIFSIGNALED(status) ? 128 + WTERMSIG(status) : kExitFailure;
+}
+
+int TerminalLoginSession::waitForAgent(pid_t agent, const sigset_t& ending, pid_t service)
+{
+    // The session is closed and the logout written when the agent ends. The agent is ended when
+    // the service ends the session (its signal reaches the agent's group, and so this process),
+    // when the scope or session is stopped, and when the service has gone without a word: an
+    // agent its user has stopped, or one that ignores the signal, must not keep the session.
+    for (;;)
+    {
+        constexpr timespec kParentCheck = { 1, 0 };
+        const int signal_number = sigtimedwait(&ending, nullptr, &kParentCheck);
+        int status = 0;
+        pid_t result;
+        do
+            result = waitpid(agent, &status, WNOHANG);
+        while (result < 0 && errno == EINTR);
+        if (result == agent)
+            return status;
+        if (result < 0)
+            return -1;
+        const bool asked = signal_number == SIGTERM || signal_number == SIGHUP || signal_number == SIGINT;
+        if (asked || getppid() != service)
+        {
+            LOG(INFO) << "Login session of" << account_.name.c_str() << "ends its agent"
+                      << (asked ? "on a signal" : "after the service has gone");
+            return base::endChildProcess(agent, agent, kAgentGrace);
+        }
+    }
 }
 
 bool TerminalLoginSession::open()

@@ -1,8 +1,10 @@
 #ifndef HOST_AGENTS_TERMINAL_LOGIN_SESSION_H
 #define HOST_AGENTS_TERMINAL_LOGIN_SESSION_H
 
+#include <signal.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace host {
 class TerminalLoginSession
 {
 public:
+    // What an agent asked to end is given before it is killed.
+    static constexpr std::chrono::seconds kAgentGrace { 5 };
+
     TerminalLoginSession(UserAccount account, std::string remote_host);
     ~TerminalLoginSession();
 
@@ -35,6 +40,9 @@ private:
     bool open();
     void close();
     void writeRecord(short type, pid_t pid);
+    // Until |agent| has ended, ending it on one of the |ending| signals (blocked) or once the
+    // |service| that started this process has gone; its wait status, or -1.
+    int waitForAgent(pid_t agent, const sigset_t& ending, pid_t service);
 
     const UserAccount account_;
     const std::string remote_host_;

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_server.h"
 #include "base/logging/logging.h"
+#include "base/process/child_end.h"
 #include "base/process/process_util.h"
 #include "host/agents/agent_main.h"
+#include "host/agents/terminal_login_session.h"
 #include "host/service/agent_scope.h"
 #include "host/system/peer_executable.h"
 #include "host/system/user_account.h"
@@ -30,6 +33,9 @@ extern char** environ;
 namespace host {
 
 namespace {
+
+// What an agent asked to end is given before it is killed.
+constexpr std::chrono::seconds kAgentGrace { 5 };
 
 constexpr char kChannelIdVariable[] = "TELVO_IPC_CHANNEL_ID";
 constexpr char kDefaultPath[] = "PATH=/usr/local/bin:/usr/bin:/bin";
@@ -132,18 +138,16 @@ AgentProcessLauncher::~AgentProcessLauncher()
     closeIpcServer();
     if (tryReap(agent_pid_))
         return;
-    // The session is over, and so is its agent, whatever it waits for. The child leads a process
-    // group of its own (setsid), which it keeps while nobody has collected it: the signal reaches
-    // the agent and, for a terminal, its login session, which ignores it and closes the PAM session
-    // once the agent has gone; the shell on the agent's pty is hung up with it.
-    if (kill(-agent_pid_, SIGTERM) != 0 && errno != ESRCH)
-        PLOG(WARNING) << log_ << "The agent could not be ended";
+    // The session is over, and so is its agent, whatever it waits for and whatever state its user
+    // has put it in. The child leads a process group of its own (setsid), which it keeps while
+    // nobody has collected it: the signals reach the agent and, for a terminal, its login session,
+    // which ends the agent in turn and closes the PAM session once it has gone; the shell on the
+    // agent's pty is hung up with it. What has not ended after the grace is killed; a login session
+    // is given the time to kill its agent and close its session first.
+    const std::chrono::milliseconds grace =
+        login_session_ ? 2 * TerminalLoginSession::kAgentGrace : kAgentGrace;
     // The service thread must not wait for the agent's end.
-    std::thread([pid = agent_pid_]() {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
-        {
-        }
-    }).detach();
+    std::thread([pid = agent_pid_, grace]() { base::endChildProcess(pid, -pid, grace); }).detach();
 }
 
 // static

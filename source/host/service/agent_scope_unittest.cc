@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,12 +18,18 @@
 #include <unistd.h>
 #include <utmpx.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <list>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/threading/threading_test_support.h"
+#include "host/agents/terminal_login_session.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/file_transfer_console_test_support.h"
 #include "host/sessions/terminal_console_test_support.h"
@@ -30,6 +37,7 @@
 #include "proto/peer.pb.h"
 #include "proto/terminal.pb.h"
 #include "testing/core_application.h"
+#include "testing/network_namespace.h"
 
 namespace host {
 namespace {
@@ -356,7 +364,12 @@ enum class Ending
     CONSOLE_CLOSES_GRACEFULLY,
     SERVICE_STOPS,
     // As systemd ends the unit's control group: nothing of the service's runs to end the agent.
-    SERVICE_IS_KILLED
+    SERVICE_IS_KILLED,
+    // The user stops the agent (kill -STOP $PPID in the shell), then the console resets: a stopped
+    // process keeps the service's SIGTERM pending.
+    AGENT_IS_STOPPED_AND_THE_CONSOLE_CLOSES,
+    // ... or the service is killed: only the login session is left to end the agent.
+    AGENT_IS_STOPPED_AND_THE_SERVICE_IS_KILLED
 };
 
 const char* nameOf(Ending ending)
@@ -367,8 +380,72 @@ const char* nameOf(Ending ending)
         case Ending::CONSOLE_CLOSES_GRACEFULLY: return "gracefully closed console";
         case Ending::SERVICE_STOPS: return "service's stop";
         case Ending::SERVICE_IS_KILLED: return "killed service";
+        case Ending::AGENT_IS_STOPPED_AND_THE_CONSOLE_CLOSES: return "console of a stopped agent";
+        case Ending::AGENT_IS_STOPPED_AND_THE_SERVICE_IS_KILLED: return "killed service of a stopped agent";
     }
     return "";
+}
+
+// A terminal whose shell, in raw mode, reads nothing, and a console that has typed into it until the
+// host holds it: the agent has paused its channel, the service the console's.
+struct HeldTerminal
+{
+    testing_support::ScriptedConsole console;
+    std::optional<TerminalReader> terminal;
+    pid_t login_session = 0;
+    pid_t agent = 0;
+    pid_t shell = 0;
+    pid_t job = 0;
+
+    std::vector<std::pair<const char*, pid_t>> processes() const
+    {
+        return { { "login session", login_session }, { "agent", agent }, { "shell", shell }, { "job", job } };
+    }
+};
+
+void holdTerminal(ServiceWithUser& host, const char* password, HeldTerminal* held)
+{
+    testing_support::ScriptedConsole& console = held->console;
+    ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_TERMINAL));
+    TerminalReader& terminal = held->terminal.emplace(&console);
+    terminal.logIn(host.userName().toStdString(), password);
+    ASSERT_TRUE(terminal.waitFor([&] { return !terminal.results.isEmpty(); }));
+    ASSERT_EQ(terminal.results.first(), proto::terminal::Result::CODE_SUCCESS)
+        << host.service().log().toStdString();
+    terminal.type("stty raw -echo; echo \"shell=$$ ready-$((6*7))\"; sleep 1000\n");
+    ASSERT_TRUE(terminal.waitFor([&] { return terminal.output.contains("ready-42"); }))
+        << terminal.output.toStdString();
+    const QRegularExpressionMatch match =
+        QRegularExpression("shell=(\\d+) ").match(QString::fromUtf8(terminal.output));
+    ASSERT_TRUE(match.hasMatch()) << terminal.output.toStdString();
+    held->shell = match.captured(1).toInt();
+    const QString children = QString("/proc/%1/task/%1/children").arg(held->shell);
+    ASSERT_TRUE(test::waitUntil([&] { return !readWhole(children).trimmed().isEmpty(); }, kTimeout));
+    held->job = readWhole(children).trimmed().split(' ').first().toInt();
+    held->agent = parentOf(held->shell);
+    held->login_session = parentOf(held->agent);
+
+    // Far more than the buffers on the way take; what they take stays with the console.
+    constexpr int kPieces = 384;
+    for (int piece = 0; piece < kPieces; ++piece)
+        terminal.type(QByteArray(64 * 1024, static_cast<char>('a' + piece % 26)));
+    int64_t last_pending = -1;
+    auto last_change = std::chrono::steady_clock::now();
+    ASSERT_TRUE(terminal.waitFor(
+        [&] {
+            const int64_t pending = console.pendingBytes();
+            const auto now = std::chrono::steady_clock::now();
+            if (pending != last_pending)
+            {
+                last_pending = pending;
+                last_change = now;
+            }
+            return pending > 0 && now - last_change >= 2s;
+        },
+        kTimeout))
+        << "the host never held the console";
+    for (const auto& [name, pid] : held->processes())
+        ASSERT_TRUE(runs(pid)) << name;
 }
 
 // A shell in raw mode that reads nothing, and a console that types into it until the host holds it:
@@ -378,8 +455,10 @@ const char* nameOf(Ending ending)
 TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
 {
     test::ensureCoreApplication();
-    for (const Ending ending : { Ending::CONSOLE_CLOSES, Ending::CONSOLE_CLOSES_GRACEFULLY,
-                                 Ending::SERVICE_STOPS, Ending::SERVICE_IS_KILLED })
+    for (const Ending ending :
+         { Ending::CONSOLE_CLOSES, Ending::CONSOLE_CLOSES_GRACEFULLY, Ending::SERVICE_STOPS,
+           Ending::SERVICE_IS_KILLED, Ending::AGENT_IS_STOPPED_AND_THE_CONSOLE_CLOSES,
+           Ending::AGENT_IS_STOPPED_AND_THE_SERVICE_IS_KILLED })
     {
         SCOPED_TRACE(nameOf(ending));
         base::TestThread thread;
@@ -403,55 +482,30 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
                                                                     QFile::encodeName(marker) + "\n"));
             ASSERT_TRUE(host.startService()) << host.error();
 
-            testing_support::ScriptedConsole console;
-            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_TERMINAL));
-            TerminalReader terminal(&console);
-            terminal.logIn(host.userName().toStdString(), kPassword);
-            ASSERT_TRUE(terminal.waitFor([&] { return !terminal.results.isEmpty(); }));
-            ASSERT_EQ(terminal.results.first(), proto::terminal::Result::CODE_SUCCESS)
-                << host.service().log().toStdString();
-            terminal.type("stty raw -echo; echo \"shell=$$ ready-$((6*7))\"; sleep 1000\n");
-            ASSERT_TRUE(terminal.waitFor([&] { return terminal.output.contains("ready-42"); }))
-                << terminal.output.toStdString();
-            const QRegularExpressionMatch match =
-                QRegularExpression("shell=(\\d+) ").match(QString::fromUtf8(terminal.output));
-            ASSERT_TRUE(match.hasMatch()) << terminal.output.toStdString();
-            const pid_t shell = match.captured(1).toInt();
-            const QString children = QString("/proc/%1/task/%1/children").arg(shell);
-            ASSERT_TRUE(test::waitUntil([&] { return !readWhole(children).trimmed().isEmpty(); }, kTimeout));
-            const pid_t job = readWhole(children).trimmed().split(' ').first().toInt();
-            const pid_t agent = parentOf(shell);
-            const pid_t login_session = parentOf(agent);
-            EXPECT_EQ(parentOf(login_session), host.service().processId());
+            HeldTerminal held;
+            holdTerminal(host, kPassword, &held);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            EXPECT_EQ(parentOf(held.login_session), host.service().processId());
             EXPECT_EQ(readWhole(programs.filePath("pam")), "open_session\n");
+            testing_support::ScriptedConsole& console = held.console;
+            const auto [login_session, agent, shell, job] =
+                std::tuple(held.login_session, held.agent, held.shell, held.job);
 
-            // Far more than the buffers on the way take; what they take stays with the console.
-            constexpr int kPieces = 384;
-            for (int piece = 0; piece < kPieces; ++piece)
-                terminal.type(QByteArray(64 * 1024, static_cast<char>('a' + piece % 26)));
-            int64_t last_pending = -1;
-            auto last_change = std::chrono::steady_clock::now();
-            ASSERT_TRUE(terminal.waitFor(
-                [&] {
-                    const int64_t pending = console.pendingBytes();
-                    const auto now = std::chrono::steady_clock::now();
-                    if (pending != last_pending)
-                    {
-                        last_pending = pending;
-                        last_change = now;
-                    }
-                    return pending > 0 && now - last_change >= 2s;
-                },
-                kTimeout))
-                << "the host never held the console";
-            ASSERT_TRUE(runs(agent) && runs(shell) && runs(job));
-
-            const std::chrono::milliseconds timeout = ending == Ending::CONSOLE_CLOSES_GRACEFULLY
-                                                          ? base::TcpChannel::kKeepAliveInterval + kEndTimeout
-                                                          : kEndTimeout;
+            std::chrono::milliseconds timeout = ending == Ending::CONSOLE_CLOSES_GRACEFULLY
+                                                    ? base::TcpChannel::kKeepAliveInterval + kEndTimeout
+                                                    : kEndTimeout;
+            if (ending == Ending::AGENT_IS_STOPPED_AND_THE_CONSOLE_CLOSES ||
+                ending == Ending::AGENT_IS_STOPPED_AND_THE_SERVICE_IS_KILLED)
+            {
+                ASSERT_EQ(kill(agent, SIGSTOP), 0);
+                ASSERT_TRUE(test::waitUntil([&] { return statFields(agent).value(0) == "T"; }, kTimeout));
+                timeout += TerminalLoginSession::kAgentGrace;
+            }
             switch (ending)
             {
                 case Ending::CONSOLE_CLOSES:
+                case Ending::AGENT_IS_STOPPED_AND_THE_CONSOLE_CLOSES:
                     ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
                     [[fallthrough]];
                 case Ending::CONSOLE_CLOSES_GRACEFULLY: console.close(); break;
@@ -459,13 +513,12 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
                     ASSERT_TRUE(host.service().stop()) << host.service().log().toStdString();
                     break;
                 case Ending::SERVICE_IS_KILLED:
+                case Ending::AGENT_IS_STOPPED_AND_THE_SERVICE_IS_KILLED:
                     ASSERT_EQ(kill(static_cast<pid_t>(host.service().processId()), SIGKILL), 0);
                     break;
             }
 
-            for (const auto& [name, pid] :
-                 { std::pair("login session", login_session), std::pair("agent", agent),
-                   std::pair("shell", shell), std::pair("job", job) })
+            for (const auto& [name, pid] : held.processes())
             {
                 EXPECT_TRUE(test::processEventsUntil([pid = pid] { return !runs(pid); }, timeout))
                     << "the " << name << " (" << pid << ") outlived the " << nameOf(ending) << "\n"
@@ -482,6 +535,255 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
             }
         });
     }
+}
+
+// The children of |pid| (of every thread of it) whose command line holds |argument|.
+std::vector<pid_t> childrenWith(pid_t pid, const QByteArray& argument)
+{
+    std::vector<pid_t> found;
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        for (const QByteArray& child : readWhole(tasks + "/" + task + "/children").trimmed().split(' '))
+        {
+            if (!child.isEmpty() &&
+                readWhole("/proc/" + QString::fromLatin1(child) + "/cmdline").contains(argument))
+                found.push_back(child.toInt());
+        }
+    }
+    return found;
+}
+
+// A file agent that its user has stopped still ends with its console or with its killed service,
+// and so does one whose console closes while it runs.
+TEST(AgentScopeTest, AFileAgentEndsWithItsConsoleWhetherItRunsOrIsStopped)
+{
+    test::ensureCoreApplication();
+    for (const auto& [stopped, service_killed] :
+         { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
+    {
+        SCOPED_TRACE(std::string(stopped ? "stopped" : "running") +
+                     (service_killed ? ", service killed" : ""));
+        base::TestThread thread;
+        thread.call([stopped, service_killed] {
+            ServiceWithUser host;
+            ASSERT_TRUE(host.ready()) << host.error();
+            ASSERT_TRUE(host.startService()) << host.error();
+            ASSERT_TRUE(host.logOn()) << host.error();
+            testing_support::ScriptedConsole console;
+            ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_FILE_TRANSFER));
+            FileTransferConsole files(&console);
+            ASSERT_EQ(files.upload(host.home() + "/file", "agent"), proto::file_transfer::ERROR_CODE_SUCCESS);
+            const std::vector<pid_t> agents =
+                childrenWith(static_cast<pid_t>(host.service().processId()), QByteArray("--agent\0file", 12));
+            ASSERT_EQ(agents.size(), 1u);
+            const pid_t agent = agents.front();
+            if (stopped)
+            {
+                ASSERT_EQ(kill(agent, SIGSTOP), 0);
+                ASSERT_TRUE(test::waitUntil([&] { return statFields(agent).value(0) == "T"; }, kTimeout));
+            }
+            if (service_killed)
+            {
+                ASSERT_EQ(kill(static_cast<pid_t>(host.service().processId()), SIGKILL), 0);
+            }
+            else
+            {
+                ASSERT_EQ(closeAbortivelyConnectionsTo(host.port()), 1);
+                console.close();
+            }
+            EXPECT_TRUE(test::processEventsUntil([agent] { return !runs(agent); },
+                                                 kEndTimeout + TerminalLoginSession::kAgentGrace))
+                << host.service().log().right(3000).toStdString();
+            if (runs(agent))
+                kill(agent, SIGKILL);
+        });
+    }
+}
+
+// The socket of the process's connection to |port| that |connect| makes.
+int connectionMadeBy(uint16_t port, const std::function<void()>& connect)
+{
+    auto connections = [port] {
+        std::vector<int> found;
+        for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System))
+        {
+            sockaddr_storage peer {};
+            socklen_t size = sizeof(peer);
+            const int fd = entry.toInt();
+            if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+                peer.ss_family == AF_INET &&
+                ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port) == port)
+                found.push_back(fd);
+        }
+        return found;
+    };
+    const std::vector<int> before = connections();
+    connect();
+    for (const int fd : connections())
+    {
+        if (std::find(before.begin(), before.end(), fd) == before.end())
+            return fd;
+    }
+    return -1;
+}
+
+uint16_t localPortOf(int socket)
+{
+    sockaddr_in address {};
+    socklen_t size = sizeof(address);
+    return getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? ntohs(address.sin_port)
+                                                                                  : 0;
+}
+
+enum class Going
+{
+    // Each closes with its FIN behind what it still has to send.
+    CLOSES_BEFORE_THE_FIRST_REQUEST,
+    CLOSES_AT_THE_FIRST_REQUEST,
+    CLOSES_AFTER_THE_FIRST_REQUEST,
+    // Shuts down its writing, as a forwarder does whose own client has gone.
+    HALF_CLOSES_AT_THE_FIRST_REQUEST,
+    // Its packets are dropped from then on: a cable cut, a machine gone to sleep.
+    FALLS_SILENT,
+    // Held for all of it and still there.
+    STAYS
+};
+
+// Held terminals whose consoles go at every moment of the hold's keep-alive, on one service: each
+// session whose console has gone ends (login session, agent, shell, job) within two keep-alive
+// intervals, and a console that is merely held keeps its session.
+TEST(AgentScopeTest, AHeldTerminalEndsWhicheverWayAndWheneverItsConsoleGoes)
+{
+    test::ensureCoreApplication();
+    // A network of the test's own, where the silent console's packets can be dropped.
+    test::NetworkNamespace network("held-consoles");
+    ASSERT_TRUE(network.isValid()) << network.errorText();
+    ASSERT_TRUE(network.exec({ "nft", "add table inet held; add chain inet held in { type filter hook input "
+                                      "priority 0; }" }))
+        << network.errorText();
+    base::TestThread thread;
+    ASSERT_TRUE(thread.call([&] { return network.enter(); })) << network.errorText();
+    thread.call([] {
+        constexpr char kPassword[] = "s0me pass";
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.setPassword(kPassword));
+        ASSERT_TRUE(host.startService()) << host.error();
+
+        struct Case
+        {
+            Going going;
+            const char* name;
+            HeldTerminal held;
+            int socket = -1;
+            bool gone = false;
+            std::chrono::steady_clock::time_point gone_at;
+        };
+        std::list<Case> cases;
+        for (const auto& [going, name] :
+             { std::pair(Going::CLOSES_BEFORE_THE_FIRST_REQUEST, "closes before the first request"),
+               std::pair(Going::CLOSES_AT_THE_FIRST_REQUEST, "closes at the first request"),
+               std::pair(Going::CLOSES_AFTER_THE_FIRST_REQUEST, "closes after the first request"),
+               std::pair(Going::HALF_CLOSES_AT_THE_FIRST_REQUEST, "half-closes at the first request"),
+               std::pair(Going::FALLS_SILENT, "falls silent"), std::pair(Going::STAYS, "stays") })
+        {
+            Case& held = cases.emplace_back(going, name);
+            SCOPED_TRACE(name);
+            held.socket = connectionMadeBy(host.port(), [&] { holdTerminal(host, kPassword, &held.held); });
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            ASSERT_GE(held.socket, 0);
+        }
+
+        // The hold's first keep-alive request is all that reaches a console whose shell is asleep.
+        const auto go = [](Case& held) {
+            switch (held.going)
+            {
+                case Going::HALF_CLOSES_AT_THE_FIRST_REQUEST: ::shutdown(held.socket, SHUT_WR); break;
+                case Going::FALLS_SILENT:
+                    // From this thread, which is in the namespace.
+                    ASSERT_EQ(QProcess::execute("nft", { "add", "rule", "inet", "held", "in", "tcp", "sport",
+                                                         QString::number(localPortOf(held.socket)), "drop" }),
+                              0);
+                    break;
+                case Going::STAYS: return;
+                default: held.held.console.close(); break;
+            }
+            held.gone = true;
+            held.gone_at = std::chrono::steady_clock::now();
+        };
+        std::map<Case*, quint64> received;
+        std::map<Case*, std::chrono::steady_clock::time_point> asked_at;
+        for (Case& held : cases)
+        {
+            received[&held] = held.held.console.receivedBytes();
+            if (held.going == Going::CLOSES_BEFORE_THE_FIRST_REQUEST || held.going == Going::FALLS_SILENT)
+                go(held);
+        }
+        const auto all_asked = [&] {
+            for (Case& held : cases)
+            {
+                if (held.gone || asked_at.contains(&held) ||
+                    held.held.console.receivedBytes() == received[&held])
+                    continue;
+                asked_at[&held] = std::chrono::steady_clock::now();
+                if (held.going == Going::CLOSES_AT_THE_FIRST_REQUEST ||
+                    held.going == Going::HALF_CLOSES_AT_THE_FIRST_REQUEST)
+                    go(held);
+            }
+            for (Case& held : cases)
+            {
+                if (held.going == Going::CLOSES_AFTER_THE_FIRST_REQUEST && !held.gone &&
+                    asked_at.contains(&held) && std::chrono::steady_clock::now() - asked_at[&held] >= 5s)
+                    go(held);
+            }
+            return asked_at.size() == 4 && cases.size() == 6 &&
+                   std::all_of(cases.begin(), cases.end(),
+                               [](const Case& held) { return held.gone || held.going == Going::STAYS; });
+        };
+        ASSERT_TRUE(test::processEventsUntil(all_asked, base::TcpChannel::kKeepAliveInterval + kEndTimeout))
+            << "a console was never asked";
+
+        const auto ended = [](const Case& held) {
+            for (const auto& [name, pid] : held.held.processes())
+            {
+                if (runs(pid))
+                    return false;
+            }
+            return true;
+        };
+        const auto limit = 2 * base::TcpChannel::kKeepAliveInterval + kEndTimeout;
+        test::processEventsUntil(
+            [&] {
+                return std::all_of(cases.begin(), cases.end(), [&](const Case& held) {
+                    return held.going == Going::STAYS || ended(held);
+                });
+            },
+            limit);
+        const auto now = std::chrono::steady_clock::now();
+        for (Case& held : cases)
+        {
+            if (held.going == Going::STAYS)
+            {
+                EXPECT_FALSE(held.held.console.isClosed()) << "the held console lost its session";
+                for (const auto& [name, pid] : held.held.processes())
+                    EXPECT_TRUE(runs(pid)) << "the held console's " << name << " ended";
+                continue;
+            }
+            EXPECT_TRUE(ended(held))
+                << "the session of the console that " << held.name << " outlived it by "
+                << std::chrono::duration_cast<std::chrono::seconds>(now - held.gone_at).count() << " s\n"
+                << host.service().log().right(3000).toStdString();
+        }
+        for (Case& held : cases)
+        {
+            for (const auto& [name, pid] : held.held.processes())
+            {
+                if (runs(pid))
+                    kill(pid, SIGKILL);
+            }
+        }
+    });
 }
 
 } // namespace

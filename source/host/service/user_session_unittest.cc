@@ -44,7 +44,6 @@ struct LinkEvents
     int attached = 0;
     int dettached = 0;
     QList<uint32_t> stopped_clients;
-    int switch_requests = 0;
     // The tray's commands and network messages as "<signal> <value>".
     QStringList from_tray;
 };
@@ -452,16 +451,10 @@ TEST_F(UserSessionTest, SwitchSessionIsRefusedUnlessOfferedAndMovesTheLinkOtherw
         ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_DESKTOP);
         ASSERT_NE(login.channel, nullptr);
         desktop_client_ = new DesktopClient(login.channel, nullptr);
-        // Wired as the service worker wires it.
-        QObject::connect(desktop_client_, &DesktopClient::sig_switchSession, session_,
-                         &UserSession::onClientSwitchSession);
-        QObject::connect(desktop_client_, &DesktopClient::sig_switchSession,
-                         [this] { ++events_.switch_requests; });
 
         // No session list has been offered: no identifier gets through, the reserved ones least.
         for (uint32_t session_id : { 0u, 0xFFFFFFFFu, uint32_t(kConsoleSession), 8u })
             EXPECT_FALSE(desktop_client_->switchSession(session_id)) << session_id;
-        EXPECT_EQ(events_.switch_requests, 0);
         EXPECT_EQ(session_->state(), UserSession::State::ATTACHED);
     });
     // The reserved identifiers are refused as invalid before the offer is looked at.

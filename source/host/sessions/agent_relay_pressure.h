@@ -19,7 +19,7 @@ class Client;
 // console is not read. Each side then waits in its peer's kernel buffers, and in the end in the
 // peer itself (the agent stops reading its pty or its files; the console stops sending), so the
 // service holds no more than the bound per direction, beside what a channel had read before it was
-// held (a console's: 1 MiB, or the one message it had begun when that is larger).
+// held (a console's: up to 2 MiB and 64 KiB, or the one message it had begun when that is larger).
 class AgentRelayPressure final : public QObject
 {
     Q_OBJECT

@@ -68,7 +68,6 @@ public slots:
     void onRequestCredentials(quint32 screen_type, quint32 reason);
 
 signals:
-    void sig_switchSession(int session_id);
     void sig_userMessage(quint8 channel_id, const QByteArray& buffer);
     void sig_credentials(const base::SecureString& username, const base::SecureString& password);
     void sig_ready();

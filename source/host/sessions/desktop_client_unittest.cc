@@ -442,10 +442,7 @@ TEST_F(DesktopClientTest, ControlRequestsThatChangeNothing)
     thread_.call([] {
         Session session;
         ASSERT_TRUE(session.login.channel);
-        int switches = 0;
         std::optional<std::pair<QString, QString>> credentials;
-        QObject::connect(session.client.get(), &DesktopClient::sig_switchSession, session.client.get(),
-                         [&](int) { ++switches; });
         QObject::connect(session.client.get(), &DesktopClient::sig_credentials, session.client.get(),
                          [&](const base::SecureString& user, const base::SecureString& password) {
                              credentials.emplace(user.value(), password.value());
@@ -479,7 +476,6 @@ TEST_F(DesktopClientTest, ControlRequestsThatChangeNothing)
         const std::string lines = log.take();
         EXPECT_EQ(linesWith(lines, "Invalid session id:"), 3);
         EXPECT_EQ(linesWith(lines, "Switch to another session refused, none is offered: 7"), 1);
-        EXPECT_EQ(switches, 0);
         EXPECT_EQ(linesWith(lines, "Feedback 'reliable' expects boolean value"), 1);
         EXPECT_EQ(linesWith(lines, "Unknown feedback command: \"faster\""), 1);
         EXPECT_EQ(linesWith(lines, "Force reliable changed: false -> true"), 1);

@@ -88,8 +88,6 @@ bool hasBlankPasswordHash(const QByteArray& user_name)
     return account && (!account->pw_passwd || account->pw_passwd[0] == '\0');
 }
 
-TerminalClient::AgentForTesting g_agent_for_testing;
-
 // libpam would sleep inside pam_authenticate and block every session of the worker thread; the
 // client waits after a failure on its own instead.
 void noPamDelay(int /* status */, unsigned int /* delay_us */, void* /* appdata */) {}
@@ -128,15 +126,20 @@ bool pamAuthenticate(const QByteArray& user_name, const base::SecureByteArray& p
 } // namespace
 
 TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, QObject* parent)
-    : Client(tcp_channel, parent), pressure_(new AgentRelayPressure(this))
+    : Client(tcp_channel, parent),
+      pressure_(new AgentRelayPressure(this)),
+      start_agent_(&TerminalClient::authenticateAndStartAgent)
 {
     LOG(INFO) << log_ << "Ctor";
 }
 
-// static
-void TerminalClient::setAgentForTesting(AgentForTesting agent)
+TerminalClient::TerminalClient(base::TcpChannel* tcp_channel, AgentSource agent_source, QObject* parent)
+    : Client(tcp_channel, parent),
+      pressure_(new AgentRelayPressure(this)),
+      agent_source_(std::move(agent_source)),
+      start_agent_(&TerminalClient::takeAgentFromSource)
 {
-    g_agent_for_testing = std::move(agent);
+    LOG(INFO) << log_ << "Ctor";
 }
 
 TerminalClient::~TerminalClient()
@@ -310,19 +313,27 @@ bool TerminalClient::launchAgent(const QString& user_name, const base::SecureByt
         LOG(WARNING) << log_ << "Account without a password refused:" << user_name;
         return false;
     }
-    if (g_agent_for_testing)
-    {
-        QPointer<base::IpcChannel> channel = g_agent_for_testing(user_name);
-        if (!channel)
-            return false;
-        channel->setParent(this);
-        // As a started agent's would, the channel comes after the login has been answered.
-        QTimer::singleShot(0, this, [this, channel] {
-            if (channel && !isFinished())
-                attachAgent(channel);
-        });
-        return true;
-    }
+    return (this->*start_agent_)(user_name, password);
+}
+
+bool TerminalClient::takeAgentFromSource(const QString& user_name,
+                                         const base::SecureByteArray& /* password */)
+{
+    QPointer<base::IpcChannel> channel = agent_source_(user_name);
+    if (!channel)
+        return false;
+    channel->setParent(this);
+    // As a started agent's would, the channel comes after the login has been answered.
+    QTimer::singleShot(0, this, [this, channel] {
+        if (channel && !isFinished())
+            attachAgent(channel);
+    });
+    return true;
+}
+
+bool TerminalClient::authenticateAndStartAgent(const QString& user_name,
+                                               const base::SecureByteArray& password)
+{
     if (!pamAuthenticate(user_name.toUtf8(), password))
         return false;
 

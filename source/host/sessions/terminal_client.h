@@ -34,14 +34,14 @@ public:
     // Slows down guessing: the answer to a failed attempt comes only after this delay.
     static constexpr std::chrono::milliseconds kFailedAttemptDelay { 2000 };
 
-    TerminalClient(base::TcpChannel* tcp_channel, QObject* parent);
-    ~TerminalClient() final;
+    // What a login that passed the checks before PAM gets as its agent's channel: null refuses the
+    // login. Stands in for PAM and the agent's start, so that a fuzz target can drive a logged-in
+    // session without a shell.
+    using AgentSource = std::function<base::IpcChannel*(const QString& user_name)>;
 
-    // Stands in for PAM and the agent's start, so that a target can drive a logged-in session
-    // without a shell: a login that passes the checks before PAM gets |agent|'s connected channel
-    // as its agent's, or fails when it gives none.
-    using AgentForTesting = std::function<base::IpcChannel*(const QString& user_name)>;
-    static void setAgentForTesting(AgentForTesting agent);
+    TerminalClient(base::TcpChannel* tcp_channel, QObject* parent);
+    TerminalClient(base::TcpChannel* tcp_channel, AgentSource agent_source, QObject* parent);
+    ~TerminalClient() final;
 
 protected:
     void onStart() final;
@@ -68,6 +68,9 @@ private:
     void tryCredentials(const Credentials& credentials);
     void onFailedAttemptDelayEnded();
     bool launchAgent(const QString& user_name, const base::SecureByteArray& password);
+    // PAM's authentication, then the agent inside its login session.
+    bool authenticateAndStartAgent(const QString& user_name, const base::SecureByteArray& password);
+    bool takeAgentFromSource(const QString& user_name, const base::SecureByteArray& password);
     void dropLauncher();
     void attachAgent(base::IpcChannel* channel);
     void sendToAgent(const QByteArray& message);
@@ -78,6 +81,10 @@ private:
     AgentProcessLauncher* launcher_ = nullptr;
     QPointer<base::IpcChannel> ipc_channel_;
     AgentRelayPressure* const pressure_;
+    const AgentSource agent_source_;
+    // The way a login that passed the checks gets its agent: PAM and a started agent, or the source.
+    bool (TerminalClient::*const start_agent_)(const QString& user_name,
+                                               const base::SecureByteArray& password);
     TimePoint agent_deadline_ {};
     bool launched_ = false;
     int32_t failed_attempts_ = 0;

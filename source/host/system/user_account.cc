@@ -2,6 +2,8 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,7 +60,13 @@ bool UserAccount::switchTo() const
 
 void UserAccount::execute(const char* program, char* const* argv, char* const* envp) const
 {
+    const pid_t parent = getppid();
     if (!switchTo())
+        _exit(kExitFailure);
+    // The account's process ends when whoever started it has gone, even when its user has stopped
+    // it, which keeps every other signal pending. Set after the switch, which clears it, and kept
+    // by the execution; a parent that went before it was set is seen here.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
         _exit(kExitFailure);
     if (chdir(home.c_str()) != 0 && chdir("/") != 0)
         _exit(kExitFailure);

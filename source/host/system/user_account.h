@@ -26,8 +26,9 @@ struct UserAccount
     // The account's groups and ids, for good: false when any step failed (the process may then be
     // half switched and must end). Async-signal-safe.
     bool switchTo() const;
-    // Switches, changes to the home directory (else "/") and executes |program|; returns only to
-    // end the process with status 127. Async-signal-safe.
+    // Switches, changes to the home directory (else "/") and executes |program|, which the kernel
+    // kills once the thread that started this process has ended; returns only to end the process
+    // with status 127. Async-signal-safe.
     [[noreturn]] void execute(const char* program, char* const* argv, char* const* envp) const;
 };
 

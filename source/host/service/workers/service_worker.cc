@@ -427,12 +427,8 @@ void ServiceWorker::wireClient(Client* client)
         connect(client, &Client::sig_finished, desktop_manager_, &DesktopManager::onClientFinished);
         connect(client, &Client::sig_channelChanged, desktop_manager_,
                 &DesktopManager::onClientChannelChanged);
-        connect(desktop_client, &DesktopClient::sig_switchSession, desktop_manager_,
-                &DesktopManager::onClientSwitchSession);
         connect(client, &Client::sig_started, user_session_, &UserSession::onClientStarted);
         connect(client, &Client::sig_finished, user_session_, &UserSession::onClientFinished);
-        connect(desktop_client, &DesktopClient::sig_switchSession, user_session_,
-                &UserSession::onClientSwitchSession);
         connect(desktop_client, &DesktopClient::sig_userMessage, user_session_,
                 &UserSession::onClientMessage);
         connect(user_session_, &UserSession::sig_userMessage, desktop_client, &DesktopClient::onUserMessage);
