@@ -174,7 +174,7 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
                 testing::MatchesRegex(".+ <[^@ ]+@[^@ ]+>"));
     // A summary and at least one paragraph below it.
     EXPECT_GT(controlField(package(), "Description").split('\n').size(), 3);
-    for (const char* library : { "libpulse0", "libpipewire-0.3-0" })
+    for (const char* library : { "libpulse0", "libpipewire-0.3-0", "dbus-user-session" })
         EXPECT_THAT(controlField(package(), "Recommends").toStdString(), HasSubstr(library));
     // Without the theme the windows' stock images would be placeholder squares.
     EXPECT_THAT(controlField(package(), "Depends").toStdString(), HasSubstr("breeze-icon-theme"));

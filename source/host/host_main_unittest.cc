@@ -57,6 +57,9 @@ TEST(HostMainTest, AnswersWithoutDisplayAndWithoutLogFiles)
         { { "--bogus" }, 2, "", "telvo_host: Unknown option 'bogus'.\n\nUsage: telvo_host" },
         { { "--service", "--servce" }, 2, "", "Unknown option 'servce'" },
         { { "--import" }, 2, "", "Missing value after '--import'" },
+        // Spellings the parser takes but the role chooser does not.
+        { { "-service" }, 2, "", "Unknown option '-service': the role is written --service." },
+        { { "--agent=file" }, 2, "", "Unknown option '--agent=file': the role is written --agent TYPE." },
         { { "--service", "extra-word" },
           2,
           "",
