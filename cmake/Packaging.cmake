@@ -22,7 +22,8 @@ configure_file("${telvo_packaging_out}/telvo-host-tray.desktop.in" "${telvo_pack
 
 file(STRINGS "${PROJECT_SOURCE_DIR}/source/base/version_constants.h" telvo_build_number_line
      REGEX "kBuildNumber = [0-9]+;")
-string(REGEX MATCH "[0-9]+" telvo_build_number "${telvo_build_number_line}")
+string(REGEX MATCH "kBuildNumber = ([0-9]+)" telvo_build_number "${telvo_build_number_line}")
+set(telvo_build_number "${CMAKE_MATCH_1}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/source/base/version_constants.h")
 set(TELVO_FULL_VERSION "${PROJECT_VERSION}.${telvo_build_number}")
 configure_file("${telvo_packaging_dir}/debian/changelog.in" "${telvo_packaging_out}/changelog.Debian" @ONLY)

@@ -110,7 +110,7 @@ protected:
         const QString tree = root_.filePath("next");
         EXPECT_EQ(run("dpkg-deb", { "--raw-extract", package(), tree.toStdString() }).exit_code, 0);
         QByteArray control = readFile(tree + "/DEBIAN/control");
-        control.replace(QByteArray("Version: ") + base::kCurrentVersion.toString().toUtf8(),
+        control.replace(QByteArray("Version: ") + base::fullVersionString().toUtf8(),
                         "Version: 3.0.99");
         QFile control_file(tree + "/DEBIAN/control");
         EXPECT_TRUE(control_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -180,7 +180,7 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
     EXPECT_THAT(controlField(package(), "Depends").toStdString(), HasSubstr("breeze-icon-theme"));
 
     EXPECT_EQ(controlField(package(), "Package"), "telvo-host");
-    EXPECT_EQ(controlField(package(), "Version"), base::kCurrentVersion.toString());
+    EXPECT_EQ(controlField(package(), "Version"), base::fullVersionString());
     EXPECT_EQ(controlField(package(), "Architecture"), "amd64");
 
     // Every dependency is a package of this system or a name that one of them provides
