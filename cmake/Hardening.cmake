@@ -24,4 +24,14 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$" AND NOT TELVO_SANITIZE_ADDR
     add_compile_options("$<$<COMPILE_LANGUAGE:C>:${flag}>")
   endforeach()
   add_link_options(${telvo_hardening_LDFLAGS})
+  # The program holds no path of the build machine (__FILE__, debug records): the same sources
+  # give the same package in any folder, every file named from the top of the tree. The build
+  # directory's map comes last so that it is tried first; a compiler launcher (ccache with
+  # base_dir) may hand the compiler the sources' relative path instead.
+  file(RELATIVE_PATH telvo_source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "/$" "" telvo_source_from_build "${telvo_source_from_build}")
+  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  if(telvo_source_from_build)
+    add_compile_options("-ffile-prefix-map=${telvo_source_from_build}/=")
+  endif()
 endif()

@@ -20,6 +20,12 @@ telvo_translate_desktop_entry("${telvo_packaging_dir}/autostart/telvo-host-tray.
 configure_file("${telvo_packaging_out}/telvo-host-tray.desktop.in" "${telvo_packaging_out}/telvo-host-tray.desktop"
                @ONLY)
 
+file(STRINGS "${PROJECT_SOURCE_DIR}/source/base/version_constants.h" telvo_build_number_line
+     REGEX "kBuildNumber = [0-9]+;")
+string(REGEX MATCH "kBuildNumber = ([0-9]+)" telvo_build_number "${telvo_build_number_line}")
+set(telvo_build_number "${CMAKE_MATCH_1}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/source/base/version_constants.h")
+set(TELVO_FULL_VERSION "${PROJECT_VERSION}.${telvo_build_number}")
 configure_file("${telvo_packaging_dir}/debian/changelog.in" "${telvo_packaging_out}/changelog.Debian" @ONLY)
 
 # Debian's documentation and manual pages are compressed, without a time stamp in the header.
@@ -44,7 +50,8 @@ file(WRITE "${telvo_packaging_out}/conffiles" "/etc/pam.d/telvo-terminal\n/etc/x
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "telvo-host")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# The build number moves with every changed build, so that a changed package gets a version of its own.
+set(CPACK_PACKAGE_VERSION "${TELVO_FULL_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "accepts remote desktop connections to this computer")
 # CPack puts the summary first and then these paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -63,10 +70,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvo Host developers <host@telvo.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# pkexec starts the privileged copies; without it the tray can still do everything else. The
+# pkexec starts the privileged copies and the maintenance scripts; without it the tray can still do
+# everything else. The user's bus (dbus-user-session) lets the consoles' commands reach the user's
+# own service manager, so that they run in the user's session. The
 # libraries after it are opened at run time: the login and journal queries (libsystemd), audio
 # (PulseAudio), GNOME's and the portals' screen casts (PipeWire) and the DRM/KMS capture.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, dbus-user-session, libsystemd0, libpulse0, libpipewire-0.3-0, libdrm2, libegl1, libgbm1")
 # The tray's X11 platform plugin comes in a package of its own; the maintainer scripts use
 # deb-systemd-helper and deb-systemd-invoke. The icon theme gives the windows their stock icons
 # where the desktop's own theme has none (GNOME's Adwaita lacks several): without it they would be

@@ -12,9 +12,9 @@ extern const QVersionNumber kVersion_3_0_0;
 extern const QVersionNumber kVersion_3_0_34;
 
 // The build number sent as the revision of the host's version.
-constexpr quint32 kBuildNumber = 8370;
+constexpr quint32 kBuildNumber = 8371;
 
-// "3.0.36.8370".
+// "3.0.36.8371".
 QString fullVersionString();
 
 } // namespace base

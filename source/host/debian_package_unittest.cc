@@ -110,8 +110,7 @@ protected:
         const QString tree = root_.filePath("next");
         EXPECT_EQ(run("dpkg-deb", { "--raw-extract", package(), tree.toStdString() }).exit_code, 0);
         QByteArray control = readFile(tree + "/DEBIAN/control");
-        control.replace(QByteArray("Version: ") + base::kCurrentVersion.toString().toUtf8(),
-                        "Version: 3.0.99");
+        control.replace(QByteArray("Version: ") + base::fullVersionString().toUtf8(), "Version: 3.0.99");
         QFile control_file(tree + "/DEBIAN/control");
         EXPECT_TRUE(control_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         control_file.write(control);
@@ -174,13 +173,13 @@ TEST_F(DebianPackageTest, HoldsTheProductsFilesAndScripts)
                 testing::MatchesRegex(".+ <[^@ ]+@[^@ ]+>"));
     // A summary and at least one paragraph below it.
     EXPECT_GT(controlField(package(), "Description").split('\n').size(), 3);
-    for (const char* library : { "libpulse0", "libpipewire-0.3-0" })
+    for (const char* library : { "libpulse0", "libpipewire-0.3-0", "dbus-user-session" })
         EXPECT_THAT(controlField(package(), "Recommends").toStdString(), HasSubstr(library));
     // Without the theme the windows' stock images would be placeholder squares.
     EXPECT_THAT(controlField(package(), "Depends").toStdString(), HasSubstr("breeze-icon-theme"));
 
     EXPECT_EQ(controlField(package(), "Package"), "telvo-host");
-    EXPECT_EQ(controlField(package(), "Version"), base::kCurrentVersion.toString());
+    EXPECT_EQ(controlField(package(), "Version"), base::fullVersionString());
     EXPECT_EQ(controlField(package(), "Architecture"), "amd64");
 
     // Every dependency is a package of this system or a name that one of them provides
@@ -349,8 +348,20 @@ TEST_F(DebianPackageTest, ItsPromptsAndAutostartEntrySpeakEveryCataloguesLanguag
 TEST_F(DebianPackageTest, InstallsIntoAnotherRootAndPurgesCleanly)
 {
     const QString root = root_.filePath("root");
+    // A unit that an earlier telvo_host --install wrote shadows the package's: the operator hears.
+    const QString shadow = root + "/etc/systemd/system/telvo-host-service.service";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(shadow).absolutePath()));
+    QFile shadow_file(shadow);
+    ASSERT_TRUE(shadow_file.open(QIODevice::WriteOnly));
+    shadow_file.write(
+        "[Service]\nExecStart=/opt/other/telvo_host --service\n[Install]\nWantedBy=multi-user.target\n");
+    shadow_file.close();
     const ChildResult install = run("dpkg", dpkgInRoot(root, { "--install", package() }));
     ASSERT_EQ(install.exit_code, 0) << describe(install);
+    EXPECT_THAT(install.standard_error,
+                HasSubstr("/etc/systemd/system/telvo-host-service.service (written by telvo_host --install) "
+                          "shadows the package's unit"));
+    ASSERT_TRUE(QFile::remove(shadow));
 
     EXPECT_THAT(readFile(root + "/var/lib/dpkg/status").toStdString(),
                 HasSubstr("Package: telvo-host\nStatus: install ok installed"));

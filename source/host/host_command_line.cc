@@ -80,6 +80,25 @@ HostCommandLine::HostCommandLine(int argc, char* argv[])
         error_ = parser.errorText();
         return;
     }
+    // The role is chosen from the words as they stand: another spelling that the parser takes
+    // ("-service", "--agent=file") would start the tray interface in its place.
+    for (const QString& argument : arguments.mid(1))
+    {
+        if (argument == "--")
+            break;
+        if (!argument.startsWith('-'))
+            continue;
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1).section('=', 0, 0);
+        for (const OptionLine& role : kRoles)
+        {
+            if (name != QLatin1String(role.name) || argument == "--" + name)
+                continue;
+            verdict_ = Verdict::UNKNOWN_OPTION;
+            const QString spelling = role.value ? QString("--%1 %2").arg(name, role.value) : "--" + name;
+            error_ = QStringLiteral("Unknown option '%1': the role is written %2.").arg(argument, spelling);
+            return;
+        }
+    }
     if (parser.isSet("help"))
     {
         verdict_ = Verdict::HELP;

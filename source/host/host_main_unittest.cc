@@ -37,7 +37,7 @@ TEST(HostMainTest, VersionPrintsFullVersion)
         const testing_support::ChildResult result = runHost(args, {}, { "DISPLAY" });
         ASSERT_TRUE(result.exited);
         EXPECT_EQ(result.exit_code, 0);
-        EXPECT_EQ(result.standard_output, "3.0.36.8370\n");
+        EXPECT_EQ(result.standard_output, "3.0.36.8371\n");
     }
 }
 
@@ -53,10 +53,13 @@ TEST(HostMainTest, AnswersWithoutDisplayAndWithoutLogFiles)
     } kCases[] = {
         { { "--help" }, 0, "\n  --agent TYPE ", "" },
         { { "--hidden", "-h" }, 0, "\n  --export FILE ", "" },
-        { { "--version" }, 0, "3.0.36.8370\n", "" },
+        { { "--version" }, 0, "3.0.36.8371\n", "" },
         { { "--bogus" }, 2, "", "telvo_host: Unknown option 'bogus'.\n\nUsage: telvo_host" },
         { { "--service", "--servce" }, 2, "", "Unknown option 'servce'" },
         { { "--import" }, 2, "", "Missing value after '--import'" },
+        // Spellings the parser takes but the role chooser does not.
+        { { "-service" }, 2, "", "Unknown option '-service': the role is written --service." },
+        { { "--agent=file" }, 2, "", "Unknown option '--agent=file': the role is written --agent TYPE." },
         { { "--service", "extra-word" },
           2,
           "",

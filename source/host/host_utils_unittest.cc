@@ -43,7 +43,7 @@ TEST_F(HostUtilsReportTest, InfoReportHasEveryLineAndHidesOtherValues)
     HostUtils::printDebugInfo(0);
     const std::string log = capture.take();
 
-    for (const char* line : { "Version: \"3.0.36.8370\"", "Git branch:", "Git commit:", "Qt version:",
+    for (const char* line : { "Version: \"3.0.36.8371\"", "Git branch:", "Git commit:", "Qt version:",
                               "Command line:", "OS:", "(version:", "CPU:", "threads:",
                               "Environment variables:", "Other environment variables (values hidden):" })
     {

@@ -241,7 +241,7 @@ TEST_F(ClientAuthenticatorTest, SessionChallengeChecks)
     EXPECT_EQ(response.version().major(), 3u);
     EXPECT_EQ(response.version().minor(), 0u);
     EXPECT_EQ(response.version().patch(), 36u);
-    EXPECT_EQ(response.version().revision(), 8370u);
+    EXPECT_EQ(response.version().revision(), 8371u);
     EXPECT_TRUE(response.display_name().empty());
     EXPECT_FALSE(response.probe());
     EXPECT_FALSE(response.os_name().empty());

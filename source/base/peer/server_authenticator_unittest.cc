@@ -320,7 +320,7 @@ TEST_F(ServerAuthenticatorTest, ClientKeyExchangeChecks)
     EXPECT_EQ(challenge.session_types(), kDesktop | kFileTransfer);
     EXPECT_EQ(challenge.version().major(), 3u);
     EXPECT_EQ(challenge.version().patch(), 36u);
-    EXPECT_EQ(challenge.version().revision(), 8370u);
+    EXPECT_EQ(challenge.version().revision(), 8371u);
     EXPECT_FALSE(challenge.os_name().empty());
     EXPECT_FALSE(challenge.computer_name().empty());
     EXPECT_TRUE(challenge.display_name().empty());

@@ -39,7 +39,7 @@ TEST(AboutDialogTest, VersionsComeFromTheLibrariesThemselves)
     EXPECT_EQ(
         dialog.findChild<QLabel*>("label_version")->text(),
         QString("Version: %1 (%2)")
-            .arg(base::leftToRight("3.0.36.8370"), base::leftToRight(QSysInfo::buildCpuArchitecture())));
+            .arg(base::leftToRight("3.0.36.8371"), base::leftToRight(QSysInfo::buildCpuArchitecture())));
     auto* service = dialog.findChild<QTextBrowser*>("text_service");
     EXPECT_FALSE(service->openLinks()) << "the page opens its links through the desktop, never itself";
     EXPECT_TRUE(service->toPlainText().contains(QString("sqlite: %1").arg(sqlite3_libversion())));

@@ -117,6 +117,14 @@ int removeService(QTextStream& out)
         writeFailure(out, "Failed to remove the service", failureCause());
         return 1;
     }
+    // Only a unit that --install wrote goes here: the package's goes with the package.
+    const QString packaged = base::ServiceControllerSystemd::packagedUnitFile(Service::kName);
+    if (!packaged.isEmpty())
+    {
+        writeFailure(out, "Failed to remove the service",
+                     "the package's unit " + packaged + " is installed, and it goes with the package");
+        return 1;
+    }
     // The stop writes its own sentence; only the removal decides the result.
     if (base::ServiceController::isRunning(Service::kName))
         stopService(out);

@@ -188,7 +188,7 @@ TEST_F(ServiceCommandsTest, FailuresSayWhatFailedAndExitWithOne)
     EXPECT_FALSE(QFileInfo::exists(state_ + "/calls"));
 }
 
-TEST_F(ServiceCommandsTest, InstallLeavesThePackagedUnitInPlace)
+TEST_F(ServiceCommandsTest, InstallAndRemoveLeaveThePackagedUnitInPlace)
 {
     // systemd loaded the package's unit.
     QFile fragment(state_ + "/units/" + kUnit + "/FragmentPath");
@@ -202,6 +202,17 @@ TEST_F(ServiceCommandsTest, InstallLeavesThePackagedUnitInPlace)
               "Failed to install the service: the package's unit /lib/systemd/system/" + std::string(kUnit) +
                   " is installed, and it stays the one that runs.\n");
     EXPECT_FALSE(QFileInfo::exists(state_ + "/system/" + kUnit));
+
+    // Neither stopped nor disabled: the package's unit is the package's to remove.
+    touch("units/" + QString(kUnit) + "/active");
+    const testing_support::ChildResult removal = run("--remove");
+    EXPECT_EQ(removal.exit_code, 1);
+    EXPECT_EQ(removal.standard_output,
+              "Failed to remove the service: the package's unit /lib/systemd/system/" + std::string(kUnit) +
+                  " is installed, and it goes with the package.\n");
+    EXPECT_TRUE(isActive());
+    EXPECT_EQ(testing_support::readFile((state_ + "/calls").toStdString()).find("disable"),
+              std::string::npos);
 }
 
 } // namespace

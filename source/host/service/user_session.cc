@@ -113,7 +113,7 @@ bool UserSession::start()
     const int32_t session_id = activeConsoleSession();
     if (session_id == kInvalidSessionId)
     {
-        LOG(ERROR) << "Unable to get active console session id";
+        LOG(INFO) << "Unable to get active console session id";
         return false;
     }
 

@@ -52,16 +52,17 @@ bool ScriptRun::start()
         logConsoleAction(console_, "run script", viewer_.title, "failed: pkexec is not installed", true);
         return false;
     }
-    // pkexec takes the process that started it as the one asking: a shell of the user's inside the
-    // session, which stays its parent ("; exit" keeps the shell from replacing itself). pkexec passes
+    // pkexec takes the process that started it as the one asking: a shell of the user's in the
+    // session's reach, which stays its parent ("; exit" keeps the shell from replacing itself). pkexec passes
     // no environment on, so the script learns the user from its arguments.
     const QString script = "SESSION_USER=$1\nSESSION_HOME=$2\nexport SESSION_USER SESSION_HOME\n" + text_;
     user_.prepare(&process_, "/bin/sh",
                   { "-c", "\"$1\" /bin/bash -c \"$2\" bash \"$3\" \"$4\"; exit $?", "sh", pkexec, script,
-                    viewer_.user_name, viewer_.home });
+                    viewer_.user_name, viewer_.home },
+                  std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(kTimeoutMs)));
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
-    if (!user_.start(&process_) || !process_.waitForStarted())
+    if (!SeatUser::start(&process_) || !process_.waitForStarted())
     {
         LOG(ERROR) << "Unable to start" << process_.program() << ":" << process_.errorString();
         logConsoleAction(console_, "run script", viewer_.title, "failed: not started", true);

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 
 namespace host {
@@ -28,13 +29,15 @@ struct SeatUser
     QString runtimeDirectory() const;
 
     // Makes |process| run |program| with |arguments| under this user's ids and supplementary groups,
-    // with the environment of a login of the user.
-    void prepare(QProcess* process, const QString& program, const QStringList& arguments) const;
-    // Starts the prepared |process| in a process group of its own, inside the user's login session
-    // (so polkit finds the session and its authentication agent): the child waits before its program
-    // runs until systemd's manager has moved it into the session's scope. A move that fails is
-    // logged and the command runs outside the session. False when no process was made.
-    bool start(QProcess* process) const;
+    // in a transient unit of the user's own service manager, which ends it after |time_limit|. polkit
+    // counts a process there as one of the user's active local session (with its authentication
+    // agent), where a process of the service's would count as nobody's; the session's own scope
+    // takes no process from outside. The unit's standard input, output and error are the process's.
+    // Without the user's manager the command runs directly, outside the session (logged).
+    void prepare(QProcess* process, const QString& program, const QStringList& arguments,
+                 std::chrono::seconds time_limit) const;
+    // Starts the prepared |process| in a process group of its own. False when no process was made.
+    static bool start(QProcess* process);
 };
 
 } // namespace host

@@ -97,7 +97,7 @@ void ServiceWorker::onPrepare()
     LOG(INFO) << "Configuration file path:" << settings_path;
     if (!QFileInfo::exists(settings_path))
     {
-        LOG(ERROR) << "Configuration file does not exist";
+        LOG(INFO) << "Configuration file does not exist";
         settings_.setApplicationShutdownDisabled(settings_.isApplicationShutdownDisabled());
         settings_.sync();
     }

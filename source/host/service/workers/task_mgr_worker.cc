@@ -19,7 +19,7 @@ namespace {
 namespace tm = proto::task_manager;
 
 // A service command may wait for the user to answer the system's password prompt at the desktop.
-constexpr int kCommandTimeoutMs = 120000;
+constexpr std::chrono::seconds kCommandTimeout(120);
 
 constexpr char kNoSeatUser[] = "refused: nobody is logged on at the computer";
 
@@ -27,11 +27,11 @@ constexpr char kNoSeatUser[] = "refused: nobody is logged on at the computer";
 QString runAsSeatUser(const SeatUser& user, const QStringList& command)
 {
     QProcess process;
-    user.prepare(&process, command.first(), command.mid(1));
+    user.prepare(&process, command.first(), command.mid(1), kCommandTimeout);
     process.setStandardInputFile(QProcess::nullDevice());
-    if (!user.start(&process) || !process.waitForStarted())
+    if (!SeatUser::start(&process) || !process.waitForStarted())
         return "not started: " + process.errorString();
-    if (!process.waitForFinished(kCommandTimeoutMs))
+    if (!process.waitForFinished(static_cast<int>(std::chrono::milliseconds(kCommandTimeout).count())))
     {
         process.kill();
         process.waitForFinished();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,11 +39,10 @@ namespace {
 namespace tm = proto::task_manager;
 using namespace std::chrono_literals;
 
-// systemd's manager on the mock's bus, with two service units and a socket. It moves processes into
-// a unit of a process whose control group ends in the unit's name, as the manager does outside the
-// service's sandbox; RefuseAttach(True) makes it answer as for a unit that is not active.
+// systemd's manager on the mock's bus, with two service units and a socket. It moves processes only
+// into delegated units, as the manager does, and has none: logind's session scopes are not.
 constexpr char kManagerScript[] = R"(
-import os, sys, dbus, dbus.service, dbus.mainloop.glib
+import sys, dbus, dbus.service, dbus.mainloop.glib
 from gi.repository import GLib
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
 bus = dbus.bus.BusConnection(sys.argv[1])
@@ -61,28 +61,10 @@ class Manager(dbus.service.Object):
             return (name, name + ' text', 'loaded', active, 'running', '', dbus.ObjectPath('/unit'),
                     dbus.UInt32(0), '', dbus.ObjectPath('/'))
         return [unit('nginx.service', 'active'), unit('odd.service', 'reloading'), unit('dbus.socket', 'active')]
-    refuse = False
-    @dbus.service.method('org.telvo.Test', in_signature='b')
-    def RefuseAttach(self, refuse):
-        Manager.refuse = bool(refuse)
     @dbus.service.method(MANAGER, in_signature='ssau')
     def AttachProcessesToUnit(self, unit, subcgroup, pids):
-        group = None
-        for entry in os.listdir('/proc'):
-            try:
-                with open('/proc/%s/cgroup' % entry) as lines:
-                    group = group or next((l.strip()[3:] for l in lines if l.startswith('0::/') and
-                                           l.strip().endswith('/' + unit)), None)
-            except OSError:
-                pass
-        if Manager.refuse or not group:
-            raise dbus.exceptions.DBusException('Unit %s is not active.' % unit,
-                                                name='org.freedesktop.systemd1.UnitInactive')
-        with open('/proc/self/mounts') as mounts:
-            root = next(l.split()[1] for l in mounts if l.split()[2] == 'cgroup2')
-        for pid in pids:
-            with open(root + group + '/cgroup.procs', 'w') as procs:
-                procs.write(str(pid))
+        raise dbus.exceptions.DBusException('Process migration not available on non-delegated units.',
+                                            name='org.freedesktop.DBus.Error.InvalidArgs')
 name = dbus.service.BusName('org.freedesktop.systemd1', bus)
 Manager(bus, '/org/freedesktop/systemd1')
 Unit(bus, '/unit')
@@ -150,8 +132,7 @@ protected:
         QFile wrapper(stand_in_dir_.filePath("systemctl-wrapper"));
         ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
         wrapper.write(QString("#!/bin/bash\numask 0\nexport TELVO_STAND_IN_DIR=%1\n"
-                              "[ \"$1\" = show ] || { echo \"$(id -u) $*\" >> %1/users; grep ^0:: "
-                              "/proc/self/cgroup >> %1/cgroups; }\n"
+                              "[ \"$1\" = show ] || echo \"$(id -u) $*\" >> %1/users\n"
                               "exec %1/systemctl \"$@\"\n")
                           .arg(dir)
                           .toUtf8());
@@ -165,6 +146,23 @@ protected:
         paths.unit_directory = stand_in_dir_.filePath("system");
         paths.systemctl = wrapper.fileName();
         base::ServiceControllerSystemd::setPathsForTesting(paths);
+
+        // systemd-run is the stand-in, found on the service's PATH, and the user's bus listens in the
+        // user's runtime directory.
+        ASSERT_TRUE(QDir(dir).mkpath("bin") && QDir(dir).mkpath("run"));
+        ASSERT_EQ(chmod(QFile::encodeName(dir + "/run").constData(), 0777), 0);
+        QFile runner(dir + "/bin/systemd-run");
+        ASSERT_TRUE(runner.open(QIODevice::WriteOnly));
+        runner.write(QString("#!/bin/bash\nexport TELVO_STAND_IN_DIR=%1/run\nexec %2 \"$@\"\n")
+                         .arg(dir, QString::fromStdString(testing_support::testingSourcePath(
+                                       "stand_ins/systemd_run_stand_in.sh")))
+                         .toUtf8());
+        runner.close();
+        ASSERT_TRUE(
+            runner.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        old_path_ = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir + "/bin:") + old_path_);
+        ASSERT_TRUE(user_bus_.listen(login_.runtimeDir() + "/bus")) << user_bus_.errorString().toStdString();
         logind_->takeCalls();
         auto worker = std::make_unique<TaskMgrWorker>();
         worker_ = worker.get();
@@ -174,6 +172,7 @@ protected:
     void TearDown() override
     {
         caller_.reset();
+        qputenv("PATH", old_path_);
         base::ServiceControllerSystemd::setPathsForTesting(base::ServiceControllerSystemd::Paths());
         base::setSecurityLogDirectoryForTesting(QString());
     }
@@ -208,6 +207,7 @@ protected:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     QStringList systemctlCalls() const { return lines(stand_in_dir_.filePath("calls")); }
+    QStringList systemdRunCalls() const { return lines(stand_in_dir_.filePath("run/calls")); }
     // Who ran systemctl for anything but a look-up: "<uid> <arguments>".
     QStringList systemctlUsers() const { return lines(stand_in_dir_.filePath("users")); }
 
@@ -242,6 +242,8 @@ protected:
     // Made before the worker's thread, which shares its view of the login world.
     testing_support::LoginSandbox login_;
     QTemporaryDir stand_in_dir_;
+    QByteArray old_path_;
+    QLocalServer user_bus_;
     QTemporaryDir security_log_dir_;
     TaskMgrWorker* worker_ = nullptr;
     std::unique_ptr<WorkerQueryCaller> caller_;
@@ -367,11 +369,6 @@ TEST_F(TaskMgrWorkerTest, ProcessListsOfThisMachineAndEndingAProcess)
 
 TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
 {
-    // A process of the user in the session's scope, where the commands go too, though the
-    // service's unit keeps the control groups out of the service's reach.
-    testing_support::UserProcess desktop(login_.uid(), "/bin/sh", { "-c", "echo up; exec sleep 60" }, {});
-    ASSERT_TRUE(desktop.ready());
-    ASSERT_TRUE(login_.moveToCgroup(desktop.pid(), "session-c7.scope")) << login_.error();
     testing_support::UnitRestrictions restrictions(testing_support::UnitRestrictions::packagedUnit());
     ASSERT_TRUE(restrictions.ready()) << restrictions.error();
 
@@ -405,10 +402,12 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
     // As the desktop's user, so that the system's policy decides for that user.
     const QString uid = QString::number(login_.uid());
     EXPECT_EQ(systemctlUsers(), QStringList({ uid + " stop nginx.service", uid + " start nginx.service" }));
-    const QStringList cgroups = lines(stand_in_dir_.filePath("cgroups"));
-    EXPECT_EQ(cgroups.size(), 2);
-    for (const QString& cgroup : cgroups)
-        EXPECT_TRUE(cgroup.endsWith("/session-c7.scope")) << cgroup.toStdString();
+    // In the user's own manager, which polkit counts as the user's active session: the system bus
+    // is passed on, as the manager's environment is the command's.
+    const QString run = "systemd-run|--user|--wait|--pipe|--collect|--quiet|--property=RuntimeMaxSec=120|"
+                        "--setenv=DBUS_SYSTEM_BUS_ADDRESS=" +
+                        logind_->address() + "|--|" + stand_in_dir_.filePath("systemctl-wrapper");
+    EXPECT_EQ(systemdRunCalls(), QStringList({ run + "|stop|nginx.service", run + "|start|nginx.service" }));
     const QString user = login_.userName();
     EXPECT_EQ(consoleActions(),
               QStringList({ actionLine("stop service", "nginx.service", "done as " + user),
@@ -467,23 +466,13 @@ TEST_F(TaskMgrWorkerTest, ServicesAreListedStartedAndStoppedByValidNamesOnly)
     EXPECT_TRUE(ask(request).isEmpty());
     EXPECT_TRUE(log.contains("Unable to start service:")) << log.text().toStdString();
 
-    // A manager that does not move the command: it runs all the same, outside the session, and
-    // the log says so.
+    // A user without a bus to their own manager: the command runs all the same, outside the
+    // session.
     QFile::remove(failure.fileName());
-    QFile::remove(stand_in_dir_.filePath("cgroups"));
-    QDBusMessage refuse = QDBusMessage::createMethodCall(
-        "org.freedesktop.systemd1", "/org/freedesktop/systemd1", "org.telvo.Test", "RefuseAttach");
-    refuse << true;
-    ASSERT_EQ(QDBusConnection::systemBus().call(refuse).type(), QDBusMessage::ReplyMessage);
-    refuse.setArguments({ false });
+    user_bus_.close();
     EXPECT_EQ(answer(request).service_list().service_size(), 2);
-    QDBusConnection::systemBus().call(refuse);
-    EXPECT_TRUE(
-        log.contains("into \"session-c7.scope\" (it runs outside the session): "
-                     "\"org.freedesktop.systemd1.UnitInactive: Unit session-c7.scope is not active.\""))
-        << log.text().toStdString();
-    EXPECT_EQ(lines(stand_in_dir_.filePath("cgroups")).size(), 1);
-    EXPECT_FALSE(lines(stand_in_dir_.filePath("cgroups")).value(0).endsWith("/session-c7.scope"));
+    EXPECT_EQ(systemdRunCalls().size(), 3);
+    EXPECT_EQ(systemctlUsers().value(3), QString::number(login_.uid()) + " start nginx.service");
     EXPECT_EQ(consoleActions().value(4), actionLine("start service", "nginx.service", "done as " + user));
 }
 

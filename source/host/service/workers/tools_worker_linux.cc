@@ -337,7 +337,7 @@ bool ToolsWorker::scriptsSupported() const
     QStringList options;
     if (!scriptTerminal(&options).isEmpty())
         return true;
-    LOG(ERROR) << "No terminal emulator is installed; no scripts are offered";
+    LOG(INFO) << "No terminal emulator is installed; no scripts are offered";
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QResource>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
 #include "host/service/workers/worker_query_test_support.h"
+#include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
 #include "testing/stderr_capture.h"
@@ -521,10 +523,19 @@ TEST_F(ToolsWorkerTest, ScriptsRunThroughPkexecAsTheSeatUserAndTheUserSeesTheOut
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nid -u > " + records + "/xterm.uid\nenv | sort > " +
                                       records + "/xterm.env\nstat -c '%u %a' \"$file\" > " + records +
                                       "/xterm.stat\ncat \"$file\" > " + records +
-                                      "/xterm.output\nprintf '%s\\n' \"$@\" > " + records + "/xterm.part\nmv " + records +
-                                      "/xterm.part " + records + "/xterm\n");
+                                      "/xterm.output\nprintf '%s\\n' \"$@\" > " + records +
+                                      "/xterm.part\nmv " + records + "/xterm.part " + records + "/xterm\n");
     writeProgram(bin_ + "/gnome-terminal", "touch " + records + "/gnome-terminal\n");
+    // The script starts in the user's own manager, which expands the command line it is given.
+    ASSERT_TRUE(QDir().mkpath(records_ + "/run"));
+    ASSERT_EQ(chmod(QFile::encodeName(records_ + "/run").constData(), 0777), 0);
+    writeProgram(bin_ + "/systemd-run", "export TELVO_STAND_IN_DIR=" + records + "/run\nexec " +
+                                            QByteArray::fromStdString(testing_support::testingSourcePath(
+                                                "stand_ins/systemd_run_stand_in.sh")) +
+                                            " \"$@\"\n");
     const QString runtime = sandbox_.runtimeDir();
+    QLocalServer user_bus;
+    ASSERT_TRUE(user_bus.listen(runtime + "/bus")) << user_bus.errorString().toStdString();
     QLocalServer wayland;
     ASSERT_TRUE(wayland.listen(runtime + "/wayland-1")) << wayland.errorString().toStdString();
     startWorker();
@@ -558,6 +569,10 @@ TEST_F(ToolsWorkerTest, ScriptsRunThroughPkexecAsTheSeatUserAndTheUserSeesTheOut
     EXPECT_EQ(recorded("pkexec"), QStringList({ QString::number(sandbox_.uid()), "/bin/bash", "-c" }) +
                                       script.split(QChar(10)) +
                                       QStringList({ "bash", sandbox_.userName(), "/nonexistent" }));
+    // The call's record spans the script's lines.
+    const QStringList runs = recorded("run/calls").filter(QRegularExpression("^systemd-run\\|"));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].startsWith("systemd-run|--user|--wait|--pipe|")) << runs[0].toStdString();
 
     // Without an X display or a Wayland socket nothing runs.
     wayland.close();
@@ -577,8 +592,8 @@ TEST_F(ToolsWorkerTest, AScriptThatPrintsWithoutEndIsEndedAtTheOutputLimit)
     // A script that never stops printing.
     writeProgram(bin_ + "/pkexec", "exec yes\n");
     writeProgram(bin_ + "/xterm", "file=\"${@: -1}\"\nstat -c '%s' \"$file\" > " + records +
-                                      "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.part\nmv " + records +
-                                      "/xterm.part " + records + "/xterm.tail\n");
+                                      "/xterm.size\ntail -c 100 \"$file\" > " + records + "/xterm.part\nmv " +
+                                      records + "/xterm.part " + records + "/xterm.tail\n");
     QLocalServer wayland;
     ASSERT_TRUE(wayland.listen(sandbox_.runtimeDir() + "/wayland-1")) << wayland.errorString().toStdString();
     startWorker();
