@@ -13,6 +13,7 @@
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
 #include "host/linux/mutter_display_config.h"
+#include "host/linux/session_bound_dbus_call.h"
 
 namespace host {
 
@@ -244,13 +245,7 @@ void MutterScreenCast::callAsync(const char* service, const QString& path, const
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, then, generation = generation_] {
-                watcher->deleteLater();
-                if (generation == generation_)
-                    then(watcher->reply());
-            });
+    callForSession(connection_, message, kCallTimeoutMs, this, &generation_, then);
 }
 
 void MutterScreenCast::onPipeWireStreamAdded(unsigned int node)

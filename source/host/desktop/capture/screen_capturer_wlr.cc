@@ -341,6 +341,13 @@ base::Frame* ScreenCapturerWlr::captureFrame(Error* error)
     return frames_.finish();
 }
 
+uint64_t ScreenCapturerWlr::screenLayoutSerial()
+{
+    ScreenList list;
+    screenList(&list);
+    return layout_serial_.follow(list);
+}
+
 bool ScreenCapturerWlr::screenList(ScreenList* screens)
 {
     Screen screen;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonObject>
 #include <QThread>
 #include <QTimer>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +25,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/threading/worker_manager.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 #include "host/desktop/desktop_environment.h"
 #include "host/desktop/input/input_injector.h"
 #include "host/desktop_agent/workers/capture_backends.h"
@@ -31,6 +35,7 @@
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/core_application.h"
+#include "testing/desktop_portal_stand_in.h"
 #include "testing/kwin_virtual_session.h"
 #include "testing/login_sandbox.h"
 #include "testing/wayland_compositor.h"
@@ -152,6 +157,12 @@ public:
     }
 
     int screenCount() final { return 1; }
+    uint64_t screenLayoutSerial() final
+    {
+        ScreenList list;
+        screenList(&list);
+        return layout_serial_.follow(list);
+    }
     bool screenList(ScreenList* screens) final
     {
         Screen screen;
@@ -227,6 +238,7 @@ private:
     }
 
     FakeScreen* const screen_;
+    ScreenLayoutSerial layout_serial_;
     std::unique_ptr<base::FrameAligned> frame_;
     base::MouseCursor cursor_;
     bool cursor_sent_ = false;
@@ -421,7 +433,15 @@ protected:
             kDirect);
         QObject::connect(
             worker_, &ScreenWorker::sig_screenListData, worker_,
-            [this](const QByteArray&) { record([&] { ++screen_lists_; }); }, kDirect);
+            [this](const QByteArray& buffer) {
+                proto::screen::HostToClient message;
+                EXPECT_TRUE(message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())));
+                record([&] {
+                    ++screen_lists_;
+                    last_screen_list_ = message.screen_list();
+                });
+            },
+            kDirect);
         QObject::connect(
             worker_, &ScreenWorker::sig_scaleFactorChanged, worker_,
             [this](double x, double y) { record([&] {
@@ -530,6 +550,7 @@ protected:
     int cursor_shapes_ = 0;
     std::vector<QPoint> cursor_positions_;
     int screen_lists_ = 0;
+    proto::screen::ScreenList last_screen_list_;
     std::pair<double, double> scale_ { 0, 0 };
     FakeCaptureBackends* backends_ = nullptr;
     std::unique_ptr<base::WorkerManager> manager_;
@@ -657,6 +678,25 @@ TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
     ASSERT_TRUE(decoder.decode(frames.front().data()));
     EXPECT_EQ(decoder.width(), 640);
     EXPECT_EQ(decoder.height(), 480);
+    const auto listed = [&](int width, int height) {
+        return waitFor([&] {
+            return last_screen_list_.screen_size() == 1 &&
+                   last_screen_list_.screen(0).resolution().width() == width &&
+                   last_screen_list_.screen(0).resolution().height() == height;
+        });
+    };
+    EXPECT_TRUE(listed(640, 480)) << last_screen_list_.DebugString();
+
+    // The output's mode changes: the console's list follows the picture to the new size.
+    const QStringList ipc = QDir(session.runtimeDir()).entryList({ "sway-ipc.*.sock" }, QDir::System);
+    ASSERT_EQ(ipc.size(), 1);
+    std::string error;
+    session.sway().runClient(
+        "swaymsg",
+        { "-s", session.runtimeDir() + '/' + ipc.first(), "output", "HEADLESS-1", "resolution", "800x600" },
+        &error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(listed(800, 600)) << last_screen_list_.DebugString() << lines_;
     // The worker goes before the compositor it captures.
     manager_.reset();
 }
@@ -727,6 +767,71 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorke
     }
     // The worker goes before the compositor it captures.
     manager_.reset();
+}
+
+// A user's session where only the desktop portal answers, on a clock that moves a second at every
+// look, so that persistent failures re-run the capture path selection within a few cycles.
+class PortalOnlyBackends final : public CaptureBackends
+{
+public:
+    explicit PortalOnlyBackends(uint32_t uid) : uid_(uid) {}
+
+    bool activeSession(QString* session_id, uint32_t* uid) final
+    {
+        *session_id = "c1";
+        *uid = uid_;
+        return true;
+    }
+    SessionType sessionType(const QString& /* session_id */) final { return SessionType::WAYLAND; }
+    SessionClass sessionClass(const QString& /* session_id */) final { return SessionClass::USER; }
+    // Asked first in every selection: the number of selections.
+    bool isMutterAvailable(uint32_t /* uid */) final
+    {
+        ++selections;
+        return false;
+    }
+    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
+    bool isKmsAvailable() final { return false; }
+    bool isKwinAvailable(uint32_t /* uid */) final { return false; }
+    ScreenCapturer* createKmsCapturer(QObject* /* parent */) final { return nullptr; }
+    std::chrono::nanoseconds now() final { return CaptureBackends::now() + (offset_ += 1s); }
+
+    std::atomic<int> selections { 0 };
+
+private:
+    const uint32_t uid_;
+    std::chrono::nanoseconds offset_ { 0 };
+};
+
+// The user says no in the portal's dialog: the console is told once, and the portal is not asked
+// again (each request would be another dialog) while the capture keeps failing and re-runs the
+// capture path selection.
+TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(),
+                                                 { { "responses", QJsonObject({ { "Start", 1 } }) } });
+    ASSERT_TRUE(portal.ready()) << portal.error();
+    const auto sessions = [&] {
+        const QList<QJsonObject> calls = portal.calls();
+        return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
+            return call.value("method").toString() == "CreateSession";
+        });
+    };
+
+    auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
+    PortalOnlyBackends* platform = backends.get();
+    startWith(std::move(backends));
+    ASSERT_TRUE(waitForLine("Capture mode: compositor (portal)")) << lines_;
+    configure(true, true);
+    ASSERT_TRUE(waitForLine("Portal request rejected (step: 4 response: 1 )")) << lines_;
+    const int refused_at = platform->selections;
+    ASSERT_TRUE(waitFor([&] { return platform->selections >= refused_at + 4; })) << lines_;
+
+    EXPECT_EQ(sessions(), 1) << lines_;
+    EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
+    EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
 }
 
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
@@ -805,9 +910,15 @@ TEST_F(ScreenWorkerTest, ACompositorThatKeepsFailingIsReportedOncePerEpisode)
         attempt(number, false);
     ASSERT_TRUE(waitForLine("Persistent capture failures")) << lines_;
     EXPECT_EQ(countOf(line), 1) << lines_;
+    // Each fallback to KMS and each re-run of the selection is the same episode of failures.
+    EXPECT_EQ(countOf("Unable to create KMS screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Persistent capture failures"), 1) << lines_;
+    // The start's choice and the first re-run's.
+    EXPECT_EQ(countOf("Capture mode: compositor (Mutter)"), 2) << lines_;
 
     attempt(5, true);
     ASSERT_TRUE(waitForLine("Compositor capture source started")) << lines_;
+    ASSERT_TRUE(waitForLine("Capture after a re-run of the path selection failed")) << lines_;
     post([](ScreenWorker* worker) { worker->onCompositorSourceStarted(false); });
     ASSERT_TRUE(waitFor([&] { return countOf(line) == 2; }, 10s)) << lines_;
 }
@@ -918,10 +1029,12 @@ TEST_F(ScreenWorkerTest, NoCapturerSendsTemporaryErrorsEveryQuarterSecond)
     setup.creatable.clear();
     start(setup);
     configure(true, true);
-    ASSERT_TRUE(waitFor([&] { return video_.size() >= 3; })) << lines_;
+    ASSERT_TRUE(waitFor([&] { return video_.size() >= 6; })) << lines_;
     EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_TEMPORARY), static_cast<int>(videoCount()));
-    EXPECT_GE(countOf("Unable to create KWin screen capturer"), 3) << lines_;
-    EXPECT_GE(countOf("Unable to create screen capturer"), 3) << lines_;
+    // The console hears of every cycle; the log of the first.
+    EXPECT_EQ(countOf("Unable to create KWin screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Unable to create screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Selecting screen capturer"), 1) << lines_;
 }
 
 // Frames arrive as video that libvpx decodes to the picture; an unchanged screen sends nothing
