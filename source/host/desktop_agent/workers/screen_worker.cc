@@ -783,8 +783,11 @@ void ScreenWorker::encodeScreen(base::Frame* frame)
 
     if (frame_size != last_frame_size_)
     {
+        // A size asked for the screen as it was; one asked before the first picture (a compositor
+        // stream starts well after the console's wishes) is for this one.
+        if (last_frame_size_.isValid())
+            preferred_size_ = QSize(0, 0);
         last_frame_size_ = frame_size;
-        preferred_size_ = QSize(0, 0);
     }
 
     QSize target = frame_size;
@@ -951,6 +954,7 @@ void ScreenWorker::onStopCapture()
     reprobes_.end();
     video_encoder_.reset();
     preferred_size_ = QSize(-1, -1);
+    last_frame_size_ = QSize();
     preferred_resolution_ = QSize(-1, -1);
     cursor_encoder_.reset();
     scale_reducer_.reset();

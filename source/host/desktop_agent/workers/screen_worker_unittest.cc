@@ -1112,6 +1112,35 @@ TEST_F(ScreenWorkerTest, PreferredSizeIsEvenAndNeverScalesUp)
     EXPECT_EQ(scale_.first, 100);
 }
 
+// A size the console asks for before the first picture (as a compositor's stream starts well after
+// the console's wishes) holds for the first picture and after; a screen of another size drops it.
+TEST_F(ScreenWorkerTest, APreferredSizeAskedBeforeTheFirstPictureHolds)
+{
+    start(x11Session(true));
+    post([](ScreenWorker* worker) { worker->onSetPreferredSize(QSize(32, 24)); });
+    configure(true, false);
+    ASSERT_TRUE(waitForFrames(0, 2)) << lines_;
+    for (const proto::video::Packet& frame : framesAfter(0))
+    {
+        if (frame.has_format())
+            EXPECT_EQ(frame.format().video_rect().width(), 32);
+    }
+
+    const size_t before = videoCount();
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.size = QSize(96, 64);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        for (size_t i = before; i < video_.size(); ++i)
+        {
+            if (video_[i].format().video_rect().width() == 96)
+                return true;
+        }
+        return false;
+    })) << lines_;
+}
+
 TEST_F(ScreenWorkerTest, CursorPositionsOfTwoPixelsOrMoreAreSentScaled)
 {
     start(x11Session(true));
