@@ -701,11 +701,11 @@ TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
     manager_.reset();
 }
 
-// A user's KWin session as the platform shows it: KWin's screenshots are the only path there.
-class KwinOnlyBackends final : public CaptureBackends
+// A user's KWin session with the platform's own probes in their order; no graphics card.
+class KwinSessionBackends : public CaptureBackends
 {
 public:
-    explicit KwinOnlyBackends(uint32_t uid) : uid_(uid) {}
+    explicit KwinSessionBackends(uint32_t uid) : uid_(uid) {}
 
     bool activeSession(QString* session_id, uint32_t* uid) final
     {
@@ -715,14 +715,23 @@ public:
     }
     SessionType sessionType(const QString& /* session_id */) final { return SessionType::WAYLAND; }
     SessionClass sessionClass(const QString& /* session_id */) final { return SessionClass::USER; }
-    bool isMutterAvailable(uint32_t /* uid */) final { return false; }
-    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
     bool isKmsAvailable() final { return false; }
-    bool isPortalAvailable(uint32_t /* uid */) final { return false; }
     ScreenCapturer* createKmsCapturer(QObject* /* parent */) final { return nullptr; }
 
 private:
     const uint32_t uid_;
+};
+
+// The same session as the platform shows it to KWin's probe alone: KWin's screenshots are the only
+// path there.
+class KwinOnlyBackends final : public KwinSessionBackends
+{
+public:
+    using KwinSessionBackends::KwinSessionBackends;
+
+    bool isMutterAvailable(uint32_t /* uid */) final { return false; }
+    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
+    bool isPortalAvailable(uint32_t /* uid */) final { return false; }
 };
 
 // A KWin that does not answer while the agent starts holds neither the start nor the screen
@@ -832,6 +841,33 @@ TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
     EXPECT_EQ(sessions(), 1) << lines_;
     EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
     EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
+}
+
+// The same stopped KWin with every probe of the platform in its order: wlroots' probe, which comes
+// before KWin's and connects to the same socket, does not wait for KWin either, so the worker answers
+// its console every cycle while KWin is stopped.
+TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
+{
+    testing_support::KwinVirtualSession session(true);
+    ASSERT_TRUE(session.ready()) << session.error();
+    const pid_t kwin = session.kwinPid();
+    ASSERT_GT(kwin, 0);
+
+    ASSERT_EQ(kill(kwin, SIGSTOP), 0);
+    startWith(std::make_unique<KwinSessionBackends>(session.uid()));
+    configure(true, true);
+    const bool answered = waitFor([&] { return video_.size() >= 12; });
+    ASSERT_EQ(kill(kwin, SIGCONT), 0);
+    ASSERT_TRUE(answered) << lines_;
+    std::scoped_lock lock(mutex_);
+    std::chrono::steady_clock::duration longest {};
+    for (size_t i = 1; i < video_times_.size() && i < 12; ++i)
+        longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    // A probe that waits for KWin holds the worker for its 3 s deadline.
+    EXPECT_LT(longest, 2s) << lines_;
+    lines_ += log_.take();
+    EXPECT_EQ(lines_.find("wlr-screencopy: no answer from the compositor"), std::string::npos) << lines_;
+    manager_.reset();
 }
 
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
