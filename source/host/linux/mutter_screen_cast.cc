@@ -63,12 +63,30 @@ MutterScreenCast::~MutterScreenCast()
         QDBusConnection::disconnectFromBus(connection_name_);
 }
 
+namespace {
+
+bool screenCastRegistered(const QDBusConnection& connection)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return false;
+    const QDBusReply<bool> registered = connection.interface()->isServiceRegistered(kScreenCastService);
+    return registered.isValid() && registered.value();
+}
+
+} // namespace
+
 bool MutterScreenCast::isAvailable() const
 {
-    if (!connection_.isConnected() || !connection_.interface())
-        return false;
-    const QDBusReply<bool> registered = connection_.interface()->isServiceRegistered(kScreenCastService);
-    return registered.isValid() && registered.value();
+    return screenCastRegistered(connection_);
+}
+
+// static
+bool MutterScreenCast::isAvailable(unsigned int uid)
+{
+    const QString name = QString("telvo-mutter-%1").arg(uid);
+    const bool available = screenCastRegistered(base::SessionDBus::connectAsUser(uid, name));
+    QDBusConnection::disconnectFromBus(name);
+    return available;
 }
 
 void MutterScreenCast::forgetSessions()

@@ -867,6 +867,10 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
     EXPECT_LT(longest, 2s) << lines_;
     lines_ += log_.take();
     EXPECT_EQ(lines_.find("wlr-screencopy: no answer from the compositor"), std::string::npos) << lines_;
+    // Every round connects the probes again; the log says it once per connection name and process
+    // (a test before may have said it already).
+    for (const char* probe : { "as telvo-mutter-", "as telvo-kwin-probe-", "as telvo-portal-probe-" })
+        EXPECT_LE(countOf(probe), 1) << probe << "\n" << lines_;
     manager_.reset();
 }
 
