@@ -859,10 +859,12 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
     const bool answered = waitFor([&] { return video_.size() >= 12; });
     ASSERT_EQ(kill(kwin, SIGCONT), 0);
     ASSERT_TRUE(answered) << lines_;
-    std::scoped_lock lock(mutex_);
     std::chrono::steady_clock::duration longest {};
-    for (size_t i = 1; i < video_times_.size() && i < 12; ++i)
-        longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    {
+        std::scoped_lock lock(mutex_);
+        for (size_t i = 1; i < video_times_.size() && i < 12; ++i)
+            longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    }
     // A probe that waits for KWin holds the worker for its 3 s deadline.
     EXPECT_LT(longest, 2s) << lines_;
     lines_ += log_.take();
@@ -871,6 +873,8 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
     // (a test before may have said it already).
     for (const char* probe : { "as telvo-mutter-", "as telvo-kwin-probe-", "as telvo-portal-probe-" })
         EXPECT_LE(countOf(probe), 1) << probe << "\n" << lines_;
+    // The worker goes once its choice is made, before the compositor it captures.
+    EXPECT_TRUE(waitForLine("Capture mode:", 60s)) << lines_;
     manager_.reset();
 }
 
