@@ -31,6 +31,8 @@ public:
     QList<QJsonObject> calls() const;
     // The portal ends the session, as when the user revokes it.
     bool closeSession();
+    // The portal's process, which a test may stop (a portal that stops answering).
+    qint64 pid() const { return portal_.processId(); }
 
 private:
     bool start(const QJsonObject& parameters);

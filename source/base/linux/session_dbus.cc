@@ -1,12 +1,33 @@
 #include "base/linux/session_dbus.h"
 
 #include <QDBusError>
+#include <QHash>
+
+#include <mutex>
 
 #include "base/linux/session_bus_relay.h"
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
 
 namespace base {
+
+namespace {
+
+// The capture probes connect again every round under the same names: whether a name connects is
+// said when it changes, not on every round.
+bool outcomeChanged(const QString& connection_name, bool connected)
+{
+    static std::mutex mutex;
+    static QHash<QString, bool> last;
+    std::scoped_lock lock(mutex);
+    const auto it = last.constFind(connection_name);
+    if (it != last.constEnd() && *it == connected)
+        return false;
+    last.insert(connection_name, connected);
+    return true;
+}
+
+} // namespace
 
 // static
 QDBusConnection SessionDBus::connectAsUser(uint32_t uid, const QString& connection_name)
@@ -21,19 +42,21 @@ QDBusConnection SessionDBus::connectAsUser(uint32_t uid, const QString& connecti
     const QString relay_address = SessionBusRelay::start(uid, address, &error);
     if (relay_address.isEmpty())
     {
-        LOG(ERROR).noquote() << "Unable to connect to session bus" << address << ":" << error;
+        LOG_IF(ERROR, outcomeChanged(connection_name, false)).noquote()
+            << "Unable to connect to session bus" << address << ":" << error;
         return QDBusConnection(QString());
     }
 
     QDBusConnection connection = QDBusConnection::connectToBus(relay_address, connection_name);
     if (connection.isConnected())
     {
-        LOG(INFO).noquote() << "Connected to session bus of uid" << uid << "as" << connection_name;
+        LOG_IF(INFO, outcomeChanged(connection_name, true)).noquote()
+            << "Connected to session bus of uid" << uid << "as" << connection_name;
         return connection;
     }
 
-    LOG(ERROR).noquote() << "Unable to connect to session bus" << address << ":"
-                         << connection.lastError().message();
+    LOG_IF(ERROR, outcomeChanged(connection_name, false)).noquote()
+        << "Unable to connect to session bus" << address << ":" << connection.lastError().message();
     QDBusConnection::disconnectFromBus(connection_name);
     return QDBusConnection(QString());
 }

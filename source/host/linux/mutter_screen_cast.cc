@@ -13,6 +13,7 @@
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
 #include "host/linux/mutter_display_config.h"
+#include "host/linux/session_bound_dbus_call.h"
 
 namespace host {
 
@@ -62,12 +63,30 @@ MutterScreenCast::~MutterScreenCast()
         QDBusConnection::disconnectFromBus(connection_name_);
 }
 
+namespace {
+
+bool screenCastRegistered(const QDBusConnection& connection)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return false;
+    const QDBusReply<bool> registered = connection.interface()->isServiceRegistered(kScreenCastService);
+    return registered.isValid() && registered.value();
+}
+
+} // namespace
+
 bool MutterScreenCast::isAvailable() const
 {
-    if (!connection_.isConnected() || !connection_.interface())
-        return false;
-    const QDBusReply<bool> registered = connection_.interface()->isServiceRegistered(kScreenCastService);
-    return registered.isValid() && registered.value();
+    return screenCastRegistered(connection_);
+}
+
+// static
+bool MutterScreenCast::isAvailable(unsigned int uid)
+{
+    const QString name = QString("telvo-mutter-%1").arg(uid);
+    const bool available = screenCastRegistered(base::SessionDBus::connectAsUser(uid, name));
+    QDBusConnection::disconnectFromBus(name);
+    return available;
 }
 
 void MutterScreenCast::forgetSessions()
@@ -244,13 +263,7 @@ void MutterScreenCast::callAsync(const char* service, const QString& path, const
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(message, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, then, generation = generation_] {
-                watcher->deleteLater();
-                if (generation == generation_)
-                    then(watcher->reply());
-            });
+    callForSession(connection_, message, kCallTimeoutMs, this, &generation_, then);
 }
 
 void MutterScreenCast::onPipeWireStreamAdded(unsigned int node)

@@ -26,6 +26,8 @@ public:
 
     // Mutter's screen cast is registered on the user's bus.
     bool isAvailable() const;
+    // The same for the capture probe, which asks every round: no session object is made for it.
+    static bool isAvailable(unsigned int uid);
 
     void start() final;
     bool supportsInput() const final { return !remote_desktop_session_path_.isEmpty(); }

@@ -28,8 +28,7 @@ WaylandCompositorSource* WaylandCompositorSource::create(unsigned int uid, QObje
 // static
 bool WaylandCompositorSource::isMutterAvailable(unsigned int uid)
 {
-    MutterScreenCast mutter(uid, nullptr);
-    return mutter.isAvailable();
+    return MutterScreenCast::isAvailable(uid);
 }
 
 // static

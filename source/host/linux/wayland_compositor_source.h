@@ -75,6 +75,9 @@ public:
     // Begins the session anew (tearing down the previous one); the outcome arrives as sig_started.
     virtual void start() = 0;
     virtual bool supportsInput() const { return true; }
+    // The last start failed because the user (or the portal for the user) said no: asking again
+    // is another consent dialog.
+    virtual bool wasRefused() const { return false; }
     virtual QList<MonitorInfo> monitors() const { return {}; }
     // The connector that is, or after the next start() will be, recorded; empty when unknown.
     virtual QString recordedMonitor() const { return QString(); }

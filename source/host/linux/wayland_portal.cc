@@ -11,9 +11,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <memory>
+
 #include "base/linux/session_dbus.h"
 #include "base/logging/log_escaped.h"
 #include "base/logging/logging.h"
+#include "host/linux/session_bound_dbus_call.h"
 
 namespace host {
 
@@ -34,6 +38,8 @@ constexpr uint32_t kCursorEmbedded = 2;
 constexpr uint32_t kCursorMetadata = 4;
 constexpr uint32_t kPersistUntilRevoked = 2;
 constexpr int kProbeTimeoutMs = 3000;
+// A portal that stops answering holds nothing of the agent longer than this per call.
+constexpr int kCallTimeoutMs = 5000;
 
 QDBusMessage propertyGet(const QString& interface, const QString& property)
 {
@@ -99,26 +105,48 @@ bool WaylandPortal::isScreenCastAvailable(unsigned int uid)
 
 void WaylandPortal::start()
 {
+    refused_ = false;
     closeSession();
     queryCapabilities();
-    createSession();
 }
 
-uint32_t WaylandPortal::portalProperty(const QString& interface, const QString& property) const
+void WaylandPortal::callAsync(const QDBusMessage& message,
+                              const std::function<void(const QDBusMessage&)>& then)
 {
-    return unsignedValue(connection_.call(propertyGet(interface, property)));
+    callForSession(connection_, message, kCallTimeoutMs, this, &generation_, then);
 }
 
 void WaylandPortal::queryCapabilities()
 {
-    screen_cast_version_ = portalProperty(kScreenCastInterface, "version");
-    source_types_ = portalProperty(kScreenCastInterface, "AvailableSourceTypes");
-    cursor_modes_ = portalProperty(kScreenCastInterface, "AvailableCursorModes");
-    remote_desktop_version_ = portalProperty(kRemoteDesktopInterface, "version");
-    device_types_ = portalProperty(kRemoteDesktopInterface, "AvailableDeviceTypes");
-    LOG(INFO).nospace() << "Portal capabilities (ScreenCast v" << screen_cast_version_ << ", RemoteDesktop v"
-                        << remote_desktop_version_ << ", cursor modes: " << cursor_modes_
-                        << ", source types: " << source_types_ << ", device types: " << device_types_ << ")";
+    const struct
+    {
+        const char* interface;
+        const char* property;
+        uint32_t* value;
+    } reads[] = {
+        { kScreenCastInterface, "version", &screen_cast_version_ },
+        { kScreenCastInterface, "AvailableSourceTypes", &source_types_ },
+        { kScreenCastInterface, "AvailableCursorModes", &cursor_modes_ },
+        { kRemoteDesktopInterface, "version", &remote_desktop_version_ },
+        { kRemoteDesktopInterface, "AvailableDeviceTypes", &device_types_ },
+    };
+    // Asked together and waited for on the loop: the session is created once all have answered
+    // or timed out (an unanswered property reads as none).
+    auto unanswered = std::make_shared<int>(static_cast<int>(std::size(reads)));
+    for (const auto& read : reads)
+    {
+        callAsync(propertyGet(read.interface, read.property), [this, value = read.value,
+                                                               unanswered](const QDBusMessage& reply) {
+            *value = unsignedValue(reply);
+            if (--*unanswered > 0)
+                return;
+            LOG(INFO).nospace() << "Portal capabilities (ScreenCast v" << screen_cast_version_
+                                << ", RemoteDesktop v" << remote_desktop_version_
+                                << ", cursor modes: " << cursor_modes_ << ", source types: " << source_types_
+                                << ", device types: " << device_types_ << ")";
+            createSession();
+        });
+    }
 }
 
 QString WaylandPortal::newToken(const QString& prefix)
@@ -149,12 +177,10 @@ void WaylandPortal::issueRequest(const QString& interface, const QString& method
 {
     QDBusMessage message = QDBusMessage::createMethodCall(kPortalService, kPortalPath, interface, method);
     message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(message), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        if (call->isError())
+    callAsync(message, [this, method](const QDBusMessage& reply) {
+        if (reply.type() == QDBusMessage::ErrorMessage)
         {
-            LOG(ERROR).noquote() << method << "failed:" << base::LogEscaped(call->error().message());
+            LOG(ERROR).noquote() << method << "failed:" << base::LogEscaped(reply.errorMessage());
             fail();
         }
     });
@@ -220,6 +246,7 @@ void WaylandPortal::onResponse(uint response, const QVariantMap& results)
     {
         LOG(ERROR) << "Portal request rejected (step:" << static_cast<int>(step_) << "response:" << response
                    << ")";
+        refused_ = true;
         fail();
         return;
     }
@@ -299,7 +326,11 @@ void WaylandPortal::openPipeWireRemote()
     QDBusMessage message = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kScreenCastInterface,
                                                           "OpenPipeWireRemote");
     message.setArguments({ QVariant::fromValue(QDBusObjectPath(session_handle_)), QVariantMap() });
-    const QDBusMessage reply = connection_.call(message);
+    callAsync(message, [this](const QDBusMessage& reply) { takePipeWireRemote(reply); });
+}
+
+void WaylandPortal::takePipeWireRemote(const QDBusMessage& reply)
+{
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
     {
         LOG(ERROR).noquote() << "OpenPipeWireRemote failed:" << base::LogEscaped(reply.errorMessage());
@@ -352,10 +383,12 @@ void WaylandPortal::closeSession()
     {
         connection_.disconnect(kPortalService, session_handle_, kSessionInterface, "Closed", this,
                                SLOT(onSessionClosed(QVariantMap)));
-        connection_.call(
+        // Not waited for: a portal that stopped answering must not hold the agent.
+        connection_.send(
             QDBusMessage::createMethodCall(kPortalService, session_handle_, kSessionInterface, "Close"));
         session_handle_.clear();
     }
+    ++generation_;
     step_ = Step::IDLE;
     stream_ = StreamInfo();
 }

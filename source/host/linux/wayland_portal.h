@@ -2,7 +2,10 @@
 #define HOST_LINUX_WAYLAND_PORTAL_H
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QVariantMap>
+
+#include <functional>
 
 #include "host/linux/wayland_compositor_source.h"
 
@@ -40,6 +43,7 @@ public:
     int pipeWireFd() const final { return pipewire_fd_; }
 
     Step step() const { return step_; }
+    bool wasRefused() const final { return refused_; }
 
     void notifyPointerMotionAbsolute(double x, double y) final;
     void notifyPointerButton(int button, bool pressed) final;
@@ -56,13 +60,15 @@ private slots:
     void onSessionClosed(const QVariantMap& details);
 
 private:
+    // Calls with a deadline whose answer is taken on the loop, unless the session ended since.
+    void callAsync(const QDBusMessage& message, const std::function<void(const QDBusMessage&)>& then);
     void queryCapabilities();
-    uint32_t portalProperty(const QString& interface, const QString& property) const;
     void createSession();
     void selectDevices();
     void selectSources();
     void startSession();
     void openPipeWireRemote();
+    void takePipeWireRemote(const QDBusMessage& reply);
     void closeSession();
     void fail();
     QString newToken(const QString& prefix);
@@ -85,7 +91,10 @@ private:
     QString request_path_;
     Step step_ = Step::IDLE;
     uint32_t token_counter_ = 0;
+    // Counts the sessions begun and closed: answers of an earlier one are dropped.
+    int generation_ = 0;
     int pipewire_fd_ = -1;
+    bool refused_ = false;
     StreamInfo stream_;
 };
 

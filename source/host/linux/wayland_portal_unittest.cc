@@ -5,8 +5,10 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <memory>
 
 #include "base/logging/log_capture_test_support.h"
@@ -163,6 +165,28 @@ TEST_F(WaylandPortalTest, RunsTheSessionRequestsAndCarriesInput)
     // A start of a running session closes it first.
     ASSERT_EQ(restart(), QList<bool>({ true }));
     EXPECT_EQ(callsOf("Close").size(), 1);
+}
+
+// A portal that stops answering after the probe holds its caller (the screen worker) no longer than
+// the start's own work: the start returns at once, and the session begins once the portal answers.
+TEST_F(WaylandPortalTest, APortalThatStopsAnsweringHoldsNoCaller)
+{
+    stand_in_ = std::make_unique<DesktopPortalStandIn>(sandbox_.uid(), runtime_dir_);
+    ASSERT_TRUE(stand_in_->ready()) << stand_in_->error();
+    portal_ = std::make_unique<WaylandPortal>(sandbox_.uid(), nullptr);
+    QObject::connect(portal_.get(), &WaylandPortal::sig_started, [this](bool ok) { started_.append(ok); });
+
+    const pid_t pid = static_cast<pid_t>(stand_in_->pid());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    const auto begun = std::chrono::steady_clock::now();
+    portal_->start();
+    const auto took = std::chrono::steady_clock::now() - begun;
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    EXPECT_LT(took, std::chrono::seconds(1));
+
+    test::processEventsUntil([this] { return !started_.isEmpty(); }, std::chrono::seconds(20));
+    EXPECT_EQ(started_, QList<bool>({ true }));
 }
 
 TEST_F(WaylandPortalTest, AsksForWhatThePortalOffers)

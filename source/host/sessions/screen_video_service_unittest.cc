@@ -91,6 +91,14 @@ public:
 
     double psnr(const base::Frame& picture) const { return decoder_ ? decoder_->psnr(picture) : 0; }
 
+    int errorsOf(proto::video::ErrorCode code)
+    {
+        const std::vector<proto::video::HostToClient>& messages = received_.read();
+        return static_cast<int>(std::count_if(messages.begin(), messages.end(), [code](const auto& message) {
+            return message.packet().error_code() == code;
+        }));
+    }
+
     // What was decoded so far, for a failure message.
     std::string summary() const
     {
@@ -243,6 +251,8 @@ TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
     ASSERT_TRUE(offered({ "screen" }));
 
     const QString display = xvfb_->displayName();
+    const qsizetype log_before = agentLog().size();
+    const int temporary_before = video.errorsOf(proto::video::ERROR_CODE_TEMPORARY);
     // A monitor over Xvfb's only output takes the place of the output's own.
     ASSERT_TRUE(testing_support::runXTool(
         display, "xrandr", { "--setmonitor", "TELVO-WHOLE", "1024/271x768/203+0+0", "screen" }));
@@ -252,6 +262,12 @@ TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
 
     ASSERT_TRUE(testing_support::runXTool(display, "xrandr", { "--delmonitor", "TELVO-WHOLE" }));
     EXPECT_TRUE(offered({ "screen" })) << lastList().first.join(',').toStdString();
+    paintPattern(30);
+    EXPECT_TRUE(waitForPicture(&video, *rootPicture())) << agentLog().toStdString();
+    // A change of monitors is no failure: neither an error in the log nor one for the console.
+    EXPECT_FALSE(agentLog().mid(log_before).contains("\"ERROR\""))
+        << agentLog().mid(log_before).toStdString();
+    EXPECT_EQ(video.errorsOf(proto::video::ERROR_CODE_TEMPORARY), temporary_before);
 
     // Too small for the output's mode: no monitor is left, and the root is the screen.
     // xrandr reports the output it can no longer show as a failure, though the size changes.

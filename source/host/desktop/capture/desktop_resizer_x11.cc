@@ -1,5 +1,7 @@
 #include "host/desktop/capture/desktop_resizer_x11.h"
 
+#include <mutex>
+
 #include "base/logging/logging.h"
 
 namespace host {
@@ -12,7 +14,9 @@ std::unique_ptr<DesktopResizer> DesktopResizer::create()
 
 QList<QSize> DesktopResizerX11::supportedResolutions(int64_t /* screen_id */)
 {
-    LOG(ERROR) << "NOT IMPLEMENTED";
+    // Asked with every screen list, so at every change of monitors: said once.
+    static std::once_flag said;
+    std::call_once(said, [] { LOG(ERROR) << "NOT IMPLEMENTED"; });
     return {};
 }
 

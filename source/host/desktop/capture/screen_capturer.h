@@ -63,12 +63,16 @@ public:
         QSize resolution;
         QPoint dpi;
         bool is_primary = false;
+
+        bool operator==(const Screen& other) const = default;
     };
 
     struct ScreenList
     {
         QList<Screen> screens;
         QList<QSize> resolutions;
+
+        bool operator==(const ScreenList& other) const = default;
     };
 
     ScreenCapturer(Type type, QObject* parent);
@@ -79,8 +83,9 @@ public:
     virtual void switchToInputDesktop();
     virtual int screenCount() = 0;
     // Changes whenever the screens do, also when their number stays (a monitor replaced by
-    // another, one that changed its place or size).
-    virtual uint64_t screenLayoutSerial() const { return 0; }
+    // another, one that changed its place or size, or screens first known after the list was
+    // read). Asked once every capture cycle.
+    virtual uint64_t screenLayoutSerial() = 0;
     virtual bool screenList(ScreenList* screens) = 0;
     virtual bool selectScreen(int64_t screen_id) = 0;
     virtual int64_t currentScreen() const = 0;

@@ -17,6 +17,7 @@
 #include "base/linux/libsystemd.h"
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
+#include "host/desktop/capture/failure_episode.h"
 #include "host/linux/drm_pixel_format.h"
 #include "host/linux/kms_input_geometry.h"
 #include "host/linux/kms_monitors.h"
@@ -37,6 +38,9 @@ constexpr ScreenCapturerKms::ReadbackMethod kMethods[] = { ScreenCapturerKms::Re
 
 // The error about a card with nothing lit and the card dump are written once per process.
 bool g_cards_logged = false;
+// The capture path selection makes and probes KMS capturers again and again while nothing else
+// works: why a start fails is said once, until one succeeds.
+FailureEpisode g_start_failures("KMS capture start");
 
 const char* methodName(ScreenCapturerKms::ReadbackMethod method)
 {
@@ -165,7 +169,8 @@ bool ScreenCapturerKms::init()
     }
     if (cards_.empty())
     {
-        LOG(ERROR) << "No KMS-capable DRM device found";
+        if (g_start_failures.fail())
+            LOG(ERROR) << "No KMS-capable DRM device found";
         return false;
     }
 
@@ -186,11 +191,13 @@ bool ScreenCapturerKms::init()
         if (switchCard(index))
         {
             LOG(INFO) << "KMS capture device:" << cards_[static_cast<size_t>(index)].path;
+            g_start_failures.end();
             return true;
         }
     }
 
-    LOG(ERROR) << "KMS scan-out readback probe failed";
+    if (g_start_failures.fail())
+        LOG(ERROR) << "KMS scan-out readback probe failed";
     return false;
 }
 
@@ -252,7 +259,8 @@ bool ScreenCapturerKms::switchCard(int index)
             card.egl = std::make_unique<EglDmaBuf>(QByteArray(), platform_.egl);
         if (!card.egl->isValid())
         {
-            LOG(ERROR) << "EGL/GBM import not available for KMS capture on" << card.path;
+            if (!g_start_failures.isOngoing())
+                LOG(ERROR) << "EGL/GBM import not available for KMS capture on" << card.path;
             card.egl.reset();
             card.method = ReadbackMethod::UNUSABLE;
             return false;
@@ -344,11 +352,12 @@ bool ScreenCapturerKms::probeReadback()
         if (!framebuffer || framebuffer->width == 0 || framebuffer->height == 0 ||
             framebuffer->handles[0] == 0)
         {
-            LOG(ERROR) << "KMS probe: framebuffer" << fb_id
-                       << "not readable: handle0=" << (framebuffer ? framebuffer->handles[0] : 0)
-                       << "size=" << (framebuffer ? framebuffer->width : 0) << "x"
-                       << (framebuffer ? framebuffer->height : 0)
-                       << "format=" << (framebuffer ? framebuffer->pixel_format : 0);
+            LOG_IF(ERROR, !g_start_failures.isOngoing())
+                << "KMS probe: framebuffer" << fb_id
+                << "not readable: handle0=" << (framebuffer ? framebuffer->handles[0] : 0)
+                << "size=" << (framebuffer ? framebuffer->width : 0) << "x"
+                << (framebuffer ? framebuffer->height : 0)
+                << "format=" << (framebuffer ? framebuffer->pixel_format : 0);
             if (framebuffer)
                 LibDrm::closeFramebufferHandles(card.fd, *framebuffer);
             card.method = ReadbackMethod::NOT_PROBED;
@@ -634,6 +643,32 @@ int ScreenCapturerKms::screenCount()
     return count;
 }
 
+uint64_t ScreenCapturerKms::screenLayoutSerial()
+{
+    // The cards' monitors without the compositor's placement of them: asking the compositor every
+    // cycle would cost a Wayland connection each.
+    ScreenList list;
+    for (size_t index = 0; index < cards_.size(); ++index)
+    {
+        for (const KmsMonitors::Monitor& monitor : KmsMonitors::activeMonitors(cards_[index].fd))
+        {
+            Screen screen;
+            screen.id = static_cast<int64_t>(index) << 32 | monitor.crtc_id;
+            screen.title = monitor.name;
+            screen.resolution = QSize(monitor.width, monitor.height);
+            list.screens.append(screen);
+        }
+    }
+    if (list.screens.isEmpty())
+    {
+        Screen screen;
+        screen.id = static_cast<int64_t>(current_card_) << 32 | current_crtc_;
+        screen.resolution = screen_rect_.size();
+        list.screens.append(screen);
+    }
+    return layout_serial_.follow(list);
+}
+
 bool ScreenCapturerKms::screenList(ScreenList* screens)
 {
     screens->screens.clear();
@@ -821,6 +856,12 @@ void ScreenCapturerKms::logDrmCards()
 void ScreenCapturerKms::forgetCardDumpForTesting()
 {
     g_cards_logged = false;
+}
+
+// static
+void ScreenCapturerKms::forgetStartFailuresForTesting()
+{
+    g_start_failures.end();
 }
 
 // static

@@ -13,6 +13,7 @@
 
 #include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/screen_capturer.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 #include "host/linux/egl_dmabuf.h"
 #include "host/linux/wayland_output_layout.h"
 
@@ -65,6 +66,7 @@ public:
     static bool isAvailable(const Platform& platform);
 
     int screenCount() final;
+    uint64_t screenLayoutSerial() final;
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final;
@@ -78,6 +80,9 @@ public:
 
     // The dump of the cards when nothing is lit is written once per process; tests start afresh.
     static void forgetCardDumpForTesting();
+    // Why a start fails is written once until a start succeeds, across capturers; tests start
+    // afresh.
+    static void forgetStartFailuresForTesting();
 
     // The outputs of the compositor of seat0's active session.
     static QList<WaylandOutputLayout::Output> queryCompositorOutputs();
@@ -131,6 +136,7 @@ private:
     QPoint cursor_pos_;
 
     QRect screen_rect_;
+    ScreenLayoutSerial layout_serial_;
     QRect input_desktop_;
     QPoint input_offset_;
     bool input_geometry_valid_ = false;

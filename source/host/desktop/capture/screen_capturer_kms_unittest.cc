@@ -39,6 +39,7 @@ protected:
     {
         ASSERT_EQ(stand_in_.error(), "");
         LibDrm::setLibraryForTesting(testing_support::DrmStandIn::drmLibrary().c_str());
+        ScreenCapturerKms::forgetStartFailuresForTesting();
     }
 
     void TearDown() override
@@ -169,6 +170,7 @@ TEST_F(ScreenCapturerKmsTest, ProbeTakesTheFirstMethodThatReadsALinearBuffer)
         // The kernel refuses to map more of a dumb buffer than it has; the node file cannot.
         stand_in_.setBuffer(card, 1007, bytes, c.exportable, c.missing_bytes == 0);
 
+        ScreenCapturerKms::forgetStartFailuresForTesting();
         base::ScopedLogCapture log;
         const bool started = start();
         const std::string text = log.take();
@@ -200,6 +202,7 @@ TEST_F(ScreenCapturerKmsTest, StartFailures)
         const std::string card = stand_in_.addCard(0, 128);
         addMonitor(card, 41, 7, 32, 16);
         STUB_CALL(stand_in_, stub_gbm_set_create_failure)(1);
+        ScreenCapturerKms::forgetStartFailuresForTesting();
         base::ScopedLogCapture log;
         EXPECT_FALSE(ScreenCapturerKms::isAvailable(platform()));
         EXPECT_EQ(log.takeCount("EGL/GBM import not available for KMS capture on"), 1);
@@ -208,14 +211,20 @@ TEST_F(ScreenCapturerKmsTest, StartFailures)
         STUB_CALL(stand_in_, stub_gbm_set_create_failure)(0);
         setCrtcLit(stand_in_.devDir().toStdString() + "/card0", 41, 7, 32, 16, false);
         ScreenCapturerKms::forgetCardDumpForTesting();
+        ScreenCapturerKms::forgetStartFailuresForTesting();
         base::ScopedLogCapture log;
+        EXPECT_FALSE(start());
         EXPECT_FALSE(start());
         EXPECT_FALSE(start());
         const std::string text = log.take();
         // Once per process, however often the probe runs.
         EXPECT_EQ(QString::fromStdString(text).count("KMS probe: no lit-up CRTC on"), 1) << text;
         EXPECT_EQ(QString::fromStdString(text).count("DRM device:"), 1) << text;
-        EXPECT_EQ(QString::fromStdString(text).count("KMS scan-out readback probe failed"), 2) << text;
+        // Once per episode of failed starts, which a start that works ends with their number.
+        EXPECT_EQ(QString::fromStdString(text).count("KMS scan-out readback probe failed"), 1) << text;
+        setCrtcLit(stand_in_.devDir().toStdString() + "/card0", 41, 7, 32, 16, true);
+        EXPECT_TRUE(start());
+        EXPECT_EQ(log.takeCount("KMS capture start failed 3 times in a row"), 1);
     }
 }
 

@@ -434,12 +434,26 @@ int ScreenCapturerKwin::screenCount()
     return outputs_.isEmpty() ? 1 : static_cast<int>(outputs_.size());
 }
 
+uint64_t ScreenCapturerKwin::screenLayoutSerial()
+{
+    // The outputs as screenCount last refreshed them: a query every cycle would cost a Wayland
+    // connection each.
+    ScreenList list;
+    listOutputs(&list);
+    return layout_serial_.follow(list);
+}
+
 bool ScreenCapturerKwin::screenList(ScreenList* screens)
+{
+    refreshOutputs();
+    listOutputs(screens);
+    return true;
+}
+
+void ScreenCapturerKwin::listOutputs(ScreenList* screens) const
 {
     screens->screens.clear();
     screens->resolutions.clear();
-    refreshOutputs();
-
     if (outputs_.isEmpty())
     {
         Screen screen;
@@ -450,7 +464,7 @@ bool ScreenCapturerKwin::screenList(ScreenList* screens)
         screen.is_primary = true;
         screens->screens.append(screen);
         screens->resolutions.append(screen_rect_.size());
-        return true;
+        return;
     }
 
     for (const WaylandOutputLayout::Output& output : outputs_)
@@ -467,7 +481,6 @@ bool ScreenCapturerKwin::screenList(ScreenList* screens)
     const auto at_origin = std::find_if(screens->screens.begin(), screens->screens.end(),
                                         [](const Screen& screen) { return screen.position == QPoint(0, 0); });
     (at_origin != screens->screens.end() ? *at_origin : screens->screens.first()).is_primary = true;
-    return true;
 }
 
 bool ScreenCapturerKwin::selectScreen(int64_t screen_id)

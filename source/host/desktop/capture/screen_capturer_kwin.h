@@ -16,6 +16,7 @@
 #include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/cursor_plane_source.h"
 #include "host/desktop/capture/screen_capturer.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 #include "host/linux/wayland_output_layout.h"
 
 namespace base {
@@ -54,6 +55,7 @@ public:
     static int64_t screenId(const QString& output_name);
 
     int screenCount() final;
+    uint64_t screenLayoutSerial() final;
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final;
@@ -70,6 +72,7 @@ private:
 
     bool init();
     void refreshOutputs();
+    void listOutputs(ScreenList* screens) const;
     bool capture();
     const WaylandOutputLayout::Output* selectedOutput() const;
 
@@ -79,6 +82,7 @@ private:
 
     CapturedFramePair frames_;
     QRect screen_rect_;
+    ScreenLayoutSerial layout_serial_;
     QRect desktop_rect_;
     QString selected_output_;
     QList<WaylandOutputLayout::Output> outputs_;

@@ -565,6 +565,13 @@ int ScreenCapturerPipeWire::screenCount()
     return std::max<int>(1, static_cast<int>(count));
 }
 
+uint64_t ScreenCapturerPipeWire::screenLayoutSerial()
+{
+    ScreenList list;
+    screenList(&list);
+    return layout_serial_.follow(list);
+}
+
 bool ScreenCapturerPipeWire::screenList(ScreenList* screens)
 {
     screens->screens.clear();

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "host/desktop/capture/screen_capturer.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 #include "host/linux/pipewire_frame_reader.h"
 
 struct pw_context;
@@ -47,6 +48,7 @@ public:
     WaylandCompositorSource* compositorSource() const;
 
     int screenCount() final;
+    uint64_t screenLayoutSerial() final;
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final;
@@ -117,6 +119,8 @@ private:
     bool dma_buf_disabled_ = false;
     PipeWireFrameReader reader_;
     QRect screen_rect_;
+    // Mutter's monitors come after the source starts, and a remade source starts without them.
+    ScreenLayoutSerial layout_serial_;
 };
 
 } // namespace host

@@ -241,6 +241,38 @@ TEST_F(ScreenCapturerPipeWireTest, AScreenCastStartedWhileMutterDoesNotAnswerSta
     EXPECT_EQ(cast.monitors().size(), 1);
 }
 
+// A capture that starts while Mutter is slow lists a screen of no size until Mutter names its
+// monitors; that they are known then is a new layout, though there is one screen before and after.
+// A capturer made anew after Mutter or PipeWire restarted starts the same way.
+TEST_F(ScreenCapturerPipeWireTest, MonitorsLearntAfterASlowStartAreANewLayout)
+{
+    const pid_t mutter = processOf(sandbox_.uid(), "mutter");
+    ASSERT_NE(mutter, 0);
+    std::unique_ptr<ScreenCapturerPipeWire> late(ScreenCapturerPipeWire::create(sandbox_.uid(), nullptr));
+    ASSERT_NE(late, nullptr);
+    QList<bool> started;
+    QObject::connect(late.get(), &ScreenCapturerPipeWire::sig_started, [&](bool ok) { started.append(ok); });
+
+    ASSERT_EQ(kill(mutter, SIGSTOP), 0);
+    QCoreApplication::processEvents();
+    ScreenCapturer::ScreenList unknown;
+    ASSERT_TRUE(late->screenList(&unknown));
+    const uint64_t serial = late->screenLayoutSerial();
+    ASSERT_EQ(kill(mutter, SIGCONT), 0);
+    ASSERT_EQ(unknown.screens.size(), 1);
+    EXPECT_TRUE(unknown.screens.constFirst().resolution.isEmpty());
+
+    ASSERT_TRUE(test::processEventsUntil([&] { return !started.isEmpty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(started, QList<bool>({ true }));
+    ScreenCapturer::ScreenList known;
+    ASSERT_TRUE(late->screenList(&known));
+    ASSERT_EQ(known.screens.size(), 1);
+    EXPECT_EQ(known.screens.constFirst().resolution, QSize(kWidth, kHeight));
+    EXPECT_NE(late->screenLayoutSerial(), serial);
+    late.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Mutter without a session manager: nothing links the capturer's stream to Mutter's node.
 class ScreenCapturerPipeWireUnlinkedTest : public testing::Test
 {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <sys/socket.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -75,6 +76,22 @@ wl_display* connectDisplay(uint32_t uid)
     return display;
 }
 
+// KWin and GNOME's compositor never offer screencopy, and one that is stopped would hold the probe
+// (and the screen worker) for the whole deadline: their socket is not asked. The socket's peer is
+// the process that listens on it (KWin's wrapper or KWin itself).
+bool isCompositorWithoutScreencopy(wl_display* display)
+{
+    ucred peer {};
+    socklen_t length = sizeof(peer);
+    if (getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid <= 0)
+        return false;
+    QFile comm(QString("/proc/%1/comm").arg(peer.pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = comm.readAll().trimmed();
+    return name.startsWith("kwin_wayland") || name == "gnome-shell" || name == "mutter";
+}
+
 void availabilityGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
 {
     if (strcmp(interface, kScreencopyInterface) == 0)
@@ -112,6 +129,11 @@ bool ScreenCapturerWlr::isAvailable(uint32_t uid)
     wl_display* display = connectDisplay(uid);
     if (!display)
         return false;
+    if (isCompositorWithoutScreencopy(display))
+    {
+        wl_display_disconnect(display);
+        return false;
+    }
     bool available = false;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kAvailabilityListener, &available);
@@ -339,6 +361,13 @@ base::Frame* ScreenCapturerWlr::captureFrame(Error* error)
         return nullptr;
     *error = SUCCEEDED;
     return frames_.finish();
+}
+
+uint64_t ScreenCapturerWlr::screenLayoutSerial()
+{
+    ScreenList list;
+    screenList(&list);
+    return layout_serial_.follow(list);
 }
 
 bool ScreenCapturerWlr::screenList(ScreenList* screens)

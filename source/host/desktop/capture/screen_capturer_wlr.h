@@ -9,6 +9,7 @@
 
 #include "host/desktop/capture/captured_frame_pair.h"
 #include "host/desktop/capture/screen_capturer.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 
 struct wl_buffer;
 struct wl_display;
@@ -43,6 +44,7 @@ public:
     static bool isUsableOffer(uint32_t fourcc, int64_t width, int64_t height, int64_t stride);
 
     int screenCount() final { return 1; }
+    uint64_t screenLayoutSerial() final;
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t /* screen_id */) final { return true; }
     int64_t currentScreen() const final { return 0; }
@@ -115,6 +117,8 @@ private:
 
     CapturedFramePair frames_;
     QRect screen_rect_;
+    // The screen is the output's frame, whose size follows the output's mode.
+    ScreenLayoutSerial layout_serial_;
 };
 
 } // namespace host

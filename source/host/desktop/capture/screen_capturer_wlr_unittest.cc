@@ -252,6 +252,7 @@ TEST_F(ScreenCapturerWlrTest, AResizedOutputGetsAFrameOfTheNewSize)
 {
     std::unique_ptr<ScreenCapturerWlr> capturer(ScreenCapturerWlr::create(session_->uid(), nullptr));
     ASSERT_TRUE(capturer);
+    const uint64_t serial = capturer->screenLayoutSerial();
     ASSERT_EQ(resizeFirstOutput("800x600"), "");
     ScreenCapturer::Error error;
     base::Frame* frame = nullptr;
@@ -266,6 +267,12 @@ TEST_F(ScreenCapturerWlrTest, AResizedOutputGetsAFrameOfTheNewSize)
     EXPECT_EQ(frame->size(), QSize(800, 600));
     EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 800, 600));
     EXPECT_EQ(base::rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 800, 600) });
+    // The one screen stays one screen of another size: a new layout all the same.
+    ScreenCapturer::ScreenList list;
+    ASSERT_TRUE(capturer->screenList(&list));
+    ASSERT_EQ(list.screens.size(), 1);
+    EXPECT_EQ(list.screens.constFirst().resolution, QSize(800, 600));
+    EXPECT_NE(capturer->screenLayoutSerial(), serial);
     EXPECT_EQ(restored, "");
 }
 

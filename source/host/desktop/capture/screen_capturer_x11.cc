@@ -416,6 +416,10 @@ void ScreenCapturerX11::screenConfigurationChanged()
 
 int ScreenCapturerX11::screenCount()
 {
+    // Asked first in a capture cycle: a monitor gone since the last one is known before the
+    // capture of this one tries to read it.
+    if (use_randr_)
+        x_display_->processPendingXEvents();
     return num_monitors_;
 }
 
@@ -482,6 +486,14 @@ base::Frame* ScreenCapturerX11::captureFrame(Error* error)
     {
         LOG(ERROR) << "Pixel buffer is not initialized";
         *error = PERMANENT;
+        return nullptr;
+    }
+
+    if (selected_monitor_rect_.isEmpty())
+    {
+        // The selected monitor went while others remain: a change of monitors, no failure. The
+        // new layout's serial has the worker choose another.
+        *error = TEMPORARY;
         return nullptr;
     }
 

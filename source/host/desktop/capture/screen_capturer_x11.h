@@ -40,7 +40,7 @@ public:
     static ScreenCapturerX11* create(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
 
     int screenCount() final;
-    uint64_t screenLayoutSerial() const final { return screen_layout_serial_; }
+    uint64_t screenLayoutSerial() final { return screen_layout_serial_; }
     bool screenList(ScreenList* screens) final;
     bool selectScreen(int64_t screen_id) final;
     int64_t currentScreen() const final { return selected_monitor_name_; }

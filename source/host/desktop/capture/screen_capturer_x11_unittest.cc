@@ -250,7 +250,8 @@ TEST_F(ScreenCapturerX11Test, MonitorsAreScreens)
     EXPECT_EQ(rectsOf(frame->updatedRegion()), QList<QRect> { QRect(0, 0, 512, 768) });
     const std::string lines = log.take();
     EXPECT_NE(lines.find("lost"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Unable to create frame"), std::string::npos) << lines;
+    // A monitor unplugged is a change of monitors, not a failure.
+    EXPECT_EQ(lines.find("\"ERROR\""), std::string::npos) << lines;
     EXPECT_NE(lines.find("rect updated"), std::string::npos) << lines;
 }
 
@@ -424,6 +425,8 @@ TEST_F(ScreenCapturerX11Test, CursorNamesReadOnlyRegularFilesOfTheThemes)
     std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
     ASSERT_TRUE(capturer);
     ASSERT_TRUE(capturer->captureCursor());
+    const std::unique_ptr<base::MouseCursor> arrow = XNamedCursor::loadDefault(client()->display());
+    ASSERT_TRUE(arrow);
     ScreenCapturer::Error error;
     for (const QByteArray& name : { QByteArray("trap"), climbing })
     {
@@ -435,6 +438,8 @@ TEST_F(ScreenCapturerX11Test, CursorNamesReadOnlyRegularFilesOfTheThemes)
         XFixesSetCursorName(other, named, name.constData());
         XDefineCursor(other, DefaultRootWindow(other), named);
         XCloseDisplay(other);
+        // The arrow of the name before is shown already: asked for again, as a console does.
+        capturer->resetCursorCache();
 
         const base::MouseCursor* cursor = nullptr;
         for (int frame = 0; frame < 50 && !cursor; ++frame)
@@ -444,10 +449,9 @@ TEST_F(ScreenCapturerX11Test, CursorNamesReadOnlyRegularFilesOfTheThemes)
             QThread::msleep(10);
         }
         // Where the name reads nothing the console gets the theme's arrow, never the 8x8 outside.
-        if (cursor)
-        {
-            EXPECT_NE(cursor->size(), QSize(8, 8));
-        }
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(cursor->image(), arrow->image());
+        EXPECT_EQ(cursor->hotspot(), arrow->hotspot());
     }
     XUndefineCursor(client()->display(), client()->root());
     XSync(client()->display(), False);

@@ -55,6 +55,19 @@ proto::screen::ScreenType::Type screenTypeOf(ScreenCapturer::ScreenType type)
     }
 }
 
+const char* capturerNameOf(int mode)
+{
+    switch (mode)
+    {
+        case ScreenWorker::X11: return "X11";
+        case ScreenWorker::KMS: return "KMS";
+        case ScreenWorker::COMPOSITOR: return "PipeWire";
+        case ScreenWorker::KWIN: return "KWin";
+        case ScreenWorker::WLR: return "wlr";
+        default: return "";
+    }
+}
+
 bool sameFactor(double a, double b)
 {
     // A NaN never equals anything, so it always counts as a change.
@@ -213,7 +226,7 @@ void ScreenWorker::finishCaptureSelection()
         restartTimer(0);
 }
 
-bool ScreenWorker::probeUserWaylandCapture(uint32_t uid)
+bool ScreenWorker::probeUserWaylandCapture(uint32_t uid, bool quiet)
 {
     struct Probe
     {
@@ -232,10 +245,12 @@ bool ScreenWorker::probeUserWaylandCapture(uint32_t uid)
 
     for (const Probe& probe : kProbes)
     {
+        if (portal_refused_ && probe.answers == &CaptureBackends::isPortalAvailable)
+            continue;
         if ((backends_.get()->*probe.answers)(uid))
         {
             capture_mode_ = probe.mode;
-            LOG(INFO) << probe.line;
+            LOG_IF(INFO, !quiet) << probe.line;
             return true;
         }
     }
@@ -244,8 +259,11 @@ bool ScreenWorker::probeUserWaylandCapture(uint32_t uid)
 
 void ScreenWorker::selectCapturer(ScreenCapturer::Error /* error */)
 {
-    LOG(INFO) << "Selecting screen capturer. Preferred capturer:"
-              << static_cast<ScreenCapturer::Type>(preferred_video_capturer_);
+    // A retry every quarter second while no capturer can be made, and one every 3 s while the
+    // capture fails, say nothing new.
+    const bool quiet = creation_failures_.isOngoing() || reprobes_.isOngoing();
+    LOG_IF(INFO, !quiet) << "Selecting screen capturer. Preferred capturer:"
+                         << static_cast<ScreenCapturer::Type>(preferred_video_capturer_);
 
     releaseCompositorInjector();
     releaseCapturer();
@@ -256,41 +274,48 @@ void ScreenWorker::selectCapturer(ScreenCapturer::Error /* error */)
         return;
 
     capturer_ = capturer;
-    LOG(INFO) << "Selected screen capturer:" << capturer->type();
+    LOG_IF(INFO, !quiet) << "Selected screen capturer:" << capturer->type();
     connect(capturer, &ScreenCapturer::sig_screenTypeChanged, this, &ScreenWorker::onScreenTypeChanged);
     connect(capturer, &ScreenCapturer::sig_desktopChanged, this, &ScreenWorker::onCapturerDesktopChanged);
 
+    // A new capturer's serial counts from its own start: the list sent now is its first, and
+    // what it learns of its screens later (a remade compositor's monitors) comes as a new serial.
+    screen_layout_serial_ = capturer->screenLayoutSerial();
     if (selected_screen_ != kNoScreen)
     {
         LOG(INFO) << "Restore selected screen:" << selected_screen_;
         selectScreen(selected_screen_, QSize(-1, -1));
     }
+    else
+    {
+        // Nothing was selected on the one before: the next cycle chooses as for a new session.
+        screen_count_ = 0;
+    }
 }
 
 ScreenCapturer* ScreenWorker::createCapturer()
 {
-    ScreenCapturer* capturer = nullptr;
+    ScreenCapturer* capturer = createModeCapturer();
+    if (!capturer && creation_failures_.fail())
+    {
+        LOG(ERROR) << "Unable to create" << capturerNameOf(capture_mode_) << "screen capturer";
+        if (capture_mode_ != X11 && capture_mode_ != COMPOSITOR)
+            LOG(ERROR) << "Unable to create screen capturer";
+    }
+    return capturer;
+}
+
+ScreenCapturer* ScreenWorker::createModeCapturer()
+{
     switch (capture_mode_)
     {
-        case X11:
-            capturer = backends_->createX11Capturer(this);
-            if (!capturer)
-                LOG(ERROR) << "Unable to create X11 screen capturer";
-            return capturer;
-
-        case KMS:
-            capturer = backends_->createKmsCapturer(this);
-            if (!capturer)
-                LOG(ERROR) << "Unable to create KMS screen capturer";
-            break;
-
+        case X11: return backends_->createX11Capturer(this);
+        case KMS: return backends_->createKmsCapturer(this);
+        case KWIN: return backends_->createKwinCapturer(session_uid_, this);
+        case WLR: return backends_->createWlrCapturer(session_uid_, this);
         case COMPOSITOR:
-            capturer = backends_->createPipeWireCapturer(session_uid_, this);
-            if (!capturer)
-            {
-                LOG(ERROR) << "Unable to create PipeWire screen capturer";
-                return nullptr;
-            }
+        {
+            ScreenCapturer* capturer = backends_->createPipeWireCapturer(session_uid_, this);
             // Connected before the event loop runs again, so that no start report is missed.
             if (auto* pipewire = qobject_cast<ScreenCapturerPipeWire*>(capturer))
             {
@@ -298,25 +323,9 @@ ScreenCapturer* ScreenWorker::createCapturer()
                         &ScreenWorker::onCompositorSourceStarted);
             }
             return capturer;
-
-        case KWIN:
-            capturer = backends_->createKwinCapturer(session_uid_, this);
-            if (!capturer)
-                LOG(ERROR) << "Unable to create KWin screen capturer";
-            break;
-
-        case WLR:
-            capturer = backends_->createWlrCapturer(session_uid_, this);
-            if (!capturer)
-                LOG(ERROR) << "Unable to create wlr screen capturer";
-            break;
-
-        default: break;
+        }
+        default: return nullptr;
     }
-
-    if (!capturer)
-        LOG(ERROR) << "Unable to create screen capturer";
-    return capturer;
 }
 
 void ScreenWorker::registerCaptureFailure()
@@ -347,12 +356,14 @@ void ScreenWorker::reselectLinuxCapture()
         return;
     }
 
-    LOG(INFO) << "Persistent capture failures; re-running the capture path selection";
+    // Until a frame comes, the re-runs every 3 s are one episode: said once, counted after.
+    const bool quiet = !reprobes_.fail();
+    LOG_IF(INFO, !quiet) << "Persistent capture failures; re-running the capture path selection";
     session_uid_ = uid;
 
     if (backends_->sessionClass(session_id) == SessionClass::USER)
     {
-        if (probeUserWaylandCapture(uid))
+        if (probeUserWaylandCapture(uid, quiet))
         {
             selectCapturer(ScreenCapturer::TEMPORARY);
             return;
@@ -361,19 +372,19 @@ void ScreenWorker::reselectLinuxCapture()
     else if (backends_->isMutterAvailable(uid))
     {
         capture_mode_ = COMPOSITOR;
-        LOG(INFO) << "Capture mode: compositor (Mutter, greeter)";
+        LOG_IF(INFO, !quiet) << "Capture mode: compositor (Mutter, greeter)";
         selectCapturer(ScreenCapturer::TEMPORARY);
         return;
     }
     else if (backends_->isKmsAvailable())
     {
         capture_mode_ = KMS;
-        LOG(INFO) << "Capture mode: KMS";
+        LOG_IF(INFO, !quiet) << "Capture mode: KMS";
         selectCapturer(ScreenCapturer::TEMPORARY);
         return;
     }
 
-    LOG(INFO) << "No Wayland capture path available; keeping the current one";
+    LOG_IF(INFO, !quiet) << "No Wayland capture path available; keeping the current one";
 }
 
 void ScreenWorker::fallbackToKms()
@@ -388,6 +399,16 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
 {
     if (!success)
     {
+        const WaylandCompositorSource* source =
+            capturer_ ? backends_->compositorSourceOf(capturer_) : nullptr;
+        if (source && source->wasRefused() && !portal_refused_)
+        {
+            // Every new portal session is a new consent dialog for the user who just said no.
+            portal_refused_ = true;
+            LOG(WARNING) << "The desktop portal's screen sharing was refused; not asked again until the "
+                            "capture stops";
+            sendVideoError(proto::video::ERROR_CODE_PERMANENT);
+        }
         // The capture path selection brings the compositor back again and again while it fails:
         // one failure until a source starts.
         if (!compositor_failure_reported_)
@@ -621,6 +642,8 @@ void ScreenWorker::onCaptureScreen()
             updateInjectorScreenInfo(frame);
             encodeScreen(frame);
             failure_start_ns_ = 0;
+            creation_failures_.end();
+            reprobes_.end();
         }
         else if (error == ScreenCapturer::PERMANENT)
         {
@@ -761,8 +784,11 @@ void ScreenWorker::encodeScreen(base::Frame* frame)
 
     if (frame_size != last_frame_size_)
     {
+        // A size asked for the screen as it was; one asked before the first picture (a compositor
+        // stream starts well after the console's wishes) is for this one.
+        if (last_frame_size_.isValid())
+            preferred_size_ = QSize(0, 0);
         last_frame_size_ = frame_size;
-        preferred_size_ = QSize(0, 0);
     }
 
     QSize target = frame_size;
@@ -945,8 +971,12 @@ void ScreenWorker::onStopCapture()
     releaseDesktopEnvironment();
     screen_count_ = 0;
     screen_layout_serial_ = 0;
+    portal_refused_ = false;
+    creation_failures_.end();
+    reprobes_.end();
     video_encoder_.reset();
     preferred_size_ = QSize(-1, -1);
+    last_frame_size_ = QSize();
     preferred_resolution_ = QSize(-1, -1);
     cursor_encoder_.reset();
     scale_reducer_.reset();

@@ -14,6 +14,7 @@
 #include "base/desktop/region.h"
 #include "base/strings/serialization_ring.h"
 #include "base/threading/worker.h"
+#include "host/desktop/capture/failure_episode.h"
 #include "host/desktop/capture/screen_capturer.h"
 #include "host/desktop_agent/workers/capture_scheduler.h"
 #include "host/desktop_agent/workers/encode_pace.h"
@@ -128,9 +129,12 @@ private:
     // One pass over the probes; another follows a quarter second later until the window closes.
     void runProbeRound();
     void finishCaptureSelection();
-    bool probeUserWaylandCapture(uint32_t uid);
+    // |quiet|: the chosen mode's line is not written (a re-run in an episode of failures).
+    bool probeUserWaylandCapture(uint32_t uid, bool quiet = false);
     void selectCapturer(ScreenCapturer::Error error);
+    // Null, said once per episode, when the chosen mode's capturer cannot be made.
     ScreenCapturer* createCapturer();
+    ScreenCapturer* createModeCapturer();
     void registerCaptureFailure();
     void reselectLinuxCapture();
     void fallbackToKms();
@@ -171,6 +175,12 @@ private:
     int capture_mode_ = KMS;
     // A compositor source failed and none has started since.
     bool compositor_failure_reported_ = false;
+    // No capturer of the chosen mode could be made, cycle after cycle.
+    FailureEpisode creation_failures_ { "Making the screen capturer" };
+    // The capture path selection re-run every 3 s while the capture keeps failing.
+    FailureEpisode reprobes_ { "Capture after a re-run of the path selection" };
+    // The user refused the desktop portal's consent: it is not asked again until capture stops.
+    bool portal_refused_ = false;
     // The capture path is being chosen: no capturer is made before.
     bool selecting_ = false;
     std::chrono::nanoseconds probe_start_ { 0 };

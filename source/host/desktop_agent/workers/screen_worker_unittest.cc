@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonObject>
 #include <QThread>
 #include <QTimer>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +25,7 @@
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/threading/worker_manager.h"
+#include "host/desktop/capture/screen_layout_serial.h"
 #include "host/desktop/desktop_environment.h"
 #include "host/desktop/input/input_injector.h"
 #include "host/desktop_agent/workers/capture_backends.h"
@@ -31,6 +35,7 @@
 #include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "testing/core_application.h"
+#include "testing/desktop_portal_stand_in.h"
 #include "testing/kwin_virtual_session.h"
 #include "testing/login_sandbox.h"
 #include "testing/wayland_compositor.h"
@@ -154,6 +159,12 @@ public:
     }
 
     int screenCount() final { return 1; }
+    uint64_t screenLayoutSerial() final
+    {
+        ScreenList list;
+        screenList(&list);
+        return layout_serial_.follow(list);
+    }
     bool screenList(ScreenList* screens) final
     {
         Screen screen;
@@ -240,6 +251,7 @@ private:
     }
 
     FakeScreen* const screen_;
+    ScreenLayoutSerial layout_serial_;
     std::unique_ptr<base::FrameAligned> frame_;
     uint32_t noise_ = 2463534242u;
     base::MouseCursor cursor_;
@@ -435,7 +447,15 @@ protected:
             kDirect);
         QObject::connect(
             worker_, &ScreenWorker::sig_screenListData, worker_,
-            [this](const QByteArray&) { record([&] { ++screen_lists_; }); }, kDirect);
+            [this](const QByteArray& buffer) {
+                proto::screen::HostToClient message;
+                EXPECT_TRUE(message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())));
+                record([&] {
+                    ++screen_lists_;
+                    last_screen_list_ = message.screen_list();
+                });
+            },
+            kDirect);
         QObject::connect(
             worker_, &ScreenWorker::sig_scaleFactorChanged, worker_,
             [this](double x, double y) { record([&] {
@@ -544,6 +564,7 @@ protected:
     int cursor_shapes_ = 0;
     std::vector<QPoint> cursor_positions_;
     int screen_lists_ = 0;
+    proto::screen::ScreenList last_screen_list_;
     std::pair<double, double> scale_ { 0, 0 };
     FakeCaptureBackends* backends_ = nullptr;
     std::unique_ptr<base::WorkerManager> manager_;
@@ -671,15 +692,34 @@ TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
     ASSERT_TRUE(decoder.decode(frames.front().data()));
     EXPECT_EQ(decoder.width(), 640);
     EXPECT_EQ(decoder.height(), 480);
+    const auto listed = [&](int width, int height) {
+        return waitFor([&] {
+            return last_screen_list_.screen_size() == 1 &&
+                   last_screen_list_.screen(0).resolution().width() == width &&
+                   last_screen_list_.screen(0).resolution().height() == height;
+        });
+    };
+    EXPECT_TRUE(listed(640, 480)) << last_screen_list_.DebugString();
+
+    // The output's mode changes: the console's list follows the picture to the new size.
+    const QStringList ipc = QDir(session.runtimeDir()).entryList({ "sway-ipc.*.sock" }, QDir::System);
+    ASSERT_EQ(ipc.size(), 1);
+    std::string error;
+    session.sway().runClient(
+        "swaymsg",
+        { "-s", session.runtimeDir() + '/' + ipc.first(), "output", "HEADLESS-1", "resolution", "800x600" },
+        &error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(listed(800, 600)) << last_screen_list_.DebugString() << lines_;
     // The worker goes before the compositor it captures.
     manager_.reset();
 }
 
-// A user's KWin session as the platform shows it: KWin's screenshots are the only path there.
-class KwinOnlyBackends final : public CaptureBackends
+// A user's KWin session with the platform's own probes in their order; no graphics card.
+class KwinSessionBackends : public CaptureBackends
 {
 public:
-    explicit KwinOnlyBackends(uint32_t uid) : uid_(uid) {}
+    explicit KwinSessionBackends(uint32_t uid) : uid_(uid) {}
 
     bool activeSession(QString* session_id, uint32_t* uid) final
     {
@@ -689,14 +729,23 @@ public:
     }
     SessionType sessionType(const QString& /* session_id */) final { return SessionType::WAYLAND; }
     SessionClass sessionClass(const QString& /* session_id */) final { return SessionClass::USER; }
-    bool isMutterAvailable(uint32_t /* uid */) final { return false; }
-    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
     bool isKmsAvailable() final { return false; }
-    bool isPortalAvailable(uint32_t /* uid */) final { return false; }
     ScreenCapturer* createKmsCapturer(QObject* /* parent */) final { return nullptr; }
 
 private:
     const uint32_t uid_;
+};
+
+// The same session as the platform shows it to KWin's probe alone: KWin's screenshots are the only
+// path there.
+class KwinOnlyBackends final : public KwinSessionBackends
+{
+public:
+    using KwinSessionBackends::KwinSessionBackends;
+
+    bool isMutterAvailable(uint32_t /* uid */) final { return false; }
+    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
+    bool isPortalAvailable(uint32_t /* uid */) final { return false; }
 };
 
 // A KWin that does not answer while the agent starts holds neither the start nor the screen
@@ -740,6 +789,106 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNeitherTheAgentsStartNorItsScreenWorke
             << lines_;
     }
     // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
+// A user's session where only the desktop portal answers, on a clock that moves a second at every
+// look, so that persistent failures re-run the capture path selection within a few cycles.
+class PortalOnlyBackends final : public CaptureBackends
+{
+public:
+    explicit PortalOnlyBackends(uint32_t uid) : uid_(uid) {}
+
+    bool activeSession(QString* session_id, uint32_t* uid) final
+    {
+        *session_id = "c1";
+        *uid = uid_;
+        return true;
+    }
+    SessionType sessionType(const QString& /* session_id */) final { return SessionType::WAYLAND; }
+    SessionClass sessionClass(const QString& /* session_id */) final { return SessionClass::USER; }
+    // Asked first in every selection: the number of selections.
+    bool isMutterAvailable(uint32_t /* uid */) final
+    {
+        ++selections;
+        return false;
+    }
+    bool isWlrAvailable(uint32_t /* uid */) final { return false; }
+    bool isKmsAvailable() final { return false; }
+    bool isKwinAvailable(uint32_t /* uid */) final { return false; }
+    ScreenCapturer* createKmsCapturer(QObject* /* parent */) final { return nullptr; }
+    std::chrono::nanoseconds now() final { return CaptureBackends::now() + (offset_ += 1s); }
+
+    std::atomic<int> selections { 0 };
+
+private:
+    const uint32_t uid_;
+    std::chrono::nanoseconds offset_ { 0 };
+};
+
+// The user says no in the portal's dialog: the console is told once, and the portal is not asked
+// again (each request would be another dialog) while the capture keeps failing and re-runs the
+// capture path selection.
+TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(),
+                                                 { { "responses", QJsonObject({ { "Start", 1 } }) } });
+    ASSERT_TRUE(portal.ready()) << portal.error();
+    const auto sessions = [&] {
+        const QList<QJsonObject> calls = portal.calls();
+        return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
+            return call.value("method").toString() == "CreateSession";
+        });
+    };
+
+    auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
+    PortalOnlyBackends* platform = backends.get();
+    startWith(std::move(backends));
+    ASSERT_TRUE(waitForLine("Capture mode: compositor (portal)")) << lines_;
+    configure(true, true);
+    ASSERT_TRUE(waitForLine("Portal request rejected (step: 4 response: 1 )")) << lines_;
+    const int refused_at = platform->selections;
+    ASSERT_TRUE(waitFor([&] { return platform->selections >= refused_at + 4; })) << lines_;
+
+    EXPECT_EQ(sessions(), 1) << lines_;
+    EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
+    EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
+}
+
+// The same stopped KWin with every probe of the platform in its order: wlroots' probe, which comes
+// before KWin's and connects to the same socket, does not wait for KWin either, so the worker answers
+// its console every cycle while KWin is stopped.
+TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
+{
+    testing_support::KwinVirtualSession session(true);
+    ASSERT_TRUE(session.ready()) << session.error();
+    const pid_t kwin = session.kwinPid();
+    ASSERT_GT(kwin, 0);
+
+    ASSERT_EQ(kill(kwin, SIGSTOP), 0);
+    startWith(std::make_unique<KwinSessionBackends>(session.uid()));
+    configure(true, true);
+    const bool answered = waitFor([&] { return video_.size() >= 12; });
+    ASSERT_EQ(kill(kwin, SIGCONT), 0);
+    ASSERT_TRUE(answered) << lines_;
+    std::chrono::steady_clock::duration longest {};
+    {
+        std::scoped_lock lock(mutex_);
+        for (size_t i = 1; i < video_times_.size() && i < 12; ++i)
+            longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    }
+    // A probe that waits for KWin holds the worker for its 3 s deadline.
+    EXPECT_LT(longest, 2s) << lines_;
+    lines_ += log_.take();
+    EXPECT_EQ(lines_.find("wlr-screencopy: no answer from the compositor"), std::string::npos) << lines_;
+    // Every round connects the probes again; the log says it once per connection name and process
+    // (a test before may have said it already).
+    for (const char* probe : { "as telvo-mutter-", "as telvo-kwin-probe-", "as telvo-portal-probe-" })
+        EXPECT_LE(countOf(probe), 1) << probe << "\n" << lines_;
+    // The worker goes once its choice is made, before the compositor it captures.
+    EXPECT_TRUE(waitForLine("Capture mode:", 60s)) << lines_;
     manager_.reset();
 }
 
@@ -819,9 +968,15 @@ TEST_F(ScreenWorkerTest, ACompositorThatKeepsFailingIsReportedOncePerEpisode)
         attempt(number, false);
     ASSERT_TRUE(waitForLine("Persistent capture failures")) << lines_;
     EXPECT_EQ(countOf(line), 1) << lines_;
+    // Each fallback to KMS and each re-run of the selection is the same episode of failures.
+    EXPECT_EQ(countOf("Unable to create KMS screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Persistent capture failures"), 1) << lines_;
+    // The start's choice and the first re-run's.
+    EXPECT_EQ(countOf("Capture mode: compositor (Mutter)"), 2) << lines_;
 
     attempt(5, true);
     ASSERT_TRUE(waitForLine("Compositor capture source started")) << lines_;
+    ASSERT_TRUE(waitForLine("Capture after a re-run of the path selection failed")) << lines_;
     post([](ScreenWorker* worker) { worker->onCompositorSourceStarted(false); });
     ASSERT_TRUE(waitFor([&] { return countOf(line) == 2; }, 10s)) << lines_;
 }
@@ -932,10 +1087,12 @@ TEST_F(ScreenWorkerTest, NoCapturerSendsTemporaryErrorsEveryQuarterSecond)
     setup.creatable.clear();
     start(setup);
     configure(true, true);
-    ASSERT_TRUE(waitFor([&] { return video_.size() >= 3; })) << lines_;
+    ASSERT_TRUE(waitFor([&] { return video_.size() >= 6; })) << lines_;
     EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_TEMPORARY), static_cast<int>(videoCount()));
-    EXPECT_GE(countOf("Unable to create KWin screen capturer"), 3) << lines_;
-    EXPECT_GE(countOf("Unable to create screen capturer"), 3) << lines_;
+    // The console hears of every cycle; the log of the first.
+    EXPECT_EQ(countOf("Unable to create KWin screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Unable to create screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("Selecting screen capturer"), 1) << lines_;
 }
 
 // Frames arrive as video that libvpx decodes to the picture; an unchanged screen sends nothing
@@ -1011,6 +1168,35 @@ TEST_F(ScreenWorkerTest, PreferredSizeIsEvenAndNeverScalesUp)
     }
     std::scoped_lock lock(mutex_);
     EXPECT_EQ(scale_.first, 100);
+}
+
+// A size the console asks for before the first picture (as a compositor's stream starts well after
+// the console's wishes) holds for the first picture and after; a screen of another size drops it.
+TEST_F(ScreenWorkerTest, APreferredSizeAskedBeforeTheFirstPictureHolds)
+{
+    start(x11Session(true));
+    post([](ScreenWorker* worker) { worker->onSetPreferredSize(QSize(32, 24)); });
+    configure(true, false);
+    ASSERT_TRUE(waitForFrames(0, 2)) << lines_;
+    for (const proto::video::Packet& frame : framesAfter(0))
+    {
+        if (frame.has_format())
+            EXPECT_EQ(frame.format().video_rect().width(), 32);
+    }
+
+    const size_t before = videoCount();
+    {
+        std::scoped_lock lock(screen_.mutex);
+        screen_.size = QSize(96, 64);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        for (size_t i = before; i < video_.size(); ++i)
+        {
+            if (video_[i].format().video_rect().width() == 96)
+                return true;
+        }
+        return false;
+    })) << lines_;
 }
 
 TEST_F(ScreenWorkerTest, CursorPositionsOfTwoPixelsOrMoreAreSentScaled)
