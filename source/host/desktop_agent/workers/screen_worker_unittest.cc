@@ -1181,7 +1181,9 @@ TEST_F(ScreenWorkerTest, APreferredSizeAskedBeforeTheFirstPictureHolds)
     for (const proto::video::Packet& frame : framesAfter(0))
     {
         if (frame.has_format())
+        {
             EXPECT_EQ(frame.format().video_rect().width(), 32);
+        }
     }
 
     const size_t before = videoCount();
