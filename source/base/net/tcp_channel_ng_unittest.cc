@@ -625,6 +625,9 @@ TEST_F(TcpChannelNGTest, AHeldChannelAsksItsPeerAtEveryIntervalAndEndsWhenThePee
             EXPECT_EQ(request.param, TcpChannelNG::kKeepAliveRequest);
             EXPECT_EQ(request.payload, kCounterZero);
             ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::KEEP_ALIVE, 0, request.payload)));
+            // The request counts as unwritten until its write completes on this thread's loop, and
+            // one still unwritten is not asked again.
+            ASSERT_TRUE(runUntil([&] { return channel->pendingBytes() == 0; }));
         }
         EXPECT_TRUE(under_test.log().errors.isEmpty());
 
