@@ -489,8 +489,11 @@ TEST(AgentScopeTest, AHeldTerminalEndsWithItsConsoleOrTheService)
             EXPECT_EQ(parentOf(held.login_session), host.service().processId());
             EXPECT_EQ(readWhole(programs.filePath("pam")), "open_session\n");
             testing_support::ScriptedConsole& console = held.console;
-            const auto [login_session, agent, shell, job] =
-                std::tuple(held.login_session, held.agent, held.shell, held.job);
+            // Plain copies, not a structured binding: clang 14 cannot capture a binding in a lambda.
+            const pid_t login_session = held.login_session;
+            const pid_t agent = held.agent;
+            const pid_t shell = held.shell;
+            const pid_t job = held.job;
 
             std::chrono::milliseconds timeout = ending == Ending::CONSOLE_CLOSES_GRACEFULLY
                                                     ? base::TcpChannel::kKeepAliveInterval + kEndTimeout
@@ -559,9 +562,10 @@ std::vector<pid_t> childrenWith(pid_t pid, const QByteArray& argument)
 TEST(AgentScopeTest, AFileAgentEndsWithItsConsoleWhetherItRunsOrIsStopped)
 {
     test::ensureCoreApplication();
-    for (const auto& [stopped, service_killed] :
-         { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
+    for (const auto& ending : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
     {
+        const bool stopped = ending.first;
+        const bool service_killed = ending.second;
         SCOPED_TRACE(std::string(stopped ? "stopped" : "running") +
                      (service_killed ? ", service killed" : ""));
         base::TestThread thread;
@@ -688,7 +692,10 @@ TEST(AgentScopeTest, AHeldTerminalEndsWhicheverWayAndWheneverItsConsoleGoes)
                std::pair(Going::HALF_CLOSES_AT_THE_FIRST_REQUEST, "half-closes at the first request"),
                std::pair(Going::FALLS_SILENT, "falls silent"), std::pair(Going::STAYS, "stays") })
         {
-            Case& held = cases.emplace_back(going, name);
+            // Set member by member: clang 14 has no aggregate initialisation from parentheses.
+            Case& held = cases.emplace_back();
+            held.going = going;
+            held.name = name;
             SCOPED_TRACE(name);
             held.socket = connectionMadeBy(host.port(), [&] { holdTerminal(host, kPassword, &held.held); });
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
