@@ -47,7 +47,6 @@ namespace {
 
 const char kGplLink[] = "https://www.gnu.org/licenses/gpl-3.0.html";
 const char kGplTranslationLink[] = "https://www.gnu.org/licenses/translations.html";
-const char* const kGitHubLink = kSourceLink;
 
 const char* const kThirdParty[] = {
     "asio: Copyright (c) Christopher M. Kohlhoff; Boost Software License 1.0",
@@ -73,12 +72,15 @@ QString link(const QString& address, const QString& text)
     return QString("<a href='%1'>%2</a>").arg(address, dataRun(text));
 }
 
+// One entry a line, each after its bullet. The lines of a list share one paragraph: each entry is
+// isolated, so that a bullet never joins the words of the entry before or after it, and a long data
+// entry wraps within itself.
 QString bulletList(const QStringList& entries)
 {
     QStringList items;
     for (const QString& entry : entries)
-        items.append(QString("&bull; %1").arg(entry));
-    return items.join("<br/>");
+        items.append("&bull; " + base::cellIsolate(entry, QGuiApplication::layoutDirection()));
+    return items.join("<br>");
 }
 
 template <size_t N> QStringList dataList(const char* const (&entries)[N])
@@ -113,10 +115,7 @@ QString paragraph(const QString& content)
 
 QString section(const QString& title, const QStringList& items)
 {
-    QString text = "<b>" + title + "</b><br>";
-    for (qsizetype i = 0; i < items.size(); ++i)
-        text += QString("&bull; %1").arg(items[i]) + (i + 1 < items.size() ? "<br>" : "");
-    return paragraph(text);
+    return paragraph("<b>" + title + "</b><br>" + bulletList(items));
 }
 
 QString fileLink(const QString& path)
@@ -185,8 +184,8 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
         QString("%1<br><a href='%2'>%2</a>")
             .arg(tr("You can also get a translation of GNU GPL license here:"), kGplTranslationLink),
         QString("<b>%1</b><br>%2 %3<br>%4 %5")
-            .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("GitHub page:"),
-                 link(kGitHubLink, kGitHubLink)),
+            .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("Source code:"),
+                 link(kSourceLink, kSourceLink)),
         QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
         QString("<b>%1</b><br>%2")
             .arg(tr("Translators"),
@@ -212,9 +211,9 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
                                      tr("Logging file: %1").arg(fileLink(base::loggingFile())) }) +
         section(tr("Build Information"),
                 { tr("Git branch: %1")
-                      .arg(link(QString("%1/tree/%2").arg(kGitHubLink, TELVO_GIT_BRANCH), TELVO_GIT_BRANCH)),
+                      .arg(link(QString("%1/tree/%2").arg(kSourceLink, TELVO_GIT_BRANCH), TELVO_GIT_BRANCH)),
                   tr("Git commit: %1")
-                      .arg(link(QString("%1/commit/%2").arg(kGitHubLink, TELVO_GIT_COMMIT),
+                      .arg(link(QString("%1/commit/%2").arg(kSourceLink, TELVO_GIT_COMMIT),
                                 TELVO_GIT_COMMIT)) }) +
         section(tr("Compilation"), { tr("Compilation date: %1").arg(dataRun(TELVO_SOURCE_DATE)),
                                      tr("Compilation time: %1").arg(dataRun(TELVO_SOURCE_TIME)) }) +

@@ -17,6 +17,7 @@
 #include "base/logging/logging.h"
 #include "base/net/http_file_downloader.h"
 #include "base/process/process_util.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/update/update_checker.h"
 #include "base/update/update_installer.h"
 #include "base/update/update_package_directory.h"
@@ -200,7 +201,8 @@ void UpdateDialog::onUpdateNow()
     LOG(INFO) << "[ACTION] Update now";
     if (!base::UpdateInstaller::isSupported(update_info_.format))
     {
-        MsgBox::information(this, tr("Install the update yourself: %1").arg(update_info_.url),
+        MsgBox::information(this,
+                            tr("Install the update yourself: %1").arg(base::leftToRight(update_info_.url)),
                             QMessageBox::Ok);
         return;
     }
@@ -237,7 +239,7 @@ void UpdateDialog::onDownloadError(const QString& error)
         return;
     LOG(ERROR) << "Error while downloading update:" << error;
     stopDownload();
-    setError(tr("An error occurred while downloading the update: %1").arg(error));
+    setError(tr("An error occurred while downloading the update: %1").arg(base::isolate(error)));
 }
 
 void UpdateDialog::onDownloadCompleted()
