@@ -24,8 +24,10 @@ QString scaled(uint64_t value, const Unit* units, size_t count)
     }
     const double quotient = static_cast<double>(value) / static_cast<double>(unit->divisor);
     // The interface's language decides the decimal sign, not the process's LANG (pkexec gives none).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return QString("%1 %2")
-        .arg(QLocale().toString(quotient, 'g', 4))
+        .arg(locale.toString(quotient, 'g', 4))
         .arg(QCoreApplication::translate("Formatter", unit->name));
 }
 

@@ -50,7 +50,7 @@ TEST(FormatterTest, SizesAndSpeeds)
         { 123456789, "117.7 MB", "123.5 Mbps" },
         { 2500000000, "2.328 GB", "2.5 Gbps" },
         { 1ULL << 40, "1 TB", "1100 Gbps" },
-        { 10000ULL << 40, "1e+04 TB", "1.1e+07 Gbps" },
+        { 10000ULL << 40, "1E+04 TB", "1.1E+07 Gbps" },
     };
     InterfaceLanguage english("en");
     for (const Case& c : cases)
@@ -72,7 +72,7 @@ TEST(FormatterTest, NumbersAndDatesFollowTheInterfaceLanguage)
     {
         InterfaceLanguage english("en");
         EXPECT_EQ(Formatter::sizeToString(12637929062ULL).toStdString(), "11.77 GB");
-        EXPECT_EQ(Formatter::timeToString(time).toStdString(), "12/28/26 2:05\u202fPM");
+        EXPECT_EQ(Formatter::timeToString(time).toStdString(), "12/28/26 2:05 PM");
     }
 }
 

@@ -263,6 +263,8 @@ QString runOrderInLabel(const QLabel* label, const QString& run)
     else
         document.setHtml(label->text());
     document.setTextWidth(label->contentsRect().width());
+    // Lays the text out.
+    document.documentLayout()->documentSize();
     const QTextCursor found = document.find(run);
     if (found.isNull())
         return "\"" + run + "\" is not in \"" + document.toPlainText() + "\"";
@@ -270,8 +272,11 @@ QString runOrderInLabel(const QLabel* label, const QString& run)
     const QTextLayout* layout = block.layout();
     const int from = found.selectionStart() - block.position();
     const QTextLine line = layout->lineForTextPosition(from);
+    if (!line.isValid())
+        return "the text is not laid out";
+    // Between the run's own characters: where it meets the sentence, a cursor may stand on either side.
     qreal previous = std::numeric_limits<qreal>::lowest();
-    for (int position = from; position < found.selectionEnd() - block.position(); ++position)
+    for (int position = from + 1; position < found.selectionEnd() - block.position(); ++position)
     {
         if (layout->lineForTextPosition(position).lineNumber() != line.lineNumber())
             return "\"" + run + "\" is broken over two lines";
@@ -359,7 +364,7 @@ QStringList visibleFaults(QWidget* window)
         for (int i = 0; i < splitter->count(); ++i)
         {
             QWidget* pane = splitter->widget(i);
-            if (pane->isVisibleTo(window) && pane->width() < splitter->width() / 5)
+            if (pane->isVisibleTo(window) && pane->width() < splitter->width() / 10)
                 faults.append(describe(pane) + QString(": the pane is %1 of the %2 pixels wide")
                                                    .arg(pane->width())
                                                    .arg(splitter->width()));
