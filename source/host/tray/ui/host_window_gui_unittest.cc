@@ -22,6 +22,7 @@
 
 #include "base/application/gui_application.h"
 #include "base/logging/log_capture_test_support.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/strings/serialization.h"
 #include "common/desktop/elevate_util.h"
 #include "host/storage/host_storage.h"
@@ -223,7 +224,9 @@ TEST_F(HostWindowTest, IdentifierPasswordAndRouterState)
     auto* icon = window_->findChild<QSystemTrayIcon*>();
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->isVisible());
-    EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: 123 456 789")) << icon->toolTip().toStdString();
+    // The identifier reads in its own order beside a right-to-left text.
+    EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: " + base::leftToRight("123 456 789")))
+        << icon->toolTip().toStdString();
     EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo.ico")));
     keepScreenScreenshot("tray_desktop");
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "base/application/gui_application.h"
 #include "base/application/theme_icons.h"
@@ -249,8 +251,10 @@ QString differenceFromRuns(const QImage& shown, const QStringList& runs, const Q
     return differenceFromLeftToRight(shown, QString(), font, name, reference);
 }
 
-// Why |label| does not show |run| whole and in its own order, left to right, on one line; empty when
-// it does. The label's text is laid out as the label lays it out: its font, direction and width.
+// Why |label| does not show |run| whole and in its own order, left to right, on one line, inside
+// the brackets that stand around it in the sentence (if any); empty when it does. The label's text is
+// laid out as the label lays it out: its font, direction and width; each character is found where
+// its glyph is drawn.
 QString runOrderInLabel(const QLabel* label, const QString& run)
 {
     QTextDocument document;
@@ -265,29 +269,61 @@ QString runOrderInLabel(const QLabel* label, const QString& run)
     document.setTextWidth(label->contentsRect().width());
     // Lays the text out.
     document.documentLayout()->documentSize();
+    const QString text = document.toPlainText();
     const QTextCursor found = document.find(run);
     if (found.isNull())
-        return "\"" + run + "\" is not in \"" + document.toPlainText() + "\"";
+        return "\"" + run + "\" is not in \"" + text + "\"";
     const QTextBlock block = document.findBlock(found.selectionStart());
     const QTextLayout* layout = block.layout();
     const int from = found.selectionStart() - block.position();
+    const int to = found.selectionEnd() - block.position();
     const QTextLine line = layout->lineForTextPosition(from);
-    if (!line.isValid())
-        return "the text is not laid out";
-    // Between the run's own characters: where it meets the sentence, a cursor may stand on either side.
+    if (!line.isValid() || layout->lineForTextPosition(to - 1).lineNumber() != line.lineNumber())
+        return "\"" + run + "\" is not on one line of \"" + text + "\"";
+    // Where the glyph of the character at |position| of the block stands; null for one not drawn.
+    auto centre = [&](int position) -> std::optional<qreal> {
+        QRectF box;
+        for (const QGlyphRun& glyphs : line.glyphRuns(position, 1))
+            box |= glyphs.boundingRect();
+        if (box.isNull())
+            return std::nullopt;
+        return box.center().x();
+    };
     qreal previous = std::numeric_limits<qreal>::lowest();
-    for (int position = from + 1; position < found.selectionEnd() - block.position(); ++position)
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (int position = from; position < to; ++position)
     {
-        if (layout->lineForTextPosition(position).lineNumber() != line.lineNumber())
-            return "\"" + run + "\" is broken over two lines";
-        int at = position;
-        const qreal x = line.cursorToX(&at, QTextLine::Leading);
-        if (x < previous)
+        const std::optional<qreal> x = centre(position);
+        if (!x || run[position - from].isSpace())
+            continue;
+        if (*x < previous)
             return QString("in \"%1\" the character %2 (%3) stands left of the one before it")
-                .arg(document.toPlainText())
+                .arg(text)
                 .arg(position - from)
                 .arg(run[position - from]);
-        previous = x;
+        previous = *x;
+        left = std::min(left, *x);
+        right = std::max(right, *x);
+    }
+    // The sentence's own brackets around the run, past the isolates beside it.
+    const QString content = block.text();
+    int opening = from - 1;
+    while (opening >= 0 && QStringLiteral("\u2066\u2067\u2068\u2069").contains(content[opening]))
+        --opening;
+    int closing = to;
+    while (closing < content.size() && QStringLiteral("\u2066\u2067\u2068\u2069").contains(content[closing]))
+        ++closing;
+    if (opening >= 0 && closing < content.size() && content[opening] == '(' && content[closing] == ')')
+    {
+        const std::optional<qreal> open_x = centre(opening);
+        const std::optional<qreal> close_x = centre(closing);
+        const bool right_to_left = label->layoutDirection() == Qt::RightToLeft;
+        const bool enclosed =
+            open_x && close_x &&
+            (right_to_left ? *open_x > right && *close_x < left : *open_x<left&& * close_x> right);
+        if (!enclosed)
+            return "in \"" + text + "\" the brackets do not stand around \"" + run + "\"";
     }
     return QString();
 }
