@@ -1,5 +1,7 @@
 #include "common/desktop/page_scroll_area.h"
 
+#include <QScrollBar>
+
 namespace common {
 
 PageScrollArea::PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent)
@@ -14,7 +16,10 @@ QSize PageScrollArea::sizeHint() const
 {
     const int frame = 2 * frameWidth();
     const QWidget* page = widget();
-    return page ? page->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    if (!page)
+        return QScrollArea::sizeHint();
+    // Room for the vertical scroll bar: a page that scrolls down then needs no scrolling sideways.
+    return page->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
 }
 
 } // namespace common
