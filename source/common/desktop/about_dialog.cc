@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <asio/version.hpp>
@@ -72,15 +73,26 @@ QString link(const QString& address, const QString& text)
     return QString("<a href='%1'>%2</a>").arg(address, dataRun(text));
 }
 
-// One entry a line, each after its bullet. The lines of a list share one paragraph: each entry is
-// isolated, so that a bullet never joins the words of the entry before or after it, and a long data
-// entry wraps within itself.
+// One entry a row, each after its bullet. The bullet keeps the interface's side; the entry has a cell
+// of its own in its own direction, so a long entry written left to right wraps inside a right-to-left
+// page with its lines in order, each starting where the first did. The toolkit lays a table's cells
+// out left to right whatever its direction, so a right-to-left row puts its bullet last.
 QString bulletList(const QStringList& entries)
 {
-    QStringList items;
+    const bool right_to_left = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QString rows;
     for (const QString& entry : entries)
-        items.append("&bull; " + base::cellIsolate(entry, QGuiApplication::layoutDirection()));
-    return items.join("<br>");
+    {
+        const bool entry_right_to_left =
+            right_to_left && QTextDocumentFragment::fromHtml(entry).toPlainText().isRightToLeft();
+        const QString bullet = "<td valign='top' style='white-space:nowrap'>&nbsp;&bull;&nbsp;</td>";
+        const QString text =
+            QString("<td width='100%' valign='top' dir='%1' align='%2'>%3</td>")
+                .arg(entry_right_to_left ? "rtl" : "ltr", entry_right_to_left ? "right" : "left",
+                     base::cellIsolate(entry, QGuiApplication::layoutDirection()));
+        rows += "<tr>" + (right_to_left ? text + bullet : bullet + text) + "</tr>";
+    }
+    return QString("<table width='100%' cellspacing='0' cellpadding='0'>%1</table>").arg(rows);
 }
 
 template <size_t N> QStringList dataList(const char* const (&entries)[N])
@@ -115,7 +127,7 @@ QString paragraph(const QString& content)
 
 QString section(const QString& title, const QStringList& items)
 {
-    return paragraph("<b>" + title + "</b><br>" + bulletList(items));
+    return paragraph("<b>" + title + "</b>" + bulletList(items));
 }
 
 QString fileLink(const QString& path)
@@ -186,12 +198,12 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
         QString("<b>%1</b><br>%2 %3<br>%4 %5")
             .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("Source code:"),
                  link(kSourceLink, kSourceLink)),
-        QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
-        QString("<b>%1</b><br>%2")
+        QString("<b>%1</b>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
+        QString("<b>%1</b>%2")
             .arg(tr("Translators"),
                  bulletList({ tr("The Telvo translators"), tr("Languages: %1").arg(translatedLanguages()) })),
-        QString("<b>%1</b><br>%2").arg(tr("Third-party components"), bulletList(dataList(kThirdParty))),
-        QString("<b>%1</b><br>%2")
+        QString("<b>%1</b>%2").arg(tr("Third-party components"), bulletList(dataList(kThirdParty))),
+        QString("<b>%1</b>%2")
             .arg(tr("Graphics and images"),
                  bulletList({ tr("The product's logo by the Telvo developers"),
                               tr("The other icons from the desktop's icon theme") })),
