@@ -24,6 +24,7 @@
 #include "base/version_constants.h"
 #include "common/desktop/elevate_util.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/window_placement.h"
 
 namespace common {
 
@@ -37,6 +38,7 @@ UpdateDialog::UpdateDialog(const QString& update_server, const QByteArray& updat
 {
     LOG(INFO) << "Ctor";
     setupForm();
+    fitToScreen(this, QSize(492, 360));
     setDownloading(false);
 
     connect(button_update_, &QPushButton::clicked, this, &UpdateDialog::onUpdateNow);
@@ -70,7 +72,6 @@ UpdateDialog::~UpdateDialog()
 void UpdateDialog::setupForm()
 {
     setObjectName("UpdateDialog");
-    resize(492, 360);
     setWindowTitle(tr("Update"));
 
     auto* outer = new QVBoxLayout(this);

@@ -167,7 +167,9 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
 
     reloadAll();
     // As large as the pages want, within the screen the dialog opens on.
-    QTimer::singleShot(0, this, [this]() { common::fitToScreen(this, sizeHint()); });
+    // Before the first showing: a window the window manager has already placed is moved by its client
+    // area, which put the title bar above the top of a small screen.
+    common::fitToScreen(this, sizeHint());
 }
 
 ConfigDialog::~ConfigDialog()

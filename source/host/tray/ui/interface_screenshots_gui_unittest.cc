@@ -562,8 +562,11 @@ QRect textRect(QTextBrowser* browser, int from, int to)
             right = std::max(right, x);
         }
     }
-    const QPointF origin = layout->position() - QPointF(browser->horizontalScrollBar()->value(),
-                                                        browser->verticalScrollBar()->value());
+    // In the document's coordinates: a block in a table cell has its layout placed within the cell.
+    const QPointF block_origin = browser->document()->documentLayout()->blockBoundingRect(block).topLeft() -
+                                 layout->boundingRect().topLeft();
+    const QPointF origin = block_origin - QPointF(browser->horizontalScrollBar()->value(),
+                                                  browser->verticalScrollBar()->value());
     return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toAlignedRect();
 }
 
@@ -932,9 +935,9 @@ TEST_P(InterfaceScreenshotsTest, DataReadsLeftToRightAndSentencesFollowTheLayout
         const QTextCursor version_at = service->document()->find(version);
         ASSERT_FALSE(version_at.isNull()) << service->toPlainText().toStdString();
         const QRect version_rect = textRect(service, version_at.selectionStart(), version_at.selectionEnd());
-        // The bullet stands before the entry: the picture widens on the other side only.
-        const QRect around =
-            right_to_left ? version_rect.adjusted(-12, 0, 1, 0) : version_rect.adjusted(-1, 0, 12, 0);
+        // The entry starts at its cell's left edge in either direction (the bullet is left of it or at
+        // the far right, a right-to-left scroll bar beside it): the picture widens to the right only.
+        const QRect around = version_rect.adjusted(-1, 0, 12, 0);
         expectLeftToRight(service->viewport()->grab(around).toImage(), version,
                           service->document()->defaultFont(), "about_version");
         keepScreenshot(&about, "about_dialog_service_" + language);
