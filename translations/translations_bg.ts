@@ -1245,8 +1245,8 @@
         <translation>Начална страница:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Страница в GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Изходен код:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Местоназначение</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Прозорецът изисква права на администратор, но програмата, която ги иска (pkexec), не можа да бъде стартирана. Инсталирайте pkexec и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Прозорецът с администраторски права се затвори неочаквано. Опитайте отново; ако това продължава, в журналните файлове има повече подробности.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

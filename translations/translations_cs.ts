@@ -1249,8 +1249,8 @@
         <translation>Domovská stránka:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Stránka na GitHubu:</translation>
+        <source>Source code:</source>
+        <translation>Zdrojový kód:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2465,7 +2465,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Cíl</translation>
     </message>
     <message>
@@ -3617,6 +3617,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Okno vyžaduje oprávnění správce, ale program, který o ně žádá (pkexec), nelze spustit. Nainstalujte pkexec a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Okno s právy správce se neočekávaně ukončilo. Zkuste to znovu; pokud se to opakuje, více prozradí soubory protokolu.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

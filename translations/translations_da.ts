@@ -1245,8 +1245,8 @@
         <translation>Hjemmeside:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-side:</translation>
+        <source>Source code:</source>
+        <translation>Kildekode:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destination</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Vinduet kræver administratorrettigheder, men programmet, der beder om dem (pkexec), kunne ikke startes. Installer pkexec, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Vinduet med administratorrettigheder lukkede uventet. Prøv igen; hvis det bliver ved med at ske, fortæller logfilerne mere.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Homepage:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-Seite:</translation>
+        <source>Source code:</source>
+        <translation>Quellcode:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Ziel</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Das Fenster benötigt Administratorrechte, aber das Programm, das sie anfordert (pkexec), konnte nicht gestartet werden. Installieren Sie pkexec und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Das Fenster mit Administratorrechten wurde unerwartet beendet. Versuchen Sie es erneut; passiert es wieder, geben die Protokolldateien mehr Auskunft.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

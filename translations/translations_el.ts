@@ -1245,8 +1245,8 @@
         <translation>Αρχική σελίδα:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Σελίδα GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Πηγαίος κώδικας:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Προορισμός</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Το παράθυρο χρειάζεται δικαιώματα διαχειριστή, αλλά το πρόγραμμα που τα ζητά (pkexec) δεν ήταν δυνατό να ξεκινήσει. Εγκαταστήστε το pkexec και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Το παράθυρο με δικαιώματα διαχειριστή τερματίστηκε απροσδόκητα. Δοκιμάστε ξανά· αν συνεχίσει να συμβαίνει, τα αρχεία καταγραφής δίνουν περισσότερες πληροφορίες.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Página principal:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Página de GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Código fuente:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>La ventana necesita permisos de administrador, pero no se pudo iniciar el programa que los solicita (pkexec). Instale pkexec e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>La ventana con derechos de administrador se cerró de forma inesperada. Inténtelo de nuevo; si vuelve a ocurrir, los archivos de registro dan más detalles.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

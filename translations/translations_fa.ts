@@ -1241,8 +1241,8 @@
         <translation>صفحهٔ خانگی:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>صفحهٔ GitHub:</translation>
+        <source>Source code:</source>
+        <translation>کد منبع:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>مقصد</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>این پنجره به دسترسی مدیر نیاز دارد، اما برنامه‌ای که آن را درخواست می‌کند (pkexec) اجرا نشد. pkexec را نصب کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>پنجره‌ای که با دسترسی مدیر اجرا شده بود به‌طور غیرمنتظره بسته شد. دوباره تلاش کنید؛ اگر باز هم رخ داد، پرونده‌های گزارش جزئیات بیشتری دارند.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

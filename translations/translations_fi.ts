@@ -1245,8 +1245,8 @@
         <translation>Kotisivu:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-sivu:</translation>
+        <source>Source code:</source>
+        <translation>Lähdekoodi:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Kohde</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Ikkuna tarvitsee ylläpitäjän oikeudet, mutta niitä pyytävää ohjelmaa (pkexec) ei voitu käynnistää. Asenna pkexec ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Järjestelmänvalvojan oikeuksin avattu ikkuna sulkeutui odottamatta. Yritä uudelleen; jos näin käy jatkuvasti, lokitiedostot kertovat lisää.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Page d’accueil :</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Page GitHub :</translation>
+        <source>Source code:</source>
+        <translation>Code source :</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destination</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>La fenêtre nécessite des droits d’administrateur, mais le programme qui les demande (pkexec) n’a pas pu être lancé. Installez pkexec et réessayez.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>La fenêtre aux droits d’administrateur s’est fermée de façon inattendue. Réessayez ; si cela se reproduit, les fichiers journaux en disent plus.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>דף הבית:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>דף GitHub:</translation>
+        <source>Source code:</source>
+        <translation>קוד מקור:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>יעד</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>החלון דורש הרשאות מנהל, אך לא ניתן היה להפעיל את התוכנית שמבקשת אותן (pkexec). יש להתקין את pkexec ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>החלון עם הרשאות המנהל נסגר באופן בלתי צפוי. נסו שוב; אם זה חוזר, בקובצי היומן יש פרטים נוספים.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

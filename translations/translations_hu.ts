@@ -1241,8 +1241,8 @@
         <translation>Honlap:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-oldal:</translation>
+        <source>Source code:</source>
+        <translation>Forráskód:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Cél</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Az ablakhoz rendszergazdai jogok kellenek, de az ezeket kérő programot (pkexec) nem sikerült elindítani. Telepítse a pkexec programot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>A rendszergazdai jogokkal futó ablak váratlanul bezárult. Próbálja újra; ha ez ismétlődik, a naplófájlok többet elárulnak.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Sito web:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Pagina GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Codice sorgente:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destinazione</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>La finestra richiede i diritti di amministratore, ma non è stato possibile avviare il programma che li chiede (pkexec). Installa pkexec e riprova.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>La finestra con i diritti di amministratore si è chiusa in modo imprevisto. Riprova; se continua a succedere, i file di log dicono di più.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1241,8 +1241,8 @@
         <translation>ホームページ:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub ページ:</translation>
+        <source>Source code:</source>
+        <translation>ソースコード:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>宛先</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>このウィンドウには管理者権限が必要ですが、権限を要求するプログラム (pkexec) を起動できませんでした。pkexec をインストールして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>管理者権限のウィンドウが予期せず終了しました。もう一度お試しください。繰り返し起こる場合は、ログファイルに詳細があります。</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

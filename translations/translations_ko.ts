@@ -1241,8 +1241,8 @@
         <translation>홈페이지:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub 페이지:</translation>
+        <source>Source code:</source>
+        <translation>소스 코드:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>대상</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>이 창에는 관리자 권한이 필요하지만 권한을 요청하는 프로그램(pkexec)을 시작할 수 없습니다. pkexec를 설치한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>관리자 권한 창이 예기치 않게 종료되었습니다. 다시 시도하십시오. 계속 발생하면 로그 파일에서 자세한 내용을 확인할 수 있습니다.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

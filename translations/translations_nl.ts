@@ -1245,8 +1245,8 @@
         <translation>Startpagina:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-pagina:</translation>
+        <source>Source code:</source>
+        <translation>Broncode:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Bestemming</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Het venster heeft beheerdersrechten nodig, maar het programma dat erom vraagt (pkexec) kon niet worden gestart. Installeer pkexec en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Het venster met beheerdersrechten is onverwacht afgesloten. Probeer het opnieuw; blijft het gebeuren, dan vertellen de logbestanden meer.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Hjemmeside:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-side:</translation>
+        <source>Source code:</source>
+        <translation>Kildekode:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Mål</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Vinduet trenger administratorrettigheter, men programmet som ber om dem (pkexec), kunne ikke startes. Installer pkexec og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Vinduet med administratorrettigheter ble avsluttet uventet. Prøv igjen; hvis det fortsetter å skje, forteller loggfilene mer.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1249,8 +1249,8 @@
         <translation>Strona domowa:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Strona w GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Kod źródłowy:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2465,7 +2465,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Cel</translation>
     </message>
     <message>
@@ -3617,6 +3617,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>To okno wymaga uprawnień administratora, ale nie udało się uruchomić programu, który o nie prosi (pkexec). Zainstaluj pkexec i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Okno z uprawnieniami administratora nieoczekiwanie się zamknęło. Spróbuj ponownie; jeśli to się powtarza, więcej powiedzą pliki dziennika.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

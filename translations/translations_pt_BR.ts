@@ -1245,8 +1245,8 @@
         <translation>Página inicial:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Página no GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Código-fonte:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>A janela precisa de permissões de administrador, mas o programa que as solicita (pkexec) não pôde ser iniciado. Instale o pkexec e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>A janela com direitos de administrador foi encerrada inesperadamente. Tente novamente; se continuar acontecendo, os arquivos de log dão mais detalhes.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

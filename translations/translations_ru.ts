@@ -1249,8 +1249,8 @@
         <translation>Домашняя страница:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Страница на GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Исходный код:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2465,7 +2465,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Назначение</translation>
     </message>
     <message>
@@ -3617,6 +3617,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Этому окну нужны права администратора, но программу, которая их запрашивает (pkexec), не удалось запустить. Установите pkexec и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Окно с правами администратора неожиданно закрылось. Попробуйте ещё раз; если это повторяется, подробности есть в файлах журнала.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1245,8 +1245,8 @@
         <translation>Webbplats:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub-sida:</translation>
+        <source>Source code:</source>
+        <translation>Källkod:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2460,7 +2460,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Mål</translation>
     </message>
     <message>
@@ -3606,6 +3606,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Fönstret behöver administratörsrättigheter, men programmet som begär dem (pkexec) kunde inte startas. Installera pkexec och försök igen.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Fönstret med administratörsrättigheter avslutades oväntat. Försök igen; om det fortsätter att hända berättar loggfilerna mer.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1241,8 +1241,8 @@
         <translation>Ana sayfa:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub sayfası:</translation>
+        <source>Source code:</source>
+        <translation>Kaynak kodu:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Hedef</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Bu pencere yönetici hakları gerektiriyor, ancak bu hakları isteyen program (pkexec) başlatılamadı. pkexec’i kurup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Yönetici haklarıyla açılan pencere beklenmedik şekilde kapandı. Yeniden deneyin; tekrar ederse günlük dosyaları daha fazlasını anlatır.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

@@ -1249,8 +1249,8 @@
         <translation>Домашня сторінка:</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>Сторінка на GitHub:</translation>
+        <source>Source code:</source>
+        <translation>Вихідний код:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2465,7 +2465,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Призначення</translation>
     </message>
     <message>
@@ -3617,6 +3617,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>Цьому вікну потрібні права адміністратора, але програму, яка їх запитує (pkexec), не вдалося запустити. Установіть pkexec і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>Вікно з правами адміністратора несподівано закрилося. Спробуйте ще раз; якщо це повторюється, подробиці є у файлах журналу.</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

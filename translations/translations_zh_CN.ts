@@ -1241,8 +1241,8 @@
         <translation>主页：</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub 页面：</translation>
+        <source>Source code:</source>
+        <translation>源代码：</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>目标</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>此窗口需要管理员权限，但无法启动请求权限的程序（pkexec）。请安装 pkexec 后重试。</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>具有管理员权限的窗口意外结束。请重试；如果问题持续出现，日志文件中有更多信息。</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

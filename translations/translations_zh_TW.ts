@@ -1241,8 +1241,8 @@
         <translation>首頁：</translation>
     </message>
     <message>
-        <source>GitHub page:</source>
-        <translation>GitHub 頁面：</translation>
+        <source>Source code:</source>
+        <translation>原始碼：</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -2455,7 +2455,7 @@
 <context>
     <name>common::SysInfoWidgetRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>目的地</translation>
     </message>
     <message>
@@ -3595,6 +3595,10 @@
     <message>
         <source>The window needs administrator rights, but the program that asks for them (pkexec) could not be started. Install pkexec and try again.</source>
         <translation>此視窗需要系統管理員權限，但無法啟動要求權限的程式（pkexec）。請安裝 pkexec 後再試一次。</translation>
+    </message>
+    <message>
+        <source>The window with administrator rights ended unexpectedly. Try again; if it keeps happening, the log files tell more.</source>
+        <translation>具有管理員權限的視窗意外結束。請再試一次；如果一直發生，記錄檔中有更多資訊。</translation>
     </message>
     <message>
         <source>The window needs administrator rights, but they could not be obtained: no authentication agent of the desktop answered, or your account may not act as an administrator.</source>

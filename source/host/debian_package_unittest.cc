@@ -323,8 +323,17 @@ TEST_F(DebianPackageTest, ItsPromptsAndAutostartEntrySpeakEveryCataloguesLanguag
     }
     ASSERT_FALSE(policy.hasError()) << policy.errorString().toStdString();
     ASSERT_EQ(messages.size(), 4);
+    // Norwegian and Chinese catalogues answer to the locales of their written language too.
+    constexpr int kAliases = 6;
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
-        EXPECT_EQ(it.value().size(), kCatalogues + 1) << it.key().toStdString();
+        EXPECT_EQ(it.value().size(), kCatalogues + kAliases + 1) << it.key().toStdString();
+    // As polkit and the desktop look a text up: the whole locale, then its language alone.
+    const std::pair<const char*, const char*> readers[] = {
+        { "nb_NO", "no" }, { "nn_NO", "no" }, { "zh_SG", "zh_CN" }, { "zh_HK", "zh_TW" }
+    };
+    auto lookUp = [](const QMap<QString, QString>& texts, const QString& locale) {
+        return texts.value(locale, texts.value(locale.section('_', 0, 0)));
+    };
     EXPECT_EQ(messages["org.telvo.host.config"]["de"],
               "Zum Ändern der Einstellungen von Telvo Host ist eine Authentifizierung erforderlich");
     EXPECT_EQ(messages["org.telvo.host.security-log"]["he"],
@@ -335,7 +344,21 @@ TEST_F(DebianPackageTest, ItsPromptsAndAutostartEntrySpeakEveryCataloguesLanguag
     const QStringList entry = QString::fromUtf8(readFile(root + "/etc/xdg/autostart/telvo-host-tray.desktop"))
                                   .split('\n', Qt::SkipEmptyParts);
     const QStringList comments = entry.filter(QRegularExpression("^Comment\\["));
-    EXPECT_EQ(comments.size(), kCatalogues) << entry.join('\n').toStdString();
+    EXPECT_EQ(comments.size(), kCatalogues + kAliases) << entry.join('\n').toStdString();
+    QMap<QString, QString> comment_of;
+    for (const QString& line : comments)
+        comment_of[line.section('[', 1).section(']', 0, 0)] = line.section('=', 1);
+    for (const auto& [locale, catalogue] : readers)
+    {
+        SCOPED_TRACE(locale);
+        for (auto it = messages.cbegin(); it != messages.cend(); ++it)
+        {
+            EXPECT_FALSE(lookUp(it.value(), locale).isEmpty()) << it.key().toStdString();
+            EXPECT_EQ(lookUp(it.value(), locale), it.value().value(catalogue)) << it.key().toStdString();
+        }
+        EXPECT_FALSE(lookUp(comment_of, locale).isEmpty());
+        EXPECT_EQ(lookUp(comment_of, locale), comment_of.value(catalogue));
+    }
     EXPECT_TRUE(
         comments.contains("Comment[de]=Zeigt die ID und das Passwort des Hosts an und fragt, bevor sich "
                           "Konsolen verbinden"))

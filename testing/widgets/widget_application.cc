@@ -80,6 +80,8 @@ bool ensureWidgetApplication(std::string* error)
         *error = "the application runs on " + QGuiApplication::platformName().toStdString() + ", not xcb";
         return false;
     }
+    // As the program starts: in English, with English's plural forms.
+    g_environment->application->setLocale("en");
     return true;
 }
 

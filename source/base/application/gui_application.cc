@@ -1,5 +1,6 @@
 #include "base/application/gui_application.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -412,11 +413,18 @@ QList<QPair<QString, QString>> GuiApplication::localeList() const
     QList<QPair<QString, QString>> list;
     list.append({ "en", displayName("en") });
     for (auto it = locale_table_.cbegin(); it != locale_table_.cend(); ++it)
-        list.append({ it.key(), displayName(it.key()) });
+    {
+        // English's catalogue holds its plural forms only; English is the sources' language.
+        if (it.key() != "en")
+            list.append({ it.key(), displayName(it.key()) });
+    }
 
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
-    });
+    // In the order of the interface language's alphabet: "Čeština" comes before "Dansk", not after
+    // "Türkçe" as the code points would have it.
+    QCollator collator { QLocale() };
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(list.begin(), list.end(),
+              [&collator](const auto& a, const auto& b) { return collator.compare(a.second, b.second) < 0; });
     return list;
 }
 
@@ -431,11 +439,21 @@ QString GuiApplication::resolveLocale(const QString& locale) const
     if (locale_table_.contains(underscored))
         return underscored;
 
-    qsizetype separator = locale.indexOf('-');
-    if (separator < 0)
-        separator = locale.indexOf('_');
-    if (separator > 0 && locale_table_.contains(locale.left(separator)))
-        return locale.left(separator);
+    // A catalogue serves every locale of its written language: "no" the Bokmål and Nynorsk ones
+    // ("nb_NO", "nn"), "zh_CN" those in simplified and "zh_TW" those in traditional characters
+    // ("zh_SG", "zh_HK", "zh_Hant_MO").
+    const QLocale parsed(underscored);
+    QString catalogue;
+    if (parsed.language() == QLocale::NorwegianBokmal || parsed.language() == QLocale::NorwegianNynorsk)
+        catalogue = "no";
+    else if (parsed.language() == QLocale::Chinese)
+        catalogue = parsed.script() == QLocale::TraditionalChineseScript ? "zh_TW" : "zh_CN";
+    if (!catalogue.isEmpty() && locale_table_.contains(catalogue))
+        return catalogue;
+
+    const qsizetype separator = underscored.indexOf('_');
+    if (separator > 0 && locale_table_.contains(underscored.left(separator)))
+        return underscored.left(separator);
 
     return "en";
 }

@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <asio/version.hpp>
@@ -47,7 +48,6 @@ namespace {
 
 const char kGplLink[] = "https://www.gnu.org/licenses/gpl-3.0.html";
 const char kGplTranslationLink[] = "https://www.gnu.org/licenses/translations.html";
-const char* const kGitHubLink = kSourceLink;
 
 const char* const kThirdParty[] = {
     "asio: Copyright (c) Christopher M. Kohlhoff; Boost Software License 1.0",
@@ -73,12 +73,26 @@ QString link(const QString& address, const QString& text)
     return QString("<a href='%1'>%2</a>").arg(address, dataRun(text));
 }
 
+// One entry a row, each after its bullet. The bullet keeps the interface's side; the entry has a cell
+// of its own in its own direction, so a long entry written left to right wraps inside a right-to-left
+// page with its lines in order, each starting where the first did. The toolkit lays a table's cells
+// out left to right whatever its direction, so a right-to-left row puts its bullet last.
 QString bulletList(const QStringList& entries)
 {
-    QStringList items;
+    const bool right_to_left = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QString rows;
     for (const QString& entry : entries)
-        items.append(QString("&bull; %1").arg(entry));
-    return items.join("<br/>");
+    {
+        const bool entry_right_to_left =
+            right_to_left && QTextDocumentFragment::fromHtml(entry).toPlainText().isRightToLeft();
+        const QString bullet = "<td valign='top' style='white-space:nowrap'>&nbsp;&bull;&nbsp;</td>";
+        const QString text =
+            QString("<td width='100%' valign='top' dir='%1' align='%2'>%3</td>")
+                .arg(entry_right_to_left ? "rtl" : "ltr", entry_right_to_left ? "right" : "left",
+                     base::cellIsolate(entry, QGuiApplication::layoutDirection()));
+        rows += "<tr>" + (right_to_left ? text + bullet : bullet + text) + "</tr>";
+    }
+    return QString("<table width='100%' cellspacing='0' cellpadding='0'>%1</table>").arg(rows);
 }
 
 template <size_t N> QStringList dataList(const char* const (&entries)[N])
@@ -113,10 +127,7 @@ QString paragraph(const QString& content)
 
 QString section(const QString& title, const QStringList& items)
 {
-    QString text = "<b>" + title + "</b><br>";
-    for (qsizetype i = 0; i < items.size(); ++i)
-        text += QString("&bull; %1").arg(items[i]) + (i + 1 < items.size() ? "<br>" : "");
-    return paragraph(text);
+    return paragraph("<b>" + title + "</b>" + bulletList(items));
 }
 
 QString fileLink(const QString& path)
@@ -185,14 +196,14 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
         QString("%1<br><a href='%2'>%2</a>")
             .arg(tr("You can also get a translation of GNU GPL license here:"), kGplTranslationLink),
         QString("<b>%1</b><br>%2 %3<br>%4 %5")
-            .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("GitHub page:"),
-                 link(kGitHubLink, kGitHubLink)),
-        QString("<b>%1</b><br>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
-        QString("<b>%1</b><br>%2")
+            .arg(tr("Links"), tr("Home page:"), link(kHomeLink, kHomeLink), tr("Source code:"),
+                 link(kSourceLink, kSourceLink)),
+        QString("<b>%1</b>%2").arg(tr("Developers"), bulletList({ tr("The Telvo developers") })),
+        QString("<b>%1</b>%2")
             .arg(tr("Translators"),
                  bulletList({ tr("The Telvo translators"), tr("Languages: %1").arg(translatedLanguages()) })),
-        QString("<b>%1</b><br>%2").arg(tr("Third-party components"), bulletList(dataList(kThirdParty))),
-        QString("<b>%1</b><br>%2")
+        QString("<b>%1</b>%2").arg(tr("Third-party components"), bulletList(dataList(kThirdParty))),
+        QString("<b>%1</b>%2")
             .arg(tr("Graphics and images"),
                  bulletList({ tr("The product's logo by the Telvo developers"),
                               tr("The other icons from the desktop's icon theme") })),
@@ -212,9 +223,9 @@ AboutDialog::AboutDialog(const QString& application_name, QWidget* parent) : QDi
                                      tr("Logging file: %1").arg(fileLink(base::loggingFile())) }) +
         section(tr("Build Information"),
                 { tr("Git branch: %1")
-                      .arg(link(QString("%1/tree/%2").arg(kGitHubLink, TELVO_GIT_BRANCH), TELVO_GIT_BRANCH)),
+                      .arg(link(QString("%1/tree/%2").arg(kSourceLink, TELVO_GIT_BRANCH), TELVO_GIT_BRANCH)),
                   tr("Git commit: %1")
-                      .arg(link(QString("%1/commit/%2").arg(kGitHubLink, TELVO_GIT_COMMIT),
+                      .arg(link(QString("%1/commit/%2").arg(kSourceLink, TELVO_GIT_COMMIT),
                                 TELVO_GIT_COMMIT)) }) +
         section(tr("Compilation"), { tr("Compilation date: %1").arg(dataRun(TELVO_SOURCE_DATE)),
                                      tr("Compilation time: %1").arg(dataRun(TELVO_SOURCE_TIME)) }) +

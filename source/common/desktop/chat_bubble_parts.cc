@@ -19,7 +19,7 @@ QLabel* createLabel(QWidget* parent, const char* object_name, const QString& tex
 void setTimeLabel(QLabel* label, qint64 timestamp)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(timestamp);
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     label->setText(locale.toString(time.time(), "HH:mm:ss"));
     label->setToolTip(locale.toString(time, QLocale::LongFormat));
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "base/application/gui_application.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/chat_bubble_parts.h"
 
 namespace common {
@@ -87,12 +88,14 @@ QString ChatIncomingMessage::messageTime() const
 
 void ChatIncomingMessage::setSource(const QString& source)
 {
-    label_source_->setText(source);
+    source_ = source;
+    // A name from the console: its brackets and digits stay where they are in a right-to-left chat.
+    label_source_->setText(base::isolate(source));
 }
 
 QString ChatIncomingMessage::source() const
 {
-    return label_source_->text();
+    return source_;
 }
 
 void ChatIncomingMessage::applyStyles(const QPalette& palette)

@@ -28,6 +28,7 @@ private:
     QWidget* widget_message_;
     QLabel* label_icon_;
     QLabel* label_source_;
+    QString source_;
     QLabel* label_message_;
     QLabel* label_time_;
 };

@@ -21,12 +21,14 @@
 
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/chat_bubble_parts.h"
 #include "common/desktop/chat_incoming_message.h"
 #include "common/desktop/chat_outgoing_message.h"
 #include "common/desktop/chat_status_message.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/window_placement.h"
 
 namespace common {
 
@@ -38,7 +40,7 @@ constexpr int kStatusTimeoutMs = 1000;
 
 QString currentTime()
 {
-    return QLocale::system().toString(QTime::currentTime(), "HH:mm:ss");
+    return QLocale().toString(QTime::currentTime(), "HH:mm:ss");
 }
 
 } // namespace
@@ -80,8 +82,9 @@ ChatWidget::~ChatWidget()
 void ChatWidget::setupForm()
 {
     setObjectName("ChatWidget");
-    resize(450, 500);
     setMinimumSize(400, 300);
+    // The message field stays on a small screen (1024x768 at scale 2): the history gives way.
+    fitToScreen(this, QSize(450, 500));
 
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName("verticalLayout_3");
@@ -173,28 +176,30 @@ void ChatWidget::readMessage(const proto::chat::Message& message)
 void ChatWidget::readStatus(const proto::chat::Status& status)
 {
     status_timer_->stop();
-    const QString source = QString::fromStdString(status.source());
+    // The name and the time keep their own order inside the sentence.
+    const QString source = base::isolate(QString::fromStdString(status.source()));
+    const QString time = base::isolate(currentTime());
 
     QString line;
     switch (status.code())
     {
         case proto::chat::Status::CODE_STARTED:
-            line = tr("User %1 has joined the chat (%2)").arg(source, currentTime());
+            line = tr("User %1 has joined the chat (%2)").arg(source, time);
             break;
         case proto::chat::Status::CODE_STOPPED:
-            line = tr("User %1 has left the chat (%2)").arg(source, currentTime());
+            line = tr("User %1 has left the chat (%2)").arg(source, time);
             break;
         case proto::chat::Status::CODE_TYPING:
             label_status_->setText(tr("%1 is typing...").arg(source));
             break;
         case proto::chat::Status::CODE_USER_DISCONNECTED:
-            line = tr("User %1 is not logged in (%2)").arg(source, currentTime());
+            line = tr("User %1 is not logged in (%2)").arg(source, time);
             break;
         case proto::chat::Status::CODE_USER_CONNECTED:
-            line = tr("User %1 is logged in (%2)").arg(source, currentTime());
+            line = tr("User %1 is logged in (%2)").arg(source, time);
             break;
         case proto::chat::Status::CODE_NO_USERS:
-            line = tr("There are no connected users (%1)").arg(currentTime());
+            line = tr("There are no connected users (%1)").arg(time);
             break;
         default: LOG(ERROR) << "Unhandled status code:" << status.code(); return;
     }

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "base/logging/log_capture_test_support.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/chat_incoming_message.h"
 #include "common/desktop/chat_message.h"
 #include "testing/core_application.h"
@@ -224,7 +225,7 @@ TEST_F(ChatWidgetTest, StatusesShowLinesAndAPassingTypingNotice)
     QLabel* label = statusLabel(widget.get());
 
     widget->readStatus(status("Ann", proto::chat::Status::CODE_TYPING));
-    EXPECT_EQ(label->text(), "Ann is typing...");
+    EXPECT_EQ(label->text(), base::isolate("Ann") + " is typing...");
     EXPECT_TRUE(rows(widget.get()).isEmpty());
 
     // An unknown code is logged and leaves the notice in place.
@@ -236,7 +237,7 @@ TEST_F(ChatWidgetTest, StatusesShowLinesAndAPassingTypingNotice)
     }
     QCoreApplication::processEvents();
     test::processEventsUntil([] { return false; }, 1300ms);
-    EXPECT_EQ(label->text(), "Ann is typing...");
+    EXPECT_EQ(label->text(), base::isolate("Ann") + " is typing...");
 
     widget->readStatus(status("Ann", proto::chat::Status::CODE_TYPING));
     EXPECT_TRUE(test::processEventsUntil([label] { return label->text().isEmpty(); }, 10s));
@@ -247,10 +248,11 @@ TEST_F(ChatWidgetTest, StatusesShowLinesAndAPassingTypingNotice)
         QString prefix;
     };
     const Case cases[] = {
-        { proto::chat::Status::CODE_STARTED, "User Ann has joined the chat (" },
-        { proto::chat::Status::CODE_STOPPED, "User Ann has left the chat (" },
-        { proto::chat::Status::CODE_USER_DISCONNECTED, "User Ann is not logged in (" },
-        { proto::chat::Status::CODE_USER_CONNECTED, "User Ann is logged in (" },
+        { proto::chat::Status::CODE_STARTED, "User " + base::isolate("Ann") + " has joined the chat (" },
+        { proto::chat::Status::CODE_STOPPED, "User " + base::isolate("Ann") + " has left the chat (" },
+        { proto::chat::Status::CODE_USER_DISCONNECTED,
+          "User " + base::isolate("Ann") + " is not logged in (" },
+        { proto::chat::Status::CODE_USER_CONNECTED, "User " + base::isolate("Ann") + " is logged in (" },
         { proto::chat::Status::CODE_NO_USERS, "There are no connected users (" },
     };
     for (const Case& c : cases)
@@ -265,7 +267,8 @@ TEST_F(ChatWidgetTest, StatusesShowLinesAndAPassingTypingNotice)
         EXPECT_EQ(shown[i]->type(), ChatMessage::STATUS);
         EXPECT_TRUE(shown[i]->messageText().startsWith(cases[i].prefix))
             << shown[i]->messageText().toStdString();
-        EXPECT_TRUE(shown[i]->messageText().endsWith(')'));
+        // The time, isolated like the name, closes the line.
+        EXPECT_TRUE(shown[i]->messageText().endsWith(QChar(0x2069) + QString(")")));
         EXPECT_TRUE(shown[i]->messageTime().isEmpty());
         const QJsonObject object = stored[i].toObject();
         EXPECT_EQ(object.value("text").toString(), shown[i]->messageText());

@@ -17,6 +17,8 @@ namespace {
 constexpr char kRootAddress[] = "localuser\0root";
 constexpr uint8_t kServerInterpretedFamily = 5;
 constexpr int kPkexecDismissed = 126;
+// pkexec runs the copy in its own process: a signal that ends the process ended the copy.
+constexpr int kCopyCrashed = -3;
 
 QString g_launcher_for_testing;
 
@@ -67,7 +69,7 @@ public:
                     if (exit_code == kPkexecDismissed)
                         callback(-2);
                     else if (exit_status == QProcess::CrashExit)
-                        callback(-1);
+                        callback(kCopyCrashed);
                     else
                         callback(exit_code);
                 });

@@ -10,8 +10,8 @@
 namespace common {
 
 // Starts a copy of the program's own executable with administrator rights and reports the copy's
-// exit code: its own code on a normal exit, -1 when it failed to start or crashed, -2 when the
-// user dismissed the authentication.
+// exit code: its own code on a normal exit, -1 when it failed to start, -2 when the user dismissed
+// the authentication, -3 when the copy crashed.
 class ElevateUtil : public QObject
 {
     Q_OBJECT

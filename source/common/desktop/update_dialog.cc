@@ -17,12 +17,14 @@
 #include "base/logging/logging.h"
 #include "base/net/http_file_downloader.h"
 #include "base/process/process_util.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/update/update_checker.h"
 #include "base/update/update_installer.h"
 #include "base/update/update_package_directory.h"
 #include "base/version_constants.h"
 #include "common/desktop/elevate_util.h"
 #include "common/desktop/msg_box.h"
+#include "common/desktop/window_placement.h"
 
 namespace common {
 
@@ -36,6 +38,7 @@ UpdateDialog::UpdateDialog(const QString& update_server, const QByteArray& updat
 {
     LOG(INFO) << "Ctor";
     setupForm();
+    fitToScreen(this, QSize(492, 360));
     setDownloading(false);
 
     connect(button_update_, &QPushButton::clicked, this, &UpdateDialog::onUpdateNow);
@@ -69,7 +72,6 @@ UpdateDialog::~UpdateDialog()
 void UpdateDialog::setupForm()
 {
     setObjectName("UpdateDialog");
-    resize(492, 360);
     setWindowTitle(tr("Update"));
 
     auto* outer = new QVBoxLayout(this);
@@ -200,7 +202,8 @@ void UpdateDialog::onUpdateNow()
     LOG(INFO) << "[ACTION] Update now";
     if (!base::UpdateInstaller::isSupported(update_info_.format))
     {
-        MsgBox::information(this, tr("Install the update yourself: %1").arg(update_info_.url),
+        MsgBox::information(this,
+                            tr("Install the update yourself: %1").arg(base::leftToRight(update_info_.url)),
                             QMessageBox::Ok);
         return;
     }
@@ -237,7 +240,7 @@ void UpdateDialog::onDownloadError(const QString& error)
         return;
     LOG(ERROR) << "Error while downloading update:" << error;
     stopDownload();
-    setError(tr("An error occurred while downloading the update: %1").arg(error));
+    setError(tr("An error occurred while downloading the update: %1").arg(base::isolate(error)));
 }
 
 void UpdateDialog::onDownloadCompleted()

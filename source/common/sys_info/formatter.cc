@@ -23,8 +23,11 @@ QString scaled(uint64_t value, const Unit* units, size_t count)
             unit = &units[i];
     }
     const double quotient = static_cast<double>(value) / static_cast<double>(unit->divisor);
+    // The interface's language decides the decimal sign, not the process's LANG (pkexec gives none).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return QString("%1 %2")
-        .arg(quotient, 0, 'g', 4)
+        .arg(locale.toString(quotient, 'g', 4))
         .arg(QCoreApplication::translate("Formatter", unit->name));
 }
 
@@ -88,7 +91,7 @@ QString Formatter::delayToString(std::chrono::seconds delay)
 // static
 QString Formatter::timeToString(int64_t time)
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
 }
 
 } // namespace common

@@ -52,9 +52,10 @@ namespace {
 
 namespace si = proto::system_info;
 
+// In the interface's language, English as the tests run, whatever the process's LANG.
 QString localTime(int64_t time)
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    return QLocale("en").toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
 }
 
 // One page fed one reply: the rows it must show, depth first (see test::treeRows).
@@ -321,7 +322,7 @@ const PageCase kPageCases[] = {
       { "Power Source | DC Battery",
         "Battery Status | Charging",
         "Battery Life Percent | 80%",
-        "Remaining Battery Life Time | 1 hours 0 minutes 0 seconds",
+        "Remaining Battery Life Time | 1 hour 0 minutes 0 seconds",
         "Battery #2",
         "  Device Name | BAT1",
         "  Manufacturer | Cells",
@@ -827,13 +828,13 @@ TEST_F(SysInfoPageBehaviourTest, SmartShowsAttributesOrTheNvmeLogWithVerdicts)
                       "Data Written | 1000 MB | 00000000000800",
                       "Host Read Commands | 5 | 00000000000005",
                       "Host Write Commands | 6 | 00000000000006",
-                      "Controller Busy Time | 1 hours 1 minutes 0 seconds | 0000000000003D",
+                      "Controller Busy Time | 1 hour 1 minute 0 seconds | 0000000000003D",
                       "Power Cycles | 7 | 00000000000007",
-                      "Power-On Time | 1 hours 0 minutes 0 seconds | 00000000000001",
+                      "Power-On Time | 1 hour 0 minutes 0 seconds | 00000000000001",
                       "Unsafe Shutdowns | 8 | 00000000000008",
                       "Media Errors | 9 | 00000000000009",
                       "Error Log Entries | 10 | 0000000000000A",
-                      "Warning Temperature Time | 1 minutes 0 seconds | 00000000000001",
+                      "Warning Temperature Time | 1 minute 0 seconds | 00000000000001",
                       "Critical Temperature Time | 0 seconds | 00000000000000" }));
     test::keepScreenshot(&page, "smart");
 

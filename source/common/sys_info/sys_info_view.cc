@@ -14,10 +14,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/auto_qpointer.h"
 #include "common/desktop/isolated_cell_delegate.h"
 #include "common/desktop/msg_box.h"
@@ -170,6 +172,8 @@ void SysInfoView::setupForm()
     inner->setObjectName("verticalLayout");
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName("splitter");
+    // Dragging the divider to one side must not hide the other pane for good.
+    splitter_->setChildrenCollapsible(false);
 
     tree_category_ = new QTreeWidget(splitter_);
     tree_category_->setObjectName("tree_category");
@@ -233,7 +237,10 @@ void SysInfoView::restoreState(const QByteArray& state)
     QByteArray pages_state;
     stream >> splitter_state >> pages_state;
     if (!splitter_state.isEmpty())
+    {
         splitter_->restoreState(splitter_state);
+        keepBothPanesShown();
+    }
     if (pages_state.isEmpty())
         return;
 
@@ -299,6 +306,35 @@ void SysInfoView::onCategoryItemChanged(QTreeWidgetItem* current, QTreeWidgetIte
     updateExportActions();
 }
 
+void SysInfoView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepBothPanesShown();
+}
+
+void SysInfoView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepBothPanesShown();
+}
+
+void SysInfoView::keepBothPanesShown()
+{
+    const QList<int> sizes = splitter_->sizes();
+    if (sizes.size() != 2)
+        return;
+    // Before the first layout the panes have no width yet; the sizes set last are what counts then.
+    const int total = sizes[0] + sizes[1];
+    if (total <= 0)
+        return;
+    const int page_minimum = total / 3;
+    const int category_minimum = std::min(category_width_, total / 2);
+    if (sizes[0] >= category_minimum && sizes[1] >= page_minimum)
+        return;
+    const int category = std::clamp(sizes[0], category_minimum, total - page_minimum);
+    splitter_->setSizes({ category, total - category });
+}
+
 void SysInfoView::onSave()
 {
     const QString file_path =
@@ -310,7 +346,8 @@ void SysInfoView::onSave()
     pages_[current_]->buildReport(&report);
     QString error_string;
     if (!report.save(file_path, &error_string))
-        MsgBox::warning(this, tr("Failed to save file: %1").arg(error_string), QMessageBox::Ok);
+        MsgBox::warning(this, tr("Failed to save file: %1").arg(base::isolate(error_string)),
+                        QMessageBox::Ok);
 }
 
 void SysInfoView::onPrint()
@@ -407,9 +444,8 @@ void SysInfoView::buildCategoryTree()
     const int needed = static_cast<QAbstractItemView*>(tree_category_)->sizeHintForColumn(0) +
                        2 * tree_category_->frameWidth() +
                        tree_category_->verticalScrollBar()->sizeHint().width() + 4;
-    const QList<int> sizes = splitter_->sizes();
-    if (sizes.size() == 2 && sizes[0] < needed)
-        splitter_->setSizes({ needed, std::max(sizes[1] - (needed - sizes[0]), 0) });
+    category_width_ = needed;
+    keepBothPanesShown();
 
     QTreeWidgetItemIterator it(tree_category_);
     while (*it)

@@ -49,6 +49,10 @@ public slots:
 signals:
     void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onCategoryItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void onSave();
@@ -56,6 +60,9 @@ private slots:
 
 private:
     void setupForm();
+    // Gives the category list its width and the page the rest, whatever a saved state or a
+    // screen of another scale left: neither pane is ever hidden.
+    void keepBothPanesShown();
     void buildCategoryTree();
     void updateExportActions();
 
@@ -64,6 +71,8 @@ private:
     QAction* action_refresh_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    // The width the longest category name of the language needs.
+    int category_width_ = 0;
     QTreeWidget* tree_category_ = nullptr;
     QWidget* widget_ = nullptr;
     QHBoxLayout* page_layout_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/strings/bidi_isolate.h"
 #include "common/sys_info/sys_info_gui_test_support.h"
 #include "common/sys_info/sys_info_widget_summary.h"
 #include "proto/system_info_constants.h"
@@ -113,50 +114,25 @@ TEST_F(SysInfoViewTest, SummaryShowsEveryGroupFromTheRepliesItSaw)
     page.setSystemInfo(drives);
 
     const QString installed =
-        QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
-    EXPECT_EQ(test::treeRows(page.treeWidget()),
-              QStringList({ "Computer",
-                            "  Name | box",
-                            "  Domain | example.org",
-                            "  Workgroup | WG",
-                            "  Uptime | 1 days 1 hours 1 minutes 1 seconds",
-                            "Telvo Information",
-                            "  Host Version | 3.0.36",
-                            "  Client Version | 3.1.0",
-                            "  Router Version | No",
-                            "Operating System",
-                            "  Name | Debian GNU/Linux 12",
-                            "  Version | 6.1.0",
-                            "  Architecture | x86_64",
-                            "  License Key | KEY-1",
-                            "  Install Date | " + installed,
-                            "Motherboard",
-                            "  Manufacturer | Board Inc",
-                            "  Model | B-1",
-                            "Processor",
-                            "  Model | Model X",
-                            "  Vendor | Vendor Y",
-                            "  Packages | 1",
-                            "  Cores | 8",
-                            "  Threads | 16",
-                            "BIOS",
-                            "  Vendor | Firm",
-                            "  Version | 1.2",
-                            "  Date | 01/02/2024",
-                            "Memory",
-                            "  DIMM 0",
-                            "    Manufacturer | Mem Co",
-                            "    Size | 8 GB",
-                            "    Type | DDR4",
-                            "    Speed | 3200 MT/s",
-                            "  DIMM 1",
-                            "    Type | DDR4",
-                            "  DIMM 2",
-                            "    Installed | No",
-                            "Logical Drives",
-                            "  / (ext4) | 1 TB (1.5 kB free)",
-                            "  /proc",
-                            "  /odd (fuse)" }));
+        QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
+    EXPECT_EQ(
+        test::treeRows(page.treeWidget()),
+        QStringList({ "Computer", "  Name | box", "  Domain | example.org", "  Workgroup | WG",
+                      "  Uptime | 1 day 1 hour 1 minute 1 second", "Telvo Information",
+                      "  Host Version | 3.0.36", "  Client Version | 3.1.0", "  Router Version | No",
+                      "Operating System", "  Name | Debian GNU/Linux 12", "  Version | 6.1.0",
+                      "  Architecture | x86_64", "  License Key | KEY-1", "  Install Date | " + installed,
+                      "Motherboard", "  Manufacturer | Board Inc", "  Model | B-1", "Processor",
+                      "  Model | Model X", "  Vendor | Vendor Y", "  Packages | 1", "  Cores | 8",
+                      "  Threads | 16", "BIOS", "  Vendor | Firm", "  Version | 1.2", "  Date | 01/02/2024",
+                      "Memory", "  DIMM 0", "    Manufacturer | Mem Co", "    Size | 8 GB", "    Type | DDR4",
+                      "    Speed | 3200 MT/s", "  DIMM 1", "    Type | DDR4", "  DIMM 2",
+                      "    Installed | No", "Logical Drives",
+                      // Each path and value keeps its own order beside the others.
+                      "  " + base::pathIsolate("/") + " (" + base::isolate("ext4") + ") | " +
+                          base::isolate("1 TB") + " (" + base::isolate("1.5 kB") + " free)",
+                      "  " + base::pathIsolate("/proc"),
+                      "  " + base::pathIsolate("/odd") + " (" + base::isolate("fuse") + ")" }));
 
     // Groups share their icon with rows that have none; the speed row keeps its own.
     const QStringList icons = { "computer", "info", "memory-slot", "frequency", "hdd" };

@@ -12,7 +12,7 @@ SysInfoWidgetRoutes::SysInfoWidgetRoutes(QWidget* parent) : SysInfoWidget(parent
 {
     setObjectName("SysInfoRoutes");
     QList<QAction*> actions;
-    tree_ = createListTree({ tr("Destonation"), tr("Mask"), tr("Gateway"), tr("Metric") },
+    tree_ = createListTree({ tr("Destination"), tr("Mask"), tr("Gateway"), tr("Metric") },
                            { 150, 150, 150, 100 }, &actions);
     setContextMenu(tree_, actions);
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "base/strings/bidi_isolate.h"
 #include "common/sys_info/formatter.h"
 #include "common/sys_info/sys_info_items.h"
 #include "proto/system_info_constants.h"
@@ -198,13 +199,16 @@ void SysInfoWidgetSummary::rebuild()
         {
             const QString path = QString::fromStdString(drive.path());
             const QString file_system = QString::fromStdString(drive.file_system());
-            const QString name = file_system.isEmpty() ? path : QString("%1 (%2)").arg(path, file_system);
+            // The path and the file system each keep their own order beside the other.
+            const QString name = file_system.isEmpty() ? base::pathIsolate(path)
+                                                       : QString("%1 (%2)").arg(base::pathIsolate(path),
+                                                                                base::isolate(file_system));
             QString value;
             if (drive.total_size() != 0 && drive.total_size() != std::numeric_limits<uint64_t>::max())
             {
                 value = tr("%1 (%2 free)")
-                            .arg(Formatter::sizeToString(drive.total_size()),
-                                 Formatter::sizeToString(drive.free_size()));
+                            .arg(base::isolate(Formatter::sizeToString(drive.total_size())),
+                                 base::isolate(Formatter::sizeToString(drive.free_size())));
             }
             rows.append(mk(name, value));
         }

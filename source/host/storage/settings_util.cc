@@ -15,6 +15,7 @@
 #include "base/logging/logging.h"
 #include "base/net/address.h"
 #include "base/peer/user.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/msg_box.h"
 #include "host/router/update_server_address.h"
 #include "host/storage/database.h"
@@ -23,6 +24,15 @@
 namespace host {
 
 namespace {
+
+// The entries of a warning, each in its own reading order inside the translated sentence.
+QString isolatedList(const QStringList& entries)
+{
+    QStringList isolated;
+    for (const QString& entry : entries)
+        isolated.append(base::isolate(entry));
+    return isolated.join(", ");
+}
 
 constexpr int64_t kMaxOneTimePasswordExpireMs = 43200000;
 constexpr int32_t kMinOneTimePasswordLength = 8;
@@ -440,9 +450,8 @@ bool SettingsUtil::importFromFile(const QString& path, bool silent, QWidget* par
         if (!plan.warnings.isEmpty())
         {
             plan.warnings.removeDuplicates();
-            text +=
-                "\n\n" +
-                tr("These entries were not valid and were left unchanged: %1").arg(plan.warnings.join(", "));
+            text += "\n\n" + tr("These entries were not valid and were left unchanged: %1")
+                                 .arg(isolatedList(plan.warnings));
         }
         showInfo(parent, text);
     }

@@ -249,7 +249,13 @@ TEST_F(TrayTest, OptionsNoRoleKnowsEndWithTwoBeforeTheTrayStarts)
 TEST_F(TrayTest, SystemLocaleFindsItsTerritoryCatalogue)
 {
     ASSERT_TRUE(startX()) << xvfb_.error();
-    for (const char* locale : { "pt_BR", "zh_CN", "de_AT" })
+    // The catalogue of each written language serves all its locales: Norwegian is "no" whichever
+    // of its two written forms, Chinese follows its characters rather than its country.
+    const std::pair<const char*, const char*> cases[] = {
+        { "pt_BR", "pt_BR" }, { "zh_CN", "zh_CN" }, { "de_AT", "de" },    { "nb_NO", "no" },
+        { "nn_NO", "no" },    { "zh_SG", "zh_CN" }, { "zh_HK", "zh_TW" }, { "pt_PT", "pt" },
+    };
+    for (const auto& [locale, catalogue] : cases)
     {
         SCOPED_TRACE(locale);
         QProcessEnvironment env = environment(xvfb_.displayName());
@@ -257,10 +263,7 @@ TEST_F(TrayTest, SystemLocaleFindsItsTerritoryCatalogue)
         env.insert("LANG", QString("%1.UTF-8").arg(locale));
         TrayProcess tray(env, { "--hidden" });
         ASSERT_TRUE(tray.waitForLog("Install translators for:")) << tray.log();
-        const std::string expected =
-            std::string(locale) == "de_AT" ? "\"de\"" : std::string("\"") + locale + "\"";
-        EXPECT_TRUE(tray.waitForLog(QString::fromStdString("Install translators for: " + expected)))
-            << tray.log();
+        EXPECT_TRUE(tray.waitForLog(QString("Install translators for: \"%1\"").arg(catalogue))) << tray.log();
     }
 }
 

@@ -27,6 +27,7 @@
 #include "common/desktop/msg_box.h"
 #include "common/desktop/product_links.h"
 #include "common/desktop/update_dialog.h"
+#include "common/desktop/window_placement.h"
 #include "host/router/update_server_address.h"
 #include "host/storage/database.h"
 #include "host/storage/settings_util.h"
@@ -75,7 +76,7 @@ private:
 
 QString customText(const QString& value)
 {
-    return QCoreApplication::translate("host::ConfigDialog", "Custom (%1)").arg(value);
+    return QCoreApplication::translate("host::ConfigDialog", "Custom (%1)").arg(base::isolate(value));
 }
 
 } // namespace
@@ -165,7 +166,10 @@ ConfigDialog::ConfigDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uni
     connect(ui_->button_box, &QDialogButtonBox::clicked, this, &ConfigDialog::onButtonBoxClicked);
 
     reloadAll();
-    QTimer::singleShot(0, this, [this]() { adjustSize(); });
+    // As large as the pages want, within the screen the dialog opens on.
+    // Before the first showing: a window the window manager has already placed is moved by its client
+    // area, which put the title bar above the top of a small screen.
+    common::fitToScreen(this, sizeHint());
 }
 
 ConfigDialog::~ConfigDialog()
@@ -560,8 +564,9 @@ void ConfigDialog::onDeleteUser()
     }
 
     const int64_t entry_id = item->entryId();
-    if (common::MsgBox::question(this, tr("Are you sure you want to delete user \"%1\"?").arg(item->text(0)),
-                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (common::MsgBox::question(
+            this, tr("Are you sure you want to delete user \"%1\"?").arg(base::isolate(item->text(0))),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     {
         LOG(INFO) << "[ACTION] Rejected by user";
         return;

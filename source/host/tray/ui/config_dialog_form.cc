@@ -22,6 +22,8 @@
 #include "base/application/theme_icons.h"
 #include "base/update/update_checker.h"
 #include "common/desktop/dialog_button_box.h"
+#include "common/desktop/isolated_cell_delegate.h"
+#include "common/desktop/page_scroll_area.h"
 #include "common/desktop/product_links.h"
 
 namespace host {
@@ -123,7 +125,7 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
     import_layout->addWidget(button_export);
     general_layout->addWidget(groupbox_import_export);
     general_layout->addStretch();
-    tab_bar->addTab(general, QString());
+    tab_bar->addTab(new common::PageScrollArea(general), QString());
 
     // Security.
     auto* security = named<QWidget>(tab_bar, "tab_security");
@@ -177,7 +179,7 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
     other_layout->addWidget(checkbox_disable_shutdown);
     security_layout->addWidget(groupBox_2);
     security_layout->addStretch();
-    tab_bar->addTab(security, QString());
+    tab_bar->addTab(new common::PageScrollArea(security), QString());
 
     // Router.
     auto* router = named<QWidget>(tab_bar, "tab_router");
@@ -201,7 +203,7 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
          { static_cast<QWidget*>(label_router_address), static_cast<QWidget*>(edit_router_address),
            static_cast<QWidget*>(label_router_public_key), static_cast<QWidget*>(edit_router_public_key) })
         widget->setEnabled(false);
-    tab_bar->addTab(router, QString());
+    tab_bar->addTab(new common::PageScrollArea(router), QString());
 
     // Users.
     auto* users = named<QWidget>(tab_bar, "tab_users");
@@ -217,13 +219,15 @@ void ConfigDialogForm::setupUi(QDialog* dialog)
     users_layout->addLayout(user_buttons);
     tree_users = named<QTreeWidget>(users, "tree_users");
     tree_users->setColumnCount(1);
+    // User names are data: their brackets and digits stay in place in a right-to-left list.
+    tree_users->setItemDelegate(new common::IsolatedCellDelegate(tree_users));
     tree_users->setIndentation(0);
     tree_users->setSortingEnabled(true);
     // The header's default indicator is descending; names read from A to Z.
     tree_users->sortByColumn(0, Qt::AscendingOrder);
     tree_users->setContextMenuPolicy(Qt::CustomContextMenu);
     users_layout->addWidget(tree_users);
-    tab_bar->addTab(users, QString());
+    tab_bar->addTab(new common::PageScrollArea(users), QString());
 
     action_add = new QAction(base::themeIcon(":/img/add.svg"), QString(), dialog);
     action_add->setObjectName("action_add");

@@ -10,6 +10,7 @@
 
 #include "base/application/gui_application.h"
 #include "base/logging/logging.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/desktop/dialog_button_box.h"
 #include "common/desktop/session_type.h"
 
@@ -63,8 +64,10 @@ ConnectConfirmDialog::ConnectConfirmDialog(const proto::user::ConfirmationReques
     connect(button_box_, &QDialogButtonBox::clicked, this, &ConnectConfirmDialog::onButtonBoxClicked);
 
     // Names come from the console: shown as text, never as markup.
-    const QString user = bold(QString::fromStdString(request.user_name()).toHtmlEscaped());
-    const QString computer = bold(QString::fromStdString(request.computer_name()).toHtmlEscaped());
+    // Isolated, so that brackets and digits in a name stay in it in a right-to-left sentence.
+    const QString user = bold(base::isolate(QString::fromStdString(request.user_name()).toHtmlEscaped()));
+    const QString computer =
+        bold(base::isolate(QString::fromStdString(request.computer_name()).toHtmlEscaped()));
     const QString session = bold(common::sessionName(request.session_type()));
     message_ = tr("User %1 (%2) is trying to connect to your computer with %3 session type.")
                    .arg(user, computer, session);

@@ -17,6 +17,7 @@
 #include "base/logging/logging.h"
 #include "base/peer/host_id.h"
 #include "base/process/process_util.h"
+#include "base/strings/bidi_isolate.h"
 #include "common/clipboard.h"
 #include "common/desktop/about_dialog.h"
 #include "common/desktop/auto_qpointer.h"
@@ -575,7 +576,7 @@ void HostWindow::updateTrayIconTooltip()
     if (!tray_icon_)
         return;
 
-    QString tooltip = tr("Telvo Host") + "\n\n" + tr("ID: %1").arg(ui_->edit_id->text());
+    QString tooltip = tr("Telvo Host") + "\n\n" + tr("ID: %1").arg(base::leftToRight(ui_->edit_id->text()));
 
     QString ipv4;
     QString ipv6;
@@ -598,10 +599,11 @@ void HostWindow::updateTrayIconTooltip()
             const QHostAddress address = entry.ip();
             if (address.isLoopback() || address.isLinkLocal())
                 continue;
+            // An IPv6 address mixes letters and digits: it keeps its order in a right-to-left tooltip.
             if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                ipv4 += address.toString() + "\n";
+                ipv4 += base::leftToRight(address.toString()) + "\n";
             else if (address.protocol() == QAbstractSocket::IPv6Protocol && entry.isPermanent())
-                ipv6 += address.toString() + "\n";
+                ipv6 += base::leftToRight(address.toString()) + "\n";
         }
     }
 
@@ -748,6 +750,10 @@ QString HostWindow::privilegedCopyFailure(int exit_code)
     // pkexec's own codes: it could not be started, or no authentication agent answered (or the
     // user may not act as administrator). A dismissed authentication needs no message.
     constexpr int kPkexecNotAuthorized = 127;
+    constexpr int kCopyCrashed = -3;
+    if (exit_code == kCopyCrashed)
+        return tr("The window with administrator rights ended unexpectedly. Try again; if it keeps "
+                  "happening, the log files tell more.");
     if (exit_code == -1)
         return tr("The window needs administrator rights, but the program that asks for them (pkexec) "
                   "could not be started. Install pkexec and try again.");

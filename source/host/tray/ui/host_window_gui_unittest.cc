@@ -22,6 +22,7 @@
 
 #include "base/application/gui_application.h"
 #include "base/logging/log_capture_test_support.h"
+#include "base/strings/bidi_isolate.h"
 #include "base/strings/serialization.h"
 #include "common/desktop/elevate_util.h"
 #include "host/storage/host_storage.h"
@@ -223,7 +224,9 @@ TEST_F(HostWindowTest, IdentifierPasswordAndRouterState)
     auto* icon = window_->findChild<QSystemTrayIcon*>();
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->isVisible());
-    EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: 123 456 789")) << icon->toolTip().toStdString();
+    // The identifier reads in its own order beside a right-to-left text.
+    EXPECT_TRUE(icon->toolTip().startsWith("Telvo Host\n\nID: " + base::leftToRight("123 456 789")))
+        << icon->toolTip().toStdString();
     EXPECT_EQ(image(icon->icon()), image(QIcon(":/img/telvo.ico")));
     keepScreenScreenshot("tray_desktop");
 }
@@ -495,18 +498,21 @@ TEST_F(HostWindowTest, AFailedElevationSaysWhy)
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
     const QString recorded = bin.filePath("arguments");
-    auto launcher = [&](int exit_code) {
-        const QString path = bin.filePath(QString("pkexec-%1").arg(exit_code));
+    // A stand-in for pkexec that records what it was asked to run, then ends as |ending| says.
+    auto stand_in = [&](const QString& name, const QString& ending) {
+        const QString path = bin.filePath(name);
         QFile script(path);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
-                         .arg(recorded)
-                         .arg(exit_code)
-                         .toUtf8());
+        script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n").arg(recorded, ending).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     };
+    auto launcher = [&](int exit_code) {
+        return stand_in(QString("pkexec-%1").arg(exit_code), QString("exit %1").arg(exit_code));
+    };
+    // pkexec runs the window in its own process: the window crashing is that process ending by a signal.
+    const QString crashing = stand_in("pkexec-crashing", "kill -SEGV $$");
     struct Case
     {
         const char* language; // The entry of View → Language.
@@ -520,6 +526,8 @@ TEST_F(HostWindowTest, AFailedElevationSaysWhy)
         { "English", launcher(126), nullptr, nullptr },
         { "English", bin.filePath("missing"), "could not be started. Install pkexec and try again.",
           nullptr },
+        // pkexec had started the window, which then crashed.
+        { "English", crashing, "ended unexpectedly", nullptr },
         { "עברית", launcher(127), "החלון דורש הרשאות מנהל, אך לא ניתן היה לקבל אותן", "elevation_failed_he" },
     };
     const std::pair<const char*, const char*> entries[] = { { "action_about_system", "--sys-info" },

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QSplitter>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QTranslator>
@@ -37,6 +41,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "base/application/gui_application.h"
 #include "base/application/theme_icons.h"
@@ -47,6 +52,7 @@
 #include "common/desktop/window_placement.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
+#include "host/service/workers/sys_info_worker.h"
 #include "host/service/workers/system_info_collector.h"
 #include "host/tray/ui/catalogue_gui_test_support.h"
 #include "host/tray/ui/change_password_dialog.h"
@@ -60,6 +66,7 @@
 #include "host/tray/ui/tray_desktop_gui_test_support.h"
 #include "host/tray/ui/tray_service_gui_test_support.h"
 #include "host/tray/ui/user_dialog.h"
+#include "proto/system_info_constants.h"
 #include "testing/core_application.h"
 #include "testing/widgets/widget_application.h"
 
@@ -144,15 +151,17 @@ QImage inkOf(const QImage& picture)
     return mask.copy(ink);
 }
 
-// Why the picture |shown| is not |text| drawn in |font| as one left-to-right run; empty when it is.
-// The reference picture and the shown one are kept beside the screenshots under |name|.
+// Why the picture |shown| is not |text| drawn in |font| as one left-to-right run (or |reference|,
+// when one is given); empty when it is. The reference picture and the shown one are kept beside the
+// screenshots under |name|.
 QString differenceFromLeftToRight(const QImage& shown, const QString& text, const QFont& font,
-                                  const QString& name)
+                                  const QString& name, QImage reference = QImage())
 {
     const QFontMetrics metrics(font);
-    QImage reference(metrics.horizontalAdvance(text) + 16, metrics.height() + 8, QImage::Format_RGB32);
-    reference.fill(Qt::white);
+    if (reference.isNull())
     {
+        reference = QImage(metrics.horizontalAdvance(text) + 16, metrics.height() + 8, QImage::Format_RGB32);
+        reference.fill(Qt::white);
         QPainter painter(&reference);
         painter.setFont(font);
         painter.setPen(Qt::black);
@@ -208,6 +217,114 @@ QString differenceFromLeftToRight(const QImage& shown, const QString& text, cons
     // edge pixels at most.
     if (inked == 0 || differing * 10 > inked)
         return QString("%1 of %2 inked pixels differ from the left-to-right run").arg(differing).arg(inked);
+    return QString();
+}
+
+// Why the picture |shown| is not |runs| drawn one after another from the left, each run in the
+// direction of its own first letter (a name or a path's part, whole); empty when it is.
+QString differenceFromRuns(const QImage& shown, const QStringList& runs, const QFont& font,
+                           const QString& name)
+{
+    const QFontMetrics metrics(font);
+    int width = 16;
+    for (const QString& run : runs)
+        width += metrics.horizontalAdvance(run);
+    QImage reference(width, metrics.height() + 8, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        int x = 8;
+        for (const QString& run : runs)
+        {
+            const bool right_to_left = run.isRightToLeft();
+            painter.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+            const int advance = metrics.horizontalAdvance(run);
+            painter.drawText(QRect(x, 0, advance, reference.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter |
+                                 (right_to_left ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+                             run);
+            x += advance;
+        }
+    }
+    return differenceFromLeftToRight(shown, QString(), font, name, reference);
+}
+
+// Why |label| does not show |run| whole and in its own order, left to right, on one line, inside
+// the brackets that stand around it in the sentence (if any); empty when it does. The label's text is
+// laid out as the label lays it out: its font, direction and width; each character is found where
+// its glyph is drawn.
+QString runOrderInLabel(const QLabel* label, const QString& run)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(label->layoutDirection());
+    document.setDefaultTextOption(option);
+    if (label->textFormat() == Qt::PlainText)
+        document.setPlainText(label->text());
+    else
+        document.setHtml(label->text());
+    document.setTextWidth(label->contentsRect().width());
+    // Lays the text out.
+    document.documentLayout()->documentSize();
+    const QString text = document.toPlainText();
+    const QTextCursor found = document.find(run);
+    if (found.isNull())
+        return "\"" + run + "\" is not in \"" + text + "\"";
+    const QTextBlock block = document.findBlock(found.selectionStart());
+    const QTextLayout* layout = block.layout();
+    const int from = found.selectionStart() - block.position();
+    const int to = found.selectionEnd() - block.position();
+    const QTextLine line = layout->lineForTextPosition(from);
+    if (!line.isValid() || layout->lineForTextPosition(to - 1).lineNumber() != line.lineNumber())
+        return "\"" + run + "\" is not on one line of \"" + text + "\"";
+    // Where the glyph of the character at |position| of the block stands; null for one not drawn.
+    auto centre = [&](int position) -> std::optional<qreal> {
+        QRectF box;
+        for (const QGlyphRun& glyphs : line.glyphRuns(position, 1))
+            box |= glyphs.boundingRect();
+        if (box.isNull())
+            return std::nullopt;
+        return box.center().x();
+    };
+    qreal previous = std::numeric_limits<qreal>::lowest();
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (int position = from; position < to; ++position)
+    {
+        const std::optional<qreal> x = centre(position);
+        if (!x || run[position - from].isSpace())
+            continue;
+        if (*x < previous)
+            return QString("in \"%1\" the character %2 (%3) stands left of the one before it")
+                .arg(text)
+                .arg(position - from)
+                .arg(run[position - from]);
+        previous = *x;
+        left = std::min(left, *x);
+        right = std::max(right, *x);
+    }
+    // The sentence's own brackets around the run, past the isolates beside it.
+    const QString content = block.text();
+    int opening = from - 1;
+    while (opening >= 0 && QStringLiteral("\u2066\u2067\u2068\u2069").contains(content[opening]))
+        --opening;
+    int closing = to;
+    while (closing < content.size() && QStringLiteral("\u2066\u2067\u2068\u2069").contains(content[closing]))
+        ++closing;
+    if (opening >= 0 && closing < content.size() && content[opening] == '(' && content[closing] == ')')
+    {
+        const std::optional<qreal> open_x = centre(opening);
+        const std::optional<qreal> close_x = centre(closing);
+        const bool right_to_left = label->layoutDirection() == Qt::RightToLeft;
+        const bool enclosed =
+            open_x && close_x &&
+            (right_to_left ? *open_x > right && *close_x < left : *open_x<left&& * close_x> right);
+        if (!enclosed)
+            return "in \"" + text + "\" the brackets do not stand around \"" + run + "\"";
+    }
     return QString();
 }
 
@@ -273,6 +390,20 @@ QStringList visibleFaults(QWidget* window)
         {
             if (!action->isSeparator() && action->icon().isNull())
                 faults.append(describe(bar) + ": \"" + action->text() + "\" has no icon");
+        }
+    }
+
+    for (QSplitter* splitter : window->findChildren<QSplitter*>())
+    {
+        if (!splitter->isVisibleTo(window))
+            continue;
+        for (int i = 0; i < splitter->count(); ++i)
+        {
+            QWidget* pane = splitter->widget(i);
+            if (pane->isVisibleTo(window) && pane->width() < splitter->width() / 10)
+                faults.append(describe(pane) + QString(": the pane is %1 of the %2 pixels wide")
+                                                   .arg(pane->width())
+                                                   .arg(splitter->width()));
         }
     }
 
@@ -388,6 +519,26 @@ QImage cellPicture(QTreeWidget* tree, QTreeWidgetItem* item, int column)
     return tree->viewport()->grab(cell).toImage();
 }
 
+// The shown picture of the name of |item|, without the indentation and the icon before it.
+QImage namePicture(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QImage cell = cellPicture(tree, item, 0);
+    int depth = tree->rootIsDecorated() ? 1 : 0;
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        ++depth;
+    int start = tree->indentation() * depth;
+    if (!item->icon(0).isNull())
+    {
+        const int icon = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                    : tree->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        start += icon + 2;
+    }
+    start = std::min(start, cell.width() - 1);
+    const int width = cell.width() - start;
+    return tree->layoutDirection() == Qt::RightToLeft ? cell.copy(0, 0, width, cell.height())
+                                                      : cell.copy(start, 0, width, cell.height());
+}
+
 // Where the characters |from| up to |to| of |browser|'s text are drawn, in its viewport; they
 // must lie on one line.
 QRect textRect(QTextBrowser* browser, int from, int to)
@@ -411,8 +562,11 @@ QRect textRect(QTextBrowser* browser, int from, int to)
             right = std::max(right, x);
         }
     }
-    const QPointF origin = layout->position() - QPointF(browser->horizontalScrollBar()->value(),
-                                                        browser->verticalScrollBar()->value());
+    // In the document's coordinates: a block in a table cell has its layout placed within the cell.
+    const QPointF block_origin = browser->document()->documentLayout()->blockBoundingRect(block).topLeft() -
+                                 layout->boundingRect().topLeft();
+    const QPointF origin = block_origin - QPointF(browser->horizontalScrollBar()->value(),
+                                                  browser->verticalScrollBar()->value());
     return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toAlignedRect();
 }
 
@@ -491,7 +645,10 @@ protected:
         week.write(
             "\"2026-12-27T09:06:34.922Z\" ERROR [connection failed] address: \"127.0.0.1\" user: \"\"\n"
             "\"2026-12-27T09:07:00.000Z\" CONNECT user alice from 10.0.0.2 (desktop)\n"
-            "\"2026-12-27T09:30:00.000Z\" DISCONNECT user alice\n");
+            "\"2026-12-27T09:30:00.000Z\" DISCONNECT user alice\n"
+            // A failed log-in as a user whose name is Hebrew.
+            "\"2026-12-27T09:40:00.000Z\" ERROR [connection failed] address: \"127.0.0.1\" user: "
+            "\"\xd7\x93\xd7\xa0\xd7\x99\"\n");
         week.close();
         base::setSecurityLogDirectoryForTesting(security_log_.path());
     }
@@ -564,6 +721,7 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
         ASSERT_TRUE(test::processEventsUntil(
             [&] { return window.findChild<QLineEdit*>("edit_password")->text() == "004 217"; }, 30s));
         look(&window, "host_window");
+        EXPECT_EQ(window.findChild<QLineEdit*>("edit_id")->text().toStdString(), "123 456 789");
         keepScreenScreenshot(QString("tray_") + GetParam());
 
         link.send(desktopConsole());
@@ -584,12 +742,19 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
     proto::user::ConfirmationRequest request;
     request.set_id(1);
     request.set_timeout(30000);
-    request.set_user_name("alice");
-    request.set_computer_name("office-pc");
+    request.set_user_name("bartest");
+    request.set_computer_name("PC-7 (lab 2)");
     request.set_session_type(proto::peer::SESSION_TYPE_DESKTOP);
     {
         ConnectConfirmDialog confirmation(request);
         look(&confirmation, "confirmation_dialog");
+        // The question is there to be read, with who asks.
+        auto* message = confirmation.findChild<QLabel*>("label_msg");
+        ASSERT_TRUE(message);
+        EXPECT_FALSE(inkOf(message->grab().toImage()).isNull())
+            << GetParam() << ": the question shows nothing";
+        for (const char* name : { "bartest", "PC-7 (lab 2)" })
+            EXPECT_EQ(runOrderInLabel(message, name).toStdString(), "") << GetParam();
     }
 
     {
@@ -652,6 +817,18 @@ TEST_P(InterfaceScreenshotsTest, EveryWindowShowsWholeTextsFromTheCataloguesAndI
     }
 
     {
+        // The tray's own window, opened a second time with what the first one saved.
+        for (const char* opening : { "system_information_window", "system_information_window_again" })
+        {
+            if (!application_->findWorker<SysInfoWorker>())
+                application_->addWorker(std::make_unique<SysInfoWorker>());
+            SystemInfoWindow window;
+            look(&window, opening);
+            window.close();
+        }
+    }
+
+    {
         common::AboutDialog about("Telvo Host");
         look(&about, "about_dialog");
     }
@@ -692,7 +869,7 @@ TEST_P(InterfaceScreenshotsTest, DataReadsLeftToRightAndSentencesFollowTheLayout
         auto* table = log.findChild<QTableView*>("table");
         ASSERT_TRUE(table);
         QAbstractItemModel* model = table->model();
-        ASSERT_EQ(model->rowCount(), 3);
+        ASSERT_EQ(model->rowCount(), 4);
         table->resizeColumnToContents(0);
         for (int column : { 0, 2 })
         {
@@ -758,12 +935,117 @@ TEST_P(InterfaceScreenshotsTest, DataReadsLeftToRightAndSentencesFollowTheLayout
         const QTextCursor version_at = service->document()->find(version);
         ASSERT_FALSE(version_at.isNull()) << service->toPlainText().toStdString();
         const QRect version_rect = textRect(service, version_at.selectionStart(), version_at.selectionEnd());
-        // The bullet stands before the entry: the picture widens on the other side only.
-        const QRect around =
-            right_to_left ? version_rect.adjusted(-12, 0, 1, 0) : version_rect.adjusted(-1, 0, 12, 0);
+        // The entry starts at its cell's left edge in either direction (the bullet is left of it or at
+        // the far right, a right-to-left scroll bar beside it): the picture widens to the right only.
+        const QRect around = version_rect.adjusted(-1, 0, 12, 0);
         expectLeftToRight(service->viewport()->grab(around).toImage(), version,
                           service->document()->defaultFont(), "about_version");
         keepScreenshot(&about, "about_dialog_service_" + language);
+    }
+}
+
+// Names and values that hold a Hebrew letter, digits or brackets keep their own order inside the
+// cell or the sentence around them: a user name in a log line, a drive's path beside its file
+// system, a path in a value, a computer's and a chat partner's names.
+TEST_P(InterfaceScreenshotsTest, DataWithRightToLeftLettersStaysWhole)
+{
+    const QString language = GetParam();
+    auto expectRuns = [&](const QImage& shown, const QStringList& runs, const QFont& font,
+                          const QString& name) {
+        const QString difference = differenceFromRuns(shown, runs, font, name + "_" + language);
+        EXPECT_TRUE(difference.isEmpty())
+            << language.toStdString() << ": " << name.toStdString() << ": \"" << runs.join("").toStdString()
+            << "\": " << difference.toStdString();
+    };
+    const QString backup = QString::fromUtf8("\u05d2\u05d9\u05d1\u05d5\u05d9 2026");     // "גיבוי 2026"
+    const QString documents = QString::fromUtf8("\u05de\u05e1\u05de\u05db\u05d9\u05dd"); // "מסמכים"
+    const QString report = QString::fromUtf8("\u05d3\u05d5\u05d7 2026 (\u05e1\u05d5\u05e4\u05d9).pdf");
+
+    {
+        SecurityLogDialog log;
+        ASSERT_TRUE(test::showAndWait(&log));
+        auto* table = log.findChild<QTableView*>("table");
+        ASSERT_TRUE(table);
+        QAbstractItemModel* model = table->model();
+        int checked = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+        {
+            const QModelIndex index = model->index(row, 2);
+            const QString details = index.data().toString();
+            if (!details.contains(QChar(0x05d3)))
+                continue;
+            // The line reads as written, the name whole inside it.
+            const QString name = details.section('"', -2, -2);
+            expectRuns(cellPicture(table, index), { details.section('"', 0, -3) + '"', name, "\"" },
+                       table->font(), "security_log_hebrew_user");
+            ++checked;
+        }
+        EXPECT_EQ(checked, 1);
+        keepScreenshot(&log, "security_log_hebrew_data_" + language);
+    }
+
+    {
+        common::SysInfoView viewer;
+        common::fitToScreen(&viewer, SystemInfoWindow::kOpeningSize);
+        ASSERT_TRUE(test::showAndWait(&viewer));
+        proto::system_info::SystemInfo drives;
+        drives.mutable_header()->set_category(proto::system_info::kSystemInfo_LogicalDrives);
+        proto::system_info::LogicalDrives::Drive* drive = drives.mutable_logical_drives()->add_drive();
+        drive->set_path(("/mnt/" + backup).toStdString());
+        drive->set_file_system("tmpfs");
+        drive->set_total_size(12637929062ULL);
+        drive->set_free_size(2470000000ULL);
+        viewer.onSystemInfo(drives);
+        proto::system_info::SystemInfo variables;
+        variables.mutable_header()->set_category(proto::system_info::kSystemInfo_EnvironmentVariables);
+        proto::system_info::EnvironmentVariables::Variable* variable =
+            variables.mutable_env_vars()->add_variable();
+        variable->set_name("REPORT");
+        variable->set_value(("/home/u/" + documents + "/" + report).toStdString());
+        viewer.onSystemInfo(variables);
+
+        showPages(&viewer, { "SysInfoSummary", "SysInfoEnvVars" }, [&](common::SysInfoWidget* page) {
+            QTreeWidget* tree = page->treeWidget();
+            ASSERT_TRUE(tree);
+            tree->expandAll();
+            QCoreApplication::processEvents();
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            {
+                const QString name = (*it)->text(0);
+                if (name.contains("tmpfs"))
+                {
+                    expectRuns(namePicture(tree, *it), { "/", "mnt", "/", backup, " (", "tmpfs", ")" },
+                               tree->font(), "drive_path");
+                }
+                else if (name == "REPORT")
+                {
+                    expectRuns(cellPicture(tree, *it, 1),
+                               { "/", "home", "/", "u", "/", documents, "/", report }, tree->font(),
+                               "environment_path");
+                }
+            }
+            keepScreenshot(&viewer, "system_information_hebrew_" + page->objectName() + "_" + language);
+        });
+    }
+
+    {
+        common::ChatWidget chat;
+        ASSERT_TRUE(test::showAndWait(&chat));
+        proto::chat::Status status;
+        status.set_code(proto::chat::Status::CODE_STARTED);
+        status.set_source("Lab (room 2)");
+        chat.readStatus(status);
+        QLabel* line = nullptr;
+        ASSERT_TRUE(test::processEventsUntil([&] {
+            for (QLabel* label : chat.findChildren<QLabel*>("label_message"))
+            {
+                if (label->isVisible() && label->text().contains("room 2"))
+                    line = label;
+            }
+            return line != nullptr;
+        }));
+        EXPECT_EQ(runOrderInLabel(line, "Lab (room 2)").toStdString(), "") << language.toStdString();
+        keepScreenshot(&chat, "chat_status_" + language);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "base/application/gui_application.h"
 #include "base/application/theme_icons.h"
 #include "base/logging/logging.h"
+#include "common/desktop/isolated_cell_delegate.h"
 #include "host/desktop/capture/x_window_util.h"
 #include "host/tray/ui/session_tree_item.h"
 
@@ -153,6 +154,8 @@ void NotifierWindow::setupUi()
     content_layout->setSpacing(0);
     tree_ = new QTreeWidget(content_);
     tree_->setObjectName("tree");
+    // Names from the consoles keep their brackets and digits in a right-to-left panel.
+    tree_->setItemDelegate(new common::IsolatedCellDelegate(tree_));
     tree_->setColumnCount(2);
     tree_->setHeaderHidden(true);
     tree_->setFrameShape(QFrame::NoFrame);

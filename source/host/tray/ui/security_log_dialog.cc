@@ -383,7 +383,9 @@ void SecurityLogDialog::onFilterChanged()
 
 void SecurityLogDialog::updateStatusBar()
 {
-    label_count_->setText(QString("%1 / %2").arg(filter_->rowCount()).arg(model_->rowCount()));
+    // Shown over all: "3 / 4" read from the right would be "4 / 3".
+    label_count_->setText(
+        base::leftToRight(QString("%1 / %2").arg(filter_->rowCount()).arg(model_->rowCount())));
 }
 
 void SecurityLogDialog::saveState()

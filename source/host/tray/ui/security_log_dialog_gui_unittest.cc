@@ -75,7 +75,11 @@ protected:
         return widget;
     }
 
-    static QString count(QWidget* dialog) { return child<QLabel>(dialog, "label_count")->text(); }
+    // The counts without the isolate that keeps them in order beside right-to-left text.
+    static QString count(QWidget* dialog)
+    {
+        return child<QLabel>(dialog, "label_count")->text().remove(QChar(0x2066)).remove(QChar(0x2069));
+    }
 
     QTemporaryDir directory_;
     QTemporaryDir settings_;

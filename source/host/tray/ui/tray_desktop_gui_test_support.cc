@@ -63,9 +63,13 @@ bool start(QProcess* process, const QString& program, const QStringList& argumen
     return true;
 }
 
+// A run at another scale keeps its pictures apart from those of the scale-1 run.
 QString artifactDirectory()
 {
-    return QString(TELVO_TEST_OUTPUT_DIR);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (scale.isEmpty() || scale == "1")
+        return QString(TELVO_TEST_OUTPUT_DIR);
+    return QString(TELVO_TEST_OUTPUT_DIR) + "/scale_" + scale;
 }
 
 } // namespace
