@@ -1,9 +1,12 @@
 #include "host/sessions/system_info_client.h"
 
+#include <algorithm>
+
 #include "base/application/core_application.h"
 #include "base/back_pressure.h"
 #include "base/logging/logging.h"
 #include "host/service/workers/sys_info_worker.h"
+#include "host/service/workers/system_info_collector.h"
 #include "proto/system_info.pb.h"
 
 namespace host {
@@ -30,10 +33,13 @@ SystemInfoClient::SystemInfoClient(base::TcpChannel* tcp_channel, SysInfoWorker*
 {
     LOG(INFO) << "Ctor";
     CHECK(worker) << "sys_info_worker";
-    connect(this, &SystemInfoClient::sig_query, worker, &SysInfoWorker::onQuery, Qt::QueuedConnection);
+    connect(this, &SystemInfoClient::sig_query, worker, &SysInfoWorker::onLimitedQuery, Qt::QueuedConnection);
     connect(worker, &SysInfoWorker::sig_systemInfo, this, &SystemInfoClient::onSystemInfo,
             Qt::QueuedConnection);
-    connect(this, &Client::sig_bytesWritten, this, &SystemInfoClient::updateConsoleHold);
+    connect(this, &Client::sig_bytesWritten, this, [this]() {
+        askWaiting();
+        updateConsoleHold();
+    });
 }
 
 SystemInfoClient::~SystemInfoClient()
@@ -46,6 +52,25 @@ void SystemInfoClient::onStart()
     emit sig_started();
 }
 
+int64_t SystemInfoClient::heldBytes() const
+{
+    int64_t held = pendingBytes();
+    for (const Query& query : queries_)
+    {
+        held += query.request.size();
+        if (query.reply)
+            held += query.reply->size();
+        else if (query.asked)
+            held += query.limit;
+    }
+    return held;
+}
+
+int64_t SystemInfoClient::roomLeft() const
+{
+    return kMaxHeldBytes - heldBytes();
+}
+
 void SystemInfoClient::onMessage(uint8_t /* channel_id */, const QByteArray& buffer)
 {
     // The worker answers every request that parses, and only those: so they can be counted.
@@ -55,24 +80,86 @@ void SystemInfoClient::onMessage(uint8_t /* channel_id */, const QByteArray& buf
         LOG(ERROR) << log_ << "Unable to parse system info request";
         return;
     }
-    ++queries_in_flight_;
-    emit sig_query(consumer_id_, buffer);
+    Query query;
+    query.number = next_number_++;
+    query.request = buffer;
+    queries_.push_back(std::move(query));
+    askWaiting();
     updateConsoleHold();
 }
 
-void SystemInfoClient::onSystemInfo(uint32_t consumer_id, const QByteArray& buffer)
+void SystemInfoClient::askWaiting()
 {
-    if (consumer_id != consumer_id_)
+    for (Query& query : queries_)
+    {
+        if (query.asked)
+            continue;
+        const int64_t room = roomLeft();
+        // Alone, a request may take the whole reply at once; beside others, its share.
+        const bool alone = query.whole || queries_.size() == 1;
+        const int64_t wanted =
+            alone ? static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes) : kSharedReplyBytes;
+        int64_t limit = wanted;
+        if (room < wanted)
+        {
+            // The later ones wait with it: they must not take its room for ever.
+            if (room < kSharedReplyBytes)
+                return;
+            // A request asked again alone takes what there is once nothing else is under way: a
+            // large request of its own may leave less than a whole reply.
+            const bool nothing_else = &query == &queries_.front() && asked_.empty() && pendingBytes() == 0;
+            if (query.whole && !nothing_else)
+                return;
+            // A first request may start in the share's room and be asked again, alone, later.
+            limit = query.whole ? room : kSharedReplyBytes;
+        }
+        query.asked = true;
+        query.limit = limit;
+        asked_.push_back(query.number);
+        emit sig_query(consumer_id_, query.request, static_cast<quint64>(limit));
+    }
+}
+
+void SystemInfoClient::onSystemInfo(uint32_t consumer_id, const QByteArray& buffer, bool cut)
+{
+    if (consumer_id != consumer_id_ || asked_.empty())
         return;
-    --queries_in_flight_;
-    send(0, buffer, true);
+    const uint64_t number = asked_.front();
+    asked_.pop_front();
+    auto query = std::find_if(queries_.begin(), queries_.end(),
+                              [number](const Query& query) { return query.number == number; });
+    if (query == queries_.end())
+        return;
+    if (cut && !query->whole && query->limit < static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes))
+    {
+        LOG(INFO) << log_ << "System info reply cut to its share of" << query->limit
+                  << "bytes; asked again alone";
+        query->asked = false;
+        query->whole = true;
+        query->limit = 0;
+    }
+    else
+    {
+        query->reply = buffer;
+    }
+    sendReady();
+    askWaiting();
     updateConsoleHold();
+}
+
+void SystemInfoClient::sendReady()
+{
+    while (!queries_.empty() && queries_.front().reply)
+    {
+        send(0, *queries_.front().reply, true);
+        queries_.pop_front();
+    }
 }
 
 void SystemInfoClient::updateConsoleHold()
 {
-    const bool hold =
-        queries_in_flight_ >= kMaxQueriesInFlight || excessPendingBytes() > base::BackPressure::kBound;
+    const bool hold = static_cast<int>(queries_.size()) >= kMaxQueriesInFlight ||
+                      excessPendingBytes() > base::BackPressure::kBound || roomLeft() < kSharedReplyBytes;
     if (hold == console_held_)
         return;
     console_held_ = hold;

@@ -2,6 +2,8 @@
 #define HOST_SESSIONS_SYSTEM_INFO_CLIENT_H
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "host/service/client.h"
 
@@ -11,7 +13,13 @@ class SysInfoWorker;
 
 // A console's system-information session: every message of the console goes unparsed to the
 // system-information worker under this session's consumer id, and every reply for that id goes
-// back to the console on channel 0.
+// back to the console on channel 0, in the order of the requests.
+//
+// What the console's requests hold in the service stays within kMaxHeldBytes: the requests, the
+// replies that wait to be sent, and the room each request being collected may take. A request
+// asked beside others gets the room of kSharedReplyBytes; a list that does not fit it is asked
+// again, alone, with the whole kMaxReplyBytes, so that a console that reads gets what it got
+// before, and one that reads nothing holds no more than the budget.
 class SystemInfoClient final : public Client
 {
     Q_OBJECT
@@ -21,28 +29,51 @@ public:
     // that the slow categories of a whole report (connections, packages, processes) are collected
     // side by side on the worker's threads.
     static constexpr int kMaxQueriesInFlight = 8;
+    static constexpr int64_t kMaxHeldBytes = 8 * 1024 * 1024;
+    static constexpr int64_t kSharedReplyBytes = kMaxHeldBytes / kMaxQueriesInFlight;
 
     // Uses the SysInfoWorker of the process's application (a failed check when there is none).
     SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent);
     SystemInfoClient(base::TcpChannel* tcp_channel, SysInfoWorker* worker, QObject* parent);
     ~SystemInfoClient() final;
 
+    // The requests, the room of those being collected and the replies not yet sent.
+    int64_t heldBytes() const;
+
 signals:
-    void sig_query(uint32_t consumer_id, const QByteArray& buffer);
+    void sig_query(uint32_t consumer_id, const QByteArray& buffer, quint64 reply_limit);
 
 protected:
     void onStart() final;
     void onMessage(uint8_t channel_id, const QByteArray& buffer) final;
 
 private slots:
-    void onSystemInfo(uint32_t consumer_id, const QByteArray& buffer);
+    void onSystemInfo(uint32_t consumer_id, const QByteArray& buffer, bool cut);
 
 private:
+    struct Query
+    {
+        uint64_t number = 0;
+        QByteArray request;
+        // The room asked for it; 0 while it is not asked.
+        int64_t limit = 0;
+        bool asked = false;
+        bool whole = false;
+        std::optional<QByteArray> reply;
+    };
+
+    // Asks the worker for what waits while there is room, in order.
+    void askWaiting();
+    void sendReady();
     // A console that asks faster than it reads is held until the answers have left.
     void updateConsoleHold();
+    int64_t roomLeft() const;
 
     const uint32_t consumer_id_;
-    int queries_in_flight_ = 0;
+    std::deque<Query> queries_;
+    // The numbers of the asked queries in the order asked, which is the worker's order of answers.
+    std::deque<uint64_t> asked_;
+    uint64_t next_number_ = 0;
     bool console_held_ = false;
 };
 

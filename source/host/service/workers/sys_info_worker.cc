@@ -37,6 +37,11 @@ uint32_t SysInfoWorker::createConsumerId()
 
 void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
 {
+    onLimitedQuery(consumer_id, request, SystemInfoCollector::kMaxReplyBytes);
+}
+
+void SysInfoWorker::onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit)
+{
     proto::system_info::SystemInfoRequest parsed;
     if (!parsed.ParseFromArray(request.constData(), static_cast<int>(request.size())))
     {
@@ -44,31 +49,37 @@ void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
         return;
     }
     const uint64_t query = next_query_++;
+    SystemInfoCollector::Limit limit;
+    limit.bytes = static_cast<size_t>(reply_limit);
     if (!pool_ || pool_->threads() == 0)
     {
         // A machine of one processor collects on the worker's own thread, as does a worker asked
         // before its thread prepared the pool.
-        ready_.emplace(query, std::make_pair(consumer_id, base::serialize(collector_->collect(parsed))));
+        QByteArray bytes = base::serialize(collector_->collect(parsed, &limit));
+        ready_.emplace(query, Reply { consumer_id, std::move(bytes), limit.cut });
         emitReadyReplies();
         return;
     }
-    auto reply = std::make_shared<QByteArray>();
-    pool_->post([collector = collector_, parsed = std::move(parsed),
-                 reply](int /* thread */) { *reply = base::serialize(collector->collect(parsed)); },
-                [this, query, consumer_id, reply]() {
-                    ready_.emplace(query, std::make_pair(consumer_id, std::move(*reply)));
-                    emitReadyReplies();
-                });
+    auto reply = std::make_shared<Reply>(Reply { consumer_id, QByteArray(), false });
+    pool_->post(
+        [collector = collector_, parsed = std::move(parsed), limit, reply](int /* thread */) mutable {
+            reply->bytes = base::serialize(collector->collect(parsed, &limit));
+            reply->cut = limit.cut;
+        },
+        [this, query, reply]() {
+            ready_.emplace(query, std::move(*reply));
+            emitReadyReplies();
+        });
 }
 
 void SysInfoWorker::emitReadyReplies()
 {
     for (auto next = ready_.find(next_reply_); next != ready_.end(); next = ready_.find(next_reply_))
     {
-        const std::pair<uint32_t, QByteArray> reply = std::move(next->second);
+        const Reply reply = std::move(next->second);
         ready_.erase(next);
         ++next_reply_;
-        emit sig_systemInfo(reply.first, reply.second);
+        emit sig_systemInfo(reply.consumer_id, reply.bytes, reply.cut);
     }
 }
 

@@ -37,9 +37,12 @@ public:
 public slots:
     // A request that does not parse gets no reply at all.
     void onQuery(uint32_t consumer_id, const QByteArray& request);
+    // The same with a reply of at most about |reply_limit| bytes.
+    void onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit);
 
 signals:
-    void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply);
+    // |cut|: the reply was cut to its limit (or went without its content).
+    void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply, bool cut);
 
 protected:
     void onStart() final;
@@ -53,8 +56,14 @@ private:
     std::unique_ptr<base::WorkPool> pool_;
     uint64_t next_query_ = 0;
     uint64_t next_reply_ = 0;
-    // Replies collected ahead of an earlier one, by query number, with their consumer.
-    std::map<uint64_t, std::pair<uint32_t, QByteArray>> ready_;
+    struct Reply
+    {
+        uint32_t consumer_id = 0;
+        QByteArray bytes;
+        bool cut = false;
+    };
+    // Replies collected ahead of an earlier one, by query number.
+    std::map<uint64_t, Reply> ready_;
 };
 
 } // namespace host
