@@ -131,10 +131,9 @@ std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& pa
         pending.pop_front();
         const bool last = pending.empty();
 
+        // A path that ends in ".." names no entry: the loop's end says so.
         if (name == "..")
         {
-            if (last)
-                return fail(EINVAL);
             if (!moveTo(&directory, ::openat(directory, "..", kDirectoryFlags)))
                 return std::nullopt;
             continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -687,10 +688,17 @@ TEST(DesktopTaskManagerServiceTest, ProcessListOfLongPathsIsCutToFitAndTheSessio
             request.mutable_process_list_request()->set_flags(flags);
             console.takeMessages();
             console.send(desktop_channel::kTaskManager, base::serialize(request));
-            ASSERT_TRUE(test::processEventsUntil(
-                [&] { return !console.messages().isEmpty() || console.isClosed(); }, 60s));
+            const auto answer = [&console]() -> std::optional<QByteArray> {
+                for (const testing_support::ScriptedConsole::Message& message : console.messages())
+                {
+                    if (message.channel_id == desktop_channel::kTaskManager)
+                        return message.data;
+                }
+                return std::nullopt;
+            };
+            ASSERT_TRUE(test::processEventsUntil([&] { return answer() || console.isClosed(); }, 60s));
             ASSERT_FALSE(console.isClosed()) << service.log().toStdString();
-            const QByteArray& data = console.messages().first().data;
+            const QByteArray data = *answer();
             proto::task_manager::HostToClient reply;
             ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
             const auto& processes = reply.process_list().process();
