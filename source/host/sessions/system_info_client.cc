@@ -95,23 +95,26 @@ void SystemInfoClient::askWaiting()
         if (query.asked)
             continue;
         const int64_t room = roomLeft();
-        // Alone, a request may take the whole reply at once; beside others, its share.
-        const bool alone = query.whole || queries_.size() == 1;
-        const int64_t wanted =
-            alone ? static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes) : kSharedReplyBytes;
-        int64_t limit = wanted;
-        if (room < wanted)
+        int64_t limit = kSharedReplyBytes;
+        if (!query.whole)
         {
-            // The later ones wait with it: they must not take its room for ever.
+            // Every request gets its share first, so that eight are collected side by side.
             if (room < kSharedReplyBytes)
                 return;
-            // A request asked again alone takes what there is once nothing else is under way: a
-            // large request of its own may leave less than a whole reply.
+        }
+        else
+        {
+            // A list cut at its share is asked again for the whole reply. The later ones wait with
+            // it, so that they do not take its room for ever; a large request of its own may leave
+            // less than a whole reply, which it takes once nothing else is under way.
+            const int64_t whole = static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes);
             const bool nothing_else = &query == &queries_.front() && asked_.empty() && pendingBytes() == 0;
-            if (query.whole && !nothing_else)
+            if (room >= whole)
+                limit = whole;
+            else if (nothing_else && room >= kSharedReplyBytes)
+                limit = room;
+            else
                 return;
-            // A first request may start in the share's room and be asked again, alone, later.
-            limit = query.whole ? room : kSharedReplyBytes;
         }
         query.asked = true;
         query.limit = limit;
@@ -133,7 +136,7 @@ void SystemInfoClient::onSystemInfo(uint32_t consumer_id, const QByteArray& buff
     if (cut && !query->whole && query->limit < static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes))
     {
         LOG(INFO) << log_ << "System info reply cut to its share of" << query->limit
-                  << "bytes; asked again alone";
+                  << "bytes; asked again for the whole reply";
         query->asked = false;
         query->whole = true;
         query->limit = 0;

@@ -17,9 +17,9 @@ class SysInfoWorker;
 //
 // What the console's requests hold in the service stays within kMaxHeldBytes: the requests, the
 // replies that wait to be sent, and the room each request being collected may take. A request
-// asked beside others gets the room of kSharedReplyBytes; a list that does not fit it is asked
-// again, alone, with the whole kMaxReplyBytes, so that a console that reads gets what it got
-// before, and one that reads nothing holds no more than the budget.
+// gets the room of kSharedReplyBytes, and a list that does not fit it is asked again with the
+// whole reply once there is room for it: a console that reads gets what it got before, and one
+// that reads nothing holds no more than the budget.
 class SystemInfoClient final : public Client
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     // side by side on the worker's threads.
     static constexpr int kMaxQueriesInFlight = 8;
     static constexpr int64_t kMaxHeldBytes = 8 * 1024 * 1024;
-    static constexpr int64_t kSharedReplyBytes = kMaxHeldBytes / kMaxQueriesInFlight;
+    // Less than an eighth: the requests themselves count too, and eight shares must fit beside them.
+    static constexpr int64_t kSharedReplyBytes = kMaxHeldBytes / kMaxQueriesInFlight - 64 * 1024;
 
     // Uses the SysInfoWorker of the process's application (a failed check when there is none).
     SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent);
