@@ -1,5 +1,7 @@
 #include "host/service/workers/sys_info_worker.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "base/strings/serialization.h"
@@ -11,6 +13,10 @@ namespace {
 
 // The slowest categories (connections, processes, packages) each take one; the rest are quick.
 constexpr int kCollectorThreads = 4;
+// A large list is several times its reply's size while it is collected, on the pool's threads,
+// whose allocator arenas keep what was freed: after such a one the memory goes back to the system,
+// or every console that asks for it leaves the service tens of megabytes larger.
+constexpr qsizetype kTrimAfterReplyBytes = 512 * 1024;
 
 } // namespace
 
@@ -67,8 +73,11 @@ void SysInfoWorker::onLimitedQuery(uint32_t consumer_id, const QByteArray& reque
             reply->cut = limit.cut;
         },
         [this, query, reply]() {
+            const bool large = reply->bytes.size() > kTrimAfterReplyBytes;
             ready_.emplace(query, std::move(*reply));
             emitReadyReplies();
+            if (large)
+                malloc_trim(0);
         });
 }
 
