@@ -34,7 +34,7 @@ SystemInfoClient::SystemInfoClient(base::TcpChannel* tcp_channel, SysInfoWorker*
     LOG(INFO) << "Ctor";
     CHECK(worker) << "sys_info_worker";
     connect(this, &SystemInfoClient::sig_query, worker, &SysInfoWorker::onLimitedQuery, Qt::QueuedConnection);
-    connect(worker, &SysInfoWorker::sig_systemInfo, this, &SystemInfoClient::onSystemInfo,
+    connect(worker, &SysInfoWorker::sig_taggedSystemInfo, this, &SystemInfoClient::onSystemInfo,
             Qt::QueuedConnection);
     connect(this, &Client::sig_bytesWritten, this, [this]() {
         askWaiting();
@@ -57,7 +57,7 @@ int64_t SystemInfoClient::heldBytes() const
     int64_t held = pendingBytes();
     for (const Query& query : queries_)
     {
-        held += query.request.size();
+        held += kQueryOverhead + query.request.size();
         if (query.reply)
             held += query.reply->size();
         else if (query.asked)
@@ -108,7 +108,7 @@ void SystemInfoClient::askWaiting()
             // it, so that they do not take its room for ever; a large request of its own may leave
             // less than a whole reply, which it takes once nothing else is under way.
             const int64_t whole = static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes);
-            const bool nothing_else = &query == &queries_.front() && asked_.empty() && pendingBytes() == 0;
+            const bool nothing_else = &query == &queries_.front() && atWorker() == 0 && pendingBytes() == 0;
             if (room >= whole)
                 limit = whole;
             else if (nothing_else && room >= kSharedReplyBytes)
@@ -118,19 +118,17 @@ void SystemInfoClient::askWaiting()
         }
         query.asked = true;
         query.limit = limit;
-        asked_.push_back(query.number);
-        emit sig_query(consumer_id_, query.request, static_cast<quint64>(limit));
+        emit sig_query(consumer_id_, query.request, static_cast<quint64>(limit), query.number);
     }
 }
 
-void SystemInfoClient::onSystemInfo(uint32_t consumer_id, const QByteArray& buffer, bool cut)
+void SystemInfoClient::onSystemInfo(uint32_t consumer_id, quint64 tag, const QByteArray& buffer, bool cut)
 {
-    if (consumer_id != consumer_id_ || asked_.empty())
+    if (consumer_id != consumer_id_)
         return;
-    const uint64_t number = asked_.front();
-    asked_.pop_front();
-    auto query = std::find_if(queries_.begin(), queries_.end(),
-                              [number](const Query& query) { return query.number == number; });
+    auto query = std::find_if(queries_.begin(), queries_.end(), [tag](const Query& query) {
+        return query.number == tag && query.asked && !query.reply;
+    });
     if (query == queries_.end())
         return;
     if (cut && !query->whole && query->limit < static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes))
@@ -159,9 +157,17 @@ void SystemInfoClient::sendReady()
     }
 }
 
+int SystemInfoClient::atWorker() const
+{
+    return static_cast<int>(std::count_if(queries_.cbegin(), queries_.cend(),
+                                          [](const Query& query) { return query.asked && !query.reply; }));
+}
+
 void SystemInfoClient::updateConsoleHold()
 {
-    const bool hold = static_cast<int>(queries_.size()) >= kMaxQueriesInFlight ||
+    // Replies that wait for an earlier one count in bytes only: the worker's threads go on with
+    // the next requests meanwhile.
+    const bool hold = atWorker() >= kMaxQueriesInFlight ||
                       excessPendingBytes() > base::BackPressure::kBound || roomLeft() < kSharedReplyBytes;
     if (hold == console_held_)
         return;

@@ -25,6 +25,9 @@ class SystemInfoClient final : public Client
     Q_OBJECT
 
 public:
+    // What a request costs the service beside its bytes and its reply's, so that many small ones
+    // count too.
+    static constexpr int64_t kQueryOverhead = 256;
     // Queries the worker has and has not answered yet; past them the console is not read. Enough
     // that the slow categories of a whole report (connections, packages, processes) are collected
     // side by side on the worker's threads.
@@ -42,14 +45,14 @@ public:
     int64_t heldBytes() const;
 
 signals:
-    void sig_query(uint32_t consumer_id, const QByteArray& buffer, quint64 reply_limit);
+    void sig_query(uint32_t consumer_id, const QByteArray& buffer, quint64 reply_limit, quint64 tag);
 
 protected:
     void onStart() final;
     void onMessage(uint8_t channel_id, const QByteArray& buffer) final;
 
 private slots:
-    void onSystemInfo(uint32_t consumer_id, const QByteArray& buffer, bool cut);
+    void onSystemInfo(uint32_t consumer_id, quint64 tag, const QByteArray& buffer, bool cut);
 
 private:
     struct Query
@@ -69,11 +72,11 @@ private:
     // A console that asks faster than it reads is held until the answers have left.
     void updateConsoleHold();
     int64_t roomLeft() const;
+    // Asked and not answered yet.
+    int atWorker() const;
 
     const uint32_t consumer_id_;
     std::deque<Query> queries_;
-    // The numbers of the asked queries in the order asked, which is the worker's order of answers.
-    std::deque<uint64_t> asked_;
     uint64_t next_number_ = 0;
     bool console_held_ = false;
 };

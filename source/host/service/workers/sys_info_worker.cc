@@ -43,52 +43,71 @@ uint32_t SysInfoWorker::createConsumerId()
 
 void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
 {
-    onLimitedQuery(consumer_id, request, SystemInfoCollector::kMaxReplyBytes);
+    const uint64_t query = next_query_;
+    if (!post(request, SystemInfoCollector::kMaxReplyBytes,
+              [this, query, consumer_id](QByteArray reply, bool /* cut */) {
+                  ready_.emplace(query, std::make_pair(consumer_id, std::move(reply)));
+                  emitReadyReplies();
+              }))
+        return;
+    ++next_query_;
 }
 
-void SysInfoWorker::onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit)
+void SysInfoWorker::onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit,
+                                   quint64 tag)
+{
+    post(request, static_cast<size_t>(reply_limit), [this, consumer_id, tag](QByteArray reply, bool cut) {
+        emit sig_taggedSystemInfo(consumer_id, tag, reply, cut);
+    });
+}
+
+bool SysInfoWorker::post(const QByteArray& request, size_t reply_limit,
+                         std::function<void(QByteArray, bool)> done)
 {
     proto::system_info::SystemInfoRequest parsed;
     if (!parsed.ParseFromArray(request.constData(), static_cast<int>(request.size())))
     {
         LOG(ERROR) << "Unable to parse system info request";
-        return;
+        return false;
     }
-    const uint64_t query = next_query_++;
     SystemInfoCollector::Limit limit;
-    limit.bytes = static_cast<size_t>(reply_limit);
+    limit.bytes = reply_limit;
     if (!pool_ || pool_->threads() == 0)
     {
         // A machine of one processor collects on the worker's own thread, as does a worker asked
         // before its thread prepared the pool.
         QByteArray bytes = base::serialize(collector_->collect(parsed, &limit));
-        ready_.emplace(query, Reply { consumer_id, std::move(bytes), limit.cut });
-        emitReadyReplies();
-        return;
+        done(std::move(bytes), limit.cut);
+        return true;
     }
-    auto reply = std::make_shared<Reply>(Reply { consumer_id, QByteArray(), false });
+    struct Collected
+    {
+        QByteArray bytes;
+        bool cut = false;
+    };
+    auto collected = std::make_shared<Collected>();
     pool_->post(
-        [collector = collector_, parsed = std::move(parsed), limit, reply](int /* thread */) mutable {
-            reply->bytes = base::serialize(collector->collect(parsed, &limit));
-            reply->cut = limit.cut;
+        [collector = collector_, parsed = std::move(parsed), limit, collected](int /* thread */) mutable {
+            collected->bytes = base::serialize(collector->collect(parsed, &limit));
+            collected->cut = limit.cut;
         },
-        [this, query, reply]() {
-            const bool large = reply->bytes.size() > kTrimAfterReplyBytes;
-            ready_.emplace(query, std::move(*reply));
-            emitReadyReplies();
+        [collected, done = std::move(done)]() {
+            const bool large = collected->bytes.size() > kTrimAfterReplyBytes;
+            done(std::move(collected->bytes), collected->cut);
             if (large)
                 malloc_trim(0);
         });
+    return true;
 }
 
 void SysInfoWorker::emitReadyReplies()
 {
     for (auto next = ready_.find(next_reply_); next != ready_.end(); next = ready_.find(next_reply_))
     {
-        const Reply reply = std::move(next->second);
+        const std::pair<uint32_t, QByteArray> reply = std::move(next->second);
         ready_.erase(next);
         ++next_reply_;
-        emit sig_systemInfo(reply.consumer_id, reply.bytes, reply.cut);
+        emit sig_systemInfo(reply.first, reply.second);
     }
 }
 

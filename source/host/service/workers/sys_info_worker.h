@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -37,18 +38,23 @@ public:
 public slots:
     // A request that does not parse gets no reply at all.
     void onQuery(uint32_t consumer_id, const QByteArray& request);
-    // The same with a reply of at most about |reply_limit| bytes.
-    void onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit);
+    // The same with a reply of at most about |reply_limit| bytes, answered with sig_taggedSystemInfo
+    // as soon as it is collected, whatever was asked before: the consumer puts the replies in order.
+    void onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit, quint64 tag);
 
 signals:
+    void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply);
     // |cut|: the reply was cut to its limit (or went without its content).
-    void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply, bool cut);
+    void sig_taggedSystemInfo(uint32_t consumer_id, quint64 tag, const QByteArray& reply, bool cut);
 
 protected:
     void onStart() final;
     void onStop() final;
 
 private:
+    // Collects |request| on the pool and calls |done| with the reply on this worker's thread; false
+    // when the request does not parse.
+    bool post(const QByteArray& request, size_t reply_limit, std::function<void(QByteArray, bool)> done);
     void emitReadyReplies();
 
     const std::shared_ptr<const SystemInfoCollector> collector_;
@@ -56,14 +62,8 @@ private:
     std::unique_ptr<base::WorkPool> pool_;
     uint64_t next_query_ = 0;
     uint64_t next_reply_ = 0;
-    struct Reply
-    {
-        uint32_t consumer_id = 0;
-        QByteArray bytes;
-        bool cut = false;
-    };
-    // Replies collected ahead of an earlier one, by query number.
-    std::map<uint64_t, Reply> ready_;
+    // Replies collected ahead of an earlier one, by query number, with their consumer.
+    std::map<uint64_t, std::pair<uint32_t, QByteArray>> ready_;
 };
 
 } // namespace host
