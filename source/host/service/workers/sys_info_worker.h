@@ -21,7 +21,8 @@ namespace host {
 // waits for its slowest category rather than for the sum of all.
 //
 // A consumer takes an id from createConsumerId() once, sends its serialized requests to onQuery()
-// over a queued connection and keeps the sig_systemInfo() emissions that carry its id.
+// over a queued connection and keeps the sig_systemInfo() emissions that carry its id; one that
+// orders the replies itself (a console's session) uses onLimitedQuery() and sig_taggedSystemInfo().
 class SysInfoWorker final : public base::Worker
 {
     Q_OBJECT
