@@ -105,14 +105,16 @@ void SystemInfoClient::askWaiting()
         else
         {
             // A list cut at its share is asked again for the whole reply. The later ones wait with
-            // it, so that they do not take its room for ever; a large request of its own may leave
-            // less than a whole reply, which it takes once nothing else is under way.
+            // it, so that they do not take its room for ever; large requests of the console's own
+            // may leave less than a whole reply, or less than a share, and then it takes what there
+            // is once nothing else is under way: nothing else would ever make room, and the session
+            // would answer no more.
             const int64_t whole = static_cast<int64_t>(SystemInfoCollector::kMaxReplyBytes);
             const bool nothing_else = &query == &queries_.front() && atWorker() == 0 && pendingBytes() == 0;
             if (room >= whole)
                 limit = whole;
-            else if (nothing_else && room >= kSharedReplyBytes)
-                limit = room;
+            else if (nothing_else)
+                limit = std::max(room, kLeastReplyBytes);
             else
                 return;
         }

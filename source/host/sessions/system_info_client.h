@@ -35,6 +35,8 @@ public:
     static constexpr int64_t kMaxHeldBytes = 8 * 1024 * 1024;
     // Less than an eighth: the requests themselves count too, and eight shares must fit beside them.
     static constexpr int64_t kSharedReplyBytes = kMaxHeldBytes / kMaxQueriesInFlight - 64 * 1024;
+    // The room a list asked again takes when the console's own requests left less.
+    static constexpr int64_t kLeastReplyBytes = 64 * 1024;
 
     // Uses the SysInfoWorker of the process's application (a failed check when there is none).
     SystemInfoClient(base::TcpChannel* tcp_channel, QObject* parent);
