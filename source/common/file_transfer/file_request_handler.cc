@@ -16,8 +16,8 @@
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
-#include "common/file_transfer/reply_budget.h"
 #include "common/file_transfer/trusted_path.h"
+#include "common/reply_budget.h"
 
 namespace common {
 
@@ -197,24 +197,25 @@ void FileRequestHandler::doFileListRequest(const proto::file_transfer::ListReque
     const QByteArray path = QByteArray::fromStdString(request.path());
     const QString text = QString::fromStdString(request.path());
 
-    struct stat info;
-    if (!statPath(path, &info))
+    // Links on the way are followed as for every other request: a link of another user is not.
+    const int directory_fd = TrustedPath::openDirectory(path);
+    if (directory_fd < 0)
     {
+        if (errno == ENOTDIR)
+        {
+            LOG(WARNING) << "Requested directory is not directory:" << text;
+            reply->set_error_code(proto::file_transfer::ERROR_CODE_NOT_A_DIRECTORY);
+            return;
+        }
+        // Missing, a link refused, or no permission: nothing can be listed.
         LOG(WARNING) << "Requested directory not exists:" << text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND);
         return;
     }
-    if (!S_ISDIR(info.st_mode))
-    {
-        LOG(WARNING) << "Requested directory is not directory:" << text;
-        reply->set_error_code(proto::file_transfer::ERROR_CODE_NOT_A_DIRECTORY);
-        return;
-    }
-
-    DIR* directory = ::opendir(path.constData());
+    DIR* directory = ::fdopendir(directory_fd);
     if (!directory)
     {
-        // Exists but cannot be read (no permission): nothing can be listed.
+        ::close(directory_fd);
         LOG(WARNING) << "Requested directory not exists:" << text;
         reply->set_error_code(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND);
         return;
@@ -223,7 +224,6 @@ void FileRequestHandler::doFileListRequest(const proto::file_transfer::ListReque
     proto::file_transfer::List* list = reply->mutable_file_list();
     ReplyBudget budget;
     bool cut = false;
-    const int directory_fd = ::dirfd(directory);
     while (const dirent* entry = ::readdir(directory))
     {
         const std::string_view name(entry->d_name);

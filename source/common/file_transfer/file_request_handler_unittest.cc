@@ -17,7 +17,7 @@
 
 #include "base/logging/log_capture_test_support.h"
 #include "common/file_transfer/file_packetizer.h"
-#include "common/file_transfer/reply_budget.h"
+#include "common/reply_budget.h"
 #include "testing/qt_gtest_printers.h"
 
 namespace common {

@@ -83,6 +83,31 @@ std::optional<TrustedPath> TrustedPath::walk(const QByteArray& path, LastLink la
 // static
 std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& path, LastLink last_link)
 {
+    return walkFrom(start, path, last_link, nullptr);
+}
+
+// static
+int TrustedPath::openDirectory(const QByteArray& path)
+{
+    constexpr int kListFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int unnamed = -1;
+    const std::optional<TrustedPath> entry = walkFrom(AT_FDCWD, path, LastLink::FOLLOW, &unnamed);
+    if (!entry)
+    {
+        if (unnamed < 0)
+            return -1;
+        const int fd = ::openat(unnamed, ".", kListFlags);
+        moveTo(&unnamed, -1);
+        return fd;
+    }
+    // O_NOFOLLOW: the walk followed the links that may be followed.
+    return ::openat(entry->directory(), entry->name().constData(), kListFlags | O_NOFOLLOW);
+}
+
+// static
+std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& path, LastLink last_link,
+                                                 int* unnamed_directory)
+{
     if (path.isEmpty())
     {
         errno = ENOENT;
@@ -106,10 +131,9 @@ std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& pa
         pending.pop_front();
         const bool last = pending.empty();
 
+        // A path that ends in ".." names no entry: the loop's end says so.
         if (name == "..")
         {
-            if (last)
-                return fail(EINVAL);
             if (!moveTo(&directory, ::openat(directory, "..", kDirectoryFlags)))
                 return std::nullopt;
             continue;
@@ -159,6 +183,12 @@ std::optional<TrustedPath> TrustedPath::walkFrom(int start, const QByteArray& pa
             return std::nullopt;
     }
     // The path ends in a directory without a name of its own ("/", "a/..").
+    if (unnamed_directory)
+    {
+        *unnamed_directory = directory;
+        errno = EINVAL;
+        return std::nullopt;
+    }
     return fail(EINVAL);
 }
 

@@ -36,6 +36,11 @@ public:
     // The same for |path| read from the directory |directory| (borrowed, not closed).
     static std::optional<TrustedPath> walkFrom(int directory, const QByteArray& path, LastLink last_link);
 
+    // A descriptor to read the directory |path| names, its links followed as walk() follows them
+    // (a directory without a name of its own, "/" or "a/..", included); -1 with errno set when
+    // there is none. The caller owns it.
+    static int openDirectory(const QByteArray& path);
+
     // An O_PATH descriptor of the directory that holds the entry; owned by this object.
     int directory() const { return directory_; }
     // The entry's name in it; it may not exist yet.
@@ -43,6 +48,9 @@ public:
 
 private:
     TrustedPath(int directory, QByteArray name);
+    // |unnamed_directory|, when given, takes the directory a path without a last name ends in.
+    static std::optional<TrustedPath> walkFrom(int directory, const QByteArray& path, LastLink last_link,
+                                               int* unnamed_directory);
 
     int directory_ = -1;
     QByteArray name_;

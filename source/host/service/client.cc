@@ -94,15 +94,22 @@ void Client::start(const QString& stun_host, uint16_t stun_port)
         QTimer::singleShot(udp_start_delay_, this, &Client::connectToUdp);
 }
 
-void Client::send(uint8_t channel_id, const QByteArray& message, bool reliable)
+bool Client::send(uint8_t channel_id, const QByteArray& message, bool reliable)
 {
+    if (message.size() > kMaxMessageSize)
+    {
+        LOG(ERROR) << log_ << "Message of" << message.size() << "bytes on channel" << channel_id
+                   << "does not fit the console's channel (limit:" << kMaxMessageSize << "); not sent";
+        return false;
+    }
     last_send_time_ = now();
     if (udp_state_ == UdpState::READY && udp_channel_)
     {
         udp_channel_->send(channel_id, message, reliable);
-        return;
+        return true;
     }
     tcp_channel_->send(channel_id, message);
+    return true;
 }
 
 void Client::finish()

@@ -59,6 +59,9 @@ public:
     static constexpr std::chrono::seconds kProbePeriod { 10 };
     static constexpr int kProbesPerTrain = 4;
     static constexpr int64_t kExcessLimit = 262144;
+    // The largest message that every channel a console may be served on carries, with room for
+    // each one's framing and seal.
+    static constexpr qsizetype kMaxMessageSize = base::TcpChannel::kMaxMessageSize - 1024;
 
     Client(base::TcpChannel* tcp_channel, QObject* parent);
     ~Client() override;
@@ -72,8 +75,10 @@ public:
 
     // The STUN server serves the later UDP attempts of a relayed console; empty and 0 otherwise.
     void start(const QString& stun_host, uint16_t stun_port);
-    // The reliable flag matters only on UDP; TCP delivers everything reliably.
-    void send(uint8_t channel_id, const QByteArray& message, bool reliable);
+    // The reliable flag matters only on UDP; TCP delivers everything reliably. A message larger
+    // than kMaxMessageSize would end the console's connection: it is dropped with a log line
+    // instead, and false returned.
+    bool send(uint8_t channel_id, const QByteArray& message, bool reliable);
     // Emits sig_finished the first time only.
     void finish();
     bool isFinished() const { return finished_; }

@@ -140,8 +140,11 @@ std::optional<QByteArray> FakeTray::waitNetwork(uint8_t channel_id, std::chrono:
 void FakeTray::send(uint32_t id, const QByteArray& payload)
 {
     process_.write(QString("send %1 %2\n").arg(id).arg(QString::fromLatin1(payload.toHex())).toLatin1());
-    // The caller may wait on another process next, without serving this one's events.
-    process_.waitForBytesWritten(30000);
+    // The caller may wait on another process next, without serving this one's events: all of a
+    // large message has to be in the pipe before it returns.
+    while (process_.bytesToWrite() > 0 && process_.waitForBytesWritten(30000))
+    {
+    }
 }
 
 void FakeTray::send(const proto::user::UserToService& message)

@@ -560,6 +560,13 @@ void UserSession::onIpcMessageReceived(uint32_t channel_id, const QByteArray& bu
             LOG(ERROR) << "Network message from UI on a channel it may not use:" << net_channel_id;
             return;
         }
+        // The tray runs as the user and its channel takes more than a console's does.
+        if (buffer.size() > Client::kMaxMessageSize)
+        {
+            LOG(ERROR) << "Network message from UI of" << buffer.size()
+                       << "bytes does not fit a console's channel; dropped";
+            return;
+        }
         emit sig_userMessage(static_cast<uint8_t>(net_channel_id), buffer);
         return;
     }

@@ -18,6 +18,7 @@
 #include "base/peer/relay_test_support.h"
 #include "base/strings/serialization.h"
 #include "base/threading/threading_test_support.h"
+#include "host/service/client.h"
 #include "host/service/console_test_support.h"
 #include "host/service/fake_tray_test_support.h"
 #include "host/service/runuser_stand_in_test_support.h"
@@ -382,6 +383,9 @@ TEST_F(UserSessionTest, TrayMessagesAreDispatchedByKindAndMalformedOnesChangeNot
           "Network message from UI on a channel it may not use: 5", "" },
         { "user channel is not the tray's", kNetwork | 9, "user",
           "Network message from UI on a channel it may not use: 9", "" },
+        // The tray's channel takes more than a console's: relayed, it would end the sessions.
+        { "clipboard larger than a console takes", kNetwork | 6, QByteArray(Client::kMaxMessageSize + 1, 'c'),
+          "does not fit a console's channel; dropped", "" },
         // Only the low byte would read as the clipboard's channel.
         { "lower half above one byte", kNetwork | 0x106, "clip",
           "Network message from UI on a channel it may not use: 262", "" },

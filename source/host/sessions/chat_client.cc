@@ -10,6 +10,16 @@ namespace {
 
 constexpr uint8_t kChatChannel = 0;
 
+// The start of |text| in at most |size| bytes, cut between UTF-8 characters.
+void cutUtf8(std::string* text, size_t size)
+{
+    if (text->size() <= size)
+        return;
+    while (size > 0 && (static_cast<unsigned char>((*text)[size]) & 0xC0) == 0x80)
+        --size;
+    text->resize(size);
+}
+
 } // namespace
 
 ChatClient::ChatClient(base::TcpChannel* tcp_channel, QObject* parent)
@@ -54,6 +64,8 @@ void ChatClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
     {
         incoming_.clear_chat_status();
         incoming_.mutable_chat_message()->set_source(sender);
+        if (!fitToChannel(&incoming_))
+            return;
     }
     else if (incoming_.has_chat_status())
     {
@@ -71,6 +83,28 @@ void ChatClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
     }
 
     emit sig_messageReceived(incoming_);
+}
+
+// static
+bool ChatClient::fitToChannel(proto::chat::Chat* chat)
+{
+    const size_t size = chat->ByteSizeLong();
+    const size_t limit = static_cast<size_t>(kMaxMessageSize);
+    if (size <= limit)
+        return true;
+    // A shorter text never lengthens the fields around it.
+    const size_t excess = size - limit;
+    std::string* text = chat->has_chat_message() ? chat->mutable_chat_message()->mutable_text() : nullptr;
+    if (!text || text->size() < excess)
+    {
+        LOG(WARNING) << "Chat message of" << size << "bytes refused: it does not fit a console's channel";
+        return false;
+    }
+    const size_t original = text->size();
+    cutUtf8(text, original - excess);
+    LOG(WARNING) << "Chat message of" << size << "bytes cut to" << chat->ByteSizeLong()
+                 << "bytes to fit a console's channel (text" << original << "to" << text->size() << "bytes)";
+    return true;
 }
 
 void ChatClient::onSendChat(const proto::chat::Chat& chat)

@@ -21,6 +21,11 @@ public:
     // The display name, or the computer name when the console gave none.
     QString name() const;
 
+    // A line from a console or the tray that, with the sender's name set, would not fit a
+    // console's channel keeps the start of its text that does; false when even that is too much.
+    // Either way the log says so.
+    static bool fitToChannel(proto::chat::Chat* chat);
+
 public slots:
     void onSendChat(const proto::chat::Chat& chat);
     void onSendStatus(proto::chat::Status_Code code);

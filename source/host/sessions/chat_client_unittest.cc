@@ -146,6 +146,68 @@ TEST(ChatServiceTest, TheHostsNoticesCarryTheComputersName)
     });
 }
 
+// One line from console A that just fits A's channel with no sender in it: with the sender's name
+// that the service sets it would not fit the others', which once ended both their sessions. They
+// get the start of it, and every session stays up for the next line.
+TEST(ChatServiceTest, ALineThatFitsOnlyWithoutItsSenderReachesTheOthersCut)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ServiceChild& service = host.service();
+
+        testing_support::ScriptedConsole sender;
+        testing_support::ScriptedConsole first;
+        testing_support::ScriptedConsole second;
+        for (testing_support::ScriptedConsole* console : { &sender, &first, &second })
+            ASSERT_TRUE(host.logIn(console, proto::peer::SESSION_TYPE_CHAT)) << service.log().toStdString();
+        ASSERT_TRUE(service.waitForLogCount("Text chat session started", 3));
+
+        // The frame's header and seal take 24 bytes of the channel's limit.
+        const size_t room = base::TcpChannel::kMaxMessageSize - 24;
+        proto::chat::Chat line;
+        std::string text(room, 'x');
+        line.mutable_chat_message()->set_text(text);
+        text.resize(text.size() - (line.ByteSizeLong() - room));
+        line.mutable_chat_message()->set_text(text);
+        ASSERT_EQ(line.ByteSizeLong(), room);
+        sender.send(0, base::serialize(line));
+        proto::chat::Chat next;
+        next.mutable_chat_message()->set_text("next");
+        sender.send(0, base::serialize(next));
+
+        const auto texts = [](const testing_support::ScriptedConsole& console) {
+            QList<std::string> lines;
+            for (const testing_support::ScriptedConsole::Message& message : console.messages())
+            {
+                proto::chat::Chat chat;
+                if (chat.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())) &&
+                    chat.has_chat_message())
+                    lines.append(chat.chat_message().text());
+            }
+            return lines;
+        };
+        for (testing_support::ScriptedConsole* console : { &first, &second })
+        {
+            ASSERT_TRUE(test::processEventsUntil(
+                [&] { return texts(*console).size() >= 2 || console->isClosed(); }, 60s))
+                << service.log().toStdString();
+            ASSERT_FALSE(console->isClosed()) << service.log().toStdString();
+            const QList<std::string> lines = texts(*console);
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_LT(lines[0].size(), text.size());
+            EXPECT_GT(lines[0].size(), text.size() - 4096);
+            EXPECT_EQ(lines[1], "next");
+        }
+        EXPECT_FALSE(sender.isClosed());
+        EXPECT_EQ(service.logCount("Too big outgoing message"), 0);
+        EXPECT_EQ(service.logCount("Chat message of"), 1) << service.log().toStdString();
+    });
+}
+
 TEST(ChatServiceTest, AConsoleThatDoesNotReadHoldsTheOtherChatConsoles)
 {
     holdTheTalkerWhileAConsoleStalls(false);

@@ -486,6 +486,7 @@ std::function<void(QByteArray)> DesktopClient::replyOn(uint8_t channel_id)
 void DesktopClient::queueWorkerRequest(uint8_t channel_id, const QByteArray& buffer)
 {
     waiting_worker_requests_.emplace_back(channel_id, buffer);
+    waiting_worker_request_bytes_ += buffer.size();
     serveWorkerRequests();
 }
 
@@ -498,9 +499,11 @@ void DesktopClient::serveWorkerRequests()
     {
         auto [channel_id, buffer] = std::move(waiting_worker_requests_.front());
         waiting_worker_requests_.pop_front();
+        waiting_worker_request_bytes_ -= buffer.size();
         askWorker(channel_id, buffer);
     }
-    holdConsole(ConsoleHold::REPLIES, waiting_worker_requests_.size() >= kMaxWaitingWorkerRequests);
+    holdConsole(ConsoleHold::REPLIES, waiting_worker_requests_.size() >= kMaxWaitingWorkerRequests ||
+                                          waiting_worker_request_bytes_ >= kMaxWaitingWorkerRequestBytes);
 }
 
 void DesktopClient::askWorker(uint8_t channel_id, const QByteArray& buffer)

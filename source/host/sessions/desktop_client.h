@@ -43,6 +43,9 @@ public:
     // with answers.
     static constexpr int kMaxWorkerRequestsInFlight = 2;
     static constexpr size_t kMaxWaitingWorkerRequests = 16;
+    // A request may be as large as the console's channel takes: the waiting ones are bounded in
+    // bytes too.
+    static constexpr qsizetype kMaxWaitingWorkerRequestBytes = 1024 * 1024;
 
     DesktopClient(base::TcpChannel* tcp_channel, QObject* parent);
     ~DesktopClient() final;
@@ -117,6 +120,7 @@ private:
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;
+    qsizetype waiting_worker_request_bytes_ = 0;
     int worker_requests_in_flight_ = 0;
     base::BackPressure from_tray_;
     AgentRelayPressure* const pressure_;

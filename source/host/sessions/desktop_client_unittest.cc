@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -612,6 +616,100 @@ TEST(DesktopTaskManagerServiceTest, ConsoleEndsOnlyTheProcessesOfTheUserAtTheCom
         ASSERT_EQ(actions.size(), expected.size()) << actions.join('\n').toStdString();
         for (qsizetype i = 0; i < expected.size(); ++i)
             EXPECT_TRUE(actions[i].trimmed().endsWith(expected[i])) << actions[i].toStdString();
+    });
+}
+
+// The executables of |uid|'s processes that run |path|.
+int runningCopies(uid_t uid, const QString& path)
+{
+    int copies = 0;
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        struct stat info;
+        if (stat(entry.filePath().toLocal8Bit().constData(), &info) == 0 && info.st_uid == uid &&
+            QFile::symLinkTarget(entry.filePath() + "/exe") == path)
+            ++copies;
+    }
+    return copies;
+}
+
+// Any local account decides what the process list holds: its processes of a program under a path
+// of nearly 4 KiB make it larger than a console's channel takes, which once ended the desktop
+// session of whoever opened the task manager. The list is cut where it fits, and the session stays.
+TEST(DesktopTaskManagerServiceTest, ProcessListOfLongPathsIsCutToFitAndTheSessionStays)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([&] {
+        ServiceWithUser host;
+        ASSERT_TRUE(host.ready()) << host.error();
+        ASSERT_TRUE(host.startService()) << host.error();
+        ASSERT_TRUE(host.logOn()) << host.error();
+        ServiceChild& service = host.service();
+
+        // 1400 processes of about 4.2 KB each in the list: more than the channel's 5 MiB.
+        constexpr int kCopies = 1400;
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_EQ(chmod(root.path().toLocal8Bit().constData(), 0755), 0);
+        QString directory = root.path();
+        while (directory.size() < 3700)
+            directory += '/' + QString(200, QChar('d'));
+        ASSERT_TRUE(QDir().mkpath(directory));
+        const QString program = directory + '/' + QString(4000 - directory.size() - 1, QChar('s'));
+        ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+
+        // A session of its own, so that all of them go with one signal to its group.
+        testing_support::UserProcess copies(
+            host.uid(), "/usr/bin/setsid",
+            { "/bin/sh", "-c",
+              QString("i=0; while [ $i -lt %1 ]; do \"$0\" 300 & i=$((i+1)); done; echo up; wait")
+                  .arg(kCopies),
+              program },
+            {});
+        const auto end_copies = qScopeGuard([&] { kill(-static_cast<pid_t>(copies.pid()), SIGKILL); });
+        ASSERT_TRUE(copies.ready());
+        ASSERT_TRUE(
+            test::processEventsUntil([&] { return runningCopies(host.uid(), program) == kCopies; }, 60s))
+            << runningCopies(host.uid(), program);
+
+        testing_support::ScriptedConsole console;
+        ASSERT_TRUE(host.logIn(&console, proto::peer::SESSION_TYPE_DESKTOP)) << service.log().toStdString();
+        for (const uint32_t flags : { uint32_t(proto::task_manager::ProcessListRequest::RESET_CACHE), 0u })
+        {
+            SCOPED_TRACE(flags);
+            proto::task_manager::ClientToHost request;
+            request.mutable_process_list_request()->set_flags(flags);
+            console.takeMessages();
+            console.send(desktop_channel::kTaskManager, base::serialize(request));
+            const auto answer = [&console]() -> std::optional<QByteArray> {
+                for (const testing_support::ScriptedConsole::Message& message : console.messages())
+                {
+                    if (message.channel_id == desktop_channel::kTaskManager)
+                        return message.data;
+                }
+                return std::nullopt;
+            };
+            ASSERT_TRUE(test::processEventsUntil([&] { return answer() || console.isClosed(); }, 60s));
+            ASSERT_FALSE(console.isClosed()) << service.log().toStdString();
+            const QByteArray data = *answer();
+            proto::task_manager::HostToClient reply;
+            ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            const auto& processes = reply.process_list().process();
+            int listed = 0;
+            for (const proto::task_manager::Process& process : processes)
+            {
+                if (process.file_path() == program.toStdString())
+                    ++listed;
+            }
+            EXPECT_GT(listed, kCopies / 2);
+            EXPECT_LT(listed, kCopies);
+            EXPECT_LE(data.size(), 4 * 1024 * 1024 + 1024);
+        }
+        EXPECT_EQ(service.logCount("Too big outgoing message"), 0);
+        EXPECT_EQ(service.logCount("Process list cut to"), 2) << service.log().toStdString();
     });
 }
 

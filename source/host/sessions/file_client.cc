@@ -171,7 +171,25 @@ void FileClient::onIpcErrorOccurred()
 void FileClient::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer,
                                       bool /* reliable */)
 {
-    send(0, buffer, true);
+    // The agent runs as the user, and its channel takes more than the console's: a reply that
+    // does not fit is answered here as failed, and the console's request does not wait for ever.
+    if (buffer.size() > kMaxMessageSize)
+    {
+        proto::file_transfer::Reply too_big;
+        const int64_t request_id = too_big.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size()))
+                                       ? too_big.request_id()
+                                       : 0;
+        LOG(ERROR) << log_ << "Reply of" << buffer.size() << "bytes from the file agent to request"
+                   << request_id << "does not fit the console's channel; answered as failed";
+        proto::file_transfer::Reply reply;
+        reply.set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
+        reply.set_request_id(request_id);
+        send(0, QByteArray::fromStdString(reply.SerializeAsString()), true);
+    }
+    else
+    {
+        send(0, buffer, true);
+    }
     pressure_->onSentToConsole();
 }
 

@@ -523,6 +523,10 @@ TEST(FileTransferServiceTest, RequestsDoNotWalkThroughAnotherUsersDirectoryLink)
                       ft::ERROR_CODE_PATH_NOT_FOUND);
             EXPECT_EQ(code([&](ft::Request* r) { r->mutable_remove_request()->set_path(kept); }),
                       ft::ERROR_CODE_PATH_NOT_FOUND);
+            EXPECT_EQ(code([&](ft::Request* r) {
+                          r->mutable_file_list_request()->set_path(planted.toStdString());
+                      }),
+                      ft::ERROR_CODE_PATH_NOT_FOUND);
             EXPECT_EQ(QDir(home)
                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                           .filter(QRegularExpression("^(new|made|\\..*upload-.*)$")),
@@ -531,7 +535,23 @@ TEST(FileTransferServiceTest, RequestsDoNotWalkThroughAnotherUsersDirectoryLink)
         }
         EXPECT_FALSE(entryAt(shared.filePath("moved")));
 
-        // Through the user's own link and root's, the same requests reach the home.
+        // Through the user's own link and root's, the same requests reach the home; a path that
+        // ends in a directory without a name of its own is listed as before.
+        const auto listed = [&](const QString& path) {
+            const std::optional<ft::Reply> reply = files.request(
+                [&](ft::Request* r) { r->mutable_file_list_request()->set_path(path.toStdString()); });
+            QStringList names;
+            if (reply && reply->error_code() == ft::ERROR_CODE_SUCCESS)
+            {
+                for (const auto& item : reply->file_list().item())
+                    names.append(QString::fromStdString(item.name()));
+            }
+            return names;
+        };
+        EXPECT_TRUE(listed(shared.filePath("ownlink")).contains("kept"));
+        EXPECT_TRUE(listed(shared.filePath("rootlink")).contains("kept"));
+        EXPECT_TRUE(listed(shared.filePath("sub/..")).contains("sub"));
+        EXPECT_TRUE(listed("/").contains("proc"));
         EXPECT_EQ(files.upload(shared.filePath("ownlink/kept"), "own", true), ft::ERROR_CODE_SUCCESS);
         EXPECT_EQ(readWhole(home + "/kept"), "own");
         EXPECT_EQ(files.upload(shared.filePath("rootlink/new"), "root's"), ft::ERROR_CODE_SUCCESS);

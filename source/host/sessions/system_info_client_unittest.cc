@@ -16,19 +16,22 @@
 #include "proto/system_info_constants.h"
 #include "testing/core_application.h"
 
+// After the threading helpers: it opens base::test, which their unqualified test:: would then find.
+#include "base/system_info/system_tree_test_support.h"
+
 namespace host {
 namespace {
 
 using namespace std::chrono_literals;
 using proto::system_info::SystemInfo;
 
-// A system-information worker on a thread of its own.
+// A system-information worker on a thread of its own, collecting from |files|.
 struct RunningSysInfoWorker
 {
-    RunningSysInfoWorker()
+    explicit RunningSysInfoWorker(base::SystemFiles files = base::SystemFiles())
     {
         test::ensureCoreApplication();
-        auto owned = std::make_unique<SysInfoWorker>();
+        auto owned = std::make_unique<SysInfoWorker>(std::move(files));
         worker = owned.get();
         manager.add(std::move(owned));
         manager.start();
@@ -124,6 +127,99 @@ TEST(SystemInfoClientTest, PipelinedRequestsWaitForAConsoleThatDoesNotRead)
                 reply.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())));
             ASSERT_EQ(reply.header().category(), proto::system_info::kSystemInfo_Applications);
         }
+    });
+}
+
+// A package list of more than one reply, and more than a share of a console's budget.
+void writeManyPackages(base::test::SystemTree* tree)
+{
+    QByteArray status;
+    for (int i = 0; i < 60000; ++i)
+    {
+        status += "Package: package-number-" + QByteArray::number(i) +
+                  "\nStatus: install ok installed\nVersion: 1.2.3-4\nMaintainer: Some Maintainer "
+                  "<maintainer@example.org>\n\n";
+    }
+    tree->write("/var/lib/dpkg/status", status);
+}
+
+// A machine whose package list is more than one reply takes: a console that asks for it eight times
+// and reads nothing holds the service to its budget in bytes, not to eight whole replies; once it
+// reads it gets every list as whole as one reply carries, as a console asking once does.
+TEST(SystemInfoClientTest, AConsoleThatDoesNotReadHoldsNoMoreThanItsByteBudget)
+{
+    base::test::SystemTree tree;
+    writeManyPackages(&tree);
+    RunningSysInfoWorker running(tree.files());
+    SysInfoWorker* worker = running.worker;
+    base::TestThread thread;
+    thread.call([worker] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_SYSTEM_INFO);
+        ASSERT_TRUE(login.channel);
+        SystemInfoClient client(login.channel, worker, nullptr);
+        client.start(QString(), 0);
+
+        const int kRequests = SystemInfoClient::kMaxQueriesInFlight;
+        login.console->setPaused(true);
+        proto::system_info::SystemInfoRequest request;
+        request.set_category(proto::system_info::kSystemInfo_Applications);
+        const QByteArray serialized = QByteArray::fromStdString(request.SerializeAsString());
+        for (int i = 0; i < kRequests; ++i)
+            login.console->send(0, serialized);
+        const int64_t most = mostQueuedFor(client, 5s);
+        // What the kernel's buffers of the loopback connection do not take waits in the service.
+        EXPECT_LE(most, SystemInfoClient::kMaxHeldBytes);
+        EXPECT_LE(client.heldBytes(), SystemInfoClient::kMaxHeldBytes);
+
+        login.console->setPaused(false);
+        ASSERT_TRUE(login.console->waitMessages(kRequests, 120s));
+        base::runFor(300ms);
+        ASSERT_EQ(login.console->messages().size(), kRequests);
+        for (const auto& message : login.console->messages())
+        {
+            SystemInfo reply;
+            ASSERT_TRUE(
+                reply.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())));
+            // Cut only where one reply must be, not to a share of the budget.
+            EXPECT_GT(message.data.size(), 3 * 1024 * 1024);
+            EXPECT_LT(message.data.size(), base::TcpChannel::kMaxMessageSize);
+        }
+    });
+}
+
+// A console's own large requests may leave less room than a share beside a list that was cut at
+// its share: the list is then asked again with what there is, and every request is still answered.
+TEST(SystemInfoClientTest, ALargeListBehindTheConsolesOwnLargeRequestsIsStillAnswered)
+{
+    base::test::SystemTree tree;
+    writeManyPackages(&tree);
+    RunningSysInfoWorker running(tree.files());
+    SysInfoWorker* worker = running.worker;
+    base::TestThread thread;
+    thread.call([worker] {
+        ConsoleLogins logins;
+        ConsoleLogins::Login login = logins.login(proto::peer::SESSION_TYPE_SYSTEM_INFO);
+        ASSERT_TRUE(login.channel);
+        SystemInfoClient client(login.channel, worker, nullptr);
+        client.start(QString(), 0);
+
+        const auto serialized = [](const char* category, int padding) {
+            proto::system_info::SystemInfoRequest request;
+            request.set_category(category);
+            if (padding > 0)
+                request.mutable_event_logs_data()->set_cursor(std::string(static_cast<size_t>(padding), 'c'));
+            return QByteArray::fromStdString(request.SerializeAsString());
+        };
+        // The list is cut at its share; the two requests behind it take all but less than a share.
+        login.console->send(0, serialized(proto::system_info::kSystemInfo_Applications, 0));
+        login.console->send(0, serialized(proto::system_info::kSystemInfo_Licenses, 4200 * 1000));
+        login.console->send(0, serialized(proto::system_info::kSystemInfo_Licenses, 3300 * 1000));
+        ASSERT_TRUE(login.console->waitMessages(3, 60s));
+        SystemInfo first;
+        const QByteArray& data = login.console->messages().front().data;
+        ASSERT_TRUE(first.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+        EXPECT_GT(first.applications().application_size(), 0);
     });
 }
 

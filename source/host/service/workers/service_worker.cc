@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "base/enum_name.h"
 #include "base/logging/logging.h"
@@ -718,8 +719,17 @@ void ServiceWorker::updateChatReading()
     }
 }
 
-void ServiceWorker::onUserChatMessage(const proto::chat::Chat& chat)
+void ServiceWorker::onUserChatMessage(const proto::chat::Chat& message)
 {
+    // The tray runs as the user: a line of its own may be more than a console's channel takes.
+    std::optional<proto::chat::Chat> cut;
+    if (message.ByteSizeLong() > static_cast<size_t>(Client::kMaxMessageSize))
+    {
+        cut = message;
+        if (!ChatClient::fitToChannel(&*cut))
+            return;
+    }
+    const proto::chat::Chat& chat = cut ? *cut : message;
     int chat_clients = 0;
     for (Client* client : std::as_const(clients_))
     {

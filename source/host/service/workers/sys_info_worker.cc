@@ -1,5 +1,7 @@
 #include "host/service/workers/sys_info_worker.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "base/strings/serialization.h"
@@ -11,6 +13,10 @@ namespace {
 
 // The slowest categories (connections, processes, packages) each take one; the rest are quick.
 constexpr int kCollectorThreads = 4;
+// A large list is several times its reply's size while it is collected, on the pool's threads,
+// whose allocator arenas keep what was freed: after such a one the memory goes back to the system,
+// or every console that asks for it leaves the service tens of megabytes larger.
+constexpr qsizetype kTrimAfterReplyBytes = 512 * 1024;
 
 } // namespace
 
@@ -37,28 +43,61 @@ uint32_t SysInfoWorker::createConsumerId()
 
 void SysInfoWorker::onQuery(uint32_t consumer_id, const QByteArray& request)
 {
+    const uint64_t query = next_query_;
+    if (!post(request, SystemInfoCollector::kMaxReplyBytes,
+              [this, query, consumer_id](QByteArray reply, bool /* cut */) {
+                  ready_.emplace(query, std::make_pair(consumer_id, std::move(reply)));
+                  emitReadyReplies();
+              }))
+        return;
+    ++next_query_;
+}
+
+void SysInfoWorker::onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit,
+                                   quint64 tag)
+{
+    post(request, static_cast<size_t>(reply_limit), [this, consumer_id, tag](QByteArray reply, bool cut) {
+        emit sig_taggedSystemInfo(consumer_id, tag, reply, cut);
+    });
+}
+
+bool SysInfoWorker::post(const QByteArray& request, size_t reply_limit,
+                         std::function<void(QByteArray, bool)> done)
+{
     proto::system_info::SystemInfoRequest parsed;
     if (!parsed.ParseFromArray(request.constData(), static_cast<int>(request.size())))
     {
         LOG(ERROR) << "Unable to parse system info request";
-        return;
+        return false;
     }
-    const uint64_t query = next_query_++;
+    SystemInfoCollector::Limit limit;
+    limit.bytes = reply_limit;
     if (!pool_ || pool_->threads() == 0)
     {
         // A machine of one processor collects on the worker's own thread, as does a worker asked
         // before its thread prepared the pool.
-        ready_.emplace(query, std::make_pair(consumer_id, base::serialize(collector_->collect(parsed))));
-        emitReadyReplies();
-        return;
+        QByteArray bytes = base::serialize(collector_->collect(parsed, &limit));
+        done(std::move(bytes), limit.cut);
+        return true;
     }
-    auto reply = std::make_shared<QByteArray>();
-    pool_->post([collector = collector_, parsed = std::move(parsed),
-                 reply](int /* thread */) { *reply = base::serialize(collector->collect(parsed)); },
-                [this, query, consumer_id, reply]() {
-                    ready_.emplace(query, std::make_pair(consumer_id, std::move(*reply)));
-                    emitReadyReplies();
-                });
+    struct Collected
+    {
+        QByteArray bytes;
+        bool cut = false;
+    };
+    auto collected = std::make_shared<Collected>();
+    pool_->post(
+        [collector = collector_, parsed = std::move(parsed), limit, collected](int /* thread */) mutable {
+            collected->bytes = base::serialize(collector->collect(parsed, &limit));
+            collected->cut = limit.cut;
+        },
+        [collected, done = std::move(done)]() {
+            const bool large = collected->bytes.size() > kTrimAfterReplyBytes;
+            done(std::move(collected->bytes), collected->cut);
+            if (large)
+                malloc_trim(0);
+        });
+    return true;
 }
 
 void SysInfoWorker::emitReadyReplies()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,7 +21,8 @@ namespace host {
 // waits for its slowest category rather than for the sum of all.
 //
 // A consumer takes an id from createConsumerId() once, sends its serialized requests to onQuery()
-// over a queued connection and keeps the sig_systemInfo() emissions that carry its id.
+// over a queued connection and keeps the sig_systemInfo() emissions that carry its id; one that
+// orders the replies itself (a console's session) uses onLimitedQuery() and sig_taggedSystemInfo().
 class SysInfoWorker final : public base::Worker
 {
     Q_OBJECT
@@ -37,15 +39,23 @@ public:
 public slots:
     // A request that does not parse gets no reply at all.
     void onQuery(uint32_t consumer_id, const QByteArray& request);
+    // The same with a reply of at most about |reply_limit| bytes, answered with sig_taggedSystemInfo
+    // as soon as it is collected, whatever was asked before: the consumer puts the replies in order.
+    void onLimitedQuery(uint32_t consumer_id, const QByteArray& request, quint64 reply_limit, quint64 tag);
 
 signals:
     void sig_systemInfo(uint32_t consumer_id, const QByteArray& reply);
+    // |cut|: the reply was cut to its limit (or went without its content).
+    void sig_taggedSystemInfo(uint32_t consumer_id, quint64 tag, const QByteArray& reply, bool cut);
 
 protected:
     void onStart() final;
     void onStop() final;
 
 private:
+    // Collects |request| on the pool and calls |done| with the reply on this worker's thread; false
+    // when the request does not parse.
+    bool post(const QByteArray& request, size_t reply_limit, std::function<void(QByteArray, bool)> done);
     void emitReadyReplies();
 
     const std::shared_ptr<const SystemInfoCollector> collector_;

@@ -31,10 +31,10 @@ using namespace proto::system_info;
 // Consoles may send any text as the category; the log shows only its start.
 constexpr qsizetype kMaxLoggedCategory = 64;
 constexpr uint32_t kMaxEventLogRecords = 1000;
-// One reply, and the texts of one page of events, stay well below the channel's limit for one
-// message.
-constexpr size_t kMaxReplyBytes = base::TcpChannel::kMaxMessageSize - 1024 * 1024;
-constexpr qsizetype kEventLogPageBytes = static_cast<qsizetype>(kMaxReplyBytes);
+// What a reply takes beside its list: the header and the tags around the list.
+constexpr size_t kReplyFraming = 1024;
+static_assert(SystemInfoCollector::kMaxReplyBytes + kReplyFraming <
+              base::TcpChannel::kMaxMessageSize - 64 * 1024);
 
 QString loggedCategory(const std::string& category)
 {
@@ -59,14 +59,15 @@ void fillIfAny(Message* (SystemInfo::*mutable_field)(), SystemInfo* reply, Fill 
 // processes, packages, open files or connections) may be more than one message carries: the list
 // then ends where the budget does, and the log says so.
 template <typename Message, typename Item, typename Fill>
-void fillListIfAny(Message* (SystemInfo::*mutable_field)(),
+void fillListIfAny(SystemInfoCollector::Limit* limit, Message* (SystemInfo::*mutable_field)(),
                    google::protobuf::RepeatedPtrField<Item>* (Message::*mutable_items)(), SystemInfo* reply,
                    Fill fill)
 {
     fillIfAny(mutable_field, reply, [&](Message* message) {
         fill(message);
-        if (message->ByteSizeLong() <= kMaxReplyBytes)
+        if (message->ByteSizeLong() <= limit->bytes)
             return;
+        limit->cut = true;
         google::protobuf::RepeatedPtrField<Item>* items = (message->*mutable_items)();
         const int total = items->size();
         size_t size = 0;
@@ -75,7 +76,7 @@ void fillListIfAny(Message* (SystemInfo::*mutable_field)(),
         for (; kept < total; ++kept)
         {
             const size_t item_size = items->Get(kept).ByteSizeLong() + 6;
-            if (size + item_size > kMaxReplyBytes)
+            if (size + item_size > limit->bytes)
                 break;
             size += item_size;
         }
@@ -117,7 +118,7 @@ uint32_t eventLogPageSize(uint32_t record_count)
     return record_count == 0 ? kMaxEventLogRecords : std::min(record_count, kMaxEventLogRecords);
 }
 
-void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
+void fillEventLogs(SystemInfoCollector::Limit* limit, SystemInfo* reply, const EventLogsData& data)
 {
     const char* log_name = nullptr;
     switch (data.type())
@@ -127,11 +128,11 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
         case EventLogs_Event::TYPE_SYSTEM: log_name = "System"; break;
         default: return;
     }
-    const base::EventEnumerator page(log_name, QByteArray::fromStdString(data.cursor()),
-                                     data.direction() == EventLogsData::DIRECTION_NEWER
-                                         ? base::EventEnumerator::NEWER
-                                         : base::EventEnumerator::OLDER,
-                                     eventLogPageSize(data.record_count()), kEventLogPageBytes);
+    const base::EventEnumerator page(
+        log_name, QByteArray::fromStdString(data.cursor()),
+        data.direction() == EventLogsData::DIRECTION_NEWER ? base::EventEnumerator::NEWER
+                                                           : base::EventEnumerator::OLDER,
+        eventLogPageSize(data.record_count()), static_cast<qsizetype>(limit->bytes));
 
     EventLogs* logs = reply->mutable_event_logs();
     logs->set_type(data.type());
@@ -158,8 +159,13 @@ void fillEventLogs(SystemInfo* reply, const EventLogsData& data)
 
 SystemInfoCollector::SystemInfoCollector(base::SystemFiles files) : files_(std::move(files)) {}
 
-SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
+SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request, Limit* limit) const
 {
+    Limit whole;
+    if (!limit)
+        limit = &whole;
+    limit->bytes = std::min(limit->bytes, kMaxReplyBytes);
+    limit->cut = false;
     SystemInfo reply;
     const std::string& category = request.category();
     LOG(INFO) << "Requested system info category:" << loggedCategory(category);
@@ -180,8 +186,8 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Devices)
     {
-        fillListIfAny(&SystemInfo::mutable_windows_devices, &WindowsDevices::mutable_device, &reply,
-                  [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
+        fillListIfAny(limit, &SystemInfo::mutable_windows_devices, &WindowsDevices::mutable_device, &reply,
+                      [&](WindowsDevices* devices) { base::HardwareDevices::fillDevices(files, devices); });
     }
     else if (category == kSystemInfo_VideoAdapters)
     {
@@ -218,23 +224,23 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Drivers)
     {
-        fillListIfAny(&SystemInfo::mutable_drivers, &Drivers::mutable_driver, &reply,
-                  [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
+        fillListIfAny(limit, &SystemInfo::mutable_drivers, &Drivers::mutable_driver, &reply,
+                      [&](Drivers* drivers) { base::HardwareDevices::fillDrivers(files, drivers); });
     }
     else if (category == kSystemInfo_Services)
     {
-        fillListIfAny(&SystemInfo::mutable_services, &Services::mutable_service, &reply, [](Services* services) {
-            base::SystemServices::fill(QDBusConnection::systemBus(), services);
-        });
+        fillListIfAny(
+            limit, &SystemInfo::mutable_services, &Services::mutable_service, &reply,
+            [](Services* services) { base::SystemServices::fill(QDBusConnection::systemBus(), services); });
     }
     else if (category == kSystemInfo_EnvironmentVariables)
     {
-        fillListIfAny(&SystemInfo::mutable_env_vars, &EnvironmentVariables::mutable_variable, &reply,
-                  [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
+        fillListIfAny(limit, &SystemInfo::mutable_env_vars, &EnvironmentVariables::mutable_variable, &reply,
+                      [](EnvironmentVariables* variables) { base::EnvironmentVariables::fill(variables); });
     }
     else if (category == kSystemInfo_EventLogs)
     {
-        fillEventLogs(&reply, request.event_logs_data());
+        fillEventLogs(limit, &reply, request.event_logs_data());
     }
     else if (category == kSystemInfo_NetworkAdapters)
     {
@@ -245,19 +251,19 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Routes)
     {
-        fillListIfAny(&SystemInfo::mutable_routes, &Routes::mutable_route, &reply,
-                  [&](Routes* routes) { base::NetworkInventory::fillRoutes(files, routes); });
+        fillListIfAny(limit, &SystemInfo::mutable_routes, &Routes::mutable_route, &reply,
+                      [&](Routes* routes) { base::NetworkInventory::fillRoutes(files, routes); });
     }
     else if (category == kSystemInfo_Connections)
     {
-        fillListIfAny(&SystemInfo::mutable_connections, &Connections::mutable_connection, &reply, [&](Connections* connections) {
-            base::NetworkInventory::fillConnections(files, connections);
-        });
+        fillListIfAny(
+            limit, &SystemInfo::mutable_connections, &Connections::mutable_connection, &reply,
+            [&](Connections* connections) { base::NetworkInventory::fillConnections(files, connections); });
     }
     else if (category == kSystemInfo_NetworkShares)
     {
-        fillListIfAny(&SystemInfo::mutable_network_shares, &NetworkShares::mutable_share, &reply,
-                  [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
+        fillListIfAny(limit, &SystemInfo::mutable_network_shares, &NetworkShares::mutable_share, &reply,
+                      [&](NetworkShares* shares) { base::NetworkInventory::fillShares(files, shares); });
     }
     else if (category == kSystemInfo_Licenses)
     {
@@ -265,35 +271,56 @@ SystemInfo SystemInfoCollector::collect(const SystemInfoRequest& request) const
     }
     else if (category == kSystemInfo_Applications)
     {
-        fillListIfAny(&SystemInfo::mutable_applications, &Applications::mutable_application, &reply,
-                  [&](Applications* applications) { base::InstalledPackages::fill(files, applications); });
+        fillListIfAny(
+            limit, &SystemInfo::mutable_applications, &Applications::mutable_application, &reply,
+            [&](Applications* applications) { base::InstalledPackages::fill(files, applications); });
     }
     else if (category == kSystemInfo_OpenFiles)
     {
-        fillListIfAny(&SystemInfo::mutable_open_files, &OpenFiles::mutable_open_file, &reply, [&](OpenFiles* open_files) {
-            base::NetworkInventory::fillOpenFiles(files, base::LocalAccounts(files), open_files);
-        });
+        fillListIfAny(limit, &SystemInfo::mutable_open_files, &OpenFiles::mutable_open_file, &reply,
+                      [&](OpenFiles* open_files) {
+                          base::NetworkInventory::fillOpenFiles(files, base::LocalAccounts(files),
+                                                                open_files);
+                      });
     }
     else if (category == kSystemInfo_LocalUsers)
     {
-        fillListIfAny(&SystemInfo::mutable_local_users, &LocalUsers::mutable_local_user, &reply, [&](LocalUsers* users) {
-            base::LocalAccounts(files).fillUsers(users, QDateTime::currentSecsSinceEpoch() / 86400);
-        });
+        fillListIfAny(limit, &SystemInfo::mutable_local_users, &LocalUsers::mutable_local_user, &reply,
+                      [&](LocalUsers* users) {
+                          base::LocalAccounts(files).fillUsers(users,
+                                                               QDateTime::currentSecsSinceEpoch() / 86400);
+                      });
     }
     else if (category == kSystemInfo_LocalUserGroups)
     {
-        fillListIfAny(&SystemInfo::mutable_local_user_groups, &LocalUserGroups::mutable_local_user_group, &reply,
-                  [&](LocalUserGroups* groups) { base::LocalAccounts(files).fillGroups(groups); });
+        fillListIfAny(limit, &SystemInfo::mutable_local_user_groups,
+                      &LocalUserGroups::mutable_local_user_group, &reply,
+                      [&](LocalUserGroups* groups) { base::LocalAccounts(files).fillGroups(groups); });
     }
     else if (category == kSystemInfo_Processes)
     {
-        fillListIfAny(&SystemInfo::mutable_processes, &Processes::mutable_process, &reply, [&](Processes* processes) {
-            base::ProcessList::fill(files, base::LocalAccounts(files), processes);
-        });
+        fillListIfAny(limit, &SystemInfo::mutable_processes, &Processes::mutable_process, &reply,
+                      [&](Processes* processes) {
+                          base::ProcessList::fill(files, base::LocalAccounts(files), processes);
+                      });
     }
     else
     {
         LOG(ERROR) << "Unknown system info category:" << loggedCategory(category);
+    }
+    // A category that is no list has nothing to cut; one that came out larger than the limit goes
+    // without its content, as when it could not be collected. A cut list is within the limit but
+    // for its header and tags. The header echoes the console's category, which is as long as the
+    // console likes: a name longer than the limit is no category and is not echoed.
+    if (reply.ByteSizeLong() > limit->bytes + kReplyFraming)
+    {
+        LOG(WARNING) << "System info category" << loggedCategory(category) << "of" << reply.ByteSizeLong()
+                     << "bytes does not fit the limit of" << limit->bytes << "bytes; sent empty";
+        limit->cut = true;
+        SystemInfo empty;
+        if (reply.header().ByteSizeLong() <= limit->bytes)
+            empty.mutable_header()->Swap(reply.mutable_header());
+        return empty;
     }
     return reply;
 }

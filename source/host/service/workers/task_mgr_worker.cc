@@ -9,6 +9,7 @@
 #include "base/strings/serialization.h"
 #include "base/system_info/login_sessions.h"
 #include "base/system_info/system_services.h"
+#include "common/reply_budget.h"
 #include "host/service/workers/seat_user.h"
 #include "proto/task_manager.h"
 
@@ -121,8 +122,13 @@ QByteArray TaskMgrWorker::processList(uint32_t flags)
     tm::ProcessList* list = message.mutable_process_list();
     list->set_cpu_usage(process_monitor_->calcCpuUsage());
     list->set_memory_usage(process_monitor_->calcMemoryUsage());
-    const bool reset = flags & tm::ProcessListRequest::RESET_CACHE;
-    for (const auto& [pid, entry] : process_monitor_->processes(reset))
+    // The processes left out of a cut list had their names reported as if they were sent: the next
+    // list reports every name again, so that none of them is missing when it fits.
+    const bool reset = (flags & tm::ProcessListRequest::RESET_CACHE) || last_list_cut_;
+    const ProcessMonitor::ProcessTable& table = process_monitor_->processes(reset);
+    common::ReplyBudget budget;
+    last_list_cut_ = false;
+    for (const auto& [pid, entry] : table)
     {
         tm::Process* process = list->add_process();
         process->set_process_id(pid);
@@ -139,6 +145,17 @@ QByteArray TaskMgrWorker::processList(uint32_t flags)
         process->set_mem_working_set_delta(entry.mem_working_set_delta);
         process->set_mem_private_working_set(entry.mem_private_working_set);
         process->set_thread_count(entry.thread_count);
+        if (!budget.take(*process))
+        {
+            list->mutable_process()->RemoveLast();
+            last_list_cut_ = true;
+            break;
+        }
+    }
+    if (last_list_cut_)
+    {
+        LOG(WARNING) << "Process list cut to" << list->process_size() << "of" << table.size()
+                     << "processes to fit one message";
     }
     return base::serialize(message);
 }
@@ -150,6 +167,7 @@ QByteArray TaskMgrWorker::serviceList()
 
     tm::HostToClient message;
     tm::ServiceList* list = message.mutable_service_list();
+    common::ReplyBudget budget;
     for (const auto& unit : services.service())
     {
         tm::Service* service = list->add_service();
@@ -163,6 +181,13 @@ QByteArray TaskMgrWorker::serviceList()
         service->set_startup_type(startup_type >= 0 && startup_type <= 5
                                       ? static_cast<tm::Service::StartupType>(startup_type)
                                       : tm::Service::STARTUP_TYPE_UNKNOWN);
+        if (!budget.take(*service))
+        {
+            list->mutable_service()->RemoveLast();
+            LOG(WARNING) << "Service list cut to" << list->service_size() << "of" << services.service_size()
+                         << "services to fit one message";
+            break;
+        }
     }
     return base::serialize(message);
 }
@@ -171,8 +196,10 @@ QByteArray TaskMgrWorker::userList()
 {
     tm::HostToClient message;
     tm::UserList* list = message.mutable_user_list();
-    for (const base::LoginSessions::Session& session :
-         base::LoginSessions::list(QDBusConnection::systemBus()))
+    common::ReplyBudget budget;
+    const QList<base::LoginSessions::Session> sessions =
+        base::LoginSessions::list(QDBusConnection::systemBus());
+    for (const base::LoginSessions::Session& session : sessions)
     {
         tm::User* user = list->add_user();
         user->set_user_name(session.user_name.toStdString());
@@ -182,6 +209,13 @@ QByteArray TaskMgrWorker::userList()
         const int state = static_cast<int>(session.state);
         user->set_connect_state(state >= 1 && state <= 10 ? static_cast<tm::User::ConnectState>(state)
                                                           : tm::User::CONNECT_STATE_UNKNOWN);
+        if (!budget.take(*user))
+        {
+            list->mutable_user()->RemoveLast();
+            LOG(WARNING) << "Session list cut to" << list->user_size() << "of" << sessions.size()
+                         << "sessions to fit one message";
+            break;
+        }
     }
     return base::serialize(message);
 }

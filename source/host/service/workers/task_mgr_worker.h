@@ -48,6 +48,7 @@ private:
     void userCommand(const ConsoleIdentity& console, const proto::task_manager::UserRequest& request);
 
     std::unique_ptr<ProcessMonitor> process_monitor_;
+    bool last_list_cut_ = false;
 };
 
 } // namespace host

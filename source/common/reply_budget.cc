@@ -1,4 +1,4 @@
-#include "common/file_transfer/reply_budget.h"
+#include "common/reply_budget.h"
 
 #include <google/protobuf/io/coded_stream.h>
 

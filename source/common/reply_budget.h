@@ -1,5 +1,5 @@
-#ifndef COMMON_FILE_TRANSFER_REPLY_BUDGET_H
-#define COMMON_FILE_TRANSFER_REPLY_BUDGET_H
+#ifndef COMMON_REPLY_BUDGET_H
+#define COMMON_REPLY_BUDGET_H
 
 #include <google/protobuf/message_lite.h>
 
@@ -28,4 +28,4 @@ private:
 
 } // namespace common
 
-#endif // COMMON_FILE_TRANSFER_REPLY_BUDGET_H
+#endif // COMMON_REPLY_BUDGET_H
