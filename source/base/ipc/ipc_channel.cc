@@ -720,8 +720,12 @@ void IpcChannel::onMessageReceived(IoState& state)
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)
 {
-    LOG(ERROR) << log_ << "Error in IPC channel" << channel_name_ << ":" << error << "(from" << location
-               << ")";
+    // The peer closing its end is how a channel normally ends.
+    if (error == asio::error::eof)
+        LOG(INFO) << log_ << "IPC channel" << channel_name_ << "was closed by the peer";
+    else
+        LOG(ERROR) << log_ << "Error in IPC channel" << channel_name_ << ":" << error << "(from" << location
+                   << ")";
     closeSocket();
     emit sig_disconnected();
 }

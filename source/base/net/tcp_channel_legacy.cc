@@ -565,7 +565,11 @@ bool TcpChannelLegacy::setWriteBufferSize(int size)
 
 void TcpChannelLegacy::onErrorOccurred(const Location& location, ErrorCode error_code)
 {
-    LOG(ERROR) << log_ << "Connection finished with error" << enumName(error_code) << "from" << location;
+    // A peer that closes its end is how a connection normally finishes.
+    if (error_code == ErrorCode::REMOTE_HOST_CLOSED)
+        LOG(INFO) << log_ << "Connection closed by the peer (from" << location << ")";
+    else
+        LOG(ERROR) << log_ << "Connection finished with error" << enumName(error_code) << "from" << location;
 
     if (authenticator_ && error_code == ErrorCode::CRYPTO_ERROR)
     {

@@ -138,7 +138,7 @@ bool runSystemctl(const QStringList& arguments, QByteArray* output = nullptr)
         case ProgramRun::Status::EXITED:
             if (run.exit_code != 0)
             {
-                LOG(ERROR) << "systemctl failed:" << arguments << run.error_text;
+                LOG(WARNING) << "systemctl failed:" << arguments << run.error_text;
                 return false;
             }
             return true;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "base/logging/logging.h"
 #include "base/process/service_controller_systemd.h"
 #include "testing/child_process.h"
 #include "testing/login_sandbox.h"
@@ -214,6 +215,12 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
     ASSERT_TRUE(controller);
 
     test::StderrCapture log;
+    // A refusal by systemctl is logged as a warning, below what a command role shows the user
+    // beside its own sentence.
+    LoggingSettings warnings;
+    warnings.destination = LOG_TO_STDOUT;
+    warnings.min_log_level = LOG_WARNING;
+    initLogging(warnings);
     writeFile("fail/systemctl-start", "5");
     writeFile("fail/systemctl-stop", "1");
     EXPECT_FALSE(controller->start());
@@ -223,7 +230,11 @@ TEST_F(ServiceControllerTest, FailuresOfSystemctlAreFailures)
                         "\"stand-in failure of start\""),
               1)
         << log.text().toStdString();
+    EXPECT_EQ(log.count("\"WARNING\""), 2) << log.text().toStdString();
     EXPECT_EQ(log.count("systemctl failed:"), 2);
+    LoggingSettings errors;
+    errors.destination = LOG_NONE;
+    initLogging(errors);
 
     writeFile("crash/systemctl-is-active", "");
     EXPECT_FALSE(controller->isRunning());

@@ -122,7 +122,7 @@ void UpdateChecker::check()
     // Without a key nothing could be verified, and nothing unverified is ever offered.
     if (public_keys_.isEmpty())
     {
-        LOG(ERROR) << "No update signing key is configured";
+        LOG(WARNING) << "No update signing key is configured";
         emit sig_checkFailed();
         return;
     }
@@ -225,13 +225,13 @@ QByteArray UpdateChecker::download(const QString& url)
         return QByteArray();
     if (outcome.result != CURLE_OK)
     {
-        LOG(ERROR) << "Transfer failed:" << curl_easy_strerror(outcome.result)
-                   << LogEscaped(QString("(%1)").arg(QString::fromUtf8(error_buffer)));
+        LOG(WARNING) << "Transfer failed:" << curl_easy_strerror(outcome.result)
+                     << LogEscaped(QString("(%1)").arg(QString::fromUtf8(error_buffer)));
         return QByteArray();
     }
     if (outcome.response_code != 200)
     {
-        LOG(ERROR) << "Unexpected response code:" << outcome.response_code;
+        LOG(WARNING) << "Unexpected response code:" << outcome.response_code;
         return QByteArray();
     }
     return body;

@@ -215,7 +215,10 @@ void Client::dropUnserved(uint8_t channel_id, const QByteArray& buffer)
 
 void Client::onTcpErrorOccurred(base::TcpChannel::ErrorCode error_code)
 {
-    LOG(ERROR) << log_ << "TCP error:" << base::enumName(error_code);
+    if (error_code == base::TcpChannel::ErrorCode::REMOTE_HOST_CLOSED)
+        LOG(INFO) << log_ << "The console closed the connection";
+    else
+        LOG(ERROR) << log_ << "TCP error:" << base::enumName(error_code);
     disconnectTcpChannel();
     finish();
 }

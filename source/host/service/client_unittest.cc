@@ -184,7 +184,7 @@ TEST_F(ClientTest, FinishesOnceOnErrorOrRequest)
         base::ScopedLogCapture log;
         login.console->close();
         ASSERT_TRUE(serveUntil([&] { return finished == 1; }));
-        EXPECT_EQ(log.takeCount("TCP error:"), 1);
+        EXPECT_EQ(log.takeCount("The console closed the connection"), 1);
         client.finish();
         base::runFor(100ms);
         EXPECT_EQ(finished, 1);

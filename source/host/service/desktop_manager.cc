@@ -113,7 +113,7 @@ bool DesktopManager::startProcess()
         return refuseStart(
             QString("An attempt was detected to start a process in a INVALID session (session_id: %1)")
                 .arg(session_id_),
-            true);
+            false);
 
     QString session;
     uint32_t uid = 0;

@@ -167,6 +167,7 @@ TEST_F(ServiceCommandsTest, FailuresSayWhatFailedAndExitWithOne)
     result = runAsNobody("--start");
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     EXPECT_EQ(result.standard_output, "Failed to start the service: not enough rights (run it as root).\n");
+    EXPECT_EQ(result.standard_error, "");
 
     touch("fail/systemctl-disable");
     result = run("--remove");

@@ -408,7 +408,11 @@ void TerminalClient::onIpcMessageReceived(uint32_t /* id */, const QByteArray& d
 
 void TerminalClient::onIpcDisconnected()
 {
-    onError(FROM_HERE);
+    // The agent goes away when its shell has ended: the session's normal end.
+    if (isFinished())
+        return;
+    LOG(INFO) << log_ << "Terminal agent is disconnected";
+    endSession();
 }
 
 void TerminalClient::onIpcErrorOccurred()
@@ -435,6 +439,11 @@ void TerminalClient::onError(const base::Location& location)
         return;
 
     LOG(ERROR) << log_ << "Error occurred (" << location << ")";
+    endSession();
+}
+
+void TerminalClient::endSession()
+{
     agent_deadline_ = TimePoint();
     if (launcher_)
         launcher_->closeIpcServer();

@@ -76,6 +76,7 @@ private:
     void sendToAgent(const QByteArray& message);
     void sendResult(proto::terminal::Result_Code code);
     void onError(const base::Location& location);
+    void endSession();
 
     // The agent of the last successful login; it collects the agent once it ends.
     AgentProcessLauncher* launcher_ = nullptr;

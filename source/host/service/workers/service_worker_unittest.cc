@@ -115,7 +115,7 @@ TEST_F(ServiceWorkerTest, ConsolesOpenEverySessionKindAndTheSecurityLogFollows)
         console.write("close");
         ASSERT_TRUE(console.waitForEnd());
     }
-    ASSERT_TRUE(service.waitForLog("[Client#5] TCP error: REMOTE_HOST_CLOSED \n"))
+    ASSERT_TRUE(service.waitForLog("[Client#5] The console closed the connection \n"))
         << service.log().toStdString();
     ASSERT_TRUE(service.stop()) << service.log().toStdString();
 
@@ -280,7 +280,7 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     // A session that ends gives its place back.
     bartest_first->write("close");
     ASSERT_TRUE(bartest_first->waitForEnd());
-    ASSERT_TRUE(service.waitForLog("[Client#1] TCP error: REMOTE_HOST_CLOSED"))
+    ASSERT_TRUE(service.waitForLog("[Client#1] The console closed the connection"))
         << service.log().toStdString();
     auto bartest_again = open("bartesT", "chat");
     ASSERT_TRUE(started(4)) << service.log().toStdString();

@@ -200,7 +200,7 @@ void UpdateWorker::onUpdateCheckFinished(const base::UpdateInfo& update_info)
 void UpdateWorker::onUpdateCheckFailed()
 {
     CHECK(update_checker_);
-    LOG(ERROR) << "Error while retrieving update information";
+    LOG(WARNING) << "Error while retrieving update information";
     dropChecker();
     scheduleRetry();
     setCheckResult(kResultCheckFailed);
