@@ -670,6 +670,12 @@ protected:
             ASSERT_TRUE(test::showAndWait(widget)) << name.toStdString();
         }
         QCoreApplication::processEvents();
+        // The window manager frames and places a new window a moment after it is exposed: until
+        // then its frame reads as empty, which fits no screen.
+        if (widget->isWindow())
+        {
+            test::processEventsUntil([widget] { return !widget->frameGeometry().isEmpty(); });
+        }
         keepScreenshot(widget, name + "_" + GetParam());
         for (const QString& fault : visibleFaults(widget))
             ADD_FAILURE() << GetParam() << ": " << name.toStdString() << ": " << fault.toStdString();
