@@ -720,8 +720,11 @@ void IpcChannel::onMessageReceived(IoState& state)
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)
 {
-    // The peer closing its end is how a channel normally ends.
-    if (error == asio::error::eof)
+    // The peer closing its end between messages is how a channel normally ends; an end in the middle
+    // of a frame is a broken peer, and stays an error.
+    const bool between_messages = read_state_ != ReadState::READING_DATA &&
+                                  (paused_ || !io_state_ || io_state_->chunk_end == io_state_->chunk_begin);
+    if (error == asio::error::eof && between_messages)
         LOG(INFO) << log_ << "IPC channel" << channel_name_ << "was closed by the peer";
     else
         LOG(ERROR) << log_ << "Error in IPC channel" << channel_name_ << ":" << error << "(from" << location
