@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "base/logging/logging.h"
 
@@ -73,6 +75,13 @@ int runMode(const std::string& mode)
     if (mode == "overflow")
     {
         return recurseDeeply(0, std::atoi("-1"));
+    }
+    if (mode == "uncaught_in_thread")
+    {
+        // As in the service, whose own handler takes SIGABRT from the crash handler.
+        signal(SIGABRT, [](int) {});
+        std::thread([] { throw std::system_error(EAGAIN, std::generic_category(), "no thread"); }).join();
+        return 0;
     }
     return 2;
 }

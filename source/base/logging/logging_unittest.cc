@@ -205,6 +205,19 @@ TEST_F(LoggingChildTest, FatalSignalsWriteCrashReport)
     }
 }
 
+// Nothing catches an exception thrown on a thread of its own (a thread the system refused, memory it
+// did not give): the process ends, and its log says why, though the crash report's SIGABRT handler
+// is the service's own there.
+TEST_F(LoggingChildTest, UncaughtExceptionIsLoggedBeforeTheEnd)
+{
+    const ChildResult result = run("uncaught_in_thread");
+    EXPECT_FALSE(result.exited);
+    EXPECT_EQ(result.term_signal, SIGABRT);
+    const char* const line = "Uncaught exception: no thread: ";
+    EXPECT_THAT(result.standard_error, HasSubstr(line));
+    EXPECT_THAT(logContent(), HasSubstr(line));
+}
+
 TEST_F(LoggingChildTest, OldLogFilesAreRemovedByAge)
 {
     struct Case

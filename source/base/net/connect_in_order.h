@@ -2,8 +2,10 @@
 #define BASE_NET_CONNECT_IN_ORDER_H
 
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -49,6 +51,26 @@ void connectInOrder(asio::ip::tcp::socket& socket, const asio::ip::tcp::resolver
         return;
     }
     Attempt::start(socket, endpoints, endpoints.begin(), std::move(alive), std::move(handler));
+}
+
+// asio's resolver starts a thread of its own on the first resolve of an io_context, and a thread the
+// system refuses (the unit's task limit, a machine whose process table is full) is thrown out of
+// async_resolve, through the caller's event handler, which ends the process. |handler| gets the
+// refusal as the resolve's error instead, from the io_context's loop.
+template <typename Handler>
+void resolveOrFail(asio::ip::tcp::resolver& resolver, const std::string& host, const std::string& service,
+                   Handler handler)
+{
+    try
+    {
+        resolver.async_resolve(host, service, handler);
+    }
+    catch (const std::system_error& error)
+    {
+        asio::post(resolver.get_executor(), [handler = std::move(handler), code = error.code()]() mutable {
+            handler(code, asio::ip::tcp::resolver::results_type());
+        });
+    }
 }
 
 } // namespace base

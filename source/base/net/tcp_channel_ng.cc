@@ -198,26 +198,25 @@ void TcpChannelNG::connectTo(const QString& address, quint16 port, std::chrono::
     }
 
     LOG(TRACE) << log_ << "Start resolving for" << address << ":" << port;
-    resolver_->async_resolve(
-        host, service,
-        [this, failed, io_state = io_state_](const std::error_code& error,
-                                             const asio::ip::tcp::resolver::results_type& endpoints) {
-            if (failed(io_state, error, "resolve"))
-                return;
+    resolveOrFail(*resolver_, host, service,
+                  [this, failed, io_state = io_state_](
+                      const std::error_code& error, const asio::ip::tcp::resolver::results_type& endpoints) {
+                      if (failed(io_state, error, "resolve"))
+                          return;
 
-            QStringList resolved;
-            for (const auto& entry : endpoints)
-                resolved.append(QString::fromStdString(entry.endpoint().address().to_string()));
-            LOG(TRACE) << log_ << "Resolved:" << resolved;
+                      QStringList resolved;
+                      for (const auto& entry : endpoints)
+                          resolved.append(QString::fromStdString(entry.endpoint().address().to_string()));
+                      LOG(TRACE) << log_ << "Resolved:" << resolved;
 
-            connectInOrder(
-                socket_, endpoints, [io_state] { return io_state->alive; },
-                [this, failed, io_state](const std::error_code& error,
-                                         const asio::ip::tcp::endpoint& endpoint) {
-                    if (!failed(io_state, error, "connect"))
-                        onConnected(endpoint);
-                });
-        });
+                      connectInOrder(
+                          socket_, endpoints, [io_state] { return io_state->alive; },
+                          [this, failed, io_state](const std::error_code& error,
+                                                   const asio::ip::tcp::endpoint& endpoint) {
+                              if (!failed(io_state, error, "connect"))
+                                  onConnected(endpoint);
+                          });
+                  });
 }
 
 void TcpChannelNG::onConnected(const asio::ip::tcp::endpoint& endpoint)

@@ -6,11 +6,13 @@
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
 
+#include <optional>
 #include <thread>
 
 #include "base/logging/logging.h"
 #include "base/net/net_utils.h"
 #include "base/threading/race_annotations.h"
+#include "base/threading/thread_start.h"
 
 namespace base {
 
@@ -52,24 +54,33 @@ void UpnpPortMapper::addUdpMapping(unsigned short port)
     context_ = std::make_shared<WorkerContext>();
     context_->owner = this;
 
-    std::thread([context = context_, port]() {
+    std::optional<std::thread> thread = tryStartThread("a UPnP mapping", [context = context_, port]() {
         const Result result = doMapping(port);
         {
             std::scoped_lock lock(context->mutex);
             context->result = result;
             if (context->owner)
             {
-                QMetaObject::invokeMethod(
-                    context->owner,
-                    handOff([owner = context->owner, result]() { owner->onMappingFinished(result); }),
-                    Qt::QueuedConnection);
+                QMetaObject::invokeMethod(context->owner, handOff([owner = context->owner, result]() {
+                                              owner->onMappingFinished(result);
+                                          }),
+                                          Qt::QueuedConnection);
                 return;
             }
         }
         // The mapper is gone and nobody else will remove what was just made.
         if (result.success)
             doRemoveMapping(result.control_url, result.service_type, result.external_port);
-    }).detach();
+    });
+    if (thread)
+    {
+        thread->detach();
+        return;
+    }
+    // As a gateway that does not answer: the attempt goes on without the mapping.
+    context_->owner = nullptr;
+    QMetaObject::invokeMethod(
+        this, [this]() { onMappingFinished(Result()); }, Qt::QueuedConnection);
 }
 
 // static
@@ -146,9 +157,12 @@ void UpnpPortMapper::doRemoveMapping(const QByteArray& control_url, const QByteA
 void UpnpPortMapper::removeDetached(const QByteArray& control_url, const QByteArray& service_type,
                                     unsigned short port)
 {
-    std::thread([control_url, service_type, port]() {
-        doRemoveMapping(control_url, service_type, port);
-    }).detach();
+    // Without a thread the mapping stays until its lease runs out.
+    if (std::optional<std::thread> thread =
+            tryStartThread("the removal of a UPnP mapping", [control_url, service_type, port]() {
+                doRemoveMapping(control_url, service_type, port);
+            }))
+        thread->detach();
 }
 
 void UpnpPortMapper::onMappingFinished(const Result& result)

@@ -71,8 +71,8 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer)
               << "(legacy" << legacy << ")";
 
     const std::string host = QString::fromStdString(relay.host()).toLocal8Bit().toStdString();
-    resolver_.async_resolve(
-        host, std::to_string(relay.port()),
+    resolveOrFail(
+        resolver_, host, std::to_string(relay.port()),
         [this, alive = alive_](const std::error_code& error,
                                const asio::ip::tcp::resolver::results_type& endpoints) {
             if (!*alive || isCancelled(error))

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace base {
 
@@ -120,6 +121,39 @@ void crashHandler(int signal_number, siginfo_t* info, void* /* context */)
     raise(signal_number);
 }
 
+// An exception that nothing catches ends the process through abort(), whose SIGABRT the service's
+// own signal handling takes over from the crash handler: without this line the log would not say
+// why the process ended.
+[[noreturn]] void terminateHandler()
+{
+    char report[kReportBufferSize];
+    ReportWriter writer(report, sizeof(report));
+    writer.text("Uncaught exception");
+    if (const std::exception_ptr current = std::current_exception())
+    {
+        try
+        {
+            std::rethrow_exception(current);
+        }
+        catch (const std::exception& error)
+        {
+            writer.text(": ");
+            writer.text(error.what());
+        }
+        catch (...)
+        {
+            writer.text(" of a type that is not std::exception");
+        }
+    }
+    writer.text("; the process ends\n");
+    const size_t length = writer.finish();
+    const int log_fd = g_crash_log_fd.load();
+    if (log_fd != -1)
+        writeAll(log_fd, report, length);
+    writeAll(STDERR_FILENO, report, length);
+    abort();
+}
+
 } // namespace
 
 size_t formatCrashReport(char* buffer, size_t capacity, int signal_number, const siginfo_t* info)
@@ -171,6 +205,8 @@ void installCrashHandler(const QString& /* prefix */)
 
     for (int signal_number : kFatalSignals)
         sigaction(signal_number, &action, nullptr);
+
+    std::set_terminate(terminateHandler);
 }
 
 void setCrashLogHandle(int64_t handle)

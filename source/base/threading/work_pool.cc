@@ -3,6 +3,9 @@
 #include <asio/post.hpp>
 
 #include <algorithm>
+#include <optional>
+
+#include "base/threading/thread_start.h"
 
 namespace base {
 
@@ -50,8 +53,23 @@ void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
     if (start_thread)
     {
         const int index = static_cast<int>(threads_.size());
-        threads_.emplace_back([shared = shared_, &owner = owner_, index] { run(shared, owner, index); });
-        return;
+        std::optional<std::thread> thread = tryStartThread(
+            "a work pool", [shared = shared_, &owner = owner_, index] { run(shared, owner, index); });
+        if (thread)
+        {
+            threads_.push_back(std::move(*thread));
+            return;
+        }
+        // The threads there are take the job once they are free; with none, the owner's loop does.
+        if (threads_.empty())
+        {
+            asio::post(owner_, [shared = shared_, index = max_threads_] { runOnOwner(shared, index); });
+            return;
+        }
+        std::lock_guard lock(shared_->mutex);
+        wake = shared_->sleeping > 0 && shared_->waking == 0;
+        if (wake)
+            ++shared_->waking;
     }
     if (wake)
         shared_->wake.notify_one();
@@ -71,6 +89,25 @@ bool WorkPool::runOneHere()
     job.work = nullptr;
     job.done();
     return true;
+}
+
+// static
+void WorkPool::runOnOwner(const std::shared_ptr<Shared>& shared, int index)
+{
+    if (!shared->owner_alive)
+        return;
+    Job job;
+    {
+        std::lock_guard lock(shared->mutex);
+        // A pool thread that started later, or runOneHere(), may have taken it meanwhile.
+        if (shared->jobs.empty())
+            return;
+        job = std::move(shared->jobs.front());
+        shared->jobs.pop_front();
+    }
+    job.work(index);
+    job.work = nullptr;
+    job.done();
 }
 
 bool WorkPool::hasJobForOwner() const

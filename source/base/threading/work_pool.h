@@ -38,9 +38,10 @@ public:
     // The most threads the pool runs; 0 when it was made with none, and then nothing may be posted.
     int threads() const { return max_threads_; }
 
-    // |work| runs on a pool thread, then |done| on the owner's thread. Whatever the two share must
-    // be handed over with them (the thread's writes are seen by |done|). A job that |owner_may_run|
-    // may instead be run by runOneHere().
+    // |work| runs on a pool thread, then |done| on the owner's thread; when the system refuses the
+    // pool every thread, |work| runs on the owner's thread from its loop (with the index threads()). Whatever
+    // the two share must be handed over with them (the thread's writes are seen by |done|). A job that
+    // |owner_may_run| may instead be run by runOneHere().
     void post(Work work, std::function<void()> done, bool owner_may_run = false);
 
     // Runs the oldest job that no pool thread has begun on the calling owner's thread, when it may,
@@ -82,6 +83,8 @@ private:
 
     static void run(const std::shared_ptr<Shared>& shared, asio::io_context& owner, int index);
     static void handBack(const std::shared_ptr<Shared>& shared);
+    // Runs the oldest job not begun on the owner's thread, for a pool that got no thread at all.
+    static void runOnOwner(const std::shared_ptr<Shared>& shared, int index);
 
     asio::io_context& owner_;
     const int max_threads_;

@@ -29,11 +29,14 @@ QString Worker::name() const
     return class_name.mid(class_name.lastIndexOf(':') + 1);
 }
 
-void Worker::start(WorkerManager* manager)
+bool Worker::start(WorkerManager* manager)
 {
     manager_ = manager;
     thread_->setObjectName(name());
     thread_->start(QThread::InheritPriority);
+    // A thread that could not be made is neither running nor finished; one that runs stays so at
+    // least until every worker has passed the manager's barrier.
+    return thread_->isRunning() || thread_->isFinished();
 }
 
 void Worker::post(std::function<void()> closure)

@@ -44,8 +44,9 @@ public:
     // The class name of the worker without its namespace, for example "ServiceWorker".
     QString name() const;
 
-    // Called by the manager: starts the thread, which runs the hooks.
-    void start(WorkerManager* manager);
+    // Called by the manager: starts the thread, which runs the hooks. False when the system gave no
+    // thread (Qt has logged it); the hooks then never run.
+    bool start(WorkerManager* manager);
 
     // Runs |closure| on the worker's thread; dropped unrun once the worker has stopped.
     void post(std::function<void()> closure);

@@ -3,6 +3,7 @@
 #include "base/logging/logging.h"
 #include "base/threading/worker.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimerEvent>
 
@@ -96,11 +97,29 @@ void WorkerManager::start()
     LOG(INFO) << "Starting workers...";
     barrier_.emplace(static_cast<std::ptrdiff_t>(workers_.size() + 1));
 
+    QStringList refused;
     for (const auto& [id, worker] : workers_)
-        worker->start(this);
+    {
+        if (!worker->start(this))
+        {
+            // The others must not wait for it at the barrier for ever.
+            refused.append(worker->name());
+            barrier_->arrive_and_drop();
+        }
+    }
 
     barrier_->arrive_and_wait(); // Every worker has prepared.
     barrier_->arrive_and_wait(); // Every worker has started.
+
+    if (!refused.isEmpty())
+    {
+        // A process without one of its workers cannot do its job; ending lets its starter try again
+        // once the system has room.
+        LOG(ERROR) << "The system gave no thread for" << refused << "; the process ends";
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        return;
+    }
 
     LOG(INFO) << "All workers started";
     watchdog_timer_id_ = startTimer(kWatchdogInterval, Qt::CoarseTimer);

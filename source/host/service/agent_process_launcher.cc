@@ -22,6 +22,7 @@
 #include "base/logging/logging.h"
 #include "base/process/child_end.h"
 #include "base/process/process_util.h"
+#include "base/threading/thread_start.h"
 #include "host/agents/agent_main.h"
 #include "host/agents/terminal_login_session.h"
 #include "host/service/agent_scope.h"
@@ -36,6 +37,8 @@ namespace {
 
 // What an agent asked to end is given before it is killed.
 constexpr std::chrono::seconds kAgentGrace { 5 };
+// How long the service's thread waits for an agent killed at once.
+constexpr std::chrono::milliseconds kKillWait { 100 };
 
 constexpr char kChannelIdVariable[] = "TELVO_IPC_CHANNEL_ID";
 constexpr char kDefaultPath[] = "PATH=/usr/local/bin:/usr/bin:/bin";
@@ -147,7 +150,20 @@ AgentProcessLauncher::~AgentProcessLauncher()
     const std::chrono::milliseconds grace =
         login_session_ ? 2 * TerminalLoginSession::kAgentGrace : kAgentGrace;
     // The service thread must not wait for the agent's end.
-    std::thread([pid = agent_pid_, grace]() { base::endChildProcess(pid, -pid, grace); }).detach();
+    const pid_t pid = agent_pid_;
+    if (std::optional<std::thread> ender = base::tryStartThread(
+            "the end of an agent", [pid, grace]() { base::endChildProcess(pid, -pid, grace); }))
+    {
+        ender->detach();
+        return;
+    }
+    // No thread to wait out the grace: the agent goes without one. A child that does not die at once
+    // (stuck in the kernel) stays a zombie until the service ends.
+    LOG(WARNING) << log_ << "Agent process" << pid << "is killed without its grace";
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+    int status = 0;
+    base::waitForChildProcess(pid, kKillWait, &status);
 }
 
 // static

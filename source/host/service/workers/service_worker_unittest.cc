@@ -35,6 +35,7 @@
 #include "testing/login_sandbox.h"
 #include "testing/logind_mock.h"
 #include "testing/service_sandbox.h"
+#include "testing/task_limit.h"
 #include "testing/user_process.h"
 
 namespace host {
@@ -393,6 +394,53 @@ TEST_F(ServiceWorkerTest, SystemInformationConsoleGetsThisMachinesDataFromTheRun
     EXPECT_TRUE(replies[5].has_dmi());
     EXPECT_EQ(replies[5].dmi().has_misc(), QFile::exists("/sys/firmware/dmi/tables/DMI"));
     EXPECT_FALSE(service.log().contains("hunter2")) << service.log().toStdString();
+}
+
+// The system may refuse the service a thread at any moment: the unit's task limit, or a machine whose
+// process table a local account has filled. Collecting the large lists and sealing their replies want
+// threads of their own; the service does that work on the threads it has, answers, and stays (it once
+// ended on an exception of the refused thread).
+TEST_F(ServiceWorkerTest, ServiceThatGetsNoThreadMoreStillAnswersAndStays)
+{
+    ServiceChild service;
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ConsoleProgram console(port_, "system_info", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+
+    testing_support::TaskLimit limit(static_cast<pid_t>(service.processId()), 0);
+    if (!limit.ready())
+        GTEST_SKIP() << limit.error();
+    const char* const categories[] = { proto::system_info::kSystemInfo_Processes,
+                                       proto::system_info::kSystemInfo_Connections,
+                                       proto::system_info::kSystemInfo_Processes };
+    for (const char* category : categories)
+    {
+        proto::system_info::SystemInfoRequest request;
+        request.set_category(category);
+        console.write("send 0 " + QString::fromLatin1(base::serialize(request).toHex()));
+    }
+    const QString processes =
+        QString::fromLatin1(QByteArray(proto::system_info::kSystemInfo_Processes).toHex());
+    const QString connections =
+        QString::fromLatin1(QByteArray(proto::system_info::kSystemInfo_Connections).toHex());
+    ASSERT_TRUE(console.waitForLine(connections)) << service.log().toStdString();
+    const auto replies = [&]() {
+        int count = 0;
+        for (const QString& line : console.output().split('\n'))
+            count += line.startsWith("recv 0 ") ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(test::processEventsUntil(
+        [&]() { return replies() == 3 || console.output().contains("closed"); }, std::chrono::seconds(60)))
+        << service.log().toStdString();
+    EXPECT_EQ(replies(), 3) << console.output().left(2000).toStdString();
+    EXPECT_EQ(console.output().count(processes), 2);
+    EXPECT_GT(limit.refusals(), 0);
+    EXPECT_GE(service.logCount("Unable to start a thread for"), 1) << service.log().toStdString();
+
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    EXPECT_TRUE(service.stop()) << service.log().toStdString();
 }
 
 bool hasConfirmationRequest(const proto::user::ServiceToUser& message)

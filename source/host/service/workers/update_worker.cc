@@ -146,6 +146,9 @@ void UpdateWorker::onCheckUpdates()
 
     LOG(INFO) << "Start checking for updates";
     checker->start(QThread::InheritPriority);
+    // The system may give no thread (Qt has logged it): tried again later, as a check that failed.
+    if (!checker->isRunning() && !checker->isFinished())
+        onUpdateCheckFailed();
 }
 
 void UpdateWorker::onUpdateCheckFinished(const base::UpdateInfo& update_info)
@@ -195,6 +198,8 @@ void UpdateWorker::onUpdateCheckFinished(const base::UpdateInfo& update_info)
     connect(downloader, &base::HttpFileDownloader::sig_downloadProgress, this,
             &UpdateWorker::onFileDownloaderProgress);
     downloader->start(QThread::InheritPriority);
+    if (!downloader->isRunning() && !downloader->isFinished())
+        onFileDownloaderError("the system gave no thread for the download");
 }
 
 void UpdateWorker::onUpdateCheckFailed()
