@@ -39,8 +39,15 @@ FloodGuard::Admission FloodGuard::check(const asio::ip::tcp::socket& socket, con
 
     std::error_code error_code;
     const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
-    if (!error_code && !checkPendingFromAddress(now, endpoint.address(), pending.from_address))
+    if (!error_code && pending.from_address >= kMaxPendingPerAddress)
+    {
+        // An address's burst waits rather than being closed; what waits is bounded per address and,
+        // against many addresses, by the pending cap.
+        if (pending.waiting_from_address < kMaxWaitingPerAddress && pending.waiting < max_pending_)
+            return Admission::WAIT;
+        checkPendingFromAddress(now, endpoint.address(), pending.from_address);
         return Admission::REFUSE;
+    }
 
     // Stalled sockets from a few addresses must not lock every other address out: the busiest one
     // gives up a slot as long as that leaves it with no fewer than the newcomer.

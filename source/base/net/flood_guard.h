@@ -12,8 +12,8 @@ namespace base {
 
 // Decides whether an accepted socket may go on to authentication: a per-address rate limit (GCRA in
 // its virtual-scheduling form), then a cap on the connections still authenticating from that address
-// and one on all of them, so that a few silent sockets from one address cannot hold every slot. Used
-// on the server's thread only.
+// (those beyond it wait their turn, up to a bound) and one on all of them, so that a few silent
+// sockets from one address cannot hold every slot. Used on the server's thread only.
 class FloodGuard
 {
 public:
@@ -29,10 +29,15 @@ public:
 
     // Connections from one address still authenticating.
     static constexpr int kMaxPendingPerAddress = 3;
+    // Connections from one address that wait, unread, for one of its authenticating ones to finish:
+    // several consoles behind one address, or one console opening several sessions, come at once.
+    static constexpr int kMaxWaitingPerAddress = 8;
 
     enum class Admission
     {
         ADMIT,
+        // Its address has as many authenticating as it may: the socket waits for one of them to end.
+        WAIT,
         // The pending cap is full, but one address holds at least two more slots than the socket's:
         // the server drops one of that address's pending connections and admits the socket.
         ADMIT_IN_PLACE_OF_BUSIEST,
@@ -42,8 +47,10 @@ public:
     struct PendingCounts
     {
         int total = 0;
-        int from_address = 0;    // Those of |total| from the socket's address.
-        int busiest_address = 0; // The most of |total| that come from any one address.
+        int from_address = 0;         // Those of |total| from the socket's address.
+        int busiest_address = 0;      // The most of |total| that come from any one address.
+        int waiting = 0;              // Connections waiting for their address's turn, from any address.
+        int waiting_from_address = 0; // Those of |waiting| from the socket's address.
     };
 
     // The only test the server calls.

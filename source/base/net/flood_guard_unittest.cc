@@ -251,7 +251,13 @@ TEST(FloodGuardTest, CheckOnRealSockets)
     FloodGuard roomy;
     roomy.setMaxPending(10);
     EXPECT_EQ(roomy.check(third.second, { 2, FloodGuard::kMaxPendingPerAddress - 1, 2 }), Admission::ADMIT);
-    EXPECT_EQ(roomy.check(third.second, { 3, FloodGuard::kMaxPendingPerAddress, 3 }), Admission::REFUSE);
+    // An address at its cap waits its turn while the wait has room, for it and for everybody.
+    constexpr int kCap = FloodGuard::kMaxPendingPerAddress;
+    constexpr int kWaitCap = FloodGuard::kMaxWaitingPerAddress;
+    EXPECT_EQ(roomy.check(third.second, { 3, kCap, 3 }), Admission::WAIT);
+    EXPECT_EQ(roomy.check(third.second, { 3, kCap, 3, kWaitCap - 1, kWaitCap - 1 }), Admission::WAIT);
+    EXPECT_EQ(roomy.check(third.second, { 3, kCap, 3, kWaitCap, kWaitCap }), Admission::REFUSE);
+    EXPECT_EQ(roomy.check(third.second, { 3, kCap, 3, 10, 0 }), Admission::REFUSE);
 
     // A full cap: the busiest address gives up a slot only while it keeps at least as many as the
     // newcomer would then hold.

@@ -4,6 +4,7 @@
 
 #include <asio/ip/v6_only.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "base/logging/logging.h"
@@ -40,6 +41,7 @@ TcpServer::~TcpServer()
     // The channels go with their QObject parent; nothing is reported for them.
     ready_.clear();
     pending_.clear();
+    waiting_.clear();
 }
 
 bool TcpServer::start(uint16_t port, const QString& listen_interface)
@@ -182,10 +184,16 @@ void TcpServer::onTimer(TimePoint now)
             stale.append(pending);
     }
 
-    if (stale.isEmpty())
+    // A socket that waited for its address's turn as long as a whole handshake may take.
+    const size_t waited_too_long = std::erase_if(waiting_, [now](const WaitingConnection& waiting) {
+        return now - waiting.accept_time >= kPendingTimeout;
+    });
+
+    if (stale.isEmpty() && waited_too_long == 0)
         return;
 
-    LOG(WARNING) << "Dropped stale pending connections:" << stale.size();
+    LOG(WARNING) << "Dropped stale pending connections:"
+                 << stale.size() + static_cast<qsizetype>(waited_too_long);
 
     for (const PendingConnection& pending : std::as_const(stale))
         dropPending(pending);
@@ -221,6 +229,7 @@ FloodGuard::PendingCounts TcpServer::pendingCounts(const asio::ip::tcp::socket& 
 {
     FloodGuard::PendingCounts counts;
     counts.total = pendingCount();
+    counts.waiting = waitingCount();
 
     std::error_code error_code;
     const asio::ip::tcp::endpoint endpoint = socket.remote_endpoint(error_code);
@@ -229,7 +238,13 @@ FloodGuard::PendingCounts TcpServer::pendingCounts(const asio::ip::tcp::socket& 
     for (const PendingConnection& pending : std::as_const(pending_))
         counts.busiest_address = std::max(counts.busiest_address, ++per_address[pending.address]);
     if (!error_code)
+    {
         counts.from_address = per_address[endpoint.address()];
+        counts.waiting_from_address = static_cast<int>(
+            std::count_if(waiting_.cbegin(), waiting_.cend(), [&](const WaitingConnection& waiting) {
+                return waiting.address == endpoint.address();
+            }));
+    }
     return counts;
 }
 
@@ -291,12 +306,23 @@ void TcpServer::onAccepted(asio::ip::tcp::socket socket)
         doAccept();
         return;
     }
+    std::error_code error_code;
+    const asio::ip::address address = socket.remote_endpoint(error_code).address();
+    if (admission == FloodGuard::Admission::WAIT)
+    {
+        waiting_.push_back({ std::move(socket), address, std::chrono::steady_clock::now() });
+        doAccept();
+        return;
+    }
     if (admission == FloodGuard::Admission::ADMIT_IN_PLACE_OF_BUSIEST)
         dropOneOfBusiestAddress();
 
-    std::error_code error_code;
-    const asio::ip::address address = socket.remote_endpoint(error_code).address();
+    startHandshake(std::move(socket), address);
+    doAccept();
+}
 
+void TcpServer::startHandshake(asio::ip::tcp::socket socket, const asio::ip::address& address)
+{
     ServerAuthenticator* authenticator = new ServerAuthenticator();
     authenticator->setUserList(user_list_);
 
@@ -312,8 +338,40 @@ void TcpServer::onAccepted(asio::ip::tcp::socket socket)
 
     pending_.append({ channel, std::chrono::steady_clock::now(), guarded_authenticator, address });
     channel->doAuthentication();
+}
 
-    doAccept();
+int TcpServer::pendingFrom(const asio::ip::address& address) const
+{
+    return static_cast<int>(
+        std::count_if(pending_.cbegin(), pending_.cend(),
+                      [&](const PendingConnection& pending) { return pending.address == address; }));
+}
+
+void TcpServer::admitWaitingSoon()
+{
+    if (waiting_.empty() || admit_posted_)
+        return;
+    admit_posted_ = true;
+    QTimer::singleShot(0, this, [this]() {
+        admit_posted_ = false;
+        admitWaiting();
+    });
+}
+
+void TcpServer::admitWaiting()
+{
+    for (auto it = waiting_.begin(); it != waiting_.end() && pendingCount() < flood_guard_.maxPending();)
+    {
+        if (pendingFrom(it->address) >= FloodGuard::kMaxPendingPerAddress)
+        {
+            ++it;
+            continue;
+        }
+        asio::ip::tcp::socket socket = std::move(it->socket);
+        const asio::ip::address address = it->address;
+        it = waiting_.erase(it);
+        startHandshake(std::move(socket), address);
+    }
 }
 
 void TcpServer::onChannelAuthenticated(const QPointer<TcpChannel>& channel,
@@ -355,6 +413,7 @@ void TcpServer::removePendingChannel(TcpChannel* channel)
         if (it->channel == channel)
         {
             pending_.erase(it);
+            admitWaitingSoon();
             return;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 
 #include "base/net/flood_guard.h"
 #include "base/shared_pointer.h"
@@ -22,7 +23,9 @@ class UserList;
 // The listener for consoles that connect directly. Every accepted socket passes the flood guard,
 // then runs the server side of the handshake on an NG channel; channels whose console has let 3 s
 // pass since the accept or its previous message, or that are still authenticating after 10 s, are
-// dropped; authenticated ones wait in a queue until the owner takes them. Lives on the thread that creates
+// dropped; authenticated ones wait in a queue until the owner takes them. A socket whose address
+// already has as many handshakes under way as it may waits, unread, until one of them ends, for at
+// most 10 s. Lives on the thread that creates
 // it, which must run the asio-based dispatcher.
 class TcpServer : public QObject
 {
@@ -56,6 +59,8 @@ public:
 
     const FloodGuard& floodGuard() const { return flood_guard_; }
     int pendingCount() const { return static_cast<int>(pending_.size()); }
+    // Sockets that wait for their address's turn; their handshake has not begun.
+    int waitingCount() const { return static_cast<int>(waiting_.size()); }
 
 public slots:
     // Drops pending channels that are too old.
@@ -76,6 +81,13 @@ private:
         asio::ip::address address;
     };
 
+    struct WaitingConnection
+    {
+        asio::ip::tcp::socket socket;
+        asio::ip::address address;
+        TimePoint accept_time;
+    };
+
     enum class ListenResult
     {
         LISTENING,
@@ -86,6 +98,12 @@ private:
     ListenResult listen(const asio::ip::tcp::endpoint& endpoint, bool dual_stack);
     void doAccept();
     void onAccepted(asio::ip::tcp::socket socket);
+    void startHandshake(asio::ip::tcp::socket socket, const asio::ip::address& address);
+    // Starts the handshakes of the waiting sockets whose address has room again, oldest first; from
+    // the loop, not from inside a channel's signal.
+    void admitWaitingSoon();
+    void admitWaiting();
+    int pendingFrom(const asio::ip::address& address) const;
     void onChannelAuthenticated(const QPointer<TcpChannel>& channel,
                                 const QPointer<ServerAuthenticator>& authenticator);
     void onChannelFailed(const QPointer<TcpChannel>& channel);
@@ -103,6 +121,8 @@ private:
     SharedPointer<UserList> user_list_;
     FloodGuard flood_guard_;
     QList<PendingConnection> pending_;
+    std::deque<WaitingConnection> waiting_;
+    bool admit_posted_ = false;
     QList<TcpChannel*> ready_;
 };
 

@@ -463,16 +463,77 @@ TEST_F(TcpServerTest, OneAddressCannotHoldEveryPendingSlot)
             silent.push_back(std::make_unique<SilentConsole>(server.port(), "127.0.0.2"));
         ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == FloodGuard::kMaxPendingPerAddress; }));
 
+        // More from it wait their turn, as many as the pending cap, and the next one is closed.
+        for (int i = 0; i < 4; ++i)
+            silent.push_back(std::make_unique<SilentConsole>(server.port(), "127.0.0.2"));
+        ASSERT_TRUE(runUntil([&]() { return server.waitingCount() == 4; }));
         ScopedLogCapture log(LOG_WARNING);
         SilentConsole one_more(server.port(), "127.0.0.2");
         ASSERT_TRUE(runUntil([&]() { return one_more.closed(); }));
         EXPECT_EQ(log.takeCount("Pending connection limit per address reached for 127.0.0.2 (3)"), 1);
         EXPECT_FALSE(silent.front()->closed());
+        EXPECT_FALSE(silent.back()->closed());
+        EXPECT_EQ(server.pendingCount(), FloodGuard::kMaxPendingPerAddress);
 
         // Another address still gets in and logs in.
         Console console(server.port(), Login());
         ASSERT_TRUE(runUntil([&]() { return console.done(); }));
         EXPECT_TRUE(console.authenticated());
+
+        // What waits goes at the deadline of a whole handshake, as what is pending does.
+        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kPendingTimeout);
+        EXPECT_EQ(log.takeCount("Dropped stale pending connections: 7"), 1);
+        EXPECT_EQ(server.waitingCount(), 0);
+        runDeferredDeletes();
+        ASSERT_TRUE(runUntil([&]() { return silent.back()->closed() && silent.front()->closed(); }));
+    });
+}
+
+// Several consoles behind one address (an office's NAT, a console opening several sessions) that
+// connect at the same moment all log in: those beyond the address's handshakes under way wait for
+// one of them to end rather than being closed, and no more than the cap run at once. Silent sockets
+// of a neighbour holding the address's slots only delay them until those are dropped.
+TEST_F(TcpServerTest, ConsolesBeyondTheirAddresssHandshakesWaitAndLogIn)
+{
+    thread_.call([&]() {
+        ServerHarness harness;
+        TcpServer& server = harness.server();
+        server.setMaxPendingConnections(10);
+        ASSERT_TRUE(harness.start());
+
+        std::vector<std::unique_ptr<Console>> consoles;
+        const auto waitLoggedIn = [&]() {
+            int most_pending = 0;
+            EXPECT_TRUE(runUntil([&]() {
+                most_pending = std::max(most_pending, server.pendingCount());
+                return std::all_of(consoles.cbegin(), consoles.cend(),
+                                   [](const auto& console) { return console->done(); });
+            }));
+            for (const auto& console : consoles)
+                EXPECT_TRUE(console->authenticated());
+            EXPECT_LE(most_pending, FloodGuard::kMaxPendingPerAddress);
+        };
+        for (int i = 0; i < 6; ++i)
+            consoles.push_back(std::make_unique<Console>(server.port(), Login()));
+        waitLoggedIn();
+        EXPECT_EQ(harness.newConnections(), 6);
+        consoles.clear();
+
+        std::vector<std::unique_ptr<SilentConsole>> silent;
+        for (int i = 0; i < FloodGuard::kMaxPendingPerAddress; ++i)
+            silent.push_back(std::make_unique<SilentConsole>(server.port()));
+        ASSERT_TRUE(runUntil([&]() { return server.pendingCount() == FloodGuard::kMaxPendingPerAddress; }));
+        for (int i = 0; i < 3; ++i)
+            consoles.push_back(std::make_unique<Console>(server.port(), Login()));
+        ASSERT_TRUE(runUntil([&]() { return server.waitingCount() == 3; }));
+        runFor(200ms);
+        for (const auto& console : consoles)
+            EXPECT_FALSE(console->done());
+        server.onTimer(std::chrono::steady_clock::now() + TcpServer::kMessageTimeout);
+        waitLoggedIn();
+        EXPECT_EQ(harness.newConnections(), 9);
+        runDeferredDeletes();
+        ASSERT_TRUE(runUntil([&]() { return silent.front()->closed(); }));
     });
 }
 
