@@ -49,7 +49,7 @@ QString pidsRoot()
 
 } // namespace
 
-TaskLimit::TaskLimit(pid_t pid, int room) : pid_(pid)
+TaskLimit::TaskLimit(pid_t pid, int room)
 {
     root_ = pidsRoot();
     if (root_.isEmpty())
@@ -78,8 +78,12 @@ TaskLimit::~TaskLimit()
 {
     if (group_.isEmpty())
         return;
-    // The process may have ended; then only the group goes.
-    writeFile(root_ + "/cgroup.procs", QByteArray::number(pid_));
+    // The process may have ended; children it started (an agent) are in the group too.
+    for (const QByteArray& pid : readFile(group_ + "/cgroup.procs").split('\n'))
+    {
+        if (!pid.isEmpty())
+            writeFile(root_ + "/cgroup.procs", pid);
+    }
     rmdir(QFile::encodeName(group_).constData());
 }
 

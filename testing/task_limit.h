@@ -12,8 +12,8 @@ namespace testing_support {
 // Puts process |pid| (every thread of it) in a control group of its own under the kernel's pids
 // controller, which may hold only the tasks it has now and |room| more: the rule a unit's TasksMax
 // sets, and what a machine whose process table a local account has filled does to every process.
-// A thread or child more than that is refused with EAGAIN. Undone on destruction. Needs root and a
-// pids controller; ready() tells.
+// A thread or child more than that is refused with EAGAIN; the children it starts are held in the
+// group too. Undone on destruction. Needs root and a pids controller; ready() tells.
 class TaskLimit
 {
 public:
@@ -31,7 +31,6 @@ public:
 private:
     bool fail(const std::string& what);
 
-    pid_t pid_;
     QString root_;
     QString group_;
     std::string error_;
