@@ -47,6 +47,10 @@ constexpr qsizetype kLargestGroupedMessage = 32 * 1024;
 // Frames are sealed ahead of the write under way up to this much: while the socket is full the
 // thread seals the next write rather than wait, and a write that completes finds the next one ready.
 constexpr qsizetype kSealAheadBytes = 2 * 1024 * 1024;
+// The next write's frames are sealed on the channel's thread, the ones after it on the cipher
+// threads, in jobs of about kSealJobBytes: two wake-ups for many frames.
+constexpr qsizetype kSealHereBytes = 1024 * 1024;
+constexpr qsizetype kSealJobBytes = 256 * 1024;
 // Frames opened where they were read, behind a frame opened on the cipher threads, are taken in
 // groups of about this size, each opened at once.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
@@ -320,6 +324,8 @@ struct TcpChannelNG::Outgoing
     std::vector<Piece> pieces;
     // Small messages sent after it may still join it.
     bool groupable = false;
+    // Its pieces are being sealed on a cipher thread.
+    bool on_pool = false;
     bool sealed = false; // Written by the pool thread, read after the hand-back.
     bool done = false;
 };
@@ -444,7 +450,8 @@ void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& d
     // the count of those queued is taken from the first frame of each buffer written.
     const bool groupable = header.type == USER_DATA && data.size() <= kLargestGroupedMessage;
     Outgoing* group = sealing_.empty() ? nullptr : sealing_.back().get();
-    if (!groupable || !group || !group->groupable || group->done || group->frame_bytes >= kGroupBytes)
+    if (!groupable || !group || !group->groupable || group->done || group->on_pool ||
+        group->frame_bytes >= kGroupBytes)
     {
         auto outgoing = std::make_shared<Outgoing>();
         outgoing->groupable = groupable;
@@ -462,19 +469,43 @@ void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& d
 bool TcpChannelNG::sealHere(Outgoing* outgoing)
 {
     outgoing->frame = takeFrameBuffer(outgoing->frame_bytes);
+    outgoing->done = true;
+    return sealPieces(outgoing, seal_here_.get());
+}
+
+// static
+bool TcpChannelNG::sealPieces(Outgoing* outgoing, StreamMessageCipher* cipher)
+{
     uint8_t* frames = reinterpret_cast<uint8_t*>(outgoing->frame.data());
+    outgoing->sealed = true;
     for (Outgoing::Piece& piece : outgoing->pieces)
     {
         uint8_t* out = frames + piece.offset;
         piece.header.write(out);
-        if (!seal_here_->process(piece.position, piece.data.constData(), piece.data.size(), out,
-                                 FrameHeader::kSize, out + FrameHeader::kSize))
-            return false;
+        outgoing->sealed =
+            outgoing->sealed && cipher->process(piece.position, piece.data.constData(), piece.data.size(),
+                                                out, FrameHeader::kSize, out + FrameHeader::kSize);
     }
     outgoing->pieces.clear();
-    outgoing->sealed = true;
-    outgoing->done = true;
-    return true;
+    return outgoing->sealed;
+}
+
+void TcpChannelNG::sealGroupsOnPool(std::vector<std::shared_ptr<Outgoing>> job)
+{
+    auto groups = std::make_shared<std::vector<std::shared_ptr<Outgoing>>>(std::move(job));
+    seal_pool_.post(
+        [groups, ciphers = &seal_ciphers_](int thread) {
+            for (const std::shared_ptr<Outgoing>& group : *groups)
+                sealPieces(group.get(), (*ciphers)[static_cast<size_t>(thread)].get());
+        },
+        [this, groups, io_state = io_state_] {
+            if (!io_state->alive)
+                return;
+            for (const std::shared_ptr<Outgoing>& group : *groups)
+                group->done = true;
+            writeDue();
+        },
+        true);
 }
 
 void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position)
@@ -555,18 +586,42 @@ bool TcpChannelNG::takeSealed()
 {
     // Frames due here are sealed in order, also behind a frame still on the cipher threads, as far
     // as the writes ahead of them go.
+    // Beyond the next write they go to the cipher threads in jobs, which seal them while this
+    // thread writes; when no cipher thread has begun a job by the time the writes reach it, this
+    // thread takes it back (helpSealing()), so a machine without a spare processor costs only the
+    // hand-off.
     qsizetype ahead = queued_bytes_;
+    std::vector<std::shared_ptr<Outgoing>> job;
+    qsizetype job_bytes = 0;
     for (const std::shared_ptr<Outgoing>& outgoing : sealing_)
     {
         if (ahead >= kSealAheadBytes)
             break;
-        if (!outgoing->done && !outgoing->pieces.empty() && !sealHere(outgoing.get()))
+        if (!outgoing->done && !outgoing->on_pool && !outgoing->pieces.empty())
         {
-            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-            return false;
+            if (seal_pool_.threads() > 0 && ahead >= kSealHereBytes)
+            {
+                outgoing->frame = takeFrameBuffer(outgoing->frame_bytes);
+                outgoing->on_pool = true;
+                job.push_back(outgoing);
+                job_bytes += outgoing->frame_bytes;
+                if (job_bytes >= kSealJobBytes)
+                {
+                    sealGroupsOnPool(std::move(job));
+                    job.clear();
+                    job_bytes = 0;
+                }
+            }
+            else if (!sealHere(outgoing.get()))
+            {
+                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                return false;
+            }
         }
         ahead += outgoing->frame_bytes;
     }
+    if (!job.empty())
+        sealGroupsOnPool(std::move(job));
 
     QList<QByteArray>& queue = io_state_->write_queue;
     while (!sealing_.empty() && sealing_.front()->done)

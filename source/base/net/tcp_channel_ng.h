@@ -112,8 +112,12 @@ private:
     // together with the small ones queued next to them.
     void sealForWriting(const FrameHeader& header, const QByteArray& data,
                         StreamKeySchedule::Position position);
-    // Seals the messages of |outgoing| into its frame; false on a cipher failure.
+    // Seals the messages of |outgoing| into its frame on this thread; false on a cipher failure.
     bool sealHere(Outgoing* outgoing);
+    // Seals the messages of |outgoing| into its frame, taken already, with |cipher|.
+    static bool sealPieces(Outgoing* outgoing, StreamMessageCipher* cipher);
+    // Seals the groups of |job| on a cipher thread; they are queued then.
+    void sealGroupsOnPool(std::vector<std::shared_ptr<Outgoing>> job);
     // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
     // Takes what is due to the write queue, and writes when no write is under way.
