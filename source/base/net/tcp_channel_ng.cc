@@ -51,11 +51,9 @@ constexpr qsizetype kSealAheadBytes = 2 * 1024 * 1024;
 // threads, in jobs of about kSealJobBytes: two wake-ups for many frames.
 constexpr qsizetype kSealHereBytes = 1024 * 1024;
 constexpr qsizetype kSealJobBytes = 256 * 1024;
-// Of the frames a read brings, the channel's thread opens this much itself and hands them over at
-// once; the ones after that go to the cipher threads in jobs of about kOpenJobBytes while it reads
-// and opens on, where a read brings more than twice this. Smaller jobs are opened here.
-constexpr qsizetype kOpenHereBytes = 256 * 1024;
-constexpr qsizetype kOpenJobBytes = 256 * 1024;
+// Frames opened where they were read, behind a frame opened on the cipher threads, are taken in
+// groups of about this size, each opened at once.
+constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -754,24 +752,7 @@ void TcpChannelNG::pump()
             if (io_state->alive)
                 pump();
         });
-        return;
     }
-
-    // With nothing to read at the moment, or no room to read into, the channel's thread opens
-    // queued jobs of frames itself rather than wait to be woken for them; each one pumps again.
-    if (helping_)
-        return;
-    helping_ = true;
-    std::error_code error;
-    // The socket is asked only when there is a job to take: the question is a system call.
-    while (open_pool_.hasJobForOwner() &&
-           (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error)) &&
-           open_pool_.runOneHere())
-    {
-        if (!io_state->alive)
-            return;
-    }
-    helping_ = false;
 }
 
 bool TcpChannelNG::deliverOpened()
@@ -829,7 +810,6 @@ bool TcpChannelNG::takeFramesFromBuffer()
     const SharedPointer<IoState> io_state = io_state_;
     IoState& io = *io_state;
     waiting_for_room_ = false;
-    qsizetype opened_here = 0;
 
     while (!paused_ && !reading_body_ && !stop_reading_)
     {
@@ -886,10 +866,8 @@ bool TcpChannelNG::takeFramesFromBuffer()
             return true;
         }
 
-        if (length < kSmallestOwnBuffer && incoming_.empty() &&
-            (open_pool_.threads() == 0 || opened_here < kOpenHereBytes || available < 2 * kOpenHereBytes))
+        if (length < kSmallestOwnBuffer && incoming_.empty())
         {
-            opened_here += length;
             // Nothing before it waits to be delivered: it is opened where it was read and handed
             // over at once, every such message in the same buffer unless its owner kept the last.
             after_large_frame_ = false;
@@ -1050,7 +1028,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
         return;
     auto group = std::make_shared<std::vector<std::shared_ptr<Incoming>>>(std::move(open_group_));
     open_group_.clear();
-    const qsizetype group_bytes = std::exchange(open_group_bytes_, 0);
+    open_group_bytes_ = 0;
 
     for (const std::shared_ptr<Incoming>& incoming : *group)
         incoming->message = takeMessageBuffer(
@@ -1080,16 +1058,16 @@ void TcpChannelNG::flushOpenGroup(bool last)
         }
     };
 
-    // A large frame, or a full job of frames in the read buffer, goes to the cipher threads; the
-    // rest is opened here. So is the last one taken with nothing before it when nothing more is to
-    // be read meanwhile: nothing is there yet, or it fills what the channel may hold. The thread
-    // would only wait for it.
+    // Only a large frame goes to the cipher threads: frames in the read buffer opened there lost
+    // to those opened here whenever the machine had no spare processor (64 KiB messages moved at
+    // 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here). It too is
+    // opened here when it is the last one taken with nothing before it and nothing more is to be
+    // read meanwhile: nothing is there yet, or it fills what the channel may hold. The thread would
+    // only wait for it.
     const IoState& io = *io_state_;
-    const bool in_read_buffer = group->front()->header.length < kSmallestOwnBuffer;
-    const bool pooled = static_cast<qsizetype>(group->front()->header.length) >= kSmallestPooledMessage ||
-                        (in_read_buffer && group_bytes >= kOpenJobBytes);
     std::error_code error;
-    if (open_pool_.threads() == 0 || !pooled ||
+    if (open_pool_.threads() == 0 ||
+        static_cast<qsizetype>(group->front()->header.length) < kSmallestPooledMessage ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
@@ -1108,7 +1086,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
             opened();
             pump();
         },
-        in_read_buffer);
+        false);
 }
 
 void TcpChannelNG::releaseBody(QByteArray body)

@@ -245,8 +245,7 @@ private:
     bool after_large_frame_ = false;
     bool pumping_ = false;
     bool pump_again_ = false;
-    // The channel's thread is opening, or is due to seal, queued jobs of the pools itself.
-    bool helping_ = false;
+    // The channel's thread is due to seal queued jobs of the seal pool itself.
     bool seal_help_posted_ = false;
     SpareBuffers message_pool_;
     SpareBuffers read_buffer_pool_;
