@@ -73,12 +73,6 @@ bool WorkPool::runOneHere()
     return true;
 }
 
-bool WorkPool::hasJobForOwner() const
-{
-    std::lock_guard lock(shared_->mutex);
-    return !shared_->jobs.empty() && shared_->jobs.front().owner_may_run;
-}
-
 // static
 void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owner, int index)
 {
