@@ -33,20 +33,27 @@ constexpr qsizetype kKeepAliveCounterSize = 4;
 // 7 % faster in writes of up to 1 MiB than in writes of up to 4 MiB.
 constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
-// Messages from this size on are sealed and opened on the cipher threads one by one; a smaller one
-// costs less to seal or open than to hand over, so smaller ones go there only in groups.
-constexpr qsizetype kSmallestPooledMessage = 32 * 1024;
-// A message from this size on is sealed on the cipher threads even when it finds the channel idle:
-// sealing it here would hold back the messages sent after it for longer than the hand-off costs.
-constexpr qsizetype kLargestSealedWhenIdle = 512 * 1024;
-// Small messages queued behind others are sealed together on the cipher threads in groups of about
-// this size, each group one buffer for the socket: one hand-off and one piece of a write for many.
+// Messages from this size on are sealed and opened on the cipher threads, while the channel's
+// thread writes and reads the ones before and after them. Smaller ones are sealed and opened on the
+// channel's thread, as the writes and reads reach them: a hand-off to another thread and back costs
+// a wake-up on each side, and on a loaded machine a thread woken waits for a processor, so below
+// this size the hand-off lost more than the second thread gained (64 KiB messages moved at 0.8 of
+// a stream sealed on one thread a side under load).
+constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
+// Frames sealed here for the writes are laid out back to back in buffers of about this size: one
+// piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
 constexpr qsizetype kGroupBytes = 64 * 1024;
-// Frames opened where they were read are handed to the cipher threads in jobs of about this size,
-// so that every thread has one.
+constexpr qsizetype kLargestGroupedMessage = 32 * 1024;
+// Frames are sealed ahead of the write under way up to this much: while the socket is full the
+// thread seals the next write rather than wait, and a write that completes finds the next one ready.
+constexpr qsizetype kSealAheadBytes = 2 * 1024 * 1024;
+// The next write's frames are sealed on the channel's thread, the ones after it on the cipher
+// threads, in jobs of about kSealJobBytes: two wake-ups for many frames.
+constexpr qsizetype kSealHereBytes = 1024 * 1024;
+constexpr qsizetype kSealJobBytes = 256 * 1024;
+// Frames opened where they were read, behind a frame opened on the cipher threads, are taken in
+// groups of about this size, each opened at once.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
-// Fewer bytes of frames than this are opened where they were taken.
-constexpr qsizetype kSmallestOpenJob = 16 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -300,17 +307,24 @@ struct TcpChannelNG::Outgoing
 {
     // One frame, or a group of small ones back to back.
     QByteArray frame;
-    // The message, until it has been sealed into the frame.
+    qsizetype frame_bytes = 0;
+    // A message sealed on the cipher threads, until it has been sealed into the frame.
     QByteArray data;
     StreamKeySchedule::Position position;
-    // The messages of a group and where their frames start, until they have been sealed.
+    // The messages sealed on the channel's thread, once the writes reach them, and where their
+    // frames start.
     struct Piece
     {
         qsizetype offset = 0;
+        FrameHeader header;
         QByteArray data;
         StreamKeySchedule::Position position;
     };
     std::vector<Piece> pieces;
+    // Small messages sent after it may still join it.
+    bool groupable = false;
+    // Its pieces are being sealed on a cipher thread.
+    bool on_pool = false;
     bool sealed = false; // Written by the pool thread, read after the hand-back.
     bool done = false;
 };
@@ -391,46 +405,27 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
         ++queued_keep_alives_;
     pending_bytes_ += frame_size;
 
-    // Small user messages queued behind others are sealed on the pool together, into one buffer
-    // that is then written whole.
-    if (type == USER_DATA && encrypt && seal_pool_.threads() > 0 && data.size() < kSmallestPooledMessage &&
-        (!sealing_.empty() || !io_state_->write_queue.isEmpty()))
-    {
-        sealInGroup(header, data, seal_schedule_->next());
-        return;
-    }
-
-    QByteArray frame = takeFrameBuffer(frame_size);
-    uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
-    header.write(out);
-
     if (!encrypt)
     {
+        QByteArray frame = takeFrameBuffer(frame_size);
+        uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+        header.write(out);
         memcpy(out + FrameHeader::kSize, data.constData(), static_cast<size_t>(data.size()));
         queueFrame(std::move(frame));
         return;
     }
 
-    // The position is taken now, whichever thread seals: frames keep the order they were sent in.
+    // The position is taken now, whichever thread seals and whenever: frames keep the order they
+    // were sent in.
     StreamKeySchedule::Position position = seal_schedule_->next();
-    // A message that finds the channel idle is sealed here, whatever its size: it goes out at once,
-    // without the two thread switches (a request and its one reply pay them at every message),
-    // while the ones queued after it are sealed on the pool.
-    const bool idle = sealing_.empty() && io_state_->write_queue.isEmpty();
-    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage &&
-        (!idle || data.size() >= kLargestSealedWhenIdle))
+    if (seal_pool_.threads() > 0 && data.size() >= kSmallestPooledMessage)
     {
+        QByteArray frame = takeFrameBuffer(frame_size);
+        header.write(reinterpret_cast<uint8_t*>(frame.data()));
         sealOnPool(std::move(frame), data, std::move(position));
         return;
     }
-
-    if (!seal_here_->process(position, data.constData(), data.size(), out, FrameHeader::kSize,
-                             out + FrameHeader::kSize))
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-        return;
-    }
-    queueFrame(std::move(frame));
+    sealForWriting(header, data, std::move(position));
 }
 
 // static
@@ -446,74 +441,77 @@ QByteArray TcpChannelNG::takeFrameBuffer(qsizetype size)
     return takePooledBuffer(&frame_pool_, size);
 }
 
-void TcpChannelNG::sealInGroup(const FrameHeader& header, const QByteArray& data,
-                               StreamKeySchedule::Position position)
+void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& data,
+                                  StreamKeySchedule::Position position)
 {
-    if (!group_)
+    const qsizetype frame_size = static_cast<qsizetype>(FrameHeader::kSize + header.length);
+    // Small user messages join the group before them while it waits; a keep-alive goes alone, as
+    // the count of those queued is taken from the first frame of each buffer written.
+    const bool groupable = header.type == USER_DATA && data.size() <= kLargestGroupedMessage;
+    Outgoing* group = sealing_.empty() ? nullptr : sealing_.back().get();
+    if (!groupable || !group || !group->groupable || group->done || group->on_pool ||
+        group->frame_bytes >= kGroupBytes)
     {
-        group_ = std::make_shared<Outgoing>();
-        group_->frame = takeFrameBuffer(kGroupBytes + kSmallestPooledMessage);
-        group_->frame.resize(0);
-        sealing_.push_back(group_);
-        if (!group_flush_posted_)
-        {
-            // What the rest of this turn of the event loop sends goes in with it.
-            group_flush_posted_ = true;
-            asio::post(io_context_, [this, io_state = io_state_] {
-                if (!io_state->alive)
-                    return;
-                group_flush_posted_ = false;
-                flushGroup();
-            });
-        }
+        auto outgoing = std::make_shared<Outgoing>();
+        outgoing->groupable = groupable;
+        sealing_.push_back(std::move(outgoing));
+        group = sealing_.back().get();
     }
-
-    QByteArray& frame = group_->frame;
-    const qsizetype offset = frame.size();
-    frame.resize(offset + static_cast<qsizetype>(FrameHeader::kSize) + static_cast<qsizetype>(header.length));
-    header.write(reinterpret_cast<uint8_t*>(frame.data()) + offset);
-    group_->pieces.push_back({ offset, data, std::move(position) });
-    if (frame.size() >= kGroupBytes)
-        flushGroup();
+    group->pieces.push_back({ group->frame_bytes, header, data, std::move(position) });
+    group->frame_bytes += frame_size;
+    // A message that finds the channel idle goes out at once; the ones sent while a write is under
+    // way are sealed when it completes, together.
+    if (sealing_.size() == 1 && io_state_->write_queue.isEmpty())
+        writeDue();
 }
 
-void TcpChannelNG::flushGroup()
+bool TcpChannelNG::sealHere(Outgoing* outgoing)
 {
-    if (!group_)
-        return;
-    const std::shared_ptr<Outgoing> group = std::move(group_);
-    group_.reset();
+    outgoing->frame = takeFrameBuffer(outgoing->frame_bytes);
+    outgoing->done = true;
+    return sealPieces(outgoing, seal_here_.get());
+}
 
-    seal_pool_.post(
-        [group, ciphers = &seal_ciphers_](int thread) {
-            StreamMessageCipher* cipher = (*ciphers)[static_cast<size_t>(thread)].get();
-            uint8_t* frames = reinterpret_cast<uint8_t*>(group->frame.data());
-            group->sealed = true;
-            for (Outgoing::Piece& piece : group->pieces)
-            {
-                uint8_t* out = frames + piece.offset;
-                group->sealed = group->sealed &&
-                                cipher->process(piece.position, piece.data.constData(), piece.data.size(),
+// static
+bool TcpChannelNG::sealPieces(Outgoing* outgoing, StreamMessageCipher* cipher)
+{
+    uint8_t* frames = reinterpret_cast<uint8_t*>(outgoing->frame.data());
+    outgoing->sealed = true;
+    for (Outgoing::Piece& piece : outgoing->pieces)
+    {
+        uint8_t* out = frames + piece.offset;
+        piece.header.write(out);
+        outgoing->sealed =
+            outgoing->sealed && cipher->process(piece.position, piece.data.constData(), piece.data.size(),
                                                 out, FrameHeader::kSize, out + FrameHeader::kSize);
-                piece = {};
-            }
+    }
+    outgoing->pieces.clear();
+    return outgoing->sealed;
+}
+
+void TcpChannelNG::sealGroupsOnPool(std::vector<std::shared_ptr<Outgoing>> job)
+{
+    auto groups = std::make_shared<std::vector<std::shared_ptr<Outgoing>>>(std::move(job));
+    seal_pool_.post(
+        [groups, ciphers = &seal_ciphers_](int thread) {
+            for (const std::shared_ptr<Outgoing>& group : *groups)
+                sealPieces(group.get(), (*ciphers)[static_cast<size_t>(thread)].get());
         },
-        [this, group, io_state = io_state_] {
+        [this, groups, io_state = io_state_] {
             if (!io_state->alive)
                 return;
-            group->done = true;
-            takeSealed();
+            for (const std::shared_ptr<Outgoing>& group : *groups)
+                group->done = true;
+            writeDue();
         },
         true);
-    helpSealing();
 }
 
 void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position)
 {
-    // Whatever is queued behind the group is sealed and written after it.
-    flushGroup();
     auto outgoing = std::make_shared<Outgoing>();
     outgoing->frame = std::move(frame);
+    outgoing->frame_bytes = outgoing->frame.size();
     outgoing->data = data;
     outgoing->position = std::move(position);
     sealing_.push_back(outgoing);
@@ -531,7 +529,7 @@ void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKe
             if (!io_state->alive)
                 return;
             outgoing->done = true;
-            takeSealed();
+            writeDue();
         },
         outgoing->frame.size() < kSmallestOwnBuffer);
     helpSealing();
@@ -539,7 +537,7 @@ void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKe
 
 void TcpChannelNG::helpSealing()
 {
-    // The channel's thread seals a queued medium message itself, one at a time, only while it has
+    // The channel's thread seals a queued large message itself, one at a time, only while it has
     // nothing to write: then it would only wait for the cipher threads, while otherwise its writes
     // cost it as much as the cipher does and a seal here holds them back. The write that empties
     // the queue asks again.
@@ -557,11 +555,11 @@ void TcpChannelNG::helpSealing()
 
 void TcpChannelNG::queueFrame(QByteArray frame)
 {
-    flushGroup();
     if (!sealing_.empty())
     {
         auto outgoing = std::make_shared<Outgoing>();
         outgoing->frame = std::move(frame);
+        outgoing->frame_bytes = outgoing->frame.size();
         outgoing->sealed = true;
         outgoing->done = true;
         sealing_.push_back(std::move(outgoing));
@@ -570,15 +568,61 @@ void TcpChannelNG::queueFrame(QByteArray frame)
 
     QList<QByteArray>& queue = io_state_->write_queue;
     const bool idle = queue.isEmpty();
+    queued_bytes_ += frame.size();
     queue.append(std::move(frame));
     if (idle)
         doWrite();
 }
 
-void TcpChannelNG::takeSealed()
+void TcpChannelNG::writeDue()
 {
+    const bool writing = !io_state_->write_queue.isEmpty();
+    if (takeSealed() && !writing && !io_state_->write_queue.isEmpty())
+        doWrite();
+}
+
+bool TcpChannelNG::takeSealed()
+{
+    // Frames due here are sealed in order, also behind a frame still on the cipher threads, as far
+    // as the writes ahead of them go.
+    // Beyond the next write they go to the cipher threads in jobs, which seal them while this
+    // thread writes; when no cipher thread has begun a job by the time the writes reach it, this
+    // thread takes it back (helpSealing()), so a machine without a spare processor costs only the
+    // hand-off.
+    qsizetype ahead = queued_bytes_;
+    std::vector<std::shared_ptr<Outgoing>> job;
+    qsizetype job_bytes = 0;
+    for (const std::shared_ptr<Outgoing>& outgoing : sealing_)
+    {
+        if (ahead >= kSealAheadBytes)
+            break;
+        if (!outgoing->done && !outgoing->on_pool && !outgoing->pieces.empty())
+        {
+            if (seal_pool_.threads() > 0 && ahead >= kSealHereBytes)
+            {
+                outgoing->frame = takeFrameBuffer(outgoing->frame_bytes);
+                outgoing->on_pool = true;
+                job.push_back(outgoing);
+                job_bytes += outgoing->frame_bytes;
+                if (job_bytes >= kSealJobBytes)
+                {
+                    sealGroupsOnPool(std::move(job));
+                    job.clear();
+                    job_bytes = 0;
+                }
+            }
+            else if (!sealHere(outgoing.get()))
+            {
+                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                return false;
+            }
+        }
+        ahead += outgoing->frame_bytes;
+    }
+    if (!job.empty())
+        sealGroupsOnPool(std::move(job));
+
     QList<QByteArray>& queue = io_state_->write_queue;
-    const bool idle = queue.isEmpty();
     while (!sealing_.empty() && sealing_.front()->done)
     {
         const std::shared_ptr<Outgoing> next = std::move(sealing_.front());
@@ -586,12 +630,12 @@ void TcpChannelNG::takeSealed()
         if (!next->sealed)
         {
             onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-            return;
+            return false;
         }
+        queued_bytes_ += next->frame.size();
         queue.append(std::move(next->frame));
     }
-    if (idle && !queue.isEmpty())
-        doWrite();
+    return true;
 }
 
 void TcpChannelNG::doWrite()
@@ -627,14 +671,20 @@ void TcpChannelNG::doWrite()
             {
                 QByteArray written = queue.takeFirst();
                 pending_bytes_ -= written.size();
+                queued_bytes_ -= written.size();
                 if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
                     --queued_keep_alives_;
                 frame_pool_.keep(std::move(written));
             }
 
+            // What was sealed ahead goes out first; the next write is sealed while this one is
+            // under way.
             if (!queue.isEmpty())
                 doWrite();
-            else if (!sealing_.empty())
+            writeDue();
+            if (!io_state->alive)
+                return;
+            if (queue.isEmpty() && !sealing_.empty())
                 helpSealing();
             emit sig_bytesWritten();
         });
@@ -701,22 +751,7 @@ void TcpChannelNG::pump()
             if (io_state->alive)
                 pump();
         });
-        return;
     }
-
-    // With nothing to read at the moment, the channel's thread opens queued jobs of frames itself
-    // rather than wait to be woken for them; each one pumps again.
-    if (helping_)
-        return;
-    helping_ = true;
-    std::error_code error;
-    // The socket is asked only when there is a job to take: the question is a system call.
-    while (open_pool_.hasJobForOwner() && socket_.available(error) == 0 && !error && open_pool_.runOneHere())
-    {
-        if (!io_state->alive)
-            return;
-    }
-    helping_ = false;
 }
 
 bool TcpChannelNG::deliverOpened()
@@ -828,6 +863,25 @@ bool TcpChannelNG::takeFramesFromBuffer()
         {
             waiting_for_room_ = true;
             return true;
+        }
+
+        if (length < kSmallestOwnBuffer && incoming_.empty())
+        {
+            // Nothing before it waits to be delivered: it is opened where it was read and handed
+            // over at once, every such message in the same buffer unless its owner kept the last.
+            after_large_frame_ = false;
+            io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
+            if (!message_buffer_.isDetached())
+                message_buffer_ = takeMessageBuffer(StreamDecryptor::decryptedDataSize(length));
+            if (!openHere(header, head + FrameHeader::kSize, length, &message_buffer_))
+            {
+                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                return false;
+            }
+            onSealedMessage(header, message_buffer_);
+            if (!io_state->alive)
+                return false;
+            continue;
         }
 
         auto incoming = std::make_shared<Incoming>();
@@ -973,7 +1027,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
         return;
     auto group = std::make_shared<std::vector<std::shared_ptr<Incoming>>>(std::move(open_group_));
     open_group_.clear();
-    const qsizetype group_bytes = std::exchange(open_group_bytes_, 0);
+    open_group_bytes_ = 0;
 
     for (const std::shared_ptr<Incoming>& incoming : *group)
         incoming->message = takeMessageBuffer(
@@ -1003,13 +1057,16 @@ void TcpChannelNG::flushOpenGroup(bool last)
         }
     };
 
-    // The last frames taken, with nothing before them, are opened here, whatever their size, when
-    // nothing more is to be read meanwhile: nothing is there yet, or they fill what the channel may
-    // hold. The thread would only wait for them. A few small frames cost less to open than to hand
-    // over.
+    // Only a large frame goes to the cipher threads: frames in the read buffer opened there lost
+    // to those opened here whenever the machine had no spare processor (64 KiB messages moved at
+    // 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here). It too is
+    // opened here when it is the last one taken with nothing before it and nothing more is to be
+    // read meanwhile: nothing is there yet, or it fills what the channel may hold. The thread would
+    // only wait for it.
     const IoState& io = *io_state_;
     std::error_code error;
-    if (open_pool_.threads() == 0 || group_bytes < kSmallestOpenJob ||
+    if (open_pool_.threads() == 0 ||
+        static_cast<qsizetype>(group->front()->header.length) < kSmallestPooledMessage ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
@@ -1020,7 +1077,6 @@ void TcpChannelNG::flushOpenGroup(bool last)
         return;
     }
 
-    const bool in_read_buffer = group->front()->header.length < kSmallestOwnBuffer;
     open_pool_.post(
         [open, ciphers = &open_ciphers_](int thread) { open((*ciphers)[static_cast<size_t>(thread)].get()); },
         [this, opened, io_state = io_state_] {
@@ -1029,7 +1085,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
             opened();
             pump();
         },
-        in_read_buffer);
+        false);
 }
 
 void TcpChannelNG::releaseBody(QByteArray body)
@@ -1143,6 +1199,7 @@ void TcpChannelNG::releaseReadBuffer()
     }
     io.read_buffer = QByteArray();
     io.read_begin = io.read_end = 0;
+    message_buffer_ = QByteArray();
 }
 
 qint64 TcpChannelNG::heldBufferBytes() const

@@ -108,14 +108,23 @@ private:
     // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.
     static QByteArray takePooledBuffer(SpareBuffers* pool, qsizetype size);
     QByteArray takeFrameBuffer(qsizetype size);
-    // Adds a small message to the group that the pool seals next, behind every frame queued so far.
-    void sealInGroup(const FrameHeader& header, const QByteArray& data, StreamKeySchedule::Position position);
-    // Hands the group to the pool; nothing more joins it.
-    void flushGroup();
+    // Queues a message that the channel's thread seals once the writes reach it, small ones
+    // together with the small ones queued next to them.
+    void sealForWriting(const FrameHeader& header, const QByteArray& data,
+                        StreamKeySchedule::Position position);
+    // Seals the messages of |outgoing| into its frame on this thread; false on a cipher failure.
+    bool sealHere(Outgoing* outgoing);
+    // Seals the messages of |outgoing| into its frame, taken already, with |cipher|.
+    static bool sealPieces(Outgoing* outgoing, StreamMessageCipher* cipher);
+    // Seals the groups of |job| on a cipher thread; they are queued then.
+    void sealGroupsOnPool(std::vector<std::shared_ptr<Outgoing>> job);
     // Queues a frame for writing behind every frame before it, sealed or still being sealed.
     void queueFrame(QByteArray frame);
-    // Moves the frames sealed at the head of the sealing queue to the write queue.
-    void takeSealed();
+    // Takes what is due to the write queue, and writes when no write is under way.
+    void writeDue();
+    // Seals the frames due here as far as the writes ahead of them go, and moves the frames sealed at
+    // the head of the sealing queue to the write queue; false when the channel ended.
+    bool takeSealed();
     void doWrite();
 
     bool isAlive() const override { return io_state_->alive; }
@@ -203,17 +212,17 @@ private:
     std::vector<std::unique_ptr<StreamMessageCipher>> seal_ciphers_;
     std::vector<std::unique_ptr<StreamMessageCipher>> open_ciphers_;
 
-    // Messages from 32 KiB on are sealed and opened on these, up to two threads a direction,
-    // while the channel's thread writes and reads: the cipher costs about as much as the socket,
-    // and one thread a direction seals a little less than the socket moves.
+    // Large messages are sealed and opened on these, up to two threads a direction, while the
+    // channel's thread writes and reads: the cipher costs about as much as the socket, and one
+    // thread a direction seals a little less than the socket moves.
     WorkPool seal_pool_;
     WorkPool open_pool_;
 
-    // Frames being sealed on the pool and every frame queued behind them, oldest first.
+    // Frames not yet written: being sealed on the pool or due to be sealed here, and every frame
+    // queued behind them, oldest first.
     std::deque<std::shared_ptr<Outgoing>> sealing_;
-    // The last of those while small messages may still join it.
-    std::shared_ptr<Outgoing> group_;
-    bool group_flush_posted_ = false;
+    // The bytes of the write queue's frames.
+    qsizetype queued_bytes_ = 0;
 
     // Messages read and not yet delivered, oldest first: while one is opened on the pool, the
     // frames behind it wait here.
@@ -236,8 +245,7 @@ private:
     bool after_large_frame_ = false;
     bool pumping_ = false;
     bool pump_again_ = false;
-    // The channel's thread is opening, or is due to seal, queued jobs of the pools itself.
-    bool helping_ = false;
+    // The channel's thread is due to seal queued jobs of the seal pool itself.
     bool seal_help_posted_ = false;
     SpareBuffers message_pool_;
     SpareBuffers read_buffer_pool_;

@@ -172,8 +172,10 @@ TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
     }
 }
 
-// Sizes that take every path: opened at once, opened on the pool in the read buffer, opened on the
-// pool in a buffer of their own; and from 256 messages on the keys ratchet.
+// Sizes that take every path: opened at once where they were read, read into a buffer of their own,
+// opened on the pool (1 MiB) with the frames behind it opened meanwhile and held back; sent in a
+// burst, small ones sealed together when the writes reach them, on the channel's thread or, beyond
+// the next write, on the pool; and from 256 messages on the keys ratchet.
 qsizetype mixedSize(int index)
 {
     switch (index % 10)
@@ -263,8 +265,8 @@ TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
     });
 }
 
-// The frame that fails sits among frames opened at once on the pool threads, two of 40 KiB or
-// sixteen of 4 KiB to a job: those before it are delivered, in order, and nothing after it.
+// The frame that fails sits behind a 1 MiB frame opened on the pool, among frames opened meanwhile
+// in groups on the channel's thread: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
 {
     QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024 };

@@ -110,12 +110,6 @@ void WorkPool::runOnOwner(const std::shared_ptr<Shared>& shared, int index)
     job.done();
 }
 
-bool WorkPool::hasJobForOwner() const
-{
-    std::lock_guard lock(shared_->mutex);
-    return !shared_->jobs.empty() && shared_->jobs.front().owner_may_run;
-}
-
 // static
 void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owner, int index)
 {

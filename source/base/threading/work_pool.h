@@ -48,9 +48,6 @@ public:
     // with the index threads(), and its continuation right after; false when there is none. An
     // owner with nothing else to do takes its share so: no wake-up of its own thread is needed.
     bool runOneHere();
-    // Whether runOneHere() would find a job at this moment: cheaper to ask than what an owner
-    // checks before it takes its share.
-    bool hasJobForOwner() const;
 
     // The number of threads for cipher work beside an I/O thread: up to |wanted|, and never more
     // than the machine's processors less the one the I/O thread needs.
