@@ -16,6 +16,39 @@ function(telvo_collect_sources out_sources out_tests dir)
   set(${out_tests} ${tests} PARENT_SCOPE)
 endfunction()
 
+# The headers that nearly every file of the libraries and their tests includes, parsed once per
+# target instead of once per file: most of a file's compile time is spent in them. Release builds,
+# of which the package is made, compile every file on its own as before.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  set(telvo_precompile_headers_default OFF)
+else()
+  set(telvo_precompile_headers_default ON)
+endif()
+option(TELVO_PRECOMPILE_HEADERS "Precompile the headers common to most files" ${telvo_precompile_headers_default})
+set(telvo_common_headers
+  algorithm chrono cstdint cstring functional memory optional string vector
+  QByteArray QDir QFile QList QObject QString QStringList QTimer
+  google/protobuf/message_lite.h google/protobuf/repeated_field.h google/protobuf/arenastring.h)
+
+# telvo_precompile_common_headers(<target> [<extra headers...>])
+function(telvo_precompile_common_headers target)
+  if(NOT TELVO_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  set(headers)
+  foreach(header IN LISTS telvo_common_headers ARGN)
+    # C++ files only: the Wayland protocols' C files take none of these.
+    list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<${header}$<ANGLE-R>>")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # g++ 12 reports false -Warray-bounds inside the standard library's string code once that code
+  # comes from a precompiled header (the same files compile without a warning otherwise). Release
+  # builds, which precompile nothing, keep the check.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>)
+  endif()
+endfunction()
+
 # telvo_add_unittests(<name> <library> <test sources...>)
 function(telvo_add_unittests name library)
   if(NOT TELVO_BUILD_TESTS OR NOT ARGN)
@@ -23,6 +56,7 @@ function(telvo_add_unittests name library)
   endif()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${library} telvo_testing)
+  telvo_precompile_common_headers(${name} gtest/gtest.h QTemporaryDir)
   # Tests run the children and the host executable, so those must be built first.
   add_dependencies(${name} telvo_test_children)
   set_property(GLOBAL APPEND PROPERTY TELVO_UNITTESTS ${name})

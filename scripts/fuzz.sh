@@ -11,7 +11,10 @@
 #              regression-* inputs stay as they are
 #   target...  the targets to run (names without _fuzzer); all of them by default
 #
-# Environment: TELVO_FUZZ_BUILD_DIR (default build-fuzz), TELVO_FUZZ_JOBS (targets run at once,
+# The targets are built in the AddressSanitizer build of the tests, configured as scripts/test.sh
+# does: its libraries carry the coverage feedback, so one clang build serves both.
+#
+# Environment: TELVO_FUZZ_BUILD_DIR (default build-asan), TELVO_FUZZ_JOBS (targets run at once,
 # default half the processors, at least 3). New inputs that a run finds go to <build>/corpus/<target>,
 # not into the repository.
 set -euo pipefail
@@ -30,14 +33,14 @@ fi
 seconds=$1
 shift
 
-build_dir=${TELVO_FUZZ_BUILD_DIR:-build-fuzz}
+build_dir=${TELVO_FUZZ_BUILD_DIR:-build-asan}
 # Each target is one process on one processor: half of them leaves room for the sanitizers' own
 # threads and for what else runs on the machine.
 half=$(($(nproc) / 2))
 jobs=${TELVO_FUZZ_JOBS:-$((half > 3 ? half : 3))}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTELVO_BUILD_FUZZERS=ON -DTELVO_BUILD_TESTS=OFF -DTELVO_BUILD_BENCHMARKS=OFF >/dev/null
+    -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_FUZZERS=ON -DTELVO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build_dir" --target telvo_fuzzers
 
 if [ "$write_seeds" = 1 ]; then

@@ -68,6 +68,8 @@ test_packages=(
   mutter pipewire pipewire-bin wireplumber
   # sanitizers and fuzzing
   clang-14 libclang-rt-14-dev
+  # the linker of the test and checker builds
+  lld
 )
 
 case "${1:-}" in

@@ -37,10 +37,11 @@ cmake --build "$build_dir"
 seed_test_costs "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
 
-# The sanitizer build has no benchmarks: they are not run as tests.
+# The sanitizer build has no benchmarks: they are not run as tests. It also builds the fuzz
+# targets, whose libraries are these with coverage feedback: one clang build serves both stages.
 asan_dir=${TELVO_ASAN_BUILD_DIR:-build-asan}
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_BENCHMARKS=OFF
+    -DTELVO_SANITIZE_ADDRESS=ON -DTELVO_BUILD_FUZZERS=ON -DTELVO_BUILD_BENCHMARKS=OFF
 cmake --build "$asan_dir"
 seed_test_costs "$asan_dir"
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failure -j "$(nproc)" \
@@ -52,4 +53,4 @@ UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$asan_dir" --output-on-failur
 ./scripts/tsan.sh --host
 
 # Every fuzz target for a short time on its committed corpus, which holds the regression inputs.
-./scripts/fuzz.sh "${TELVO_CI_FUZZ_SECONDS:-20}"
+TELVO_FUZZ_BUILD_DIR="$asan_dir" ./scripts/fuzz.sh "${TELVO_CI_FUZZ_SECONDS:-20}"
