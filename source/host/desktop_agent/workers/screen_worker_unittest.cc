@@ -1068,8 +1068,11 @@ TEST_F(ScreenWorkerTest, InputThatMakesApplicationsDrawIsCapturedBeforeTheNextCy
         worker->post([worker, inject = input.inject] { inject(worker); });
         ASSERT_TRUE(waitForFrames(cycle_frame + 1, 1)) << lines_;
         {
+            // A frame that waited for the next cycle comes about a second after the cycle's;
+            // one captured at once comes after the post, the capture and the encode, which a
+            // loaded machine under the address checker has been seen to stretch past 500 ms.
             std::scoped_lock lock(mutex_);
-            EXPECT_EQ(video_times_[cycle_frame + 1] - video_times_[cycle_frame] < 500ms,
+            EXPECT_EQ(video_times_[cycle_frame + 1] - video_times_[cycle_frame] < 800ms,
                       input.captured_at_once);
         }
         // The cycles keep their times: the next input follows a cycle's frame again.
