@@ -358,7 +358,8 @@ std::vector<int64_t> publishedEstimates(const std::string& log)
 
 // An estimate cut low (as by a console that stalled) rises again once the console's reports show
 // that it receives most of what the estimate allows, as the host sends then; a console that gets
-// much less than that keeps it where it is.
+// much less than that keeps it where it is. A report counts only as far as the session sent what
+// it says: one from before the agent had anything to send raises nothing.
 TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
 {
     thread_.call([] {
@@ -378,11 +379,33 @@ TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
         ASSERT_TRUE(waitForPublished(1)) << seen;
         ASSERT_EQ(publishedEstimates(seen).back(), 40);
 
+        // Twice the estimate, every second, while there is no agent and the session sends nothing.
+        for (int second = 0; second < 6; ++second)
+            report(80 * 1024);
+
+        // From now on the agent sends the console, in a second, as much as the console then reports.
+        std::unique_ptr<base::RecordingClient> agent = session.connectAgent(session.client->attach());
+        // Taken by the service once it has sent the agent the estimate.
+        ASSERT_TRUE(waitFor([&] { return !agent->recorder.messages.isEmpty(); }));
+        const auto sendAndReport = [&](int64_t bytes_per_second) {
+            console.takeMessages();
+            agent->channel.send(kSession | 3, QByteArray(static_cast<qsizetype>(bytes_per_second), 'v'), true,
+                                false);
+            bool received = false;
+            ASSERT_TRUE(waitFor([&] {
+                for (const testing_support::ScriptedConsole::Message& message : console.takeMessages())
+                    received =
+                        received || (message.channel_id == 3 && message.data.size() == bytes_per_second);
+                return received;
+            }));
+            report(bytes_per_second);
+        };
+
         // Half of what is allowed: the link says nothing of more. A report above the estimate
-        // then shows that the two before were read and changed nothing.
-        report(20 * 1024);
-        report(20 * 1024);
-        report(80 * 1024);
+        // then shows that the ones before were read and changed nothing.
+        sendAndReport(20 * 1024);
+        sendAndReport(20 * 1024);
+        sendAndReport(80 * 1024);
         ASSERT_TRUE(waitForPublished(2)) << seen;
         EXPECT_EQ(publishedEstimates(seen).back(), 60) << seen;
 
@@ -391,8 +414,8 @@ TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
         for (int round = 0; round < 4; ++round)
         {
             const int64_t allowed = publishedEstimates(seen).back() * 1024;
-            report(allowed / 100 * 85);
-            report(allowed / 100 * 85);
+            sendAndReport(allowed / 100 * 85);
+            sendAndReport(allowed / 100 * 85);
             ASSERT_TRUE(waitForPublished(static_cast<size_t>(3 + round))) << seen;
             EXPECT_GT(publishedEstimates(seen).back() * 1024, allowed) << seen;
         }
