@@ -275,9 +275,11 @@ bool ScreenCapturerX11::handleXEvent(const XEvent& event)
 
     if (has_xfixes_ && event.type == xfixes_event_base_ + XFixesCursorNotify)
     {
-        // The server reads out only cursors whose creator is still connected; the name is what
-        // remains of the others (the frames of an animated one come unnamed).
-        cursor_name_ = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event)->cursor_name;
+        // The server reads out only cursors whose creator is still connected; the serial and the
+        // name are what remains of the others (the frames of an animated one come unnamed).
+        const auto* notify = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event);
+        cursor_name_ = notify->cursor_name;
+        cursor_serial_ = notify->cursor_serial;
         cursor_changed_ = true;
         return true;
     }
@@ -624,7 +626,18 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
     // A shape that cannot be read now is not read again before the cursor changes.
     cursor_changed_ = false;
 
-    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor();
+    unsigned long serial = 0;
+    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor(&serial);
+    if (cursor)
+        shapes_read_.remember(serial, *cursor);
+    // A frame of an animated cursor whose creator left has neither image nor name: it is found
+    // by its serial if it was read while the creator was there.
+    bool from_server = cursor != nullptr;
+    if (!cursor)
+    {
+        cursor = shapes_read_.recall(cursor_serial_);
+        from_server = cursor != nullptr;
+    }
     if (!cursor)
         cursor = XNamedCursor::load(display(), cursor_name_);
     if (!cursor)
@@ -632,11 +645,13 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         if (!cursor_failure_logged_)
             LOG(ERROR) << "XFixesGetCursorImage failed";
         cursor_failure_logged_ = true;
-        // Before the first notify no name is known, and the frames of an animated cursor whose
-        // creator left are unnamed: the console gets the arrow rather than keep a shape that is
-        // gone or have none at all.
-        if (fallback_cursor_sent_)
+        // Unreadable and unnamed after a shape the server gave: a frame of that animation not read
+        // while its creator was there. The frame shown keeps its place until a known one comes.
+        if (fallback_cursor_sent_ || (server_shape_shown_ && cursor_name_ == None))
             return nullptr;
+        // Before the first notify no name is known, and the frames of an animated cursor whose
+        // creator left before any was read are unnamed: the console gets the arrow rather than
+        // keep a shape that is gone or have none at all.
         cursor = XNamedCursor::loadDefault(display());
         if (!cursor)
             return nullptr;
@@ -647,11 +662,12 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         cursor_failure_logged_ = false;
         fallback_cursor_sent_ = false;
     }
+    server_shape_shown_ = from_server;
     cursor_ = std::move(cursor);
     return cursor_.get();
 }
 
-std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
+std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor(unsigned long* serial)
 {
     XFixesCursorImage* image = nullptr;
     {
@@ -682,6 +698,7 @@ std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
         destination[i] = static_cast<uint32_t>(image->pixels[i]);
 
     const QPoint hotspot(std::min<int>(image->xhot, size.width()), std::min<int>(image->yhot, size.height()));
+    *serial = image->cursor_serial;
     XFree(image);
     return std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
 }

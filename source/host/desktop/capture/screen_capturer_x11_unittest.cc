@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "base/desktop/frame.h"
@@ -366,6 +368,58 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
 
     XUndefineCursor(display, client()->root());
     XSync(display, False);
+}
+
+// A client that shows the theme's animated watch and then goes (a program that is busy while it
+// starts): the frames read while it was connected go on reaching the console after it left, where
+// they would have been the arrow, and the arrow never comes in between.
+TEST_F(ScreenCapturerX11Test, AnAnimatedCursorLeftBehindKeepsItsFrames)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->captureCursor());
+    const std::unique_ptr<base::MouseCursor> arrow = XNamedCursor::loadDefault(client()->display());
+    ASSERT_TRUE(arrow);
+    ScreenCapturer::Error error;
+    // The images that arrive until |enough| holds or the time is up.
+    const auto shapesUntil = [&](const std::function<bool(const QList<QByteArray>&)>& enough) {
+        QList<QByteArray> images;
+        for (int attempt = 0; attempt < 500 && !enough(images); ++attempt)
+        {
+            if (!capturer->captureFrame(&error))
+                break;
+            if (const base::MouseCursor* cursor = capturer->captureCursor())
+                images.append(cursor->image());
+            QThread::msleep(10);
+        }
+        return images;
+    };
+
+    Display* busy = XOpenDisplay(xvfb()->displayName().toLocal8Bit().constData());
+    ASSERT_TRUE(busy);
+    const Cursor watch = XcursorLibraryLoadCursor(busy, "watch");
+    ASSERT_NE(watch, 0u) << "the theme has no watch";
+    XDefineCursor(busy, DefaultRootWindow(busy), watch);
+    XSync(busy, False);
+    const QList<QByteArray> while_there = shapesUntil([](const QList<QByteArray>& images) {
+        return std::set<QByteArray>(images.begin(), images.end()).size() >= 3;
+    });
+    ASSERT_GE(std::set<QByteArray>(while_there.begin(), while_there.end()).size(), 3u)
+        << "the watch does not animate";
+    EXPECT_FALSE(while_there.contains(arrow->image()));
+    XCloseDisplay(busy);
+
+    // The server goes on cycling the frames; each one read before comes again.
+    const QList<QByteArray> after =
+        shapesUntil([](const QList<QByteArray>& images) { return images.size() >= 6; });
+    ASSERT_GE(after.size(), 6);
+    for (const QByteArray& image : after)
+    {
+        EXPECT_NE(image, arrow->image());
+        EXPECT_TRUE(while_there.contains(image));
+    }
+    XUndefineCursor(client()->display(), client()->root());
+    XSync(client()->display(), False);
 }
 
 // The name of a cursor left behind is any client's to choose, and the screen worker reads the file
