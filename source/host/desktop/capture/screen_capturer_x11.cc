@@ -632,7 +632,8 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         shapes_read_.remember(serial, *cursor);
     // A frame of an animated cursor whose creator left has neither image nor name: it is found
     // by its serial if it was read while the creator was there.
-    bool from_server = cursor != nullptr;
+    const bool read_now = cursor != nullptr;
+    bool from_server = read_now;
     if (!cursor)
     {
         cursor = shapes_read_.recall(cursor_serial_);
@@ -659,7 +660,9 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
     }
     else
     {
-        cursor_failure_logged_ = false;
+        // A shape recalled or loaded by name is no end of the server's refusals.
+        if (read_now)
+            cursor_failure_logged_ = false;
         fallback_cursor_sent_ = false;
     }
     server_shape_shown_ = from_server;

@@ -407,12 +407,19 @@ TEST_F(ScreenCapturerX11Test, AnAnimatedCursorLeftBehindKeepsItsFrames)
     ASSERT_GE(std::set<QByteArray>(while_there.begin(), while_there.end()).size(), 3u)
         << "the watch does not animate";
     EXPECT_FALSE(while_there.contains(arrow->image()));
+    base::ScopedLogCapture log;
     XCloseDisplay(busy);
 
-    // The server goes on cycling the frames; each one read before comes again.
+    // The server goes on cycling the frames, round after round; each one read before comes
+    // again, and the frames that cannot be read are logged once, not every round.
     const QList<QByteArray> after =
-        shapesUntil([](const QList<QByteArray>& images) { return images.size() >= 6; });
-    ASSERT_GE(after.size(), 6);
+        shapesUntil([](const QList<QByteArray>& images) { return images.size() >= 12; });
+    ASSERT_GE(after.size(), 12);
+    const std::string lines = log.take();
+    const size_t failure = lines.find("XFixesGetCursorImage failed");
+    EXPECT_TRUE(failure == std::string::npos ||
+                lines.find("XFixesGetCursorImage failed", failure + 1) == std::string::npos)
+        << lines;
     for (const QByteArray& image : after)
     {
         EXPECT_NE(image, arrow->image());
