@@ -4,6 +4,7 @@
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/logging.h"
+#include "host/desktop/capture/failure_episode.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
 #include "host/linux/x_named_cursor.h"
@@ -26,6 +27,10 @@ constexpr size_t kFrameAlignment = 32;
 // Failed captures in a row before the screen worker is told to build another capturer.
 constexpr int kMaxTemporaryFailures = 9;
 constexpr QPoint kDefaultDpi(96, 96);
+
+// The screen worker makes a capturer every 250 ms while none can be made (the X server is gone):
+// why is said when such an episode begins, and then only how long it lasted.
+FailureEpisode g_start_failures("X11 capture start");
 
 } // namespace
 
@@ -72,9 +77,11 @@ ScreenCapturerX11* ScreenCapturerX11::create(std::unique_ptr<XServerPixelBuffer>
     std::unique_ptr<ScreenCapturerX11> capturer(new ScreenCapturerX11(std::move(pixel_buffer), parent));
     if (!capturer->init())
     {
-        LOG(ERROR) << "Unable to initialize X11 screen capturer";
+        if (g_start_failures.fail())
+            LOG(ERROR) << "Unable to initialize X11 screen capturer";
         return nullptr;
     }
+    g_start_failures.end();
     return capturer.release();
 }
 
@@ -88,7 +95,7 @@ bool ScreenCapturerX11::init()
     x_display_ = SharedXDisplay::createDefault();
     if (!x_display_)
     {
-        LOG(ERROR) << "SharedXDisplay::createDefault failed";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to open the X display";
         return false;
     }
 
@@ -97,7 +104,7 @@ bool ScreenCapturerX11::init()
     root_window_ = RootWindow(display(), DefaultScreen(display()));
     if (root_window_ == BadValue)
     {
-        LOG(ERROR) << "Unable to get the root window";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to get the root window";
         deinitXlib();
         return false;
     }
@@ -105,7 +112,7 @@ bool ScreenCapturerX11::init()
     gc_ = XCreateGC(display(), root_window_, 0, nullptr);
     if (!gc_)
     {
-        LOG(ERROR) << "Unable to get graphics context";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to get graphics context";
         deinitXlib();
         return false;
     }
@@ -137,7 +144,7 @@ bool ScreenCapturerX11::init()
 
     if (!x_server_pixel_buffer_->init(atom_cache_.get(), root_window_))
     {
-        LOG(ERROR) << "Failed to initialize pixel buffer";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Failed to initialize pixel buffer";
         return false;
     }
 

@@ -560,12 +560,34 @@ TEST(ScreenCapturerX11NoRandrTest, SingleSyntheticScreen)
     EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 1024, 768));
 }
 
-TEST(ScreenCapturerX11NoDisplayTest, CreateFails)
+// The screen worker tries again every 250 ms while the X server is gone: why is logged when that
+// begins, then only the count once a capturer can be made; the next loss is logged again.
+TEST(ScreenCapturerX11NoDisplayTest, CreateFailsAreLoggedOncePerEpisode)
 {
-    testing_support::ScopedDisplayVariable display(":4999");
+    auto xvfb = testing_support::startXvfb({});
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
     base::ScopedLogCapture log;
-    EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
-    EXPECT_EQ(log.takeCount("Unable to initialize X11 screen capturer"), 1);
+    for (int episode = 0; episode < 2; ++episode)
+    {
+        SCOPED_TRACE(episode);
+        {
+            testing_support::ScopedDisplayVariable display(":4999");
+            for (int attempt = 0; attempt < 3; ++attempt)
+                EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
+        }
+        const std::string lines = log.take();
+        for (const char* line :
+             { "Unable to initialize X11 screen capturer", "Unable to open the X display" })
+        {
+            const size_t first = lines.find(line);
+            EXPECT_NE(first, std::string::npos) << line << "\n" << lines;
+            EXPECT_EQ(lines.find(line, first + 1), std::string::npos) << line << "\n" << lines;
+        }
+        testing_support::ScopedDisplayVariable display(xvfb->displayName());
+        std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+        EXPECT_TRUE(capturer);
+        EXPECT_EQ(log.takeCount("X11 capture start failed 3 times in a row"), 1);
+    }
 }
 
 // Reads that fail when told to, as a root that shrinks under a read would.
