@@ -34,8 +34,11 @@ FailureEpisode g_start_failures("X11 capture start");
 
 } // namespace
 
-ScreenCapturerX11::ScreenCapturerX11(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent)
-    : ScreenCapturer(LINUX_X11, parent), x_server_pixel_buffer_(std::move(pixel_buffer))
+ScreenCapturerX11::ScreenCapturerX11(std::shared_ptr<SharedXDisplay> display,
+                                     std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent)
+    : ScreenCapturer(LINUX_X11, parent),
+      x_display_(std::move(display)),
+      x_server_pixel_buffer_(std::move(pixel_buffer))
 {
     LOG(INFO) << "Ctor";
     helper_.setLogGridSize(kLogGridSize);
@@ -74,7 +77,16 @@ ScreenCapturerX11* ScreenCapturerX11::create(QObject* parent)
 ScreenCapturerX11* ScreenCapturerX11::create(std::unique_ptr<XServerPixelBuffer> pixel_buffer,
                                              QObject* parent)
 {
-    std::unique_ptr<ScreenCapturerX11> capturer(new ScreenCapturerX11(std::move(pixel_buffer), parent));
+    // No capturer is made (nor its making logged) without a display to capture.
+    std::shared_ptr<SharedXDisplay> display = SharedXDisplay::createDefault();
+    if (!display)
+    {
+        if (g_start_failures.fail())
+            LOG(ERROR) << "Unable to open the X display: no X11 screen capturer";
+        return nullptr;
+    }
+    std::unique_ptr<ScreenCapturerX11> capturer(
+        new ScreenCapturerX11(std::move(display), std::move(pixel_buffer), parent));
     if (!capturer->init())
     {
         if (g_start_failures.fail())
@@ -92,13 +104,6 @@ Display* ScreenCapturerX11::display() const
 
 bool ScreenCapturerX11::init()
 {
-    x_display_ = SharedXDisplay::createDefault();
-    if (!x_display_)
-    {
-        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to open the X display";
-        return false;
-    }
-
     atom_cache_ = std::make_unique<XAtomCache>(display());
 
     root_window_ = RootWindow(display(), DefaultScreen(display()));

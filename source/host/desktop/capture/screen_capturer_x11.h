@@ -59,7 +59,8 @@ public:
     const base::Region& lastInvalidRegion() const { return last_invalid_region_; }
 
 private:
-    ScreenCapturerX11(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
+    ScreenCapturerX11(std::shared_ptr<SharedXDisplay> display,
+                      std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
 
     bool init();
     void initXDamage();

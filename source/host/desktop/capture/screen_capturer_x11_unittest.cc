@@ -576,13 +576,11 @@ TEST(ScreenCapturerX11NoDisplayTest, CreateFailsAreLoggedOncePerEpisode)
                 EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
         }
         const std::string lines = log.take();
-        for (const char* line :
-             { "Unable to initialize X11 screen capturer", "Unable to open the X display" })
-        {
-            const size_t first = lines.find(line);
-            EXPECT_NE(first, std::string::npos) << line << "\n" << lines;
-            EXPECT_EQ(lines.find(line, first + 1), std::string::npos) << line << "\n" << lines;
-        }
+        // Nor is a capturer made and ended for nothing.
+        EXPECT_EQ(lines.find("Ctor"), std::string::npos) << lines;
+        const size_t first = lines.find("Unable to open the X display");
+        EXPECT_NE(first, std::string::npos) << lines;
+        EXPECT_EQ(lines.find("Unable to open the X display", first + 1), std::string::npos) << lines;
         testing_support::ScopedDisplayVariable display(xvfb->displayName());
         std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
         EXPECT_TRUE(capturer);
