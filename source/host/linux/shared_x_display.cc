@@ -21,11 +21,9 @@ std::shared_ptr<SharedXDisplay> SharedXDisplay::create(const QString& display_na
 {
     const QByteArray name = display_name.toLocal8Bit();
     Display* display = XOpenDisplay(display_name.isEmpty() ? nullptr : name.constData());
+    // The caller says why it wanted the display, as often as it should.
     if (!display)
-    {
-        LOG(ERROR) << "Unable to open display";
         return nullptr;
-    }
     return std::shared_ptr<SharedXDisplay>(new SharedXDisplay(display));
 }
 

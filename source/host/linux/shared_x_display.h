@@ -27,7 +27,7 @@ public:
         virtual bool handleXEvent(const XEvent& event) = 0;
     };
 
-    // An empty name opens the display named by DISPLAY.
+    // An empty name opens the display named by DISPLAY; null, and nothing logged, when it cannot.
     static std::shared_ptr<SharedXDisplay> create(const QString& display_name);
     static std::shared_ptr<SharedXDisplay> createDefault();
 

@@ -3,6 +3,9 @@
 #include <QHostAddress>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/enum_name.h"
 #include "base/logging/location.h"
 #include "base/logging/logging.h"
@@ -103,6 +106,7 @@ bool Client::send(uint8_t channel_id, const QByteArray& message, bool reliable)
         return false;
     }
     last_send_time_ = now();
+    sent_since_report_ += message.size();
     if (udp_state_ == UdpState::READY && udp_channel_)
     {
         udp_channel_->send(channel_id, message, reliable);
@@ -570,6 +574,14 @@ void Client::onReceiveRate(const proto::peer::ReceiveRate& report)
         BandwidthEstimator::fromReceiveRate(report.bytes(), report.interval_ms());
     if (!rate)
         return;
+    // A console cannot have received more than the session sent it. What a report says beyond
+    // that (one sent while the agent was still starting and nothing but error reports went out, or
+    // one that is wrong) raises nothing: else a console that reports the same rate every second
+    // while the session waits for its agent lifts the estimate by an eighth a report, past the
+    // codec's limit before the first picture.
+    const std::optional<int64_t> sent_rate = BandwidthEstimator::fromReceiveRate(
+        static_cast<uint64_t>(std::exchange(sent_since_report_, 0)), report.interval_ms());
+    const int64_t credible_rate = std::min(*rate, sent_rate.value_or(0));
 
     const bool ready = udp_state_ == UdpState::READY;
     int64_t& target = ready ? udp_probe_.estimate : tcp_probe_.estimate;
@@ -600,21 +612,30 @@ void Client::onReceiveRate(const proto::peer::ReceiveRate& report)
         }
     }
 
+    // The first report is all there is to go by; after it a rate above the estimate counts only
+    // as far as the session sent it.
+    const int64_t heard_rate = target == 0 ? *rate : std::min(*rate, std::max(target, credible_rate));
+
     const int64_t excess = excessPendingBytes();
     int64_t updated;
     if (excess > kExcessLimit)
     {
-        updated = target == 0 ? *rate : BandwidthEstimator::mean(target, *rate);
+        updated = target == 0 ? *rate : BandwidthEstimator::mean(target, heard_rate);
     }
     else if (target == 0)
     {
         updated = *rate;
     }
-    else if (excess / target * 1000 + excess % target * 1000 / target > kQueueDelayLimitMs || target < *rate)
+    else if (excess / target * 1000 + excess % target * 1000 / target > kQueueDelayLimitMs)
     {
-        updated = BandwidthEstimator::mean(target, *rate);
+        updated = BandwidthEstimator::mean(target, heard_rate);
     }
-    else if (BandwidthEstimator::keepsPace(published_bandwidth_ > 0 ? published_bandwidth_ : target, *rate) &&
+    else if (target < credible_rate)
+    {
+        updated = BandwidthEstimator::mean(target, credible_rate);
+    }
+    else if (BandwidthEstimator::keepsPace(published_bandwidth_ > 0 ? published_bandwidth_ : target,
+                                           credible_rate) &&
              target < BandwidthEstimator::kHighest)
     {
         // The session sends what the published estimate allows and the console keeps up: without a

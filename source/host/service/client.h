@@ -197,6 +197,8 @@ private:
     uint16_t stun_port_ = 0;
     TimePoint next_probe_time_ {};
     TimePoint last_send_time_ {};
+    // Bytes of session messages sent since the console's last receive-rate report.
+    int64_t sent_since_report_ = 0;
     bool first_message_ = false;
     ProbeRecord tcp_probe_;
     ProbeRecord udp_probe_;

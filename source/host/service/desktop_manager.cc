@@ -277,6 +277,8 @@ void DesktopManager::onClientFinished()
 {
     client_count_ = std::max(client_count_ - 1, 0);
     LOG(INFO) << "Desktop client finished (client count:" << client_count_ << ")";
+    if (client_count_ == 0)
+        user_switches_.clear();
 }
 
 void DesktopManager::onClientChannelChanged()
@@ -316,6 +318,7 @@ void DesktopManager::onUserLockKeyboard(bool enable)
 
 void DesktopManager::sendCommand(const char* name, bool value)
 {
+    user_switches_[name] = value;
     proto::desktop::ServiceToAgent message;
     message.mutable_control()->set_command_name(name);
     message.mutable_control()->set_boolean(value);
@@ -408,6 +411,12 @@ void DesktopManager::onIpcNewConnection()
         failures_ = 0;
         channel->setPaused(false);
         state_ = State::ATTACHED;
+        // Before the consoles' channels: the first picture a console gets already honours them.
+        for (const auto& [name, on] : user_switches_)
+        {
+            if (on)
+                sendCommand(name.c_str(), true);
+        }
         emit sig_attached();
     }
 }

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "base/logging/location.h"
 #include "host/service/stale_agent_reaper.h"
@@ -119,6 +121,11 @@ private:
     // The time of the last tick: delays are counted from it, so "in a second" is the next tick.
     TimePoint last_tick_;
     int client_count_ = 0;
+    // The tray user's switches ("pause", "lock_mouse", "lock_keyboard") as set while consoles are
+    // connected. An agent that connects meanwhile (a restarted one, say) is told those that are
+    // on: else it would show a desktop the user paused. The agent drops them with its last
+    // console, and so does this.
+    std::map<std::string, bool> user_switches_;
     DesktopAgentLauncher* launcher_;
     StaleAgentReaper stale_agents_;
 };

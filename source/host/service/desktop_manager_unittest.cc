@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -240,6 +243,19 @@ TEST_F(DesktopSessionServiceTest, WithoutAnActiveSessionNothingIsLaunchedAndTheW
 // The manager in this process, on an asio thread with synthetic ticks, against a greeter session of
 // seat0 by logind's files and a systemd-run stand-in that never returns; the agent is played by the
 // test (the same executable as the "service").
+// The last value of each command an agent stand-in received.
+std::map<std::string, bool> switchesOf(const base::RecordingClient& agent)
+{
+    std::map<std::string, bool> switches;
+    for (const base::ChannelRecorder::Message& message : agent.recorder.messages)
+    {
+        proto::desktop::ServiceToAgent command;
+        if (command.ParseFromArray(message.data.constData(), static_cast<int>(message.data.size())))
+            switches[command.control().command_name()] = command.control().boolean();
+    }
+    return switches;
+}
+
 TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
 {
     base::TestThread thread;
@@ -318,12 +334,10 @@ TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
         manager.onUserLockKeyboard(true);
         manager.addClient(QString());
         manager.onClientSwitchSession(8);
-        ASSERT_TRUE(waitFor([&] { return first->recorder.messages.size() == 1; }));
-        proto::desktop::ServiceToAgent command;
-        ASSERT_TRUE(command.ParseFromArray(first->recorder.messages[0].data.constData(),
-                                           static_cast<int>(first->recorder.messages[0].data.size())));
-        EXPECT_EQ(command.control().command_name(), "lock_keyboard");
-        EXPECT_TRUE(command.control().boolean());
+        // The pause the tray asked for before there was an agent reaches it too.
+        ASSERT_TRUE(waitFor([&] { return first->recorder.messages.size() == 2; }));
+        EXPECT_EQ(switchesOf(*first),
+                  (std::map<std::string, bool> { { "pause", true }, { "lock_keyboard", true } }));
         EXPECT_TRUE(logged("Empty IPC channel name"));
         EXPECT_TRUE(logged("Unable to switch session (client count: 0 session id: 8 )"));
 
@@ -332,6 +346,9 @@ TEST(DesktopManagerTest, LateAgentIsKeptSupersededAndReplacedWhenItGoes)
         second->channel.connectTo("org.telvo.host.desktop-agent");
         ASSERT_TRUE(waitLogged("Superseding the previously connected desktop agent"));
         EXPECT_EQ(attached, 2);
+        // As a restarted agent would be: told every switch that is on.
+        ASSERT_TRUE(waitFor([&] { return second->recorder.messages.size() == 2; }));
+        EXPECT_EQ(switchesOf(*second), switchesOf(*first));
         ticker.advance(2s);
         EXPECT_FALSE(logged("Restarting..."));
         EXPECT_EQ(dettached, 0);

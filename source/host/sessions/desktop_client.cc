@@ -149,6 +149,7 @@ void DesktopClient::onMessage(uint8_t channel_id, const QByteArray& buffer)
 
 void DesktopClient::sendToAgent(uint8_t channel_id, const QByteArray& buffer)
 {
+    agent_settings_.note(channel_id, buffer);
     if (!ipc_channel_)
         return;
     // Input carries keystrokes: the queued copy is wiped once written.
@@ -394,9 +395,9 @@ void DesktopClient::onIpcNewConnection()
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &DesktopClient::onIpcMessageReceived);
 
     // A new agent (after a restart, or another session's) knows nothing of this console yet: it
-    // gets the link's estimate and what the console already said, capabilities first, so the
-    // console sees video again without asking anew, in the codec its link calls for from the first
-    // picture.
+    // gets the link's estimate and what the console already said, capabilities first, then the
+    // screen, size and pauses it asked for, so the console sees video again without asking anew,
+    // in the codec its link calls for from the first picture.
     sendBandwidthToAgent();
     if (capabilities_)
     {
@@ -410,6 +411,9 @@ void DesktopClient::onIpcNewConnection()
         *message.mutable_config() = *config_;
         sendIpcSessionMessage(channel::kControl, base::serialize(message));
     }
+    agent_settings_.replay([this](uint8_t channel_id, const QByteArray& message) {
+        sendIpcSessionMessage(channel_id, message);
+    });
 
     pressure_->attach(ipc_channel_);
     sendToolList();

@@ -10,6 +10,7 @@
 #include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
 #include "host/service/client.h"
+#include "host/sessions/console_agent_settings.h"
 #include "proto/desktop_control.h"
 #include "proto/desktop_internal.h"
 #include "proto/desktop_power.h"
@@ -117,6 +118,7 @@ private:
     bool force_reliable_ = false;
     // The link's latest published estimate in bytes per second, 0 while there is none.
     int64_t agent_bandwidth_ = 0;
+    ConsoleAgentSettings agent_settings_;
     QPointer<TaskMgrWorker> task_mgr_worker_;
     QPointer<ToolsWorker> tools_worker_;
     std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,9 +29,11 @@
 #include "host/service/console_test_support.h"
 #include "host/service/service_with_user_test_support.h"
 #include "host/sessions/desktop_session_channels.h"
+#include "proto/desktop_audio.pb.h"
 #include "proto/desktop_control.pb.h"
 #include "proto/desktop_internal.pb.h"
 #include "proto/desktop_power.pb.h"
+#include "proto/desktop_screen.pb.h"
 #include "proto/desktop_video.pb.h"
 #include "proto/peer.pb.h"
 #include "proto/task_manager.pb.h"
@@ -268,13 +271,45 @@ TEST_F(DesktopClientTest, NewAgentGetsCapabilitiesThenConfigurationAndTheOverflo
         ASSERT_TRUE(session.login.channel);
         testing_support::ScriptedConsole& console = *session.login.console;
 
-        // Said before any agent exists: kept for the agent that comes.
+        // Said before any agent exists: kept for the agent that comes. Of the screen, video and
+        // sound requests the last of each kind; a key frame is no setting.
         console.send(1, capabilitiesMessage());
         console.send(1, configMessage(true));
+        proto::screen::ClientToHost screen;
+        screen.mutable_screen()->set_id(7);
+        console.send(2, base::serialize(screen));
+        proto::video::ClientToHost video;
+        video.mutable_preferred_size()->set_width(640);
+        video.mutable_preferred_size()->set_height(480);
+        console.send(3, base::serialize(video));
+        video.mutable_preferred_size()->set_width(800);
+        const QByteArray preferred_size = base::serialize(video);
+        console.send(3, preferred_size);
+        video.Clear();
+        video.mutable_pause()->set_enable(true);
+        const QByteArray video_pause = base::serialize(video);
+        console.send(3, video_pause);
+        video.Clear();
+        video.mutable_key_frame()->set_dummy(1);
+        console.send(3, base::serialize(video));
+        proto::audio::ClientToHost audio;
+        audio.mutable_pause()->set_enable(true);
+        console.send(7, base::serialize(audio));
         base::runFor(300ms);
+        const QMap<uint8_t, QList<QByteArray>> settings = { { 2, { base::serialize(screen) } },
+                                                            { 3, { preferred_size, video_pause } },
+                                                            { 7, { base::serialize(audio) } } };
+        const auto settingsOf = [](const base::RecordingClient& agent) {
+            QMap<uint8_t, QList<QByteArray>> found;
+            for (const uint8_t channel : { 2, 3, 7 })
+                found[channel] = sessionMessages(agent.recorder, channel);
+            return found;
+        };
 
         std::unique_ptr<base::RecordingClient> first = session.connectAgent(session.client->attach());
-        ASSERT_TRUE(waitFor([&] { return sessionMessages(first->recorder, 1).size() == 2; }));
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(first->recorder, 7).size() == 1; }));
+        EXPECT_EQ(sessionMessages(first->recorder, 1).size(), 2);
+        EXPECT_EQ(settingsOf(*first), settings);
         session.ticker.advance(1s);
         ASSERT_TRUE(waitFor([&] { return serviceMessages(first->recorder).size() == 1; }));
         EXPECT_EQ(serviceMessages(first->recorder).first().overflow().state(),
@@ -304,6 +339,8 @@ TEST_F(DesktopClientTest, NewAgentGetsCapabilitiesThenConfigurationAndTheOverflo
         EXPECT_EQ(replayed_capabilities.capabilities().flag(0).name(), "vp8");
         EXPECT_TRUE(replayed_config.config().clipboard());
         EXPECT_TRUE(replayed_config.config().audio());
+        ASSERT_TRUE(waitFor([&] { return sessionMessages(second->recorder, 7).size() == 1; }));
+        EXPECT_EQ(settingsOf(*second), settings);
         EXPECT_EQ(session.finished, 0);
     });
 }
@@ -358,7 +395,8 @@ std::vector<int64_t> publishedEstimates(const std::string& log)
 
 // An estimate cut low (as by a console that stalled) rises again once the console's reports show
 // that it receives most of what the estimate allows, as the host sends then; a console that gets
-// much less than that keeps it where it is.
+// much less than that keeps it where it is. A report counts only as far as the session sent what
+// it says: one from before the agent had anything to send raises nothing.
 TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
 {
     thread_.call([] {
@@ -378,11 +416,33 @@ TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
         ASSERT_TRUE(waitForPublished(1)) << seen;
         ASSERT_EQ(publishedEstimates(seen).back(), 40);
 
+        // Twice the estimate, every second, while there is no agent and the session sends nothing.
+        for (int second = 0; second < 6; ++second)
+            report(80 * 1024);
+
+        // From now on the agent sends the console, in a second, as much as the console then reports.
+        std::unique_ptr<base::RecordingClient> agent = session.connectAgent(session.client->attach());
+        // Taken by the service once it has sent the agent the estimate.
+        ASSERT_TRUE(waitFor([&] { return !agent->recorder.messages.isEmpty(); }));
+        const auto sendAndReport = [&](int64_t bytes_per_second) {
+            console.takeMessages();
+            agent->channel.send(kSession | 3, QByteArray(static_cast<qsizetype>(bytes_per_second), 'v'), true,
+                                false);
+            bool received = false;
+            ASSERT_TRUE(waitFor([&] {
+                for (const testing_support::ScriptedConsole::Message& message : console.takeMessages())
+                    received =
+                        received || (message.channel_id == 3 && message.data.size() == bytes_per_second);
+                return received;
+            }));
+            report(bytes_per_second);
+        };
+
         // Half of what is allowed: the link says nothing of more. A report above the estimate
-        // then shows that the two before were read and changed nothing.
-        report(20 * 1024);
-        report(20 * 1024);
-        report(80 * 1024);
+        // then shows that the ones before were read and changed nothing.
+        sendAndReport(20 * 1024);
+        sendAndReport(20 * 1024);
+        sendAndReport(80 * 1024);
         ASSERT_TRUE(waitForPublished(2)) << seen;
         EXPECT_EQ(publishedEstimates(seen).back(), 60) << seen;
 
@@ -391,8 +451,8 @@ TEST_F(DesktopClientTest, AnEstimateCutLowRisesOnceTheConsoleKeepsPace)
         for (int round = 0; round < 4; ++round)
         {
             const int64_t allowed = publishedEstimates(seen).back() * 1024;
-            report(allowed / 100 * 85);
-            report(allowed / 100 * 85);
+            sendAndReport(allowed / 100 * 85);
+            sendAndReport(allowed / 100 * 85);
             ASSERT_TRUE(waitForPublished(static_cast<size_t>(3 + round))) << seen;
             EXPECT_GT(publishedEstimates(seen).back() * 1024, allowed) << seen;
         }

@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,14 @@ proto::control::ClientToHost config()
     message.mutable_config()->set_cursor_shape(true);
     message.mutable_config()->set_cursor_position(true);
     return message;
+}
+
+// Asks for the desktop in both codecs, with the cursor's shape and position, as a console does
+// once it is logged in.
+void askForDesktop(ConsoleProgram& console)
+{
+    console.write("send 1 " + hexOf(capabilities(true, true)));
+    console.write("send 1 " + hexOf(config()));
 }
 
 // What a console received on the video channel, decoded as the console would: a new decoder for
@@ -173,8 +182,7 @@ TEST_F(ScreenVideoServiceTest, PatternDrawnByAnotherClientArrivesAsDecodedVideo)
 
     ConsoleProgram console(port_, "desktop", kPassword);
     ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
-    console.write("send 1 " + hexOf(capabilities(true, true)));
-    console.write("send 1 " + hexOf(config()));
+    askForDesktop(console);
 
     ConsoleVideo video(console);
     const std::unique_ptr<base::FrameAligned> first = rootPicture();
@@ -221,8 +229,7 @@ TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
     ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
     ConsoleProgram console(port_, "desktop", kPassword);
     ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
-    console.write("send 1 " + hexOf(capabilities(true, true)));
-    console.write("send 1 " + hexOf(config()));
+    askForDesktop(console);
     ConsoleVideo video(console);
     ASSERT_TRUE(waitForPicture(&video, *rootPicture())) << agentLog().toStdString();
 
@@ -284,7 +291,8 @@ TEST_F(ScreenVideoServiceTest, ScreensFollowMonitorsThatAreReplacedOrGone)
 
 // A console that reports its receive rate before anything else: the service has its estimate
 // before the agent's channel for the session is up, and the agent still starts on the codec that
-// rate calls for (VP9 below 1.5 MB/s), from the first picture on, session after session.
+// rate calls for (VP9 below 1.5 MB/s), from the first picture on, session after session, however
+// many reports came before it.
 TEST_F(ScreenVideoServiceTest, RateReportedBeforeTheAgentIsThereChoosesTheFirstPicturesCodec)
 {
     paintPattern(0);
@@ -298,9 +306,12 @@ TEST_F(ScreenVideoServiceTest, RateReportedBeforeTheAgentIsThereChoosesTheFirstP
         SCOPED_TRACE(session);
         ConsoleProgram console(port_, "desktop", kPassword);
         ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
-        console.write("send 254 " + hexOf(report));
-        console.write("send 1 " + hexOf(capabilities(true, true)));
-        console.write("send 1 " + hexOf(config()));
+        // One report a second while the session waits for its agent, which takes several
+        // seconds on a loaded machine: the session sends nothing then, so the reports cannot show
+        // that the link carries more than they say.
+        for (int second = 0; second < 6; ++second)
+            console.write("send 254 " + hexOf(report));
+        askForDesktop(console);
         ConsoleVideo video(console);
         ASSERT_TRUE(waitUntil([&] { return !video.pictures().empty(); }, 60s)) << agentLog().toStdString();
         EXPECT_EQ(video.pictures().front().encoding(), proto::video::ENCODING_VP9);
@@ -313,7 +324,38 @@ TEST_F(ScreenVideoServiceTest, RateReportedBeforeTheAgentIsThereChoosesTheFirstP
 // A console that stops reading while the screen keeps changing holds neither the service nor the
 // agent: the agent skips its frames instead of queueing them, and a console beside it that reads
 // keeps its picture. When the first reads again, its stream still decodes, to the screen as it is now.
-class StalledConsoleVideoTest : public ScreenVideoServiceTest, public testing::WithParamInterface<bool>
+class StalledConsoleTest : public ScreenVideoServiceTest
+{
+protected:
+    // Noise in blocks all over the screen for |duration| or until |done|: every frame is large.
+    // Returns the most resident of the service (|service|) and the agent (|agent|) meanwhile.
+    std::pair<qint64, qint64> paintNoise(
+        std::chrono::milliseconds duration, qint64 service, pid_t agent,
+        const std::function<bool()>& done = [] { return false; })
+    {
+        std::pair<qint64, qint64> most;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end && !done())
+        {
+            for (int i = 0; i < 1500; ++i)
+            {
+                client_->fillRootRect(QRect(random_.bounded(kScreen.width() - 32),
+                                            random_.bounded(kScreen.height() - 32), 32, 32),
+                                      random_.generate() & 0xffffff);
+            }
+            client_->warpPointer(QPoint(random_.bounded(kScreen.width()), random_.bounded(kScreen.height())));
+            waitUntil([] { return false; }, 30ms);
+            most.first = std::max(most.first, testing_support::residentBytes(service));
+            most.second = std::max(most.second, testing_support::residentBytes(agent));
+        }
+        return most;
+    }
+
+private:
+    QRandomGenerator random_ { 7 };
+};
+
+class StalledConsoleVideoTest : public StalledConsoleTest, public testing::WithParamInterface<bool>
 {
 protected:
     // What the held console printed besides its messages, and what the agent said of its holds.
@@ -354,8 +396,7 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
         consoles.push_back(std::make_unique<ConsoleProgram>(port_, "desktop", kPassword));
         ConsoleProgram& console = *consoles.back();
         ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
-        console.write("send 1 " + hexOf(capabilities(true, true)));
-        console.write("send 1 " + hexOf(config()));
+        askForDesktop(console);
         videos.push_back(std::make_unique<ConsoleVideo>(console));
         ASSERT_TRUE(waitForPicture(videos.back().get(), *rootPicture())) << agentLog().toStdString();
     }
@@ -363,25 +404,8 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
     const QList<pid_t> agents = agentPids();
     ASSERT_EQ(agents.size(), 1);
 
-    // Noise in blocks all over the screen: every frame is large. The most resident meanwhile.
-    QRandomGenerator random(7);
     auto paintNoise = [&](std::chrono::seconds duration) {
-        std::pair<qint64, qint64> most;
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            for (int i = 0; i < 1500; ++i)
-            {
-                client_->fillRootRect(QRect(random.bounded(kScreen.width() - 32),
-                                            random.bounded(kScreen.height() - 32), 32, 32),
-                                      random.generate() & 0xffffff);
-            }
-            client_->warpPointer(QPoint(random.bounded(kScreen.width()), random.bounded(kScreen.height())));
-            waitUntil([] { return false; }, 30ms);
-            most.first = std::max(most.first, testing_support::residentBytes(service.processId()));
-            most.second = std::max(most.second, testing_support::residentBytes(agents.front()));
-        }
-        return most;
+        return StalledConsoleTest::paintNoise(duration, service.processId(), agents.front());
     };
 
     // The baseline: the same noise for a console that reads, until the encoder's buffers are grown.
@@ -434,6 +458,62 @@ TEST_P(StalledConsoleVideoTest, GetsTheCurrentPictureWhenItReadsAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(AloneOrBesideOneThatReads, StalledConsoleVideoTest, testing::Bool());
+
+// The capture rate the agent's log says it set last; |fallback| when it never changed it.
+int lastCaptureRate(const QString& log, int fallback)
+{
+    const QString text = "FPS changed from ";
+    const qsizetype at = log.lastIndexOf(text);
+    if (at < 0)
+        return fallback;
+    const QStringList words = log.mid(at + text.size(), 40).split(' ');
+    return words.size() >= 3 ? words[2].toInt() : fallback;
+}
+
+// A console that stops reading for a while pushes the agent down to its lowest rate; once it reads
+// again the rate from before comes back within seconds, though this console sends no receive-rate
+// reports that could lift an estimate.
+TEST_F(StalledConsoleTest, TheRateFromBeforeAStallReturnsSoonAfterTheConsoleReadsAgain)
+{
+    paintPattern(0);
+    ServiceChild service(environment(), executable_);
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ConsoleProgram console(port_, "desktop", kPassword);
+    ASSERT_TRUE(console.waitForLine("authenticated")) << console.output().toStdString();
+    askForDesktop(console);
+    ConsoleVideo video(console);
+    ASSERT_TRUE(waitForPicture(&video, *rootPicture())) << agentLog().toStdString();
+    const QList<pid_t> agents = agentPids();
+    ASSERT_EQ(agents.size(), 1);
+    const auto noiseUntil = [&](std::chrono::seconds timeout, const std::function<bool()>& done) {
+        paintNoise(timeout, service.processId(), agents.front(), [&] { return video.decode() && done(); });
+        return done();
+    };
+
+    // The rate with nothing in the way: no estimate of the link holds it at its cap.
+    constexpr int kDefaultRate = 24;
+    noiseUntil(3s, [] { return false; });
+    const int before = lastCaptureRate(agentLog(), kDefaultRate);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(console.processId()), SIGSTOP), 0);
+    const bool slowed = noiseUntil(60s, [&] { return lastCaptureRate(agentLog(), kDefaultRate) <= 10; });
+    ASSERT_EQ(::kill(static_cast<pid_t>(console.processId()), SIGCONT), 0);
+    ASSERT_TRUE(slowed) << agentLog().toStdString();
+
+    // It reads its backlog as fast as this test takes its output, then the queue stays short.
+    const auto resumed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(noiseUntil(60s, [&] { return lastCaptureRate(agentLog(), kDefaultRate) >= before; }))
+        << agentLog().toStdString();
+    const auto recovery =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - resumed);
+    // The slow climb, one frame a second after fifteen calm seconds, took half a minute here.
+    EXPECT_LT(recovery.count(), 15) << "back to " << before << " fps after " << recovery.count() << " s";
+    EXPECT_TRUE(video.decode()) << video.summary();
+
+    console.write("close");
+    ASSERT_TRUE(console.waitForEnd());
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+}
 
 // A console that decodes only VP9 joins one that takes both: from then on both get VP9 only, and
 // the second never sees a VP8 packet.

@@ -4,6 +4,7 @@
 #include "base/desktop/frame_aligned.h"
 #include "base/desktop/mouse_cursor.h"
 #include "base/logging/logging.h"
+#include "host/desktop/capture/failure_episode.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
 #include "host/linux/x_named_cursor.h"
@@ -27,10 +28,17 @@ constexpr size_t kFrameAlignment = 32;
 constexpr int kMaxTemporaryFailures = 9;
 constexpr QPoint kDefaultDpi(96, 96);
 
+// The screen worker makes a capturer every 250 ms while none can be made (the X server is gone):
+// why is said when such an episode begins, and then only how long it lasted.
+FailureEpisode g_start_failures("X11 capture start");
+
 } // namespace
 
-ScreenCapturerX11::ScreenCapturerX11(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent)
-    : ScreenCapturer(LINUX_X11, parent), x_server_pixel_buffer_(std::move(pixel_buffer))
+ScreenCapturerX11::ScreenCapturerX11(std::shared_ptr<SharedXDisplay> display,
+                                     std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent)
+    : ScreenCapturer(LINUX_X11, parent),
+      x_display_(std::move(display)),
+      x_server_pixel_buffer_(std::move(pixel_buffer))
 {
     LOG(INFO) << "Ctor";
     helper_.setLogGridSize(kLogGridSize);
@@ -69,12 +77,23 @@ ScreenCapturerX11* ScreenCapturerX11::create(QObject* parent)
 ScreenCapturerX11* ScreenCapturerX11::create(std::unique_ptr<XServerPixelBuffer> pixel_buffer,
                                              QObject* parent)
 {
-    std::unique_ptr<ScreenCapturerX11> capturer(new ScreenCapturerX11(std::move(pixel_buffer), parent));
-    if (!capturer->init())
+    // No capturer is made (nor its making logged) without a display to capture.
+    std::shared_ptr<SharedXDisplay> display = SharedXDisplay::createDefault();
+    if (!display)
     {
-        LOG(ERROR) << "Unable to initialize X11 screen capturer";
+        if (g_start_failures.fail())
+            LOG(ERROR) << "Unable to open the X display: no X11 screen capturer";
         return nullptr;
     }
+    std::unique_ptr<ScreenCapturerX11> capturer(
+        new ScreenCapturerX11(std::move(display), std::move(pixel_buffer), parent));
+    if (!capturer->init())
+    {
+        if (g_start_failures.fail())
+            LOG(ERROR) << "Unable to initialize X11 screen capturer";
+        return nullptr;
+    }
+    g_start_failures.end();
     return capturer.release();
 }
 
@@ -85,19 +104,12 @@ Display* ScreenCapturerX11::display() const
 
 bool ScreenCapturerX11::init()
 {
-    x_display_ = SharedXDisplay::createDefault();
-    if (!x_display_)
-    {
-        LOG(ERROR) << "SharedXDisplay::createDefault failed";
-        return false;
-    }
-
     atom_cache_ = std::make_unique<XAtomCache>(display());
 
     root_window_ = RootWindow(display(), DefaultScreen(display()));
     if (root_window_ == BadValue)
     {
-        LOG(ERROR) << "Unable to get the root window";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to get the root window";
         deinitXlib();
         return false;
     }
@@ -105,7 +117,7 @@ bool ScreenCapturerX11::init()
     gc_ = XCreateGC(display(), root_window_, 0, nullptr);
     if (!gc_)
     {
-        LOG(ERROR) << "Unable to get graphics context";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Unable to get graphics context";
         deinitXlib();
         return false;
     }
@@ -137,7 +149,7 @@ bool ScreenCapturerX11::init()
 
     if (!x_server_pixel_buffer_->init(atom_cache_.get(), root_window_))
     {
-        LOG(ERROR) << "Failed to initialize pixel buffer";
+        LOG_IF(ERROR, !g_start_failures.isOngoing()) << "Failed to initialize pixel buffer";
         return false;
     }
 
@@ -275,9 +287,11 @@ bool ScreenCapturerX11::handleXEvent(const XEvent& event)
 
     if (has_xfixes_ && event.type == xfixes_event_base_ + XFixesCursorNotify)
     {
-        // The server reads out only cursors whose creator is still connected; the name is what
-        // remains of the others (the frames of an animated one come unnamed).
-        cursor_name_ = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event)->cursor_name;
+        // The server reads out only cursors whose creator is still connected; the serial and the
+        // name are what remains of the others (the frames of an animated one come unnamed).
+        const auto* notify = reinterpret_cast<const XFixesCursorNotifyEvent*>(&event);
+        cursor_name_ = notify->cursor_name;
+        cursor_serial_ = notify->cursor_serial;
         cursor_changed_ = true;
         return true;
     }
@@ -624,7 +638,19 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
     // A shape that cannot be read now is not read again before the cursor changes.
     cursor_changed_ = false;
 
-    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor();
+    unsigned long serial = 0;
+    std::unique_ptr<base::MouseCursor> cursor = readCurrentCursor(&serial);
+    if (cursor)
+        shapes_read_.remember(serial, *cursor);
+    // A frame of an animated cursor whose creator left has neither image nor name: it is found
+    // by its serial if it was read while the creator was there.
+    const bool read_now = cursor != nullptr;
+    bool from_server = read_now;
+    if (!cursor)
+    {
+        cursor = shapes_read_.recall(cursor_serial_);
+        from_server = cursor != nullptr;
+    }
     if (!cursor)
         cursor = XNamedCursor::load(display(), cursor_name_);
     if (!cursor)
@@ -632,11 +658,13 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
         if (!cursor_failure_logged_)
             LOG(ERROR) << "XFixesGetCursorImage failed";
         cursor_failure_logged_ = true;
-        // Before the first notify no name is known, and the frames of an animated cursor whose
-        // creator left are unnamed: the console gets the arrow rather than keep a shape that is
-        // gone or have none at all.
-        if (fallback_cursor_sent_)
+        // Unreadable and unnamed after a shape the server gave: a frame of that animation not read
+        // while its creator was there. The frame shown keeps its place until a known one comes.
+        if (fallback_cursor_sent_ || (server_shape_shown_ && cursor_name_ == None))
             return nullptr;
+        // Before the first notify no name is known, and the frames of an animated cursor whose
+        // creator left before any was read are unnamed: the console gets the arrow rather than
+        // keep a shape that is gone or have none at all.
         cursor = XNamedCursor::loadDefault(display());
         if (!cursor)
             return nullptr;
@@ -644,14 +672,17 @@ const base::MouseCursor* ScreenCapturerX11::captureCursor()
     }
     else
     {
-        cursor_failure_logged_ = false;
+        // A shape recalled or loaded by name is no end of the server's refusals.
+        if (read_now)
+            cursor_failure_logged_ = false;
         fallback_cursor_sent_ = false;
     }
+    server_shape_shown_ = from_server;
     cursor_ = std::move(cursor);
     return cursor_.get();
 }
 
-std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
+std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor(unsigned long* serial)
 {
     XFixesCursorImage* image = nullptr;
     {
@@ -682,6 +713,7 @@ std::unique_ptr<base::MouseCursor> ScreenCapturerX11::readCurrentCursor()
         destination[i] = static_cast<uint32_t>(image->pixels[i]);
 
     const QPoint hotspot(std::min<int>(image->xhot, size.width()), std::min<int>(image->yhot, size.height()));
+    *serial = image->cursor_serial;
     XFree(image);
     return std::make_unique<base::MouseCursor>(std::move(pixels), size, hotspot, kDefaultDpi);
 }

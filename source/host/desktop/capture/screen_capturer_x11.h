@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/desktop/region.h"
+#include "host/desktop/capture/cursor_shape_memory.h"
 #include "host/desktop/capture/screen_capturer.h"
 #include "host/desktop/capture/screen_capturer_helper.h"
 #include "host/linux/shared_x_display.h"
@@ -58,7 +59,8 @@ public:
     const base::Region& lastInvalidRegion() const { return last_invalid_region_; }
 
 private:
-    ScreenCapturerX11(std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
+    ScreenCapturerX11(std::shared_ptr<SharedXDisplay> display,
+                      std::unique_ptr<XServerPixelBuffer> pixel_buffer, QObject* parent);
 
     bool init();
     void initXDamage();
@@ -76,8 +78,8 @@ private:
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
     void narrowToChangedBlocks(base::Region* updated_region);
-    // The cursor on screen now, read from the server; null when the server refuses it.
-    std::unique_ptr<base::MouseCursor> readCurrentCursor();
+    // The cursor on screen now, read from the server, and its serial; null when the server refuses it.
+    std::unique_ptr<base::MouseCursor> readCurrentCursor(unsigned long* serial);
     Display* display() const;
 
     std::shared_ptr<SharedXDisplay> x_display_;
@@ -101,9 +103,13 @@ private:
     bool cursor_changed_ = true;
     // Of the cursor the last notify announced; None when unnamed or before any notify.
     unsigned long cursor_name_ = 0;
+    unsigned long cursor_serial_ = 0;
+    CursorShapeMemory shapes_read_;
     bool cursor_failure_logged_ = false;
     // The arrow went out in place of a shape that cannot be read; not again until one can.
     bool fallback_cursor_sent_ = false;
+    // The shape out last is one the server gave, now or while its creator was there.
+    bool server_shape_shown_ = false;
 
     bool use_damage_ = false;
     unsigned long damage_handle_ = 0;

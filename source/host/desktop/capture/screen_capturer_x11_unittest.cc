@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "base/desktop/frame.h"
@@ -368,6 +370,65 @@ TEST_F(ScreenCapturerX11Test, CursorsLeftBehindByAnotherClientArrive)
     XSync(display, False);
 }
 
+// A client that shows the theme's animated watch and then goes (a program that is busy while it
+// starts): the frames read while it was connected go on reaching the console after it left, where
+// they would have been the arrow, and the arrow never comes in between.
+TEST_F(ScreenCapturerX11Test, AnAnimatedCursorLeftBehindKeepsItsFrames)
+{
+    std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+    ASSERT_TRUE(capturer);
+    ASSERT_TRUE(capturer->captureCursor());
+    const std::unique_ptr<base::MouseCursor> arrow = XNamedCursor::loadDefault(client()->display());
+    ASSERT_TRUE(arrow);
+    ScreenCapturer::Error error;
+    // The images that arrive until |enough| holds or the time is up.
+    const auto shapesUntil = [&](const std::function<bool(const QList<QByteArray>&)>& enough) {
+        QList<QByteArray> images;
+        for (int attempt = 0; attempt < 500 && !enough(images); ++attempt)
+        {
+            if (!capturer->captureFrame(&error))
+                break;
+            if (const base::MouseCursor* cursor = capturer->captureCursor())
+                images.append(cursor->image());
+            QThread::msleep(10);
+        }
+        return images;
+    };
+
+    Display* busy = XOpenDisplay(xvfb()->displayName().toLocal8Bit().constData());
+    ASSERT_TRUE(busy);
+    const Cursor watch = XcursorLibraryLoadCursor(busy, "watch");
+    ASSERT_NE(watch, 0u) << "the theme has no watch";
+    XDefineCursor(busy, DefaultRootWindow(busy), watch);
+    XSync(busy, False);
+    const QList<QByteArray> while_there = shapesUntil([](const QList<QByteArray>& images) {
+        return std::set<QByteArray>(images.begin(), images.end()).size() >= 3;
+    });
+    ASSERT_GE(std::set<QByteArray>(while_there.begin(), while_there.end()).size(), 3u)
+        << "the watch does not animate";
+    EXPECT_FALSE(while_there.contains(arrow->image()));
+    base::ScopedLogCapture log;
+    XCloseDisplay(busy);
+
+    // The server goes on cycling the frames, round after round; each one read before comes
+    // again, and the frames that cannot be read are logged once, not every round.
+    const QList<QByteArray> after =
+        shapesUntil([](const QList<QByteArray>& images) { return images.size() >= 12; });
+    ASSERT_GE(after.size(), 12);
+    const std::string lines = log.take();
+    const size_t failure = lines.find("XFixesGetCursorImage failed");
+    EXPECT_TRUE(failure == std::string::npos ||
+                lines.find("XFixesGetCursorImage failed", failure + 1) == std::string::npos)
+        << lines;
+    for (const QByteArray& image : after)
+    {
+        EXPECT_NE(image, arrow->image());
+        EXPECT_TRUE(while_there.contains(image));
+    }
+    XUndefineCursor(client()->display(), client()->root());
+    XSync(client()->display(), False);
+}
+
 // The name of a cursor left behind is any client's to choose, and the screen worker reads the file
 // it names as root: a name that climbs out of the themes ("../") reads nothing, even a cursor file,
 // and a FIFO in a theme's place is not opened, so it cannot stall the worker.
@@ -499,12 +560,32 @@ TEST(ScreenCapturerX11NoRandrTest, SingleSyntheticScreen)
     EXPECT_EQ(capturer->currentScreenRect(), QRect(0, 0, 1024, 768));
 }
 
-TEST(ScreenCapturerX11NoDisplayTest, CreateFails)
+// The screen worker tries again every 250 ms while the X server is gone: why is logged when that
+// begins, then only the count once a capturer can be made; the next loss is logged again.
+TEST(ScreenCapturerX11NoDisplayTest, CreateFailsAreLoggedOncePerEpisode)
 {
-    testing_support::ScopedDisplayVariable display(":4999");
+    auto xvfb = testing_support::startXvfb({});
+    ASSERT_TRUE(xvfb->ready()) << xvfb->error();
     base::ScopedLogCapture log;
-    EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
-    EXPECT_EQ(log.takeCount("Unable to initialize X11 screen capturer"), 1);
+    for (int episode = 0; episode < 2; ++episode)
+    {
+        SCOPED_TRACE(episode);
+        {
+            testing_support::ScopedDisplayVariable display(":4999");
+            for (int attempt = 0; attempt < 3; ++attempt)
+                EXPECT_FALSE(ScreenCapturerX11::create(nullptr));
+        }
+        const std::string lines = log.take();
+        // Nor is a capturer made and ended for nothing.
+        EXPECT_EQ(lines.find("Ctor"), std::string::npos) << lines;
+        const size_t first = lines.find("Unable to open the X display");
+        EXPECT_NE(first, std::string::npos) << lines;
+        EXPECT_EQ(lines.find("Unable to open the X display", first + 1), std::string::npos) << lines;
+        testing_support::ScopedDisplayVariable display(xvfb->displayName());
+        std::unique_ptr<ScreenCapturerX11> capturer(ScreenCapturerX11::create(nullptr));
+        EXPECT_TRUE(capturer);
+        EXPECT_EQ(log.takeCount("X11 capture start failed 3 times in a row"), 1);
+    }
 }
 
 // Reads that fail when told to, as a root that shrinks under a read would.
