@@ -41,11 +41,12 @@ function(telvo_precompile_common_headers target)
     list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<${header}$<ANGLE-R>>")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
-  # g++ 12 reports false -Warray-bounds inside the standard library's string code once that code
-  # comes from a precompiled header (the same files compile without a warning otherwise). Release
-  # builds, which precompile nothing, keep the check.
+  # g++ 12 reports false -Warray-bounds and -Wstringop-overflow inside the standard library's
+  # string code once that code comes from a precompiled header (the same files compile without a
+  # warning otherwise). Release builds, which precompile nothing, keep both checks.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>
+                           $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow>)
   endif()
 endfunction()
 
