@@ -161,9 +161,11 @@ constexpr size_t kRawPiece = 1024 * 1024;
         while (server.hasPendingConnections())
         {
             base::IpcChannel* channel = server.nextPendingConnection();
-            QObject::connect(channel, &base::IpcChannel::sig_messageReceived, channel,
-                             [channel](uint32_t id, const QByteArray& buffer, bool reliable) {
-                                 channel->send(id, buffer, reliable, false);
+            QObject::connect(channel, &base::IpcChannel::sig_messagesReceived, channel,
+                             [channel](base::IpcChannel::ReceivedMessages& messages) {
+                                 while (messages.next())
+                                     channel->send(messages.channelId(), messages.buffer(),
+                                                   messages.isReliable(), false);
                              });
             QObject::connect(channel, &base::IpcChannel::sig_disconnected, channel, &QObject::deleteLater);
             channel->setPaused(false);
@@ -182,8 +184,11 @@ public:
     {
         QObject::connect(&channel_, &base::IpcChannel::sig_connected,
                          [this]() { channel_.setPaused(false); });
-        QObject::connect(&channel_, &base::IpcChannel::sig_messageReceived,
-                         [this](uint32_t, const QByteArray&, bool) { ++received_; });
+        QObject::connect(&channel_, &base::IpcChannel::sig_messagesReceived,
+                         [this](base::IpcChannel::ReceivedMessages& messages) {
+                             while (messages.next())
+                                 ++received_;
+                         });
         QObject::connect(&channel_, &base::IpcChannel::sig_errorOccurred, [this]() { failed_ = true; });
         // The peer was forked a moment ago: connecting before its server is bound would log an
         // error for every attempt the channel makes.
