@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <asio/local/stream_protocol.hpp>
@@ -96,6 +97,22 @@ public:
     // An accepted channel: connected, paused.
     IpcChannel(const QString& name, Socket&& socket, QObject* parent);
     ~IpcChannel() override;
+
+    // Connects |slot| of |receiver| to every message as connecting it to sig_messageReceived does,
+    // through sig_messagesReceived: one call of Qt's per read and not per message.
+    template <typename Receiver>
+    static QMetaObject::Connection connectMessages(IpcChannel* channel, Receiver* receiver,
+                                                   void (Receiver::*slot)(uint32_t, const QByteArray&, bool))
+    {
+        return connect(channel, &IpcChannel::sig_messagesReceived, receiver,
+                       [receiver, slot](ReceivedMessages& messages) {
+                           // A slot may destroy its object; the channel goes on without it.
+                           const QPointer<Receiver> alive(receiver);
+                           while (alive && messages.next())
+                               (receiver->*slot)(messages.channelId(), messages.buffer(),
+                                                 messages.isReliable());
+                       });
+    }
 
     static QString channelPath(const QString& name);
     // Tests put their sockets in a directory of their own; call while no channel or server exists.
