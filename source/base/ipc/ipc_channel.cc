@@ -190,14 +190,14 @@ void IpcChannel::send(uint32_t channel_id, QByteArray&& data, bool reliable, boo
     onQueued();
 }
 
-void IpcChannel::onQueued()
+inline void IpcChannel::onQueued()
 {
     // Before the connection exists the message waits in the queue; connecting starts the writes.
     if (connected_)
         scheduleFlush();
 }
 
-void IpcChannel::scheduleFlush()
+inline void IpcChannel::scheduleFlush()
 {
     // The rest is written once the caller is done: everything it sends meanwhile (every answer to
     // the messages of one read, say) goes out in the same system call. A posted call runs before
@@ -611,7 +611,7 @@ void IpcChannel::takeFrames(bool held)
         doRead();
 }
 
-IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
+inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
 {
     IoState& state = *io_state_;
     const size_t available = state.chunk_end - state.chunk_begin;
@@ -684,12 +684,12 @@ const QByteArray& IpcChannel::ReceivedMessages::buffer() const
     return io_state_->read_buffer;
 }
 
-bool IpcChannel::ReceivedMessages::canGoOn() const
+inline bool IpcChannel::ReceivedMessages::canGoOn() const
 {
     return io_state_->alive && stop_ == Stop::NONE && !channel_->paused_ && channel_->connected_;
 }
 
-void IpcChannel::ReceivedMessages::finishCurrent()
+inline void IpcChannel::ReceivedMessages::finishCurrent()
 {
     if (!std::exchange(current_, false))
         return;
@@ -713,7 +713,7 @@ void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Statu
     onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
 }
 
-QByteArray& IpcChannel::prepareReadBuffer(size_t length)
+inline QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     const qsizetype size = static_cast<qsizetype>(length);
