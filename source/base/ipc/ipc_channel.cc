@@ -51,6 +51,18 @@ constexpr size_t kMaxSpares = 64;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
 
+const QMetaMethod& eachSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&IpcChannel::sig_messageReceived);
+    return signal;
+}
+
+const QMetaMethod& batchSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&IpcChannel::sig_messagesReceived);
+    return signal;
+}
+
 // The virtual terminal of the login session that |process_id| belongs to.
 uint32_t sessionIdOfProcess(uint32_t process_id)
 {
@@ -570,25 +582,28 @@ void IpcChannel::takeFrames(bool held)
     // may close, pause or even destroy the channel.
     const SharedPointer<IoState> io_state = io_state_;
     IoState& state = *io_state;
-    static const QMetaMethod each_signal = QMetaMethod::fromSignal(&IpcChannel::sig_messageReceived);
-    static const QMetaMethod batch_signal = QMetaMethod::fromSignal(&IpcChannel::sig_messagesReceived);
+    const QMetaMethod& batch_signal = batchSignal();
+    const QMetaMethod& each_signal = eachSignal();
     ReceivedMessages messages(this, io_state.get(), held);
-    messages.each_ = isSignalConnected(each_signal);
     state.delivering = true;
-    if (isSignalConnected(batch_signal))
+    // A slot may hand the channel to an owner that takes the other signal, for the rest of the read.
+    for (;;)
     {
-        // A slot that stops taking while the channel goes on gets the rest in another call; one
-        // that takes none leaves them to sig_messageReceived.
-        while (messages.prepare())
+        if (isSignalConnected(batch_signal))
         {
+            if (!messages.prepare())
+                break;
             const int taken = messages.taken_;
             emit sig_messagesReceived(messages);
-            if (messages.taken_ == taken)
+            if (!io_state->alive)
                 break;
+            if (messages.taken_ > taken)
+                continue;
+            // A slot that takes none leaves the message to sig_messageReceived.
         }
-    }
-    while (messages.next())
-    {
+        messages.each_ = isSignalConnected(each_signal);
+        if (!messages.next())
+            break;
     }
     state.delivering = false;
     if (!io_state->alive)
@@ -649,6 +664,7 @@ inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
 bool IpcChannel::ReceivedMessages::prepare()
 {
     // A slot is called only with a message to take.
+    each_ = channel_->isSignalConnected(eachSignal());
     finishCurrent();
     if (!canGoOn())
         return false;

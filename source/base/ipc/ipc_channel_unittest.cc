@@ -844,6 +844,52 @@ TEST_F(IpcChannelTest, BatchesDeliverEveryMessageOnceInOrder)
     }
 }
 
+// An owner that takes the channel over inside a delivery (the service handing an agent's channel
+// to its session) and takes batches gets the rest of that read.
+TEST_F(IpcChannelTest, AnOwnerThatTakesOverInsideADeliveryGetsTheRestOfTheRead)
+{
+    using Delivery = ChannelRecorder::Delivery;
+    const std::pair<Delivery, Delivery> cases[] = {
+        { Delivery::EACH, Delivery::BATCHES },
+        { Delivery::EACH, Delivery::EACH },
+    };
+    constexpr int kCount = 6;
+    for (size_t index = 0; index < std::size(cases); ++index)
+    {
+        const Delivery next = cases[index].second;
+        SCOPED_TRACE(next == Delivery::BATCHES ? "then batches" : "then each");
+        RawUnixSocket listener;
+        const QString name = QString("take-over-%1").arg(index);
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        delivery_ = cases[index].first;
+        RecordingClient* client = connectClient(name);
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+        std::unique_ptr<ChannelRecorder> successor;
+        onIpc([&]() {
+            client->recorder.on_message = [&](const QByteArray&) {
+                client->channel.disconnect(&client->recorder);
+                successor = std::make_unique<ChannelRecorder>(&client->channel, false, next);
+            };
+        });
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+        QByteArray stream;
+        for (int i = 0; i < kCount; ++i)
+        {
+            const IpcFrameHeader header = IpcFrameHeader::make(static_cast<uint32_t>(i), 8, true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload(i, 8);
+        }
+        ASSERT_TRUE(peer.write(stream)); // One write: one read.
+
+        ASSERT_TRUE(waitOnIpc([&]() { return successor && successor->messages.size() == kCount - 1; }));
+        EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), 1);
+        const QList<ChannelRecorder::Message> rest = onIpc([&]() { return successor->messages; });
+        for (int i = 1; i < kCount; ++i)
+            EXPECT_EQ(rest[i - 1].channel_id, static_cast<uint32_t>(i));
+        onIpc([&]() { successor.reset(); });
+    }
+}
+
 // Answers sent from inside the handler leave once the messages of a read are delivered, also when
 // the handler pauses the channel or the read ends in the middle of a large message.
 TEST_F(IpcChannelTest, AnswersFromAHandlerLeaveWhenItsReadIsDone)
