@@ -1,6 +1,7 @@
 // Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
 // same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). Each peer is a
-// process of its own that sends every message back. The plain ends batch their writes as a careful
+// process of its own that sends every message back. The channel's ends take the messages of each
+// read in one call (sig_messagesReceived), as the service's desktop and terminal clients do. The plain ends batch their writes as a careful
 // hand-written client would: they read in large pieces, and write every whole frame they hold in
 // one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
 // BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
