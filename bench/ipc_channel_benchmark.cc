@@ -1,6 +1,7 @@
 // Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
 // same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). Each peer is a
-// process of its own that sends every message back. The plain ends batch their writes as a careful
+// process of its own that sends every message back. The channel's ends take the messages of each
+// read in one call (sig_messagesReceived), as the service's desktop and terminal clients do. The plain ends batch their writes as a careful
 // hand-written client would: they read in large pieces, and write every whole frame they hold in
 // one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
 // BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
@@ -161,9 +162,11 @@ constexpr size_t kRawPiece = 1024 * 1024;
         while (server.hasPendingConnections())
         {
             base::IpcChannel* channel = server.nextPendingConnection();
-            QObject::connect(channel, &base::IpcChannel::sig_messageReceived, channel,
-                             [channel](uint32_t id, const QByteArray& buffer, bool reliable) {
-                                 channel->send(id, buffer, reliable, false);
+            QObject::connect(channel, &base::IpcChannel::sig_messagesReceived, channel,
+                             [channel](base::IpcChannel::ReceivedMessages& messages) {
+                                 while (messages.next())
+                                     channel->send(messages.channelId(), messages.buffer(),
+                                                   messages.isReliable(), false);
                              });
             QObject::connect(channel, &base::IpcChannel::sig_disconnected, channel, &QObject::deleteLater);
             channel->setPaused(false);
@@ -182,8 +185,11 @@ public:
     {
         QObject::connect(&channel_, &base::IpcChannel::sig_connected,
                          [this]() { channel_.setPaused(false); });
-        QObject::connect(&channel_, &base::IpcChannel::sig_messageReceived,
-                         [this](uint32_t, const QByteArray&, bool) { ++received_; });
+        QObject::connect(&channel_, &base::IpcChannel::sig_messagesReceived,
+                         [this](base::IpcChannel::ReceivedMessages& messages) {
+                             while (messages.next())
+                                 ++received_;
+                         });
         QObject::connect(&channel_, &base::IpcChannel::sig_errorOccurred, [this]() { failed_ = true; });
         // The peer was forked a moment ago: connecting before its server is bound would log an
         // error for every attempt the channel makes.

@@ -1,5 +1,6 @@
 #include "base/ipc/ipc_channel.h"
 
+#include <QMetaMethod>
 #include <QTimer>
 
 #include <asio/read.hpp>
@@ -49,6 +50,18 @@ constexpr qsizetype kSpareBudget = 4 * 1024 * 1024 + 64 * 1024;
 constexpr size_t kMaxSpares = 64;
 
 QString g_name_prefix = QString::fromLatin1(IpcChannel::kNamePrefix);
+
+const QMetaMethod& eachSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&IpcChannel::sig_messageReceived);
+    return signal;
+}
+
+const QMetaMethod& batchSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&IpcChannel::sig_messagesReceived);
+    return signal;
+}
 
 // The virtual terminal of the login session that |process_id| belongs to.
 uint32_t sessionIdOfProcess(uint32_t process_id)
@@ -189,14 +202,14 @@ void IpcChannel::send(uint32_t channel_id, QByteArray&& data, bool reliable, boo
     onQueued();
 }
 
-void IpcChannel::onQueued()
+inline void IpcChannel::onQueued()
 {
     // Before the connection exists the message waits in the queue; connecting starts the writes.
     if (connected_)
         scheduleFlush();
 }
 
-void IpcChannel::scheduleFlush()
+inline void IpcChannel::scheduleFlush()
 {
     // The rest is written once the caller is done: everything it sends meanwhile (every answer to
     // the messages of one read, say) goes out in the same system call. A posted call runs before
@@ -563,57 +576,146 @@ void IpcChannel::onRead(size_t transferred)
     takeFrames();
 }
 
-void IpcChannel::takeFrames()
+void IpcChannel::takeFrames(bool held)
 {
-    // Every whole frame the read buffer holds is delivered before the socket is read again.
+    // Every whole frame the read buffer holds is delivered before the socket is read again. A slot
+    // may close, pause or even destroy the channel.
     const SharedPointer<IoState> io_state = io_state_;
     IoState& state = *io_state;
-    while (!paused_ && connected_)
+    const QMetaMethod& batch_signal = batchSignal();
+    const QMetaMethod& each_signal = eachSignal();
+    ReceivedMessages messages(this, io_state.get(), held);
+    state.delivering = true;
+    // A slot may hand the channel to an owner that takes the other signal, for the rest of the read.
+    for (;;)
     {
-        const size_t available = state.chunk_end - state.chunk_begin;
-        if (available < sizeof(IpcFrameHeader))
-            break;
-
-        char* frame = state.chunk.get() + state.chunk_begin;
-        std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
-        const IpcFrameHeader::Status status = state.incoming_header.check();
-        if (status != IpcFrameHeader::Status::VALID)
+        if (isSignalConnected(batch_signal))
         {
-            onBadHeader(state.incoming_header, status);
-            return;
+            if (!messages.prepare())
+                break;
+            const int taken = messages.taken_;
+            emit sig_messagesReceived(messages);
+            if (!io_state->alive)
+                break;
+            if (messages.taken_ > taken)
+                continue;
+            // A slot that takes none leaves the message to sig_messageReceived.
         }
+        messages.each_ = isSignalConnected(each_signal);
+        if (!messages.next())
+            break;
+    }
+    state.delivering = false;
+    if (!io_state->alive)
+        return;
 
-        const size_t length = state.incoming_header.length;
-        const size_t frame_size = sizeof(IpcFrameHeader) + length;
-        state.after_large_frame = frame_size > kLargestGatheredFrame;
-        if (available < frame_size && frame_size <= kLargestGatheredFrame)
-            break; // The rest comes with the next read.
-
-        const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
-        QByteArray& buffer = prepareReadBuffer(length);
-        std::memcpy(buffer.data(), frame + sizeof(IpcFrameHeader), present);
-        if (state.incoming_header.isWipe())
-            memZero(frame, sizeof(IpcFrameHeader) + present);
-        state.chunk_begin += sizeof(IpcFrameHeader) + present;
-        if (state.chunk_begin == state.chunk_end)
-            state.chunk_begin = state.chunk_end = 0;
-
-        if (present < length)
-        {
+    switch (messages.stop_)
+    {
+        case ReceivedMessages::Stop::FAILED:
+            onBadHeader(state.incoming_header, state.incoming_header.check());
+            return;
+        case ReceivedMessages::Stop::LARGE:
             // A large message: the rest goes straight into it, and what follows into the read buffer.
-            state.payload_read = present;
             if (flushAfterDelivery(io_state))
                 doReadData();
             return;
-        }
-
-        onMessageReceived(state);
-        if (!io_state->alive)
-            return;
+        case ReceivedMessages::Stop::NONE:
+        case ReceivedMessages::Stop::WAIT: break;
     }
-
     if (flushAfterDelivery(io_state) && !paused_)
         doRead();
+}
+
+inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
+{
+    IoState& state = *io_state_;
+    const size_t available = state.chunk_end - state.chunk_begin;
+    if (available < sizeof(IpcFrameHeader))
+        return ReceivedMessages::Stop::WAIT;
+
+    char* frame = state.chunk.get() + state.chunk_begin;
+    std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
+    if (state.incoming_header.check() != IpcFrameHeader::Status::VALID)
+        return ReceivedMessages::Stop::FAILED;
+
+    const size_t length = state.incoming_header.length;
+    const size_t frame_size = sizeof(IpcFrameHeader) + length;
+    state.after_large_frame = frame_size > kLargestGatheredFrame;
+    if (available < frame_size && frame_size <= kLargestGatheredFrame)
+        return ReceivedMessages::Stop::WAIT; // The rest comes with the next read.
+
+    const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
+    QByteArray& buffer = prepareReadBuffer(length);
+    std::memcpy(buffer.data(), frame + sizeof(IpcFrameHeader), present);
+    if (state.incoming_header.isWipe())
+        memZero(frame, sizeof(IpcFrameHeader) + present);
+    state.chunk_begin += sizeof(IpcFrameHeader) + present;
+    if (state.chunk_begin == state.chunk_end)
+        state.chunk_begin = state.chunk_end = 0;
+
+    if (present < length)
+    {
+        state.payload_read = present;
+        return ReceivedMessages::Stop::LARGE;
+    }
+    return ReceivedMessages::Stop::NONE;
+}
+
+bool IpcChannel::ReceivedMessages::prepare()
+{
+    // A slot is called only with a message to take.
+    each_ = channel_->isSignalConnected(eachSignal());
+    finishCurrent();
+    if (!canGoOn())
+        return false;
+    if (!held_)
+    {
+        stop_ = channel_->takeFrame();
+        held_ = stop_ == Stop::NONE;
+    }
+    return held_;
+}
+
+bool IpcChannel::ReceivedMessages::next()
+{
+    finishCurrent();
+    if (!canGoOn())
+        return false;
+    if (!std::exchange(held_, false))
+    {
+        stop_ = channel_->takeFrame();
+        if (stop_ != Stop::NONE)
+            return false;
+    }
+    header_ = std::exchange(io_state_->incoming_header, IpcFrameHeader());
+    current_ = true;
+    ++taken_;
+    if (each_)
+        emit channel_->sig_messageReceived(header_.channel_id, io_state_->read_buffer, header_.isReliable());
+    return io_state_->alive;
+}
+
+const QByteArray& IpcChannel::ReceivedMessages::buffer() const
+{
+    return io_state_->read_buffer;
+}
+
+inline bool IpcChannel::ReceivedMessages::canGoOn() const
+{
+    return io_state_->alive && stop_ == Stop::NONE && !channel_->paused_ && channel_->connected_;
+}
+
+inline void IpcChannel::ReceivedMessages::finishCurrent()
+{
+    if (!std::exchange(current_, false))
+        return;
+    IoState& state = *io_state_;
+    if (header_.isWipe())
+        memZero(&state.read_buffer);
+    // A large buffer goes back to the spares, which give it up once large messages stop: kept
+    // here it would stay for as long as the channel, whatever came after it.
+    if (state.read_buffer.capacity() >= kSmallestSpare)
+        state.spare_read_buffers.keep(std::exchange(state.read_buffer, QByteArray()));
 }
 
 void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status)
@@ -627,7 +729,7 @@ void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Statu
     onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
 }
 
-QByteArray& IpcChannel::prepareReadBuffer(size_t length)
+inline QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
     const qsizetype size = static_cast<qsizetype>(length);
@@ -696,26 +798,7 @@ void IpcChannel::onDataRead(size_t transferred)
 
 void IpcChannel::deliverAndReadNext()
 {
-    // A slot may close, pause or even destroy the channel.
-    const SharedPointer<IoState> io_state = io_state_;
-    onMessageReceived(*io_state);
-    if (!io_state->alive)
-        return;
-    takeFrames();
-}
-
-void IpcChannel::onMessageReceived(IoState& state)
-{
-    const IpcFrameHeader header = std::exchange(state.incoming_header, IpcFrameHeader());
-    state.delivering = true;
-    emit sig_messageReceived(header.channel_id, state.read_buffer, header.isReliable());
-    state.delivering = false;
-    if (header.isWipe())
-        memZero(&state.read_buffer);
-    // A large buffer goes back to the spares, which give it up once large messages stop: kept
-    // here it would stay for as long as the channel, whatever came after it.
-    if (state.read_buffer.capacity() >= kSmallestSpare)
-        state.spare_read_buffers.keep(std::exchange(state.read_buffer, QByteArray()));
+    takeFrames(/*held=*/true);
 }
 
 void IpcChannel::onErrorOccurred(const Location& location, const std::error_code& error)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <asio/local/stream_protocol.hpp>
@@ -31,8 +32,57 @@ class PeerCloseWatch;
 class IpcChannel final : public QObject
 {
     Q_OBJECT
+    struct IoState;
 
 public:
+    // The messages one read of the socket brought, handed to sig_messagesReceived: its slot takes
+    // them one at a time with next(), in order, as sig_messageReceived would deliver them. next()
+    // gives none once the channel is paused, closed or destroyed; what the slot leaves comes with
+    // a later call. Valid during the call only.
+    class ReceivedMessages
+    {
+    public:
+        // Makes the next message current; false when none is to be delivered now.
+        bool next();
+        uint32_t channelId() const { return header_.channel_id; }
+        // The channel's own read buffer: valid until next() or the end of the call.
+        const QByteArray& buffer() const;
+        bool isReliable() const { return header_.isReliable(); }
+
+    private:
+        friend class IpcChannel;
+        enum class Stop
+        {
+            NONE,
+            WAIT,  // The rest of a frame comes with the next read.
+            LARGE, // A large message has begun; the rest is read straight into it.
+            FAILED // A bad header closed the channel.
+        };
+
+        // |io_state| outlives the object, whatever a slot does to the channel.
+        ReceivedMessages(IpcChannel* channel, IoState* io_state, bool held)
+            : channel_(channel), io_state_(io_state), held_(held)
+        {
+        }
+        // Takes the next frame ahead of the slot; false when there is none to deliver now.
+        bool prepare();
+        bool canGoOn() const;
+        void finishCurrent();
+
+        IpcChannel* channel_;
+        IoState* io_state_;
+        IpcFrameHeader header_;
+        // A whole message waits in the read buffer and comes first.
+        bool held_;
+        bool current_ = false;
+        // sig_messageReceived has a slot.
+        bool each_ = false;
+        int taken_ = 0;
+        Stop stop_ = Stop::NONE;
+
+        Q_DISABLE_COPY_MOVE(ReceivedMessages)
+    };
+
     using Socket = asio::local::stream_protocol::socket;
 
     static constexpr uint32_t kInvalidSessionId = 0xFFFFFFFF;
@@ -47,6 +97,22 @@ public:
     // An accepted channel: connected, paused.
     IpcChannel(const QString& name, Socket&& socket, QObject* parent);
     ~IpcChannel() override;
+
+    // Connects |slot| of |receiver| to every message as connecting it to sig_messageReceived does,
+    // through sig_messagesReceived: one call of Qt's per read and not per message.
+    template <typename Receiver>
+    static QMetaObject::Connection connectMessages(IpcChannel* channel, Receiver* receiver,
+                                                   void (Receiver::*slot)(uint32_t, const QByteArray&, bool))
+    {
+        return connect(channel, &IpcChannel::sig_messagesReceived, receiver,
+                       [receiver, slot](ReceivedMessages& messages) {
+                           // A slot may destroy its object; the channel goes on without it.
+                           const QPointer<Receiver> alive(receiver);
+                           while (alive && messages.next())
+                               (receiver->*slot)(messages.channelId(), messages.buffer(),
+                                                 messages.isReliable());
+                       });
+    }
 
     static QString channelPath(const QString& name);
     // Tests put their sockets in a directory of their own; call while no channel or server exists.
@@ -96,10 +162,11 @@ signals:
     void sig_bytesWritten();
     // |buffer| is the channel's own read buffer: valid during the call only.
     void sig_messageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
+    // The same messages in batches, for a slot that takes many small ones: one call per read of
+    // the socket instead of one per message. Each is still also given to sig_messageReceived.
+    void sig_messagesReceived(base::IpcChannel::ReceivedMessages& messages);
 
 private:
-    struct IoState;
-
     enum class ReadState
     {
         IDLE,
@@ -131,14 +198,16 @@ private:
 
     void doRead();
     void onRead(size_t transferred);
-    void takeFrames();
+    // Delivers what the read buffer holds, starting with a large message that waits there when
+    // |held|; then reads on.
+    void takeFrames(bool held = false);
+    ReceivedMessages::Stop takeFrame();
     void onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status);
     QByteArray& prepareReadBuffer(size_t length);
     void replaceReadBuffer(qsizetype size);
     void doReadData();
     void onDataRead(size_t transferred);
     void deliverAndReadNext();
-    void onMessageReceived(IoState& state);
 
     // The one place where completion errors are sorted: cancellation is the result of a disconnect.
     template <typename Continue> auto completion(const Location& location, Continue next);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <future>
+#include <numeric>
 #include <thread>
 
 #include "base/ipc/ipc_frame_header.h"
@@ -69,6 +70,24 @@ protected:
     RecordingServer* server_ = nullptr;
     RecordingClient* client_ = nullptr;
 };
+
+// The tests of delivery run for both ways an owner can take messages: one call each, or batches.
+class IpcChannelDeliveryTest : public IpcChannelTest,
+                               public testing::WithParamInterface<ChannelRecorder::Delivery>
+{
+protected:
+    void SetUp() override
+    {
+        IpcChannelTest::SetUp();
+        delivery_ = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, IpcChannelDeliveryTest,
+                         testing::Values(ChannelRecorder::Delivery::EACH, ChannelRecorder::Delivery::BATCHES),
+                         [](const testing::TestParamInfo<ChannelRecorder::Delivery>& info) {
+                             return info.param == ChannelRecorder::Delivery::EACH ? "Each" : "Batches";
+                         });
 
 TEST_F(IpcChannelTest, ExchangesThousandsOfMessagesWithAnotherProcess)
 {
@@ -144,7 +163,7 @@ TEST_F(IpcChannelTest, SizeLimitIsCheckedBeforeAnythingIsWritten)
     EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected == 1; }));
 }
 
-TEST_F(IpcChannelTest, FramesArriveWholeHoweverTheStreamIsCut)
+TEST_P(IpcChannelDeliveryTest, FramesArriveWholeHoweverTheStreamIsCut)
 {
     RawUnixSocket listener;
     ASSERT_TRUE(listener.listen(IpcChannel::channelPath("cut")));
@@ -235,7 +254,7 @@ TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
     EXPECT_EQ(onIpc([&]() { return acceptedRecorder().disconnected.load(); }), 0);
 }
 
-TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
+TEST_P(IpcChannelDeliveryTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
 {
     connectPair(/* resume_accepted= */ false);
     auto sendFromClient = [&](std::initializer_list<uint32_t> ids) {
@@ -286,7 +305,7 @@ TEST_F(IpcChannelTest, PauseHoldsMessagesAndResumeDeliversThemInOrder)
 // A paused channel reads nothing, yet it learns that its peer has gone, also with the peer's
 // last messages waiting unread in the socket: its owner need not wait for ever for a peer that will
 // never read an answer. None of what waits is delivered.
-TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
+TEST_P(IpcChannelDeliveryTest, APausedChannelEndsWhenItsPeerCloses)
 {
     enum class Close
     {
@@ -351,7 +370,7 @@ TEST_F(IpcChannelTest, APausedChannelEndsWhenItsPeerCloses)
 // Pausing and resuming again and again costs nothing of what arrives, and a channel that was
 // paused once still reads its peer's end when it comes; also when every handler pauses and resumes
 // the channel before it returns, so the resume comes while many more messages of one read wait.
-TEST_F(IpcChannelTest, PausingOftenLosesNothing)
+TEST_P(IpcChannelDeliveryTest, PausingOftenLosesNothing)
 {
     constexpr int kCount = 500;
     for (const bool resume_inside : { false, true })
@@ -454,7 +473,7 @@ TEST_F(IpcChannelTest, ResumingBeforeTheConnectionIsIgnored)
     EXPECT_TRUE(waitOnIpc([&]() { return client->recorder.messages.size() == 1; }));
 }
 
-TEST_F(IpcChannelTest, WipeFlagZeroesTheReceiversBufferAfterHandling)
+TEST_P(IpcChannelDeliveryTest, WipeFlagZeroesTheReceiversBufferAfterHandling)
 {
     connectPair();
     const char* buffer = nullptr;
@@ -720,6 +739,155 @@ TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChan
     }
     EXPECT_EQ(answers->size(), offset);
     EXPECT_EQ(onIpc([&]() { return delivered; }), (std::vector<uint32_t> { 0, 1, 2, 3, 4, 5 }));
+}
+
+// An owner that takes messages in batches gets those of one read in one call, in order, and the
+// rest in later calls when it takes only some; each message also reaches sig_messageReceived. A
+// slot that destroys the channel, or a bad header behind good frames, ends the batch there.
+TEST_F(IpcChannelTest, BatchesDeliverEveryMessageOnceInOrder)
+{
+    struct Case
+    {
+        const char* what;
+        int taken_per_call; // 0: all it is given.
+        int destroyed_at;   // The slot destroys the channel after taking this message; -1: never.
+        bool bad_header_behind;
+        int expected_messages;
+        int expected_calls; // -1: not fixed.
+    };
+    constexpr int kCount = 7;
+    const Case cases[] = {
+        { "one read, one call", 0, -1, false, kCount, 1 },
+        { "a slot that takes two at a time", 2, -1, false, kCount, (kCount + 1) / 2 },
+        { "the slot destroys the channel", 0, 3, false, 4, 1 },
+        { "a bad header behind", 0, -1, true, kCount, 1 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RawUnixSocket listener;
+        const QString name = QString("batch-%1").arg(&c - cases);
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        struct Seen
+        {
+            std::vector<uint32_t> batched;
+            std::vector<uint32_t> each;
+            QList<QByteArray> data;
+            int calls = 0;
+            int disconnected = 0;
+            bool connected = false;
+        };
+        Seen seen;
+        IpcChannel* channel = onIpc([&]() {
+            auto* created = new IpcChannel();
+            QObject::connect(created, &IpcChannel::sig_connected, [&, created]() {
+                seen.connected = true;
+                created->setPaused(false);
+            });
+            QObject::connect(created, &IpcChannel::sig_disconnected, [&]() { ++seen.disconnected; });
+            QObject::connect(created, &IpcChannel::sig_messageReceived,
+                             [&](uint32_t id, const QByteArray&, bool) { seen.each.push_back(id); });
+            QObject::connect(
+                created, &IpcChannel::sig_messagesReceived,
+                [&, created](IpcChannel::ReceivedMessages& messages) {
+                    ++seen.calls;
+                    for (int taken = 0;
+                         (c.taken_per_call == 0 || taken < c.taken_per_call) && messages.next(); ++taken)
+                    {
+                        seen.batched.push_back(messages.channelId());
+                        seen.data.append(QByteArray(messages.buffer().constData(), messages.buffer().size()));
+                        if (static_cast<int>(messages.channelId()) == c.destroyed_at)
+                        {
+                            delete created;
+                            EXPECT_FALSE(messages.next());
+                            return;
+                        }
+                    }
+                });
+            created->connectTo(name);
+            return created;
+        });
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+        ASSERT_TRUE(waitOnIpc([&]() { return seen.connected; }));
+
+        QByteArray stream;
+        for (int i = 0; i < kCount; ++i)
+        {
+            const IpcFrameHeader header =
+                IpcFrameHeader::make(static_cast<uint32_t>(i), static_cast<uint32_t>(10 + i), true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload(i, 10 + i);
+        }
+        if (c.bad_header_behind)
+            stream += QByteArray(sizeof(IpcFrameHeader), '\x7f');
+        ASSERT_TRUE(peer.write(stream)); // One write: the channel reads it whole at once.
+
+        ASSERT_TRUE(waitOnIpc([&]() {
+            return static_cast<int>(seen.batched.size()) == c.expected_messages &&
+                   (c.destroyed_at >= 0 || !c.bad_header_behind || seen.disconnected > 0);
+        }));
+        std::this_thread::sleep_for(kSettle);
+        const Seen result = onIpc([&]() { return seen; });
+        std::vector<uint32_t> expected(static_cast<size_t>(c.expected_messages));
+        std::iota(expected.begin(), expected.end(), 0u);
+        EXPECT_EQ(result.batched, expected);
+        EXPECT_EQ(result.each, expected);
+        for (int i = 0; i < c.expected_messages; ++i)
+            EXPECT_TRUE(result.data[i] == payload(i, 10 + i)) << "message " << i;
+        if (c.expected_calls >= 0)
+        {
+            EXPECT_EQ(result.calls, c.expected_calls);
+        }
+        EXPECT_EQ(result.disconnected, c.bad_header_behind ? 1 : 0);
+        if (c.destroyed_at < 0)
+            onIpc([channel]() { delete channel; });
+    }
+}
+
+// An owner that takes the channel over inside a delivery (the service handing an agent's channel
+// to its session) and takes batches gets the rest of that read.
+TEST_F(IpcChannelTest, AnOwnerThatTakesOverInsideADeliveryGetsTheRestOfTheRead)
+{
+    using Delivery = ChannelRecorder::Delivery;
+    const std::pair<Delivery, Delivery> cases[] = {
+        { Delivery::EACH, Delivery::BATCHES },
+        { Delivery::EACH, Delivery::EACH },
+    };
+    constexpr int kCount = 6;
+    for (size_t index = 0; index < std::size(cases); ++index)
+    {
+        const Delivery next = cases[index].second;
+        SCOPED_TRACE(next == Delivery::BATCHES ? "then batches" : "then each");
+        RawUnixSocket listener;
+        const QString name = QString("take-over-%1").arg(index);
+        ASSERT_TRUE(listener.listen(IpcChannel::channelPath(name)));
+        delivery_ = cases[index].first;
+        RecordingClient* client = connectClient(name);
+        ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+        std::unique_ptr<ChannelRecorder> successor;
+        onIpc([&]() {
+            client->recorder.on_message = [&](const QByteArray&) {
+                client->channel.disconnect(&client->recorder);
+                successor = std::make_unique<ChannelRecorder>(&client->channel, false, next);
+            };
+        });
+        RawUnixSocket peer;
+        ASSERT_TRUE(listener.accept(&peer));
+        QByteArray stream;
+        for (int i = 0; i < kCount; ++i)
+        {
+            const IpcFrameHeader header = IpcFrameHeader::make(static_cast<uint32_t>(i), 8, true, false);
+            stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header)) + payload(i, 8);
+        }
+        ASSERT_TRUE(peer.write(stream)); // One write: one read.
+
+        ASSERT_TRUE(waitOnIpc([&]() { return successor && successor->messages.size() == kCount - 1; }));
+        EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), 1);
+        const QList<ChannelRecorder::Message> rest = onIpc([&]() { return successor->messages; });
+        for (int i = 1; i < kCount; ++i)
+            EXPECT_EQ(rest[i - 1].channel_id, static_cast<uint32_t>(i));
+        onIpc([&]() { successor.reset(); });
+    }
 }
 
 // Answers sent from inside the handler leave once the messages of a read are delivered, also when

@@ -52,7 +52,7 @@ IpcTestDirectory::~IpcTestDirectory()
     IpcChannel::setNamePrefixForTesting(QString::fromLatin1(IpcChannel::kNamePrefix));
 }
 
-ChannelRecorder::ChannelRecorder(IpcChannel* channel, bool resume_when_connected)
+ChannelRecorder::ChannelRecorder(IpcChannel* channel, bool resume_when_connected, Delivery delivery)
 {
     connect(channel, &IpcChannel::sig_connected, this, [this, channel, resume_when_connected]() {
         ++connected;
@@ -61,24 +61,34 @@ ChannelRecorder::ChannelRecorder(IpcChannel* channel, bool resume_when_connected
     });
     connect(channel, &IpcChannel::sig_disconnected, this, [this]() { ++disconnected; });
     connect(channel, &IpcChannel::sig_errorOccurred, this, [this]() { ++errors; });
-    connect(channel, &IpcChannel::sig_messageReceived, this,
-            [this](uint32_t channel_id, const QByteArray& buffer, bool reliable) {
-                // A deep copy: sharing the channel's buffer would move it to new storage when it is
-                // wiped or refilled.
-                messages.append({ channel_id, QByteArray(buffer.constData(), buffer.size()), reliable });
-                if (on_message)
-                    on_message(buffer);
-            });
+    if (delivery == Delivery::EACH)
+    {
+        connect(channel, &IpcChannel::sig_messageReceived, this, &ChannelRecorder::record);
+        return;
+    }
+    connect(channel, &IpcChannel::sig_messagesReceived, this, [this](IpcChannel::ReceivedMessages& batch) {
+        for (int taken = 0; (taken_per_batch == 0 || taken < taken_per_batch) && batch.next(); ++taken)
+            record(batch.channelId(), batch.buffer(), batch.isReliable());
+    });
 }
 
-RecordingServer::RecordingServer(bool resume_accepted)
+void ChannelRecorder::record(uint32_t channel_id, const QByteArray& buffer, bool reliable)
 {
-    QObject::connect(&server, &IpcServer::sig_newConnection, &server, [this, resume_accepted]() {
+    // A deep copy: sharing the channel's buffer would move it to new storage when it is wiped or
+    // refilled.
+    messages.append({ channel_id, QByteArray(buffer.constData(), buffer.size()), reliable });
+    if (on_message)
+        on_message(buffer);
+}
+
+RecordingServer::RecordingServer(bool resume_accepted, ChannelRecorder::Delivery delivery)
+{
+    QObject::connect(&server, &IpcServer::sig_newConnection, &server, [this, resume_accepted, delivery]() {
         ++new_connection_signals;
         while (server.hasPendingConnections())
         {
             channels.emplace_back(server.nextPendingConnection());
-            recorders.push_back(std::make_unique<ChannelRecorder>(channels.back().get(), false));
+            recorders.push_back(std::make_unique<ChannelRecorder>(channels.back().get(), false, delivery));
             if (resume_accepted)
                 channels.back()->setPaused(false);
         }
@@ -220,7 +230,7 @@ RecordingServer* IpcTest::startServer(const QString& name, IpcServer::AccessMode
                                       bool resume_accepted)
 {
     return onIpc([&]() -> RecordingServer* {
-        auto server = std::make_unique<RecordingServer>(resume_accepted);
+        auto server = std::make_unique<RecordingServer>(resume_accepted, delivery_);
         if (!server->start(name, mode, user))
             return nullptr;
         servers_.push_back(std::move(server));
@@ -231,7 +241,7 @@ RecordingServer* IpcTest::startServer(const QString& name, IpcServer::AccessMode
 RecordingClient* IpcTest::connectClient(const QString& name, bool resume_when_connected)
 {
     return onIpc([&]() {
-        clients_.push_back(std::make_unique<RecordingClient>(resume_when_connected));
+        clients_.push_back(std::make_unique<RecordingClient>(resume_when_connected, delivery_));
         clients_.back()->channel.connectTo(name);
         return clients_.back().get();
     });

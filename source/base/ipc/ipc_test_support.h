@@ -55,8 +55,14 @@ public:
         bool reliable = false;
     };
 
+    enum class Delivery
+    {
+        EACH,   // sig_messageReceived
+        BATCHES // sig_messagesReceived
+    };
+
     // |resume_when_connected|: a client channel starts delivering as soon as it is connected.
-    ChannelRecorder(IpcChannel* channel, bool resume_when_connected);
+    ChannelRecorder(IpcChannel* channel, bool resume_when_connected, Delivery delivery = Delivery::EACH);
 
     QList<Message> messages;
     // Counted on the channel's thread, looked at by the test's.
@@ -65,12 +71,21 @@ public:
     std::atomic<int> errors = 0;
     // Runs inside the delivery, with the channel's own buffer.
     std::function<void(const QByteArray& buffer)> on_message;
+    // With batches: the most a call takes before it returns (0: all it is given).
+    int taken_per_batch = 0;
+
+private:
+    void record(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 };
 
 // A client channel with its recorder; lives on the IPC thread.
 struct RecordingClient
 {
-    explicit RecordingClient(bool resume_when_connected = true) : recorder(&channel, resume_when_connected) {}
+    explicit RecordingClient(bool resume_when_connected = true,
+                             ChannelRecorder::Delivery delivery = ChannelRecorder::Delivery::EACH)
+        : recorder(&channel, resume_when_connected, delivery)
+    {
+    }
 
     IpcChannel channel;
     ChannelRecorder recorder;
@@ -80,7 +95,8 @@ struct RecordingClient
 class RecordingServer
 {
 public:
-    explicit RecordingServer(bool resume_accepted = true);
+    explicit RecordingServer(bool resume_accepted = true,
+                             ChannelRecorder::Delivery delivery = ChannelRecorder::Delivery::EACH);
 
     bool start(const QString& name, IpcServer::AccessMode mode, const QString& user = QString());
 
@@ -143,6 +159,8 @@ protected:
     std::future<testing_support::ChildResult> startChild(const std::string& mode, const QString& channel,
                                                          const std::vector<std::string>& more = {});
 
+    // How the recorders of the servers and clients started from now on take their messages.
+    ChannelRecorder::Delivery delivery_ = ChannelRecorder::Delivery::EACH;
     IpcTestDirectory directory_;
     TestThread ipc_thread_;
     std::vector<std::unique_ptr<RecordingServer>> servers_;

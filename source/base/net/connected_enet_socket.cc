@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "base/net/enet_receive_batch.h"
 #include "base/net/enet_send_batch.h"
 
 namespace base {
@@ -87,8 +88,9 @@ bool ConnectedEnetSocket::isIcmpReport(int error)
     }
 }
 
-ConnectedEnetSocket::Scope::Scope(ENetSocket socket, const ENetAddress* peer, EnetSendBatch& batch)
-    : socket_(socket), peer_(peer), batch_(batch), outer_(current_scope)
+ConnectedEnetSocket::Scope::Scope(ENetSocket socket, const ENetAddress* peer, EnetSendBatch& batch,
+                                  EnetReceiveBatch& received)
+    : socket_(socket), peer_(peer), batch_(batch), received_(received), outer_(current_scope)
 {
     // What an enclosing scope gathered leaves before anything this one sends.
     if (outer_)
@@ -160,6 +162,20 @@ extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENet
         return -1;
     for (int dropped = 0;; ++dropped)
     {
+        if (scope)
+        {
+            bool truncated = false;
+            const ssize_t received = base::callPastIcmpReport(socket, [&] {
+                return scope->received().receive(socket, address, buffers, buffer_count, &truncated);
+            });
+            if (received == -1)
+                return -1;
+            if (!truncated)
+                return static_cast<int>(received);
+            if (dropped + 1 >= base::kMostDroppedInACall)
+                return 0;
+            continue;
+        }
         msghdr message {};
         sockaddr_in sin {};
         if (address)

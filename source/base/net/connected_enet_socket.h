@@ -5,6 +5,7 @@
 
 namespace base {
 
+class EnetReceiveBatch;
 class EnetSendBatch;
 
 // ENet names the destination of every datagram it sends, and for that the kernel looks up a route
@@ -16,7 +17,8 @@ class EnetSendBatch;
 // the first, so inside a Scope such an error costs nothing and the call is made again. Inside a
 // Scope a datagram too large for ENet's buffer is dropped too, where ENet would end the host.
 // Inside a Scope, datagrams to the connected peer go out together through the channel's batch:
-// when it is full, before anything is read and at the Scope's end.
+// when it is full, before anything is read and at the Scope's end; and datagrams are read many at a
+// time through the channel's receive batch.
 class ConnectedEnetSocket
 {
 public:
@@ -30,8 +32,8 @@ public:
     {
     public:
         // |socket| is a channel's; a null |peer| leaves ENet's sends on it as they are, such as for a
-        // socket not connected yet. |batch| is the channel's.
-        Scope(ENetSocket socket, const ENetAddress* peer, EnetSendBatch& batch);
+        // socket not connected yet. |batch| and |received| are the channel's.
+        Scope(ENetSocket socket, const ENetAddress* peer, EnetSendBatch& batch, EnetReceiveBatch& received);
         // Sends what the batch holds.
         ~Scope();
 
@@ -45,6 +47,7 @@ public:
         }
 
         EnetSendBatch& batch() const { return batch_; }
+        EnetReceiveBatch& received() const { return received_; }
 
         static const Scope* current();
 
@@ -52,6 +55,7 @@ public:
         const ENetSocket socket_;
         const ENetAddress* const peer_;
         EnetSendBatch& batch_;
+        EnetReceiveBatch& received_;
         const Scope* const outer_;
     };
 };

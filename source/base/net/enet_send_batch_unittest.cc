@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/net/enet_receive_batch.h"
 #include "testing/network_namespace.h"
 
 namespace base {
@@ -126,6 +127,37 @@ std::vector<size_t> joined(std::initializer_list<std::vector<size_t>> parts)
         sizes.insert(sizes.end(), part.begin(), part.end());
     return sizes;
 }
+
+// A socket bound on loopback, ENet's kind: non-blocking.
+struct LoopbackSocket
+{
+    LoopbackSocket()
+    {
+        fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+             ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    }
+    ~LoopbackSocket() { ::close(fd); }
+
+    bool connectTo(const LoopbackSocket& other)
+    {
+        return ::connect(fd, reinterpret_cast<const sockaddr*>(&other.address), sizeof(other.address)) == 0;
+    }
+
+    int fd = -1;
+    sockaddr_in address {};
+    bool ok = false;
+};
+
+struct Arrival
+{
+    std::string bytes;
+    uint16_t port = 0;
+    bool truncated = false;
+};
 
 } // namespace
 
@@ -288,6 +320,104 @@ TEST(EnetSendBatchTest, APathTooNarrowForSegmentsGetsTheDatagramsOneByOne)
         EXPECT_EQ(batch.takeError(), 0);
         EXPECT_EQ(pair.receiveUntil(datagram(9, 1400)), datagrams(0, 10));
     });
+}
+
+// The channel's sends come in segmented runs (EnetSendBatch), which the kernel hands over whole to a
+// socket that asked for them: each datagram of a run has to come out as it was sent, in order, with
+// its sender, whatever the runs, their shorter last datagrams and the datagrams of another sender
+// in between; one larger than ENet's buffer is told of and dropped, and the next comes as it was.
+TEST(EnetReceiveBatchTest, GivesOutEveryDatagramAsItWasSent)
+{
+    constexpr size_t kReaderBuffer = 2000;
+    struct Send
+    {
+        size_t size;
+        bool from_other = false;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Send> sends;
+    };
+    auto run = [](size_t count, size_t size, bool from_other = false) {
+        return std::vector<Send>(count, Send { size, from_other });
+    };
+    auto joined = [](std::initializer_list<std::vector<Send>> parts) {
+        std::vector<Send> all;
+        for (const std::vector<Send>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const Case cases[] = {
+        { "one", { { 1400 } } },
+        { "a run with a shorter last", joined({ run(20, 1400), { { 700 } } }) },
+        { "more than the kernel puts together", run(150, 1400) },
+        { "small ones", { { 10 }, { 258 }, { 10 } } },
+        { "another sender in between", joined({ run(5, 1400), run(3, 1400, true), run(5, 1400) }) },
+        { "one larger than ENet's buffer", joined({ run(3, 1400), { { 3000 } }, run(3, 1400) }) },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoopbackSocket reader;
+        LoopbackSocket sender;
+        LoopbackSocket other;
+        ASSERT_TRUE(reader.ok && sender.ok && other.ok);
+        ASSERT_TRUE(sender.connectTo(reader) && other.connectTo(reader));
+        const int buffer = 4 * 1024 * 1024;
+        ::setsockopt(reader.fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof(buffer));
+
+        EnetReceiveBatch batch;
+        std::vector<Arrival> arrivals;
+        auto readAll = [&] {
+            std::vector<char> space(kReaderBuffer);
+            for (;;)
+            {
+                ENetBuffer into { space.data(), space.size() };
+                ENetAddress from {};
+                bool truncated = false;
+                const ssize_t length = batch.receive(reader.fd, &from, &into, 1, &truncated);
+                ASSERT_GE(length, 0);
+                if (length == 0)
+                    return;
+                arrivals.push_back(
+                    { truncated ? std::string() : std::string(space.data(), static_cast<size_t>(length)),
+                      from.port, truncated });
+            }
+        };
+        // The first read asks the socket for runs: it has to come before they are sent.
+        readAll();
+
+        EnetSendBatch gathered;
+        std::vector<Arrival> expected;
+        for (const Send& send : c.sends)
+        {
+            const int socket = send.from_other ? other.fd : sender.fd;
+            std::string bytes = datagram(expected.size(), send.size);
+            ENetBuffer piece { bytes.data(), bytes.size() };
+            if (gathered.add(socket, &piece, 1) < 0)
+            {
+                gathered.flush();
+                ASSERT_EQ(::send(socket, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+            }
+            const bool truncated = send.size > kReaderBuffer;
+            expected.push_back({ truncated ? std::string() : bytes,
+                                 ntohs((send.from_other ? other : sender).address.sin_port), truncated });
+        }
+        gathered.flush();
+
+        pollfd readable { reader.fd, POLLIN, 0 };
+        while (arrivals.size() < expected.size() && ::poll(&readable, 1, 10000) == 1)
+            readAll();
+        ASSERT_EQ(arrivals.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_TRUE(arrivals[i].bytes == expected[i].bytes) << "datagram " << i;
+            EXPECT_EQ(arrivals[i].port, expected[i].port) << "datagram " << i;
+            EXPECT_EQ(arrivals[i].truncated, expected[i].truncated) << "datagram " << i;
+        }
+        EXPECT_FALSE(batch.hasPending());
+    }
 }
 
 } // namespace base

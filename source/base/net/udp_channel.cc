@@ -416,6 +416,7 @@ void UdpChannel::timerEvent(QTimerEvent* event)
         pool_.clear();
         pooled_bytes_ = 0;
         receive_buffer_ = QByteArray();
+        received_.release();
     }
 }
 
@@ -487,6 +488,10 @@ void UdpChannel::processEvents()
     const int64_t pending_before = pendingBytes();
     const QPointer<UdpChannel> self(this);
     serviceHost();
+    // A service reads a bounded number of datagrams: what it left read from the socket would
+    // otherwise wait for the next tick, as the socket no longer tells of it.
+    if (self && host_ && received_.hasPending())
+        QMetaObject::invokeMethod(this, &UdpChannel::processEvents, Qt::QueuedConnection);
     if (self && host_)
         handOver();
     if (self && host_ && pendingBytes() < pending_before)
@@ -699,7 +704,7 @@ void UdpChannel::connectSocketToPeer()
 ConnectedEnetSocket::Scope UdpChannel::socketScope()
 {
     return ConnectedEnetSocket::Scope(host_->socket, socket_connected_ ? &connected_peer_ : nullptr,
-                                      send_batch_);
+                                      send_batch_, received_);
 }
 
 void UdpChannel::flush()
@@ -822,6 +827,8 @@ void UdpChannel::close()
     pool_.clear();
     pooled_bytes_ = 0;
     send_batch_.clear();
+    received_.clear();
+    received_.release();
     connected_ = false;
     socket_connected_ = false;
     reportUnreported();

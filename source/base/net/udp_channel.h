@@ -17,6 +17,7 @@
 #include "base/logging/repeated_event_log.h"
 #include "base/net/anti_replay_window.h"
 #include "base/net/connected_enet_socket.h"
+#include "base/net/enet_receive_batch.h"
 #include "base/net/enet_send_batch.h"
 
 class QSocketNotifier;
@@ -113,7 +114,10 @@ public:
     size_t pooledPackets() const { return pool_.size(); }
     size_t pooledBytes() const { return pooled_bytes_; }
     // The buffers kept for reuse: the pool's and the one messages are opened into.
-    size_t heldBufferBytes() const { return pooled_bytes_ + static_cast<size_t>(receive_buffer_.capacity()); }
+    size_t heldBufferBytes() const
+    {
+        return pooled_bytes_ + static_cast<size_t>(receive_buffer_.capacity()) + received_.heldBytes();
+    }
     // What the peer sent that waits for the owner to resume the channel.
     int64_t heldBytes() const;
 
@@ -231,6 +235,7 @@ private:
     std::deque<UnsentMessage> unsent_;
     QByteArray receive_buffer_;
     EnetSendBatch send_batch_;
+    EnetReceiveBatch received_;
     bool connected_ = false;
     // The held peer has delivered a packet that authenticated.
     bool authenticated_ = false;

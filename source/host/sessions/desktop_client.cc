@@ -392,7 +392,7 @@ void DesktopClient::onIpcNewConnection()
     ipc_server_ = nullptr;
 
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &DesktopClient::onIpcDisconnected);
-    connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &DesktopClient::onIpcMessageReceived);
+    base::IpcChannel::connectMessages(ipc_channel_, this, &DesktopClient::onIpcMessageReceived);
 
     // A new agent (after a restart, or another session's) knows nothing of this console yet: it
     // gets the link's estimate and what the console already said, capabilities first, then the

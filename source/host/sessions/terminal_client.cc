@@ -386,8 +386,7 @@ void TerminalClient::attachAgent(base::IpcChannel* channel)
 {
     ipc_channel_ = channel;
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalClient::onIpcDisconnected);
-    connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this,
-            &TerminalClient::onIpcMessageReceived);
+    base::IpcChannel::connectMessages(ipc_channel_, this, &TerminalClient::onIpcMessageReceived);
     agent_deadline_ = TimePoint();
 
     sendResult(proto::terminal::Result::CODE_SUCCESS);
