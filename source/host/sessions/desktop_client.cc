@@ -390,6 +390,8 @@ void DesktopClient::onIpcNewConnection()
     ipc_server_->deleteLater();
     ipc_server_ = nullptr;
 
+    // The agent's session messages go to the console as they are.
+    ipc_channel_->setMaxMessageSize(static_cast<uint32_t>(kMaxMessageSize));
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &DesktopClient::onIpcDisconnected);
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &DesktopClient::onIpcMessageReceived);
 
