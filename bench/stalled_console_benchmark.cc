@@ -16,7 +16,7 @@
 // test account. With TELVO_STALL_SERVE_SECONDS set, the service first serves that long for a console
 // driven by hand (console "alice", its password that of the tests' service; the terminal account's
 // password is kAccountPassword), the screen noise. The large directory is TELVO_STALL_LARGE_DIR in the
-// account's home, the long-path processes run all the time.
+// account's home, the long-path processes run all the time unless TELVO_STALL_SHORT_LISTS is set.
 
 #include <benchmark/benchmark.h>
 
@@ -477,7 +477,11 @@ std::unique_ptr<testing_support::UserProcess> startLongPathProcesses(host::Servi
                       program },
         std::map<QString, QString> {});
     if (!copies->ready())
+    {
+        if (copies->pid() > 0)
+            kill(-static_cast<pid_t>(copies->pid()), SIGKILL);
         return nullptr;
+    }
     return copies;
 }
 
@@ -510,16 +514,23 @@ int main(int argc, char** argv)
         return 1;
     }
     g_host = &host;
+    // Without them (TELVO_STALL_SHORT_LISTS) the lists are the machine's own.
     QTemporaryDir long_paths;
     chmod(QFile::encodeName(long_paths.path()).constData(), 0755);
-    const std::unique_ptr<testing_support::UserProcess> copies =
-        startLongPathProcesses(host, long_paths.path());
-    if (!copies)
+    std::unique_ptr<testing_support::UserProcess> copies;
+    if (!qEnvironmentVariableIsSet("TELVO_STALL_SHORT_LISTS"))
     {
-        fprintf(stderr, "stalled_console_benchmark: the long-path processes did not start\n");
-        return 1;
+        copies = startLongPathProcesses(host, long_paths.path());
+        if (!copies)
+        {
+            fprintf(stderr, "stalled_console_benchmark: the long-path processes did not start\n");
+            return 1;
+        }
     }
-    const auto end_copies = qScopeGuard([&] { kill(-static_cast<pid_t>(copies->pid()), SIGKILL); });
+    const auto end_copies = qScopeGuard([&] {
+        if (copies)
+            kill(-static_cast<pid_t>(copies->pid()), SIGKILL);
+    });
     // They all run before anything is measured.
     test::processEventsUntil([] { return false; }, 5s);
 
