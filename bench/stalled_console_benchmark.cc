@@ -8,7 +8,9 @@
 // RSS before the traffic (rss_growth_MiB), its growth at the end of the stall (rss_settled_MiB), what the
 // console got (received_MiB), and the ratio to report is stalled growth / reading growth.
 // The cases that ask for the largest answers each session kind gives, and read none of them, have
-// the goal of at most 8 MiB per console (rss_per_console_MiB): 16 system-information lists
+// the goal of at most 8 MiB per console (rss_per_console_MiB, and heap_held_per_console_MiB: what the
+// service's allocator has handed out at the end of the stall, read through gdb, which RSS blurs
+// with what the allocator keeps after a free): 16 system-information lists
 // (Processes and Connections, of 1400 processes under 4000-byte paths that a local account runs),
 // 20 task-manager process lists of the same processes on a desktop session, 10 listings of a
 // directory of 20 000 long names, 40 chat lines of 1 MiB from another console, and four
@@ -23,7 +25,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -105,6 +109,31 @@ void paintNoise()
     }
 }
 
+// The bytes the service's allocator has handed out and not had back (mallinfo2: in use in its
+// arenas and in mapped blocks), read by a debugger that stops the service for the call; -1 when
+// there is no debugger or the call did not answer. RSS also counts what the allocator keeps after
+// a free, so this is what the sessions really hold.
+qint64 heapInUse(qint64 pid)
+{
+    if (qEnvironmentVariableIsSet("TELVO_STALL_NO_GDB"))
+        return -1;
+    QProcess gdb;
+    gdb.start("gdb", { "-p", QString::number(pid), "-batch", "-nx", "-ex", "set pagination off", "-ex",
+                       "print mallinfo2()" });
+    if (!gdb.waitForFinished(30000))
+    {
+        gdb.kill();
+        gdb.waitForFinished();
+        return -1;
+    }
+    const QString output = QString::fromLocal8Bit(gdb.readAllStandardOutput());
+    const QRegularExpressionMatch in_arenas = QRegularExpression("uordblks = (\\d+)").match(output);
+    const QRegularExpressionMatch mapped = QRegularExpression("hblkhd = (\\d+)").match(output);
+    if (!in_arenas.hasMatch() || !mapped.hasMatch())
+        return -1;
+    return in_arenas.captured(1).toLongLong() + mapped.captured(1).toLongLong();
+}
+
 qint64 desktopAgentPid()
 {
     const QList<qint64> pids = g_host->desktopAgentPids();
@@ -120,6 +149,7 @@ void measureConsoles(benchmark::State& state, const char* name, uint32_t session
     {
         std::vector<std::unique_ptr<testing_support::ScriptedConsole>> logged_in;
         const qint64 pid = g_host->service().processId();
+        const qint64 heap_before = heapInUse(pid);
         const qint64 before = testing_support::residentBytes(pid);
         for (int i = 0; i < consoles; ++i)
         {
@@ -162,6 +192,8 @@ void measureConsoles(benchmark::State& state, const char* name, uint32_t session
             },
             stall);
         const qint64 settled = testing_support::residentBytes(pid);
+        // While the consoles are still there and read nothing.
+        const qint64 heap_held = heapInUse(pid);
         bool closed = false;
         for (const auto& console : logged_in)
         {
@@ -175,6 +207,16 @@ void measureConsoles(benchmark::State& state, const char* name, uint32_t session
         state.counters["rss_settled_MiB"] = static_cast<double>(settled - before) / kMiB;
         state.counters["rss_per_console_MiB"] = static_cast<double>(peak - before) / kMiB / consoles;
         state.counters["received_MiB"] = static_cast<double>(received) / kMiB;
+        if (heap_before >= 0 && heap_held >= 0)
+        {
+            state.counters["heap_held_per_console_MiB"] =
+                static_cast<double>(heap_held - heap_before) / kMiB / consoles;
+            fprintf(stderr,
+                    "%s: service heap in use %.1f MiB before, %.1f MiB more at the end (%.1f MiB each)\n",
+                    name, static_cast<double>(heap_before) / kMiB,
+                    static_cast<double>(heap_held - heap_before) / kMiB,
+                    static_cast<double>(heap_held - heap_before) / kMiB / consoles);
+        }
         fprintf(
             stderr,
             "%s: service RSS %.1f MiB before, growth %.1f MiB peak, %.1f MiB at the end (%d consoles, %.1f "
