@@ -8,9 +8,9 @@
 // RSS before the traffic (rss_growth_MiB), its growth at the end of the stall (rss_settled_MiB), what the
 // console got (received_MiB), and the ratio to report is stalled growth / reading growth.
 // The cases that ask for the largest answers each session kind gives, and read none of them, have
-// the goal of at most 8 MiB per console (rss_per_console_MiB, and heap_held_per_console_MiB: what the
-// service's allocator has handed out at the end of the stall, read through gdb, which RSS blurs
-// with what the allocator keeps after a free): 16 system-information lists
+// the goal of at most 8 MiB per console (rss_per_console_MiB, and with TELVO_STALL_HEAP set
+// heap_held_per_console_MiB: what the service's allocator has handed out at the end of the stall,
+// read through gdb, which RSS blurs with what the allocator keeps after a free): 16 system-information lists
 // (Processes and Connections, of 1400 processes under 4000-byte paths that a local account runs),
 // 20 task-manager process lists of the same processes on a desktop session, 10 listings of a
 // directory of 20 000 long names, 40 chat lines of 1 MiB from another console, and four
@@ -110,17 +110,19 @@ void paintNoise()
 }
 
 // The bytes the service's allocator has handed out and not had back (mallinfo2: in use in its
-// arenas and in mapped blocks), read by a debugger that stops the service for the call; -1 when
-// there is no debugger or the call did not answer. RSS also counts what the allocator keeps after
-// a free, so this is what the sessions really hold.
+// arenas and in mapped blocks), read by a debugger that stops the service for the call; -1 unless
+// TELVO_STALL_HEAP is set, or when the call did not answer. RSS also counts what the allocator keeps
+// after a free, so this is what the sessions really hold. Only on request: a debugger that takes
+// longer than its time to attach to the loaded service is ended in the middle of its call and leaves
+// the service broken (every later session ended at once, once in four runs on a machine at load 54).
 qint64 heapInUse(qint64 pid)
 {
-    if (qEnvironmentVariableIsSet("TELVO_STALL_NO_GDB"))
+    if (!qEnvironmentVariableIsSet("TELVO_STALL_HEAP"))
         return -1;
     QProcess gdb;
     gdb.start("gdb", { "-p", QString::number(pid), "-batch", "-nx", "-ex", "set pagination off", "-ex",
                        "print mallinfo2()" });
-    if (!gdb.waitForFinished(30000))
+    if (!gdb.waitForFinished(120000))
     {
         gdb.kill();
         gdb.waitForFinished();
