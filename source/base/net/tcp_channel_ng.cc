@@ -632,9 +632,9 @@ void TcpChannelNG::doWrite()
                 if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
                     --queued_keep_alives_;
                 // A channel with a backlog has frames enough queued: a written one is kept only
-                // while the queue and the kept ones stay within the pool's budget together, so a
-                // peer that stops reading leaves no pool of frames beside the queue it holds.
-                if (pending_bytes_ + frame_pool_.bytes() + written.size() <= kFramePoolBytes)
+                // while the queue is within the pool's budget, so a peer that stops reading leaves
+                // no full pool of frames beside the queue it holds.
+                if (pending_bytes_ <= kFramePoolBytes)
                     frame_pool_.keep(std::move(written));
             }
 
