@@ -40,6 +40,7 @@ constexpr char kDescription[] =
     "  send <channel> <hex bytes>   one session message\n"
     "  chat <text>                  one chat message (channel 0 of a chat session)\n"
     "  sleep <milliseconds>\n"
+    "  pause                        stops reading what the host sends (resume: reads again)\n"
     "  close                        ends the connection and the program\n"
     "Output lines: \"authenticated\", \"recv <channel> <hex bytes>\" for every message, \"closed "
     "<error>\" when the connection ends, \"error <line>\" for a script line not understood.\n"

@@ -101,6 +101,13 @@ bool ConsoleScript::run(const QString& line)
         });
         return false;
     }
+    // A console that stops reading: what the host sends waits in the kernel's buffers and then in
+    // the host.
+    if ((command == "pause" || command == "resume") && words.size() == 1)
+    {
+        console_->setPaused(command == "pause");
+        return true;
+    }
     if (command == "close")
     {
         console_->close();

@@ -111,6 +111,9 @@ struct IpcChannel::IoState
     size_t chunk_end = 0;
     // How much of a large message's payload has arrived.
     size_t payload_read = 0;
+    // What is still to come of a message too large to take, and whether its bytes are wiped.
+    size_t refused_left = 0;
+    bool refused_wipe = false;
     bool after_large_frame = false;
     // The write queue's storage of written batches goes once the channel stops writing.
     IdleReleaseTimer write_spares_release;
@@ -368,6 +371,11 @@ int64_t IpcChannel::heldBufferBytes() const
     const IoState& state = *io_state_;
     return state.spare_read_buffers.bytes() + state.read_buffer.capacity() +
            static_cast<int64_t>(state.write_queue.storageBytes());
+}
+
+void IpcChannel::setMaxMessageSize(uint32_t bytes)
+{
+    max_message_size_ = std::min(bytes, IpcFrameHeader::kMaxMessageSize);
 }
 
 void IpcChannel::setSendBufferSize(int bytes)
@@ -629,14 +637,25 @@ void IpcChannel::takeFrames(bool held)
 inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
 {
     IoState& state = *io_state_;
-    const size_t available = state.chunk_end - state.chunk_begin;
-    if (available < sizeof(IpcFrameHeader))
-        return ReceivedMessages::Stop::WAIT;
+    size_t available = 0;
+    char* frame = nullptr;
+    for (;;)
+    {
+        // The bytes of a message larger than this link takes pass unread, one read after another.
+        if (state.refused_left > 0 && !skipRefused())
+            return ReceivedMessages::Stop::WAIT;
+        available = state.chunk_end - state.chunk_begin;
+        if (available < sizeof(IpcFrameHeader))
+            return ReceivedMessages::Stop::WAIT;
 
-    char* frame = state.chunk.get() + state.chunk_begin;
-    std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
-    if (state.incoming_header.check() != IpcFrameHeader::Status::VALID)
-        return ReceivedMessages::Stop::FAILED;
+        frame = state.chunk.get() + state.chunk_begin;
+        std::memcpy(&state.incoming_header, frame, sizeof(IpcFrameHeader));
+        if (state.incoming_header.check() != IpcFrameHeader::Status::VALID)
+            return ReceivedMessages::Stop::FAILED;
+        if (state.incoming_header.length <= max_message_size_) [[likely]]
+            break;
+        refuse(state.incoming_header);
+    }
 
     const size_t length = state.incoming_header.length;
     const size_t frame_size = sizeof(IpcFrameHeader) + length;
@@ -729,6 +748,36 @@ void IpcChannel::onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Statu
     onErrorOccurred(FROM_HERE, std::make_error_code(std::errc::message_size));
 }
 
+void IpcChannel::refuse(const IpcFrameHeader& header)
+{
+    IoState& state = *io_state_;
+    if (const int64_t count = refused_log_.add(); count > 0)
+    {
+        LOG(ERROR) << log_ << "Message of" << header.length << "bytes on IPC channel" << channel_name_
+                   << "is larger than this link takes (limit:" << max_message_size_
+                   << "); dropped unread (dropped since the last such line:" << count << ")";
+    }
+    state.chunk_begin += sizeof(IpcFrameHeader);
+    state.refused_left = header.length;
+    state.refused_wipe = header.isWipe();
+    state.incoming_header = IpcFrameHeader();
+    // Its bytes are read a chunk at a time, not a header at a time.
+    state.after_large_frame = false;
+}
+
+bool IpcChannel::skipRefused()
+{
+    IoState& state = *io_state_;
+    const size_t passed = std::min(state.refused_left, state.chunk_end - state.chunk_begin);
+    if (state.refused_wipe)
+        memZero(state.chunk.get() + state.chunk_begin, passed);
+    state.chunk_begin += passed;
+    state.refused_left -= passed;
+    if (state.chunk_begin == state.chunk_end)
+        state.chunk_begin = state.chunk_end = 0;
+    return state.refused_left == 0;
+}
+
 inline QByteArray& IpcChannel::prepareReadBuffer(size_t length)
 {
     QByteArray& buffer = io_state_->read_buffer;
@@ -805,8 +854,10 @@ void IpcChannel::onErrorOccurred(const Location& location, const std::error_code
 {
     // The peer closing its end between messages is how a channel normally ends; an end in the middle
     // of a frame is a broken peer, and stays an error.
-    const bool between_messages = read_state_ != ReadState::READING_DATA &&
-                                  (paused_ || !io_state_ || io_state_->chunk_end == io_state_->chunk_begin);
+    const bool between_messages =
+        read_state_ != ReadState::READING_DATA &&
+        (paused_ || !io_state_ ||
+         (io_state_->chunk_end == io_state_->chunk_begin && io_state_->refused_left == 0));
     if (error == asio::error::eof && between_messages)
         LOG(INFO) << log_ << "IPC channel" << channel_name_ << "was closed by the peer";
     else

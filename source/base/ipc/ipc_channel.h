@@ -18,6 +18,7 @@
 #include "base/ipc/peer_credentials.h"
 #include "base/logging/location.h"
 #include "base/logging/log_context.h"
+#include "base/logging/repeated_event_log.h"
 #include "base/shared_pointer.h"
 
 namespace base {
@@ -141,6 +142,12 @@ public:
     // The storage the channel keeps for its reads and writes beyond what is queued: within a budget
     // while messages flow, and little once they have stopped for a while.
     int64_t heldBufferBytes() const;
+    // The largest message this end takes, at most IpcFrameHeader::kMaxMessageSize (the default). A
+    // larger one is not read into memory: its bytes are passed over as they arrive, with a log line,
+    // and the link goes on with the next message. For a peer that runs with fewer rights than this
+    // end and whose messages are relayed to a channel that carries less.
+    void setMaxMessageSize(uint32_t bytes);
+
     // Lets the kernel hold up to about |bytes| written and not yet read (within the system's limit
     // for the process), so that a message larger than the default leaves in one write; a writer
     // held back halfway wakes once more for each such message. Once connected.
@@ -203,6 +210,9 @@ private:
     void takeFrames(bool held = false);
     ReceivedMessages::Stop takeFrame();
     void onBadHeader(const IpcFrameHeader& header, IpcFrameHeader::Status status);
+    void refuse(const IpcFrameHeader& header);
+    // Passes over what the chunk holds of a refused message; true once all of it is gone.
+    bool skipRefused();
     QByteArray& prepareReadBuffer(size_t length);
     void replaceReadBuffer(qsizetype size);
     void doReadData();
@@ -229,6 +239,8 @@ private:
     bool write_waiting_ = false;
     bool written_unreported_ = false;
     ReadState read_state_ = ReadState::IDLE;
+    uint32_t max_message_size_ = IpcFrameHeader::kMaxMessageSize;
+    RepeatedEventLog refused_log_;
     const LogContext log_;
 
     Q_DISABLE_COPY_MOVE(IpcChannel)

@@ -16,6 +16,7 @@
 
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_test_support.h"
+#include "base/logging/log_capture_test_support.h"
 #include "base/strings/serialization.h"
 #include "proto/key_exchange.pb.h"
 #include "testing/core_application.h"
@@ -560,6 +561,70 @@ TEST_F(IpcChannelTest, BuffersOfLargeMessagesStayWithinABudgetAndGoOnceTheyStop)
         std::chrono::seconds(10)))
         << "held once idle: relay " << onIpc([&]() { return accepted().heldBufferBytes(); }) << ", client "
         << onIpc([&]() { return client_->channel.heldBufferBytes(); });
+}
+
+// A peer that runs with fewer rights than this end (an agent as the user) sends messages larger than
+// this end takes: they are passed over as their bytes arrive, never read into a buffer of their
+// size, and the link goes on with the next message.
+TEST_F(IpcChannelTest, MessagesLargerThanTheLinkTakesArePassedOverUnreadAndTheLinkGoesOn)
+{
+    constexpr uint32_t kTaken = 1024 * 1024;
+    RecordingServer* server = startServer("oversized", Mode::SYSTEM_ONLY);
+    ASSERT_TRUE(server);
+    // The child sends back whatever it gets: these are its messages to this end.
+    auto child = startChild("echo-client", "oversized");
+    ASSERT_TRUE(waitOnIpc([&]() { return server->channels.size() == 1; })) << "the child never connected";
+
+    struct Message
+    {
+        qsizetype size;
+        bool wipe;
+        bool taken;
+    };
+    const Message messages[] = {
+        { kTaken, false, true },    { kTaken + 1, false, false }, { 300, false, true },
+        { kLimit, true, false },    { 0, false, true },           { 5 * 1024 * 1024, false, false },
+        { 16 * 1024, false, true }, { 70000, true, true },
+    };
+    base::ScopedLogCapture log(base::LOG_ERROR);
+    int64_t largest_held = 0;
+    onIpc([&]() {
+        server->channels[0]->setMaxMessageSize(kTaken);
+        server->recorders[0]->on_message = [&](const QByteArray&) {
+            largest_held = std::max(largest_held, server->channels[0]->heldBufferBytes());
+        };
+        for (size_t i = 0; i < std::size(messages); ++i)
+        {
+            server->channels[0]->send(static_cast<uint32_t>(i),
+                                      payload(static_cast<int>(i), messages[i].size), true, messages[i].wipe);
+        }
+    });
+    const auto taken =
+        std::count_if(std::begin(messages), std::end(messages), [](const Message& m) { return m.taken; });
+    ASSERT_TRUE(waitOnIpc([&]() {
+        return server->recorders[0]->messages.size() >= taken || server->recorders[0]->disconnected;
+    }));
+    // Anything wrongly taken would have come in order before the last message.
+    const QList<ChannelRecorder::Message> received = onIpc([&]() { return server->recorders[0]->messages; });
+    QList<uint32_t> ids;
+    for (const ChannelRecorder::Message& message : received)
+    {
+        ids.append(message.channel_id);
+        EXPECT_TRUE(message.data ==
+                    payload(static_cast<int>(message.channel_id), messages[message.channel_id].size))
+            << "message " << message.channel_id;
+    }
+    EXPECT_EQ(ids, QList<uint32_t>({ 0, 2, 4, 6, 7 }));
+    EXPECT_EQ(onIpc([&]() { return server->recorders[0]->disconnected.load(); }), 0);
+    // The first is logged; the two after it within the interval are counted for the next line.
+    EXPECT_EQ(log.takeCount("bytes on IPC channel \"oversized\" is larger than this link takes"), 1);
+    // A read buffer of the message taken and the batches of what this end wrote; nothing of 5 MiB.
+    EXPECT_LT(largest_held, 4 * 1024 * 1024);
+
+    // The link is still whole: the child's end closes normally once this end goes.
+    onIpc([&]() { server->channels[0]->disconnectFrom(); });
+    const ChildResult result = child.get();
+    EXPECT_TRUE(result.exited && result.exit_code == 0) << result.standard_error;
 }
 
 TEST_F(IpcChannelTest, RetriesUntilTheServerStarts)

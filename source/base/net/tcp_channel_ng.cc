@@ -24,9 +24,10 @@ namespace {
 
 constexpr qsizetype kWriteQueueReserve = 128;
 constexpr size_t kFramePoolSize = 32;
-// Written frames kept for the next: the frames of two large messages in flight and many small ones.
-// A larger frame (a sealed reply of megabytes) is not kept.
-constexpr qsizetype kFramePoolBytes = 4 * 1024 * 1024 + 256 * 1024;
+// Written frames kept for the next: the frames of two 1 MiB messages in flight and many small ones.
+// A larger frame (a sealed reply of megabytes) is not kept: beside the replies a console's session
+// holds for it, it would take the service past what one console may make it hold.
+constexpr qsizetype kFramePoolBytes = 2 * 1024 * 1024 + 256 * 1024;
 constexpr qsizetype kKeepAliveCounterSize = 4;
 // One gathered write takes at most this many frames (asio hands 64 buffers to one system call),
 // and more than one only while they stay below this size: a stream of 1 MiB messages moved about
@@ -674,7 +675,11 @@ void TcpChannelNG::doWrite()
                 queued_bytes_ -= written.size();
                 if (static_cast<uint8_t>(written.front()) == KEEP_ALIVE)
                     --queued_keep_alives_;
-                frame_pool_.keep(std::move(written));
+                // A channel with a backlog has frames enough queued: a written one is kept only
+                // while the queue is within the pool's budget, so a peer that stops reading leaves
+                // no full pool of frames beside the queue it holds.
+                if (pending_bytes_ <= kFramePoolBytes)
+                    frame_pool_.keep(std::move(written));
             }
 
             // What was sealed ahead goes out first; the next write is sealed while this one is

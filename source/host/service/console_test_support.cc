@@ -14,13 +14,16 @@
 
 namespace host {
 
-int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration)
+int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration,
+                      const std::function<void()>& sample)
 {
     int64_t most = 0;
     const QDeadlineTimer window(duration);
     test::processEventsUntil(
         [&] {
             most = std::max(most, client.pendingBytes());
+            if (sample)
+                sample();
             return window.hasExpired() && most > base::BackPressure::kBound / 2;
         },
         std::max<std::chrono::milliseconds>(duration, std::chrono::minutes(2)));

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/net/tcp_server.h"
@@ -18,8 +19,9 @@ class Client;
 
 // Serves the thread's events for |duration|, and on until |client| has queued at least half the
 // back-pressure bound towards its console (a loaded machine may take longer to fill it; at most two
-// minutes in all), and tells the most it had queued meanwhile.
-int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration);
+// minutes in all), and tells the most it had queued meanwhile; |sample| runs at every look.
+int64_t mostQueuedFor(const Client& client, std::chrono::milliseconds duration,
+                      const std::function<void()>& sample = {});
 
 // A TCP server on 127.0.0.1 whose user "alice" may open every session type, and the scripted
 // consoles that log in to it; the host's side of each login is the server's authenticated channel.

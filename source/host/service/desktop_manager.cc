@@ -398,6 +398,8 @@ void DesktopManager::onIpcNewConnection()
         // Known as this service's from now on: a later start of the service ends it as stale.
         stale_agents_.recordAgent(peer.pid);
         channel->setParent(this);
+        // The agent sends nothing on its control link: whatever it might send is not read.
+        channel->setMaxMessageSize(0);
         control_channel_ = channel;
         LOG(INFO) << "Control IPC channel is connected:" << channel_name_ << "(client_count:" << client_count_
                   << ")";

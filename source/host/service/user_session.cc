@@ -27,6 +27,8 @@ constexpr char kHiddenArgument[] = "--hidden";
 // else from the tray would reach a console's session unasked.
 constexpr uint8_t kClipboardChannel = 6;
 constexpr uint8_t kClipboardFileChannel = 10;
+// The largest message that reaches a console, and room for what wraps a chat line of that size.
+constexpr uint32_t kMaxTrayMessageSize = static_cast<uint32_t>(Client::kMaxMessageSize) + 64 * 1024;
 
 QString g_tray_executable_for_testing;
 
@@ -266,6 +268,9 @@ void UserSession::onIpcNewConnection()
     }
 
     ipc_channel_ = channel;
+    // The tray runs as the user: a message larger than a console's channel takes, with room for the
+    // envelope of a chat line, is not even read.
+    channel->setMaxMessageSize(kMaxTrayMessageSize);
     connect(channel, &base::IpcChannel::sig_disconnected, this, &UserSession::onIpcDisconnected);
     connect(channel, &base::IpcChannel::sig_messageReceived, this, &UserSession::onIpcMessageReceived);
     connect(channel, &base::IpcChannel::sig_bytesWritten, this, [this]() { to_tray_.onWritten(); });

@@ -386,6 +386,9 @@ TEST_F(UserSessionTest, TrayMessagesAreDispatchedByKindAndMalformedOnesChangeNot
         // The tray's channel takes more than a console's: relayed, it would end the sessions.
         { "clipboard larger than a console takes", kNetwork | 6, QByteArray(Client::kMaxMessageSize + 1, 'c'),
           "does not fit a console's channel; dropped", "" },
+        // Far beyond what any console takes: the link passes over it without reading it in.
+        { "clipboard of 12 MiB", kNetwork | 6, QByteArray(12 * 1024 * 1024, 'c'),
+          "is larger than this link takes", "" },
         // Only the low byte would read as the clipboard's channel.
         { "lower half above one byte", kNetwork | 0x106, "clip",
           "Network message from UI on a channel it may not use: 262", "" },

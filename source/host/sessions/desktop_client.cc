@@ -391,6 +391,8 @@ void DesktopClient::onIpcNewConnection()
     ipc_server_->deleteLater();
     ipc_server_ = nullptr;
 
+    // The agent's session messages go to the console as they are.
+    ipc_channel_->setMaxMessageSize(static_cast<uint32_t>(kMaxMessageSize));
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &DesktopClient::onIpcDisconnected);
     base::IpcChannel::connectMessages(ipc_channel_, this, &DesktopClient::onIpcMessageReceived);
 
@@ -494,12 +496,21 @@ void DesktopClient::queueWorkerRequest(uint8_t channel_id, const QByteArray& buf
     serveWorkerRequests();
 }
 
+// static
+int64_t DesktopClient::answerRoom(uint8_t channel_id)
+{
+    return channel_id == channel::kTaskManager ? kLargestTaskManagerAnswer : kLargestToolsAnswer;
+}
+
 void DesktopClient::serveWorkerRequests()
 {
     // A request is answered only while the console takes the answers: they wait as requests, in
     // order, and the console's input and video go on beside them.
     while (!waiting_worker_requests_.empty() && worker_requests_in_flight_ < kMaxWorkerRequestsInFlight &&
-           excessPendingBytes() <= base::BackPressure::kBound)
+           excessPendingBytes() <= base::BackPressure::kBound &&
+           excessPendingBytes() + answer_room_in_flight_ +
+                   answerRoom(waiting_worker_requests_.front().first) <=
+               kMaxHeldAnswerBytes)
     {
         auto [channel_id, buffer] = std::move(waiting_worker_requests_.front());
         waiting_worker_requests_.pop_front();
@@ -519,8 +530,10 @@ void DesktopClient::askWorker(uint8_t channel_id, const QByteArray& buffer)
         return;
     }
     ++worker_requests_in_flight_;
+    answer_room_in_flight_ += answerRoom(channel_id);
     auto reply = [this, channel_id](const QByteArray& answer) {
         --worker_requests_in_flight_;
+        answer_room_in_flight_ -= answerRoom(channel_id);
         replyOn(channel_id)(answer);
         serveWorkerRequests();
     };

@@ -9,6 +9,7 @@
 
 #include "base/back_pressure.h"
 #include "base/crypto/secure_string.h"
+#include "common/reply_budget.h"
 #include "host/service/client.h"
 #include "host/sessions/console_agent_settings.h"
 #include "proto/desktop_control.h"
@@ -47,6 +48,14 @@ public:
     // A request may be as large as the console's channel takes: the waiting ones are bounded in
     // bytes too.
     static constexpr qsizetype kMaxWaitingWorkerRequestBytes = 1024 * 1024;
+    // What the answers at the workers may take beside the console's queue: a request goes to its
+    // worker only when the largest answer it can have fits, so that a console that asks and never
+    // reads holds no more than this in answers (two task-manager lists of the largest size do not
+    // wait at once; a tools answer is small and goes beside one).
+    static constexpr int64_t kMaxHeldAnswerBytes = 6 * 1024 * 1024;
+    static constexpr int64_t kLargestTaskManagerAnswer =
+        static_cast<int64_t>(common::ReplyBudget::kMaxReplySize) + 1024;
+    static constexpr int64_t kLargestToolsAnswer = 64 * 1024;
 
     DesktopClient(base::TcpChannel* tcp_channel, QObject* parent);
     ~DesktopClient() final;
@@ -107,6 +116,7 @@ private:
     void queueWorkerRequest(uint8_t channel_id, const QByteArray& buffer);
     void serveWorkerRequests();
     void askWorker(uint8_t channel_id, const QByteArray& buffer);
+    static int64_t answerRoom(uint8_t channel_id);
 
     TimePoint start_deadline_;
     QPointer<base::IpcServer> ipc_server_;
@@ -124,6 +134,8 @@ private:
     std::deque<std::pair<uint8_t, QByteArray>> waiting_worker_requests_;
     qsizetype waiting_worker_request_bytes_ = 0;
     int worker_requests_in_flight_ = 0;
+    // The largest answers of the requests at the workers.
+    int64_t answer_room_in_flight_ = 0;
     base::BackPressure from_tray_;
     AgentRelayPressure* const pressure_;
 };

@@ -153,6 +153,9 @@ void FileClient::onIpcNewConnection()
     // An upload packet goes to the agent in one write: with the default buffer the agent was woken
     // for its first part and again for the rest, and the service waited for room in between.
     channel->setSendBufferSize(kRequestSendBuffer);
+    // The agent runs as the user and its replies go to the console as they are: one the console's
+    // channel cannot carry is not even read.
+    channel->setMaxMessageSize(static_cast<uint32_t>(kMaxMessageSize));
     connect(channel, &base::IpcChannel::sig_disconnected, this, &FileClient::onIpcDisconnected);
     connect(channel, &base::IpcChannel::sig_messageReceived, this, &FileClient::onIpcMessageReceived);
     onStarted(FROM_HERE, true);
@@ -171,25 +174,7 @@ void FileClient::onIpcErrorOccurred()
 void FileClient::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer,
                                       bool /* reliable */)
 {
-    // The agent runs as the user, and its channel takes more than the console's: a reply that
-    // does not fit is answered here as failed, and the console's request does not wait for ever.
-    if (buffer.size() > kMaxMessageSize)
-    {
-        proto::file_transfer::Reply too_big;
-        const int64_t request_id = too_big.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size()))
-                                       ? too_big.request_id()
-                                       : 0;
-        LOG(ERROR) << log_ << "Reply of" << buffer.size() << "bytes from the file agent to request"
-                   << request_id << "does not fit the console's channel; answered as failed";
-        proto::file_transfer::Reply reply;
-        reply.set_error_code(proto::file_transfer::ERROR_CODE_OPERATION_FAILED);
-        reply.set_request_id(request_id);
-        send(0, QByteArray::fromStdString(reply.SerializeAsString()), true);
-    }
-    else
-    {
-        send(0, buffer, true);
-    }
+    send(0, buffer, true);
     pressure_->onSentToConsole();
 }
 

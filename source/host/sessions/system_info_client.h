@@ -32,7 +32,9 @@ public:
     // that the slow categories of a whole report (connections, packages, processes) are collected
     // side by side on the worker's threads.
     static constexpr int kMaxQueriesInFlight = 8;
-    static constexpr int64_t kMaxHeldBytes = 8 * 1024 * 1024;
+    // Beside what the session and its channel hold of their own (the channel's buffers, a reply
+    // being sealed), within the 8 MiB that one console may make the service hold.
+    static constexpr int64_t kMaxHeldBytes = 6 * 1024 * 1024;
     // Less than an eighth: the requests themselves count too, and eight shares must fit beside them.
     static constexpr int64_t kSharedReplyBytes = kMaxHeldBytes / kMaxQueriesInFlight - 64 * 1024;
     // The room a list asked again takes when the console's own requests left less.

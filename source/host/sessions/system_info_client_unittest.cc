@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/back_pressure.h"
+#include "base/net/tcp_channel_ng.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/threading/threading_test_support.h"
 #include "base/threading/tick_test_support.h"
@@ -167,10 +168,18 @@ TEST(SystemInfoClientTest, AConsoleThatDoesNotReadHoldsNoMoreThanItsByteBudget)
         const QByteArray serialized = QByteArray::fromStdString(request.SerializeAsString());
         for (int i = 0; i < kRequests; ++i)
             login.console->send(0, serialized);
-        const int64_t most = mostQueuedFor(client, 5s);
-        // What the kernel's buffers of the loopback connection do not take waits in the service.
+        // What the kernel's buffers of the loopback connection do not take waits in the service:
+        // the session's requests and replies, and the buffers of the console's channel beside them,
+        // within the 8 MiB one console may make the service hold.
+        const auto* channel = dynamic_cast<const base::TcpChannelNG*>(login.channel);
+        ASSERT_TRUE(channel);
+        int64_t most_held = 0;
+        const int64_t most = mostQueuedFor(client, 5s, [&] {
+            most_held = std::max<int64_t>(most_held, client.heldBytes() + channel->heldBufferBytes());
+        });
         EXPECT_LE(most, SystemInfoClient::kMaxHeldBytes);
         EXPECT_LE(client.heldBytes(), SystemInfoClient::kMaxHeldBytes);
+        EXPECT_LE(most_held, 8 * 1024 * 1024);
 
         login.console->setPaused(false);
         ASSERT_TRUE(login.console->waitMessages(kRequests, 120s));

@@ -385,6 +385,9 @@ void TerminalClient::onIpcNewConnection()
 void TerminalClient::attachAgent(base::IpcChannel* channel)
 {
     ipc_channel_ = channel;
+    // The agent runs as the account and its output goes to the console as it is: a message the
+    // console's channel cannot carry is not even read.
+    ipc_channel_->setMaxMessageSize(static_cast<uint32_t>(kMaxMessageSize));
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &TerminalClient::onIpcDisconnected);
     base::IpcChannel::connectMessages(ipc_channel_, this, &TerminalClient::onIpcMessageReceived);
     agent_deadline_ = TimePoint();
