@@ -2,9 +2,10 @@
 // 4 Mbit/s, 30 frames a second), beside the baseline of single-threaded libvpx in real time at the
 // same bit rate and quantizer range
 //   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i :N -c:v libvpx (or libvpx-vp9)
-//          -deadline realtime -cpu-used 8 -threads 1 -b:v 4M -qmin 12 -qmax 40
+//          -deadline realtime -cpu-used 8 -b:v 4M -fps_mode passthrough -threads 1 -qmin 12 -qmax 40
 // grabbing the same display in the same run, while another X client (this program started with
-// --painter) paints.
+// --painter) paints. The *AtBaselineRate cases run ffmpeg first and the agent at the rate ffmpeg
+// reached, for a loaded machine on which neither side keeps 30 pictures a second.
 //
 // Scenes: a moving pattern (a window sliding over a desktop of text, a clock ticking) repainted 30
 // times a second where it changed; the same pattern put whole every picture, as a client that
@@ -16,7 +17,8 @@
 // number as a row of black and white blocks, so that every decoded picture is compared (PSNR) with
 // the picture it shows. Counters per side: CPU in per cent of one core over the run (the whole
 // process: capture, conversion, encoding; libvpx's threads spin, so CPU time and not wall time),
-// CPU milliseconds per decoded picture, kbit/s, decoded pictures per second and PSNR; *_ratio is
+// CPU milliseconds per decoded picture, kbit/s, decoded pictures per second, those that show a
+// newly painted picture, how many pictures the painter got out meanwhile, and PSNR; *_ratio is
 // host / ffmpeg. The machine may be shared: run with --benchmark_repetitions for the spread.
 //
 // Input to picture: a key sent through the agent's input worker (XTest) makes the painter repaint
@@ -418,6 +420,12 @@ struct Result
     int pictures = 0;
     double psnr_sum = 0;
     int vp8_pictures = 0;
+    // Pictures that show another painted picture than the one before them: a grab of an unchanged
+    // screen encodes to a repeat, which costs the encoder next to nothing.
+    int new_pictures = 0;
+    // How far the painter got while this side was measured.
+    int first_index = -1;
+    int last_index = -1;
 };
 
 // Decodes |stream| and compares each picture with the one whose number it shows. A change of
@@ -442,20 +450,29 @@ void measurePictures(const std::vector<Packet>& stream, Scene scene, Result* res
             result->error = "a packet did not decode";
             return;
         }
-        painter.paint(readIndex(*decoder), reference.get());
+        const int index = readIndex(*decoder);
+        painter.paint(index, reference.get());
         result->psnr_sum += decoder->psnr(*reference);
+        if (index != result->last_index)
+            ++result->new_pictures;
+        if (result->first_index < 0)
+            result->first_index = index;
+        result->last_index = index;
         ++result->pictures;
         result->vp8_pictures += decoding == proto::video::ENCODING_VP8 ? 1 : 0;
     }
 }
 
-Result runHost(const QString& display, Scene scene, proto::video::Encoding encoding, bool vp8_too)
+// The agent captures at |fps| frames a second.
+Result runHost(const QString& display, Scene scene, proto::video::Encoding encoding, bool vp8_too,
+               int fps = kFps)
 {
     Result result;
     Painter painter(display, sceneName(scene));
     if (!painter.ready())
         return { false, "the painter did not start" };
 
+    qputenv("TELVO_DEFAULT_FPS", QByteArray::number(fps));
     const double cpu_start = ownCpuSeconds();
     std::vector<Packet> stream;
     {
@@ -464,6 +481,7 @@ Result runHost(const QString& display, Scene scene, proto::video::Encoding encod
         result.cpu_seconds = ownCpuSeconds() - cpu_start;
         stream = agent.packets();
     }
+    qputenv("TELVO_DEFAULT_FPS", QByteArray::number(kFps));
     measurePictures(stream, scene, &result);
     return result;
 }
@@ -499,6 +517,10 @@ std::vector<std::string> ffmpegArguments(const QString& display, const std::stri
                                       "-pix_fmt",    "yuv420p",   "-c:v",       codec,
                                       "-deadline",   "realtime",  "-cpu-used",  std::to_string(cpu_used),
                                       "-b:v",        "4M" };
+    // Each grab once, as it came: by default ffmpeg fills a late grab's gap with repeats, and on a
+    // loaded machine encoding them delays the next grab further, until nearly every picture is a
+    // cheap repeat of one of a few grabs (6 new pictures in 300 beside 15 busy loops).
+    args.insert(args.end(), { "-fps_mode", "passthrough" });
     if (threads > 0)
         args.insert(args.end(), { "-threads", std::to_string(threads) });
     if (host_quantizers)
@@ -579,6 +601,8 @@ void setCounters(benchmark::State& state, const char* name, const Result& result
     state.counters[std::string(name) + "_cpu_ms_per_picture"] =
         result.pictures ? result.cpu_seconds * 1000 / result.pictures : 0;
     state.counters[std::string(name) + "_psnr_db"] = result.pictures ? result.psnr_sum / result.pictures : 0;
+    state.counters[std::string(name) + "_new_pictures_per_s"] = result.new_pictures / seconds;
+    state.counters[std::string(name) + "_painted_per_s"] = (result.last_index - result.first_index) / seconds;
 }
 
 std::unique_ptr<testing_support::XvfbServer> startDisplay()
@@ -590,9 +614,12 @@ std::unique_ptr<testing_support::XvfbServer> startDisplay()
 }
 
 // |vp8_too|: the console announces VP8 as well, and the agent may hand over to it; the baseline
-// stays ffmpeg's |encoding|.
+// stays ffmpeg's |encoding|. |at_baseline_rate|: ffmpeg runs first, and the agent captures at the
+// rate ffmpeg reached. On a loaded machine ffmpeg falls far below 30 pictures a second, and each of
+// its pictures then carries the changes of several painted ones: only at the same rate does a
+// picture cost the same work on both sides.
 void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encoding encoding,
-                      bool vp8_too = false)
+                      bool vp8_too = false, bool at_baseline_rate = false)
 {
     const std::unique_ptr<testing_support::XvfbServer> xvfb = startDisplay();
     if (!xvfb->ready())
@@ -602,9 +629,19 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
     }
     for (auto _ : state)
     {
-        const Result host = runHost(xvfb->displayName(), scene, encoding, vp8_too);
-        const Result baseline = runFfmpeg(xvfb->displayName(), scene, encoding);
-        for (const Result* result : { &host, &baseline })
+        Result baseline;
+        if (at_baseline_rate)
+            baseline = runFfmpeg(xvfb->displayName(), scene, encoding);
+        const int host_fps =
+            at_baseline_rate
+                ? std::clamp(static_cast<int>(
+                                 baseline.pictures / std::chrono::duration<double>(kRunTime).count() + 0.5),
+                             1, kFps)
+                : kFps;
+        const Result host = runHost(xvfb->displayName(), scene, encoding, vp8_too, host_fps);
+        if (!at_baseline_rate)
+            baseline = runFfmpeg(xvfb->displayName(), scene, encoding);
+        for (const Result* result : { &host, static_cast<const Result*>(&baseline) })
         {
             if (!result->ok)
             {
@@ -614,6 +651,7 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
         }
         setCounters(state, "host", host);
         setCounters(state, "ffmpeg", baseline);
+        state.counters["host_capture_fps"] = host_fps;
         state.counters["host_vp8_picture_percent"] =
             host.pictures ? host.vp8_pictures * 100.0 / host.pictures : 0;
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
@@ -621,6 +659,12 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
         state.counters["cpu_per_picture_ratio"] =
             host.pictures > 0 && baseline.pictures > 0 && baseline.cpu_seconds > 0
                 ? (host.cpu_seconds / host.pictures) / (baseline.cpu_seconds / baseline.pictures)
+                : 0;
+        // Per picture that shows something new: the baseline's repeats of an unchanged grab are left
+        // out of its count (their CPU stays in), as the host sends none.
+        state.counters["cpu_per_new_picture_ratio"] =
+            host.new_pictures > 0 && baseline.new_pictures > 0 && baseline.cpu_seconds > 0
+                ? (host.cpu_seconds / host.new_pictures) / (baseline.cpu_seconds / baseline.new_pictures)
                 : 0;
         state.counters["bitrate_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
         state.counters["psnr_difference_db"] =
@@ -821,6 +865,10 @@ TELVO_SCREEN_BENCHMARK(MovingPattern1080p30, Scene::MOVING, proto::video::ENCODI
 TELVO_SCREEN_BENCHMARK(MovingPattern1080p30Vp9, Scene::MOVING, proto::video::ENCODING_VP9);
 TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30, Scene::REPAINTED, proto::video::ENCODING_VP8);
 TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30Vp9, Scene::REPAINTED, proto::video::ENCODING_VP9);
+TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30AtBaselineRate, Scene::REPAINTED, proto::video::ENCODING_VP8,
+                       false, true);
+TELVO_SCREEN_BENCHMARK(RepaintedWindow1080p30Vp9AtBaselineRate, Scene::REPAINTED, proto::video::ENCODING_VP9,
+                       false, true);
 TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30, Scene::SCROLLING, proto::video::ENCODING_VP8);
 TELVO_SCREEN_BENCHMARK(FullScreenMotion1080p30Vp9, Scene::SCROLLING, proto::video::ENCODING_VP9);
 // A console that decodes both, on a link for which VP9 is chosen.

@@ -10,7 +10,7 @@ namespace base {
 
 namespace {
 
-constexpr int kBlockSize = 16;
+constexpr int kBlockSize = Differ::kBlockSize;
 constexpr int kBytesPerPixel = 4;
 constexpr int kBlockRowBytes = kBlockSize * kBytesPerPixel;
 
@@ -22,14 +22,18 @@ bool geometryIsValid(const QSize& size, int bytes_per_row)
 
 } // namespace
 
-Differ::Differ(const QSize& size, int bytes_per_row)
+Differ::Differ(const QSize& size, int bytes_per_row) : Differ(size, bytes_per_row, bytes_per_row) {}
+
+Differ::Differ(const QSize& size, int prev_bytes_per_row, int curr_bytes_per_row)
     : screen_rect_(QPoint(0, 0), size),
-      bytes_per_row_(bytes_per_row),
-      valid_(geometryIsValid(size, bytes_per_row))
+      prev_bytes_per_row_(prev_bytes_per_row),
+      curr_bytes_per_row_(curr_bytes_per_row),
+      valid_(geometryIsValid(size, prev_bytes_per_row) && geometryIsValid(size, curr_bytes_per_row))
 {
     if (!valid_)
     {
-        LOG(ERROR) << "Invalid differ geometry:" << size << "stride" << bytes_per_row;
+        LOG(ERROR) << "Invalid differ geometry:" << size << "strides" << prev_bytes_per_row
+                   << curr_bytes_per_row;
         return;
     }
 
@@ -38,7 +42,8 @@ Differ::Differ(const QSize& size, int bytes_per_row)
     diff_height_ = (size.height() + kBlockSize - 1) / kBlockSize + 1;
     row_bytes_ = static_cast<size_t>(size.width()) * kBytesPerPixel;
     partial_row_height_ = size.height() - full_blocks_y_ * kBlockSize;
-    block_stride_y_ = static_cast<int64_t>(bytes_per_row) * kBlockSize;
+    prev_block_stride_y_ = static_cast<int64_t>(prev_bytes_per_row) * kBlockSize;
+    curr_block_stride_y_ = static_cast<int64_t>(curr_bytes_per_row) * kBlockSize;
 
     const size_t map_bytes = static_cast<size_t>(diff_width_) * static_cast<size_t>(diff_height_);
     diff_info_ = std::make_unique<uint8_t[]>(map_bytes);
@@ -79,10 +84,10 @@ void Differ::compareRun(const uint8_t* prev_buffer, const uint8_t* curr_buffer, 
     uint8_t* const map = diff_info_.get() + static_cast<ptrdiff_t>(by) * diff_width_;
     const int rows = by < full_blocks_y_ ? kBlockSize : partial_row_height_;
     const size_t run_end_byte = std::min(static_cast<size_t>(bx_end) * kBlockRowBytes, row_bytes_);
-    const uint8_t* prev_row = prev_buffer + by * block_stride_y_;
-    const uint8_t* curr_row = curr_buffer + by * block_stride_y_;
+    const uint8_t* prev_row = prev_buffer + by * prev_block_stride_y_;
+    const uint8_t* curr_row = curr_buffer + by * curr_block_stride_y_;
 
-    for (int y = 0; y < rows; ++y, prev_row += bytes_per_row_, curr_row += bytes_per_row_)
+    for (int y = 0; y < rows; ++y, prev_row += prev_bytes_per_row_, curr_row += curr_bytes_per_row_)
     {
         bool any_unmarked = false;
         for (int bx = bx_begin; bx < bx_end;)

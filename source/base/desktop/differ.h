@@ -12,15 +12,20 @@ namespace base {
 
 class Region;
 
-// Finds the 16 x 16 blocks in which two images of one geometry differ and merges them into
-// rectangles. Built for one size and one row stride; a capturer makes a new one when its frames'
-// geometry changes.
+// Finds the 16 x 16 blocks in which two images of one size differ and merges them into
+// rectangles. Built for one size and one row stride per image; a capturer makes a new one when its
+// frames' geometry changes.
 class Differ
 {
 public:
+    static constexpr int kBlockSize = 16;
+
     // A geometry that cannot describe an image (an empty size, a stride shorter than a row) is
     // logged, and such a differ reports its whole screen as changed without reading the images.
     Differ(const QSize& size, int bytes_per_row);
+    // The images' rows lie |prev_bytes_per_row| and |curr_bytes_per_row| apart: the current one
+    // may be another buffer than a frame, the X server's copy of a larger window, for one.
+    Differ(const QSize& size, int prev_bytes_per_row, int curr_bytes_per_row);
     ~Differ();
 
     Differ(const Differ&) = delete;
@@ -44,14 +49,16 @@ private:
     void mergeBlocks(Region* region);
 
     const QRect screen_rect_;
-    const int bytes_per_row_;
+    const int prev_bytes_per_row_;
+    const int curr_bytes_per_row_;
     int diff_width_ = 0;
     int diff_height_ = 0;
     int full_blocks_y_ = 0;
     size_t row_bytes_ = 0;
     int partial_row_height_ = 0;
     // 64-bit: sixteen rows of a wide stride do not fit 32 bits.
-    int64_t block_stride_y_ = 0;
+    int64_t prev_block_stride_y_ = 0;
+    int64_t curr_block_stride_y_ = 0;
     // One byte per block and one spare column and row that stay 0, so merged runs end there.
     std::unique_ptr<uint8_t[]> diff_info_;
     bool valid_ = false;

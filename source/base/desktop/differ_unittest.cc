@@ -16,27 +16,32 @@
 namespace base {
 namespace {
 
-// Two images of one geometry, with rows padded past the pixels so that reads beyond the row show.
+// Two images of one size, with rows padded past the pixels so that reads beyond the row show; the
+// current one's rows may lie further apart (a frame against the X server's copy of a wider root).
 class ImagePair
 {
 public:
-    ImagePair(const QSize& size, int padding_bytes = 0)
+    ImagePair(const QSize& size, int padding_bytes = 0, int current_extra_padding = 0)
         : size_(size),
           stride_(size.width() * 4 + padding_bytes),
+          current_stride_(stride_ + current_extra_padding),
           previous_(static_cast<size_t>(stride_) * size.height(), 0x11),
-          current_(previous_)
+          current_(static_cast<size_t>(current_stride_) * size.height(), 0x11)
     {
     }
 
     int stride() const { return stride_; }
 
-    void change(int x, int y) { current_[static_cast<size_t>(y) * stride_ + x * 4 + 2] = 0x99; }
-    void changeByte(int byte, int y) { current_[static_cast<size_t>(y) * stride_ + byte] ^= 0x01; }
-    void changePadding(int y) { current_[static_cast<size_t>(y) * stride_ + size_.width() * 4] ^= 0x80; }
+    void change(int x, int y) { current_[static_cast<size_t>(y) * current_stride_ + x * 4 + 2] = 0x99; }
+    void changeByte(int byte, int y) { current_[static_cast<size_t>(y) * current_stride_ + byte] ^= 0x01; }
+    void changePadding(int y)
+    {
+        current_[static_cast<size_t>(y) * current_stride_ + size_.width() * 4] ^= 0x80;
+    }
 
     QList<QRect> dirtyRects() const
     {
-        Differ differ(size_, stride_);
+        Differ differ(size_, stride_, current_stride_);
         Region region;
         region.addRect(0, 0, 1, 1); // left over from before: must be cleared
         differ.calcDirtyRegion(previous_.data(), current_.data(), &region);
@@ -45,7 +50,7 @@ public:
 
     QList<QRect> dirtyRectsWithin(const Region& within) const
     {
-        Differ differ(size_, stride_);
+        Differ differ(size_, stride_, current_stride_);
         Region region;
         region.addRect(0, 0, 1, 1);
         differ.calcDirtyRegionWithin(previous_.data(), current_.data(), within, &region);
@@ -55,6 +60,7 @@ public:
 private:
     const QSize size_;
     const int stride_;
+    const int current_stride_;
     std::vector<uint8_t> previous_;
     std::vector<uint8_t> current_;
 };
@@ -122,39 +128,42 @@ TEST(DifferTest, BytesPastTheRowAreNotCompared)
 }
 
 // A difference at any byte of a block's rows is found, in a full block and in the partial column,
-// beside a block found changed before it in the same row and beside one that stays clean.
+// beside a block found changed before it in the same row and beside one that stays clean; also
+// where the current image's rows lie further apart than the previous one's.
 TEST(DifferTest, FindsADifferenceAtEveryByteOfABlock)
 {
     const QSize size(40, 20);
-    for (const int block_x : { 0, 16, 32 })
-    {
-        const int block_width = block_x == 32 ? 8 : 16;
-        for (int y = 0; y < 20; ++y)
+    for (const int current_extra_padding : { 0, 72 })
+        for (const int block_x : { 0, 16, 32 })
         {
-            for (int byte = 0; byte < block_width * 4; ++byte)
+            const int block_width = block_x == 32 ? 8 : 16;
+            for (int y = 0; y < 20; ++y)
             {
-                ImagePair images(size, 8);
-                if (block_x != 0)
-                    images.change(0, 0); // found first, on the first row
-                images.changeByte(block_x * 4 + byte, y);
-                QList<QRect> expected;
-                const QRect block(block_x, y / 16 * 16, block_width, y < 16 ? 16 : 4);
-                if (block_x != 0 && y < 16)
+                for (int byte = 0; byte < block_width * 4; ++byte)
                 {
-                    expected.push_back(block_x == 16 ? QRect(0, 0, 32, 16) : QRect(0, 0, 16, 16));
-                    if (block_x == 32)
-                        expected.push_back(block);
-                }
-                else
-                {
+                    ImagePair images(size, 8, current_extra_padding);
                     if (block_x != 0)
-                        expected.push_back(QRect(0, 0, 16, 16));
-                    expected.push_back(block);
+                        images.change(0, 0); // found first, on the first row
+                    images.changeByte(block_x * 4 + byte, y);
+                    QList<QRect> expected;
+                    const QRect block(block_x, y / 16 * 16, block_width, y < 16 ? 16 : 4);
+                    if (block_x != 0 && y < 16)
+                    {
+                        expected.push_back(block_x == 16 ? QRect(0, 0, 32, 16) : QRect(0, 0, 16, 16));
+                        if (block_x == 32)
+                            expected.push_back(block);
+                    }
+                    else
+                    {
+                        if (block_x != 0)
+                            expected.push_back(QRect(0, 0, 16, 16));
+                        expected.push_back(block);
+                    }
+                    ASSERT_EQ(images.dirtyRects(), expected)
+                        << block_x << "," << y << "," << byte << " extra padding " << current_extra_padding;
                 }
-                ASSERT_EQ(images.dirtyRects(), expected) << block_x << "," << y << "," << byte;
             }
         }
-    }
 }
 
 // Random changes against the blocks they fall in: every changed block is covered, nothing else,
@@ -195,7 +204,7 @@ TEST(DifferTest, CoversExactlyTheChangedBlocks)
 // touches are read (also the partial ones at the edges, and once where two rectangles share one).
 TEST(DifferTest, WithinAnAreaFindsOnlyItsChangedBlocks)
 {
-    ImagePair images(QSize(203, 117), 4);
+    ImagePair images(QSize(203, 117), 4, 1000);
     images.change(5, 5);     // outside the area: not read
     images.change(40, 40);   // in the area
     images.change(41, 41);   // same block

@@ -15,6 +15,12 @@ int maskShift(uint32_t mask)
 
 } // namespace
 
+bool isFrameLayout(const XPixelLayout& layout)
+{
+    return layout.bits_per_pixel == 32 && layout.red_mask == 0xff0000 && layout.green_mask == 0xff00 &&
+           layout.blue_mask == 0xff;
+}
+
 void convertXPixels(const uint8_t* source, const XPixelLayout& layout, const QSize& size,
                     uint8_t* destination, int destination_stride)
 {
@@ -23,8 +29,7 @@ void convertXPixels(const uint8_t* source, const XPixelLayout& layout, const QSi
     if (width <= 0 || height <= 0)
         return;
 
-    if (layout.bits_per_pixel == 32 && layout.red_mask == 0xff0000 && layout.green_mask == 0xff00 &&
-        layout.blue_mask == 0xff)
+    if (isFrameLayout(layout))
     {
         for (int y = 0; y < height; ++y)
         {

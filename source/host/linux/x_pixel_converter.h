@@ -17,6 +17,9 @@ struct XPixelLayout
     uint32_t blue_mask;
 };
 
+// The common 32-bit layout (0xff0000, 0xff00, 0xff): its rows are the frames' rows as they stand.
+bool isFrameLayout(const XPixelLayout& layout);
+
 // Converts |size| pixels of an X image into 32-bit BGRA rows. The common 32-bit layout
 // (0xff0000, 0xff00, 0xff) is copied row by row with its fourth byte; any other one goes
 // through the channel masks, keeping the top eight bits of each channel and a fourth byte of 0.

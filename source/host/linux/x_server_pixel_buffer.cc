@@ -1,6 +1,7 @@
 #include "host/linux/x_server_pixel_buffer.h"
 
 #include "base/desktop/frame.h"
+#include "base/desktop/region.h"
 #include "base/logging/logging.h"
 #include "host/linux/x_atom_cache.h"
 #include "host/linux/x_error_trap.h"
@@ -322,6 +323,44 @@ bool XServerPixelBuffer::captureRect(const QRect& rect, base::Frame* frame)
         frame->frameDataAtPos(clipped.x() - frame->topLeft().x(), clipped.y() - frame->topLeft().y());
     convertXPixels(source, layoutOf(*image), clipped.size(), destination, frame->stride());
     return true;
+}
+
+const uint8_t* XServerPixelBuffer::readShared(const base::Region& region, int* bytes_per_row)
+{
+    if (!shm_segment_ || (!shm_pixmap_ && !xshm_get_image_succeeded_) ||
+        !isFrameLayout(layoutOf(*shm_image_)))
+        return nullptr;
+
+    if (shm_pixmap_)
+    {
+        const QRect window(0, 0, window_rect_.width(), window_rect_.height());
+        for (const QRect& rect : region)
+        {
+            const QRect clipped = rect.intersected(window);
+            if (clipped.isEmpty())
+                continue;
+            XCopyArea(display_, window_, shm_pixmap_, shm_gc_, clipped.x(), clipped.y(),
+                      static_cast<unsigned>(clipped.width()), static_cast<unsigned>(clipped.height()),
+                      clipped.x(), clipped.y());
+        }
+        // One round trip for all of them.
+        XSync(display_, False);
+    }
+    *bytes_per_row = shm_image_->bytes_per_line;
+    return reinterpret_cast<const uint8_t*>(shm_image_->data);
+}
+
+void XServerPixelBuffer::copyShared(const QRect& rect, base::Frame* frame) const
+{
+    const QRect clipped = rect.intersected(QRect(0, 0, window_rect_.width(), window_rect_.height()));
+    if (clipped.isEmpty())
+        return;
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(shm_image_->data) +
+                            clipped.x() * shm_image_->bits_per_pixel / 8 +
+                            static_cast<ptrdiff_t>(clipped.y()) * shm_image_->bytes_per_line;
+    uint8_t* destination =
+        frame->frameDataAtPos(clipped.x() - frame->topLeft().x(), clipped.y() - frame->topLeft().y());
+    convertXPixels(source, layoutOf(*shm_image_), clipped.size(), destination, frame->stride());
 }
 
 } // namespace host

@@ -11,6 +11,7 @@ struct _XImage;
 
 namespace base {
 class Frame;
+class Region;
 } // namespace base
 
 namespace host {
@@ -46,6 +47,14 @@ public:
     // position of its first pixel and the clipped rectangle must lie inside the frame. False when
     // the pixels could not be read (the window shrank, for one).
     virtual bool captureRect(const QRect& rect, base::Frame* frame);
+
+    // After synchronize, instead of captureRect: the window's pixels in the shared segment, in
+    // the frames' layout, with |region| (window coordinates) read for this frame, so that a
+    // capturer can compare them with its frame before it copies anything; null when the server's
+    // copy is not in shared memory or in another layout.
+    virtual const uint8_t* readShared(const base::Region& region, int* bytes_per_row);
+    // |rect| of what readShared read into |frame|, placed as captureRect places it.
+    void copyShared(const QRect& rect, base::Frame* frame) const;
 
 private:
     struct SharedSegment;

@@ -583,12 +583,31 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
         helper_.takeInvalidRegion(&updated_region);
         updated_region.intersect(selected_monitor_rect_);
 
+        int shared_stride = 0;
+        // Whole blocks of the frame: the comparison reads them all, and with a shared pixmap only
+        // what is read from the server this frame is the screen as it is now.
+        if (const uint8_t* shared =
+                x_server_pixel_buffer_->readShared(blocksAround(updated_region), &shared_stride))
+        {
+            // The server's copy is compared with the frame, which shows the screen as it was, and
+            // only the blocks that changed are copied: a client that repaints its whole window
+            // would otherwise cost a copy of all of it every frame, as much as the comparison.
+            const uint8_t* monitor = shared +
+                                     static_cast<ptrdiff_t>(selected_monitor_rect_.top()) * shared_stride +
+                                     selected_monitor_rect_.left() * 4;
+            narrowToChangedBlocks(frame->frameData(), monitor, shared_stride, &updated_region);
+            for (const QRect& rect : updated_region)
+                x_server_pixel_buffer_->copyShared(rect, frame);
+            return frame;
+        }
+
         for (const QRect& rect : updated_region)
         {
             if (!x_server_pixel_buffer_->captureRect(rect, frame))
                 return nullptr;
         }
-        narrowToChangedBlocks(&updated_region);
+        const base::Frame* previous = frames_[(current_frame_ + 1) % 2].get();
+        narrowToChangedBlocks(previous->frameData(), frame->frameData(), frame->stride(), &updated_region);
     }
     else
     {
@@ -599,20 +618,41 @@ base::Frame* ScreenCapturerX11::captureFrameImpl()
     return frame;
 }
 
-void ScreenCapturerX11::narrowToChangedBlocks(base::Region* updated_region)
+base::Region ScreenCapturerX11::blocksAround(const base::Region& region) const
+{
+    constexpr int kBlock = base::Differ::kBlockSize;
+    const QPoint origin = selected_monitor_rect_.topLeft();
+    base::Region blocks;
+    for (const QRect& rect : region)
+    {
+        const QRect in_frame = rect.translated(-origin);
+        QRect aligned;
+        aligned.setCoords(in_frame.left() / kBlock * kBlock, in_frame.top() / kBlock * kBlock,
+                          (in_frame.right() / kBlock + 1) * kBlock - 1,
+                          (in_frame.bottom() / kBlock + 1) * kBlock - 1);
+        blocks.addRect(aligned.translated(origin));
+    }
+    blocks.intersect(selected_monitor_rect_);
+    return blocks;
+}
+
+void ScreenCapturerX11::narrowToChangedBlocks(const uint8_t* before, const uint8_t* after, int after_stride,
+                                              base::Region* updated_region)
 {
     // A client that repaints its whole window damages all of it while a few blocks change: the
     // encoder is given only those. The frame equals the one before outside the damage, so only
     // the damaged blocks are compared.
-    const base::Frame* previous = frames_[(current_frame_ + 1) % 2].get();
     const base::Frame* current = frames_[current_frame_].get();
-    if (!differ_)
-        differ_ = std::make_unique<base::Differ>(current->size(), current->stride());
+    if (!differ_ || differ_after_stride_ != after_stride)
+    {
+        differ_ = std::make_unique<base::Differ>(current->size(), current->stride(), after_stride);
+        differ_after_stride_ = after_stride;
+    }
 
     const QPoint origin = selected_monitor_rect_.topLeft();
     updated_region->translate(-origin.x(), -origin.y());
     base::Region changed;
-    differ_->calcDirtyRegionWithin(previous->frameData(), current->frameData(), *updated_region, &changed);
+    differ_->calcDirtyRegionWithin(before, after, *updated_region, &changed);
     changed.translate(origin.x(), origin.y());
     *updated_region = std::move(changed);
 }

@@ -77,7 +77,12 @@ private:
     void dropFrames();
     base::Frame* captureFrameImpl();
     void synchronizeFrame();
-    void narrowToChangedBlocks(base::Region* updated_region);
+    // The differ's blocks of the frame that |region| (root coordinates) touches, in the monitor.
+    base::Region blocksAround(const base::Region& region) const;
+    // The blocks of |updated_region| (root coordinates) in which the frame's pixels |before|
+    // differ from |after|, whose rows lie |after_stride| apart.
+    void narrowToChangedBlocks(const uint8_t* before, const uint8_t* after, int after_stride,
+                               base::Region* updated_region);
     // The cursor on screen now, read from the server, and its serial; null when the server refuses it.
     std::unique_ptr<base::MouseCursor> readCurrentCursor(unsigned long* serial);
     Display* display() const;
@@ -123,8 +128,9 @@ private:
     std::unique_ptr<base::FrameAligned> frames_[2];
     int current_frame_ = 0;
     base::Region last_invalid_region_;
-    // For the geometry of the frames; made anew with them.
+    // For the geometry of the frames and of what they are compared with; made anew with them.
     std::unique_ptr<base::Differ> differ_;
+    int differ_after_stride_ = 0;
     int consecutive_failures_ = 0;
 
     std::unique_ptr<XAtomCache> atom_cache_;

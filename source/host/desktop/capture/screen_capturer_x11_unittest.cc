@@ -596,6 +596,12 @@ public:
     {
         return fail_ ? false : XServerPixelBuffer::captureRect(rect, frame);
     }
+    // A window that changed its size fails the server's shared copy too, and the capturer then
+    // reads through captureRect.
+    const uint8_t* readShared(const base::Region& region, int* bytes_per_row) override
+    {
+        return fail_ ? nullptr : XServerPixelBuffer::readShared(region, bytes_per_row);
+    }
     void setFail(bool fail) { fail_ = fail; }
 
 private:

@@ -10,7 +10,9 @@ bool EncodePace::isTooSlow(std::chrono::microseconds duration, std::chrono::micr
         interval_ = interval;
     }
     total_ += duration;
-    if (++frames_ < kRunFrames)
+    ++frames_;
+    const bool run_time_spent = frames_ >= kMinRunFrames && total_ > interval_ * kRunFrames;
+    if (frames_ < kRunFrames && !run_time_spent)
         return false;
 
     last_run_mean_ = total_ / frames_;

@@ -1350,6 +1350,16 @@ TEST_F(ScreenWorkerTest, Vp9ThatCannotKeepTheRateGivesWayToVp8)
         60s))
         << lines_;
     EXPECT_EQ(countOf("VP9 cannot keep"), 1) << lines_;
+    // Each of those frames took several intervals: the rule knew it after a few of them, not
+    // after a whole run.
+    int large_vp9_pictures = 0;
+    for (const proto::video::Packet& packet : framesAfter(large_from))
+    {
+        if (packet.encoding() != proto::video::ENCODING_VP9)
+            break;
+        ++large_vp9_pictures;
+    }
+    EXPECT_LT(large_vp9_pictures, EncodePace::kRunFrames / 2) << lines_;
 
     {
         std::scoped_lock lock(screen_.mutex);
