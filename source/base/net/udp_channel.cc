@@ -418,6 +418,12 @@ void UdpChannel::timerEvent(QTimerEvent* event)
         receive_buffer_ = QByteArray();
         received_.release();
     }
+    else if (services_since_traffic_ == kServicesUntilRelease)
+    {
+        // ENet's own pings and acknowledgements are no traffic, but reading one takes the
+        // receive batch's storage again: an idle channel gives it back after every such read.
+        received_.release();
+    }
 }
 
 // static
