@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 
 #include <limits.h>
@@ -23,6 +24,7 @@
 #include "base/crypto/secure_memory.h"
 #include "base/ipc/close_on_exec_socket.h"
 #include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_frame_run.h"
 #include "base/ipc/ipc_write_queue.h"
 #include "base/linux/libsystemd.h"
 #include "base/logging/logging.h"
@@ -41,6 +43,8 @@ constexpr std::chrono::milliseconds kConnectRetryInterval(100);
 // A larger frame is only begun there; the rest of it is read straight into the message.
 constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
+// The largest payload a run of frames of one length is read for: one that gathers in the chunk.
+constexpr uint32_t kLargestRunPayload = kLargestGatheredFrame - sizeof(IpcFrameHeader);
 // Received messages from this size on are read into spare buffers, and the buffers of sent
 // messages of this size that nobody holds any more are kept for them.
 constexpr qsizetype kSmallestSpare = 64 * 1024;
@@ -101,6 +105,9 @@ struct IpcChannel::IoState
     std::vector<iovec> outgoing_pieces;
     IpcFrameHeader incoming_header;
     QByteArray read_buffer;
+    // Frames of one length read straight into buffers of their own; they come before the chunk's.
+    IpcFrameRun run;
+    std::vector<iovec> incoming_pieces;
     // Holds the buffers of large messages between them; the read buffer holds only small ones.
     SpareBuffers spare_read_buffers;
     // Bytes read from the socket; [chunk_begin, chunk_end) are not taken as frames yet.
@@ -284,11 +291,17 @@ std::error_code IpcChannel::writeNow()
         }
 
         pieces.clear();
+        size_t offered = 0;
         for (const asio::const_buffer& buffer : buffers)
+        {
+            if (pieces.size() == IOV_MAX)
+                break;
             pieces.push_back({ const_cast<void*>(buffer.data()), buffer.size() });
+            offered += buffer.size();
+        }
         msghdr message {};
         message.msg_iov = pieces.data();
-        message.msg_iovlen = std::min<size_t>(pieces.size(), IOV_MAX);
+        message.msg_iovlen = pieces.size();
         const ssize_t written = ::sendmsg(socket_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (written < 0)
         {
@@ -299,12 +312,18 @@ std::error_code IpcChannel::writeNow()
             waitToWrite();
             break;
         }
-        if (!consumeWritten(static_cast<size_t>(written)))
+        if (consumeWritten(static_cast<size_t>(written)))
         {
-            waitToWrite(); // The socket took less: it is full.
+            finishBatch();
+            continue;
+        }
+        // A batch of more pieces than one call takes goes on at once; one the socket took less of
+        // waits for room.
+        if (static_cast<size_t>(written) < offered)
+        {
+            waitToWrite();
             break;
         }
-        finishBatch();
     }
     return std::error_code();
 }
@@ -336,29 +355,21 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // The rest is written by the reactor once there is room. A write it performs that fills the
-    // socket tells it so, and the next one waits without trying first; a wait of its own would
-    // re-register the socket each time. Every step goes through the check of the shared state:
-    // the channel may be gone by then.
+    // The socket was just found full, so the wait ends with the room its reader makes. The rest is
+    // written here and not by asio, which gathers at most 64 pieces: a batch of 4 KiB payloads has
+    // hundreds. Every step goes through the check of the shared state: the channel may be gone by then.
     write_waiting_ = true;
-    socket_.async_write_some(io_state_->outgoing_buffers,
-                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
-                                 if (!io_state->alive || error == asio::error::operation_aborted)
-                                     return; // Closing the socket has reset the write.
-                                 write_waiting_ = false;
-                                 if (error)
-                                 {
-                                     onErrorOccurred(FROM_HERE, error);
-                                     return;
-                                 }
-                                 if (!consumeWritten(written))
-                                 {
-                                     waitToWrite(); // Still full.
-                                     return;
-                                 }
-                                 finishBatch();
-                                 writeAndReport();
-                             });
+    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
+        if (!io_state->alive || error == asio::error::operation_aborted)
+            return; // Closing the socket has ended the wait.
+        write_waiting_ = false;
+        if (error)
+        {
+            onErrorOccurred(FROM_HERE, error);
+            return;
+        }
+        writeAndReport();
+    });
 }
 
 int64_t IpcChannel::pendingBytes() const
@@ -369,7 +380,7 @@ int64_t IpcChannel::pendingBytes() const
 int64_t IpcChannel::heldBufferBytes() const
 {
     const IoState& state = *io_state_;
-    return state.spare_read_buffers.bytes() + state.read_buffer.capacity() +
+    return state.spare_read_buffers.bytes() + state.read_buffer.capacity() + state.run.heldBytes() +
            static_cast<int64_t>(state.write_queue.storageBytes());
 }
 
@@ -557,6 +568,12 @@ template <typename Continue> auto IpcChannel::completion(const Location& locatio
 void IpcChannel::doRead()
 {
     IoState& state = *io_state_;
+    if (const uint32_t length = runLength(); length > 0)
+    {
+        readRun(length);
+        return;
+    }
+
     // What is left of a frame moves to the front, so the read appends right behind it.
     if (state.chunk_begin > 0)
     {
@@ -575,6 +592,96 @@ void IpcChannel::doRead()
     read_state_ = ReadState::READING;
     socket_.async_read_some(asio::buffer(state.chunk.get() + state.chunk_end, room),
                             completion(FROM_HERE, &IpcChannel::onRead));
+}
+
+uint32_t IpcChannel::runLength() const
+{
+    const IoState& state = *io_state_;
+    if (state.run.hasBegun())
+        return state.run.length();
+    if (state.refused_left > 0)
+        return 0;
+    const uint32_t length = state.run.expectedLength(std::min(max_message_size_, kLargestRunPayload));
+    if (length == 0)
+        return 0;
+    // A frame begun in the chunk joins the run only when it is one of the run's.
+    if (state.chunk_end - state.chunk_begin >= sizeof(IpcFrameHeader))
+    {
+        IpcFrameHeader header;
+        std::memcpy(&header, state.chunk.get() + state.chunk_begin, sizeof(header));
+        if (header.check() != IpcFrameHeader::Status::VALID || header.length != length)
+            return 0;
+    }
+    return length;
+}
+
+void IpcChannel::readRun(uint32_t length)
+{
+    IoState& state = *io_state_;
+    char* begun = state.chunk.get() + state.chunk_begin;
+    const size_t begun_size = state.chunk_end - state.chunk_begin;
+    std::vector<iovec>& pieces = state.incoming_pieces;
+    const size_t laid_out = state.run.layOut(length, kReadChunkSize, begun, begun_size, &pieces);
+    // The bytes now live in the run; a message to be wiped leaves no copy behind.
+    memZero(begun, begun_size);
+    state.chunk_begin = state.chunk_end = 0;
+    if (laid_out < kReadChunkSize)
+        pieces.push_back({ state.chunk.get() + laid_out, kReadChunkSize - laid_out });
+
+    // The read is made here and not by asio, which gathers at most 64 pieces. Its outcome is handled
+    // from the loop, as asio's would be, so that a stream that keeps coming does not deepen the stack.
+    read_state_ = ReadState::READING;
+    msghdr message {};
+    message.msg_iov = pieces.data();
+    message.msg_iovlen = pieces.size();
+    ssize_t count = 0;
+    do
+        count = ::recvmsg(socket_.native_handle(), &message, MSG_DONTWAIT);
+    while (count < 0 && errno == EINTR);
+
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+    {
+        // Laid out again once there is something to read: a read that waits holds no buffer.
+        socket_.async_wait(Socket::wait_read, [this, io_state = io_state_](const std::error_code& error) {
+            if (!io_state->alive || error == asio::error::operation_aborted)
+                return;
+            if (error)
+                onErrorOccurred(FROM_HERE, error);
+            else
+                doRead();
+        });
+        return;
+    }
+
+    std::error_code error;
+    if (count > 0)
+    {
+        size_t moved = 0;
+        const size_t beyond =
+            state.run.settle(static_cast<size_t>(count), std::min(max_message_size_, kLargestRunPayload),
+                             state.chunk.get(), &moved);
+        state.chunk_begin = laid_out - moved;
+        state.chunk_end = laid_out + beyond;
+        if (state.chunk_begin == state.chunk_end)
+            state.chunk_begin = state.chunk_end = 0;
+    }
+    else
+    {
+        error =
+            count == 0 ? std::error_code(asio::error::eof) : std::error_code(errno, std::system_category());
+    }
+    asio::post(socket_.get_executor(), [this, io_state = io_state_, error]() {
+        // A disconnect meanwhile ends the read as it cancels asio's.
+        if (!io_state->alive || !connected_)
+            return;
+        if (error)
+        {
+            onErrorOccurred(FROM_HERE, error);
+            return;
+        }
+        read_state_ = ReadState::IDLE;
+        takeFrames();
+    });
 }
 
 void IpcChannel::onRead(size_t transferred)
@@ -637,6 +744,12 @@ void IpcChannel::takeFrames(bool held)
 inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
 {
     IoState& state = *io_state_;
+    if (state.run.hasFrame())
+    {
+        state.incoming_header = state.run.take(&state.read_buffer);
+        state.run.observe(state.incoming_header.length);
+        return ReceivedMessages::Stop::NONE;
+    }
     size_t available = 0;
     char* frame = nullptr;
     for (;;)
@@ -662,6 +775,7 @@ inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
     state.after_large_frame = frame_size > kLargestGatheredFrame;
     if (available < frame_size && frame_size <= kLargestGatheredFrame)
         return ReceivedMessages::Stop::WAIT; // The rest comes with the next read.
+    state.run.observe(state.incoming_header.length);
 
     const size_t present = std::min(length, available - sizeof(IpcFrameHeader));
     QByteArray& buffer = prepareReadBuffer(length);
@@ -854,10 +968,10 @@ void IpcChannel::onErrorOccurred(const Location& location, const std::error_code
 {
     // The peer closing its end between messages is how a channel normally ends; an end in the middle
     // of a frame is a broken peer, and stays an error.
-    const bool between_messages =
-        read_state_ != ReadState::READING_DATA &&
-        (paused_ || !io_state_ ||
-         (io_state_->chunk_end == io_state_->chunk_begin && io_state_->refused_left == 0));
+    const bool between_messages = read_state_ != ReadState::READING_DATA &&
+                                  (paused_ || !io_state_ ||
+                                   (io_state_->chunk_end == io_state_->chunk_begin &&
+                                    io_state_->refused_left == 0 && !io_state_->run.hasBegun()));
     if (error == asio::error::eof && between_messages)
         LOG(INFO) << log_ << "IPC channel" << channel_name_ << "was closed by the peer";
     else

@@ -204,6 +204,9 @@ private:
     void waitToWrite();
 
     void doRead();
+    // The payload length of the frames the next read is laid out for, or 0 for a read into the chunk.
+    uint32_t runLength() const;
+    void readRun(uint32_t length);
     void onRead(size_t transferred);
     // Delivers what the read buffer holds, starting with a large message that waits there when
     // |held|; then reads on.

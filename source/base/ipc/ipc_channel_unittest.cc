@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_frame_run.h"
 #include "base/ipc/ipc_test_support.h"
 #include "base/logging/log_capture_test_support.h"
 #include "base/strings/serialization.h"
@@ -231,6 +232,103 @@ TEST_P(IpcChannelDeliveryTest, FramesArriveWholeHoweverTheStreamIsCut)
         EXPECT_EQ(messages[i].reliable, i % 2 == 0);
         EXPECT_TRUE(messages[i].data == payload(static_cast<int>(i), sizes[i])) << "message " << i;
     }
+}
+
+// Frames of one length in a row are read straight into buffers of their own. Another length inside
+// such a run, an empty and a large message, a pause, a handler that keeps what it is given and a
+// bad header leave every message before the bad one whole and in order, wherever the stream is cut.
+TEST_P(IpcChannelDeliveryTest, RunsOfFramesOfOneLengthArriveWholeHoweverTheStreamIsCut)
+{
+    RawUnixSocket listener;
+    ASSERT_TRUE(listener.listen(IpcChannel::channelPath("runs")));
+    RecordingClient* client = connectClient("runs");
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.connected == 1; }));
+    RawUnixSocket peer;
+    ASSERT_TRUE(listener.accept(&peer));
+
+    struct Run
+    {
+        qsizetype size;
+        int count;
+    };
+    const Run runs[] = { { 2000, 30 }, { 2001, 1 },  { 2000, 12 }, { 4096, 40 },  { 0, 1 },
+                         { 4096, 10 }, { 70000, 1 }, { 4096, 12 }, { 16368, 12 }, { 1024, 20 } };
+    std::vector<qsizetype> sizes;
+    for (const Run& run : runs)
+        sizes.insert(sizes.end(), run.count, run.size);
+    QByteArray stream;
+    std::vector<qsizetype> frame_ends;
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+        const IpcFrameHeader header = IpcFrameHeader::make(
+            static_cast<uint32_t>(i), static_cast<uint32_t>(sizes[i]), i % 2 == 0, false);
+        stream += QByteArray(reinterpret_cast<const char*>(&header), sizeof(header));
+        stream += payload(static_cast<int>(i), sizes[i]);
+        frame_ends.push_back(stream.size());
+    }
+
+    // The handler keeps every third message, sharing the channel's buffer, and pauses the channel
+    // in the middle of a run.
+    constexpr size_t kPausedAt = 60;
+    QList<QByteArray> kept;
+    bool pause = true;
+    onIpc([&]() {
+        client->recorder.on_message = [&](const QByteArray& buffer) {
+            const size_t index = static_cast<size_t>(client->recorder.messages.size()) - 1;
+            if (index % 3 == 0)
+                kept.append(buffer);
+            if (index == kPausedAt && pause)
+                client->channel.setPaused(true);
+        };
+    });
+
+    // Cuts inside headers, at their ends and inside payloads: a piece is written once every frame
+    // before its end has been delivered, so that the channel reads it on its own.
+    const qsizetype pieces[] = { 1, 15, 16, 17, 1999, 2016, 2017, 4112, 30000, 7, 100000, 5000, 4111 };
+    auto writer = std::async(std::launch::async, [&]() {
+        qsizetype offset = 0;
+        for (size_t n = 0; offset < stream.size(); ++n)
+        {
+            const qsizetype size = std::min(pieces[n % std::size(pieces)], stream.size() - offset);
+            if (!peer.write(stream.mid(offset, size)))
+                return false;
+            offset += size;
+            const auto whole =
+                std::upper_bound(frame_ends.begin(), frame_ends.end(), offset) - frame_ends.begin();
+            if (!waitOnIpc([&]() { return client->recorder.messages.size() >= whole; }))
+                return false;
+        }
+        return true;
+    });
+
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.messages.size() == kPausedAt + 1; }));
+    std::this_thread::sleep_for(kSettle);
+    EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), kPausedAt + 1);
+    onIpc([&]() {
+        pause = false;
+        client->channel.setPaused(false);
+    });
+    EXPECT_TRUE(writer.get());
+    // One of the run's length whose header is bad: what came before it has been delivered.
+    IpcFrameHeader bad = IpcFrameHeader::make(0, 1024, true, false);
+    bad.magic = 0;
+    ASSERT_TRUE(
+        peer.write(QByteArray(reinterpret_cast<const char*>(&bad), sizeof(bad)) + QByteArray(1024, 'b')));
+    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.disconnected == 1; }));
+
+    const QList<ChannelRecorder::Message> messages = onIpc([&]() { return client->recorder.messages; });
+    ASSERT_EQ(messages.size(), sizes.size());
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+        ASSERT_EQ(messages[i].channel_id, i);
+        ASSERT_EQ(messages[i].reliable, i % 2 == 0) << "message " << i;
+        ASSERT_TRUE(messages[i].data == payload(static_cast<int>(i), sizes[i])) << "message " << i;
+    }
+    const QList<QByteArray> kept_now = onIpc([&]() { return std::exchange(kept, {}); });
+    ASSERT_EQ(static_cast<size_t>(kept_now.size()), (sizes.size() + 2) / 3);
+    for (qsizetype k = 0; k < kept_now.size(); ++k)
+        ASSERT_TRUE(kept_now[k] == payload(static_cast<int>(k * 3), sizes[k * 3]))
+            << "kept message " << k * 3;
 }
 
 TEST_F(IpcChannelTest, DeliversMessagesThatSerializeToNothing)
@@ -510,6 +608,22 @@ TEST_P(IpcChannelDeliveryTest, WipeFlagZeroesTheReceiversBufferAfterHandling)
         EXPECT_EQ(buffer_size, secret.size());
         EXPECT_EQ(zeroed, c.wipe);
     }
+
+    // A secret read straight into a buffer of its own, behind frames of its length, is wiped too.
+    const QByteArray long_secret = payload(9, 1500);
+    onIpc([&]() {
+        for (int i = 0; i < IpcFrameRun::kFramesToStart; ++i)
+            client_->channel.send(6, QByteArray(long_secret.size(), 'p'), true, false);
+    });
+    count += IpcFrameRun::kFramesToStart;
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == count; }));
+    onIpc([&]() { client_->channel.send(7, long_secret, true, true); });
+    ++count;
+    ASSERT_TRUE(waitOnIpc([&]() { return acceptedRecorder().messages.size() == count; }));
+    EXPECT_EQ(onIpc([&]() { return acceptedRecorder().messages.back().data; }), long_secret);
+    EXPECT_EQ(buffer_size, long_secret.size());
+    EXPECT_TRUE(
+        onIpc([&]() { return std::all_of(buffer, buffer + buffer_size, [](char b) { return b == 0; }); }));
 }
 
 // A relay that once passed on large messages (the service sending an agent's file list on to a

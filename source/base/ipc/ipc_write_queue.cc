@@ -22,7 +22,10 @@ bool IpcWriteQueue::pushFrame(uint32_t channel_id, Data&& data, bool reliable, b
 
     const size_t size = static_cast<size_t>(data.size());
     Batch& batch = batchFor(sizeof(IpcFrameHeader) + size);
-    const bool by_reference = size > 0 && (wipe || data.size() > kLargestCopiedPayload);
+    // Bytes the caller does not own (QByteArray::fromRawData, no capacity) may go once it returns:
+    // they are copied.
+    const bool by_reference =
+        size > 0 && (wipe || (data.size() > kLargestCopiedPayload && data.capacity() >= data.size()));
     const IpcFrameHeader header =
         IpcFrameHeader::make(channel_id, static_cast<uint32_t>(size), reliable, wipe);
     char* frame = batch.copied.append(sizeof(header) + (by_reference ? 0 : size));

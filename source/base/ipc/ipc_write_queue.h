@@ -17,14 +17,15 @@ namespace base {
 
 // The frames a channel still has to write, oldest first, in batches that each go out in one
 // gathered write. Headers and small payloads are copied into the batch as they are queued, so the
-// sender's bytes are not held (a receiver that sends a message on keeps its buffer to itself);
-// large payloads, and those to be wiped, which must not leave a copy behind, stay the caller's
-// bytes and are written from there.
+// sender's bytes are not held; larger payloads, and those to be wiped, which must not leave a copy
+// behind, stay the caller's bytes and are written from there: the kernel copies them anyway.
 class IpcWriteQueue
 {
 public:
-    // Payloads up to this size are copied: a copy costs less than a buffer of its own.
-    static constexpr qsizetype kLargestCopiedPayload = 16 * 1024;
+    // Payloads up to this size are copied: a copy costs less than a piece of its own in the write
+    // and a share of the sender's buffer. A batch of larger ones may have more pieces than one
+    // system call takes.
+    static constexpr qsizetype kLargestCopiedPayload = 1024 - 1;
     // A batch takes more frames only while it stays below this size, so a writer hears of progress
     // in steps no larger than this (a single larger frame makes a batch of its own).
     static constexpr size_t kMaxBatchBytes = 1024 * 1024;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -100,6 +101,19 @@ TEST(IpcWriteQueueTest, BatchesKeepOrderAndBoundariesAndHoldOnlyLargeOrWipedByte
     queue.finishWriting();
     EXPECT_TRUE(queue.isEmpty());
     EXPECT_TRUE(queue.push(8, "again", false, false));
+}
+
+TEST(IpcWriteQueueTest, BytesTheSenderDoesNotOwnAreCopied)
+{
+    std::vector<char> bytes(4096, 'a');
+    IpcWriteQueue queue;
+    queue.push(1, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), false, false);
+    std::fill(bytes.begin(), bytes.end(), 'z');
+
+    std::vector<asio::const_buffer> buffers;
+    const std::vector<Frame> written = parse(startWriting(&queue, &buffers));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].data, QByteArray(4096, 'a'));
 }
 
 // A connection lost halfway through a batch: the next one writes that batch again from its start,
