@@ -295,13 +295,17 @@ TEST_P(IpcChannelDeliveryTest, RunsOfFramesOfOneLengthArriveWholeHoweverTheStrea
             offset += size;
             const auto whole =
                 std::upper_bound(frame_ends.begin(), frame_ends.end(), offset) - frame_ends.begin();
-            if (!waitOnIpc([&]() { return client->recorder.messages.size() >= whole; }))
+            if (!waitOnIpc([&]() {
+                    return client->recorder.messages.size() >= whole || client->recorder.disconnected.load();
+                }))
                 return false;
         }
         return true;
     });
 
-    ASSERT_TRUE(waitOnIpc([&]() { return client->recorder.messages.size() == kPausedAt + 1; }));
+    ASSERT_TRUE(waitOnIpc([&]() {
+        return client->recorder.messages.size() == kPausedAt + 1 || client->recorder.disconnected.load();
+    }));
     std::this_thread::sleep_for(kSettle);
     EXPECT_EQ(onIpc([&]() { return client->recorder.messages.size(); }), kPausedAt + 1);
     onIpc([&]() {
