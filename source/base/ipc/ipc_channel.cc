@@ -347,7 +347,7 @@ bool IpcChannel::consumeWritten(size_t transferred)
 void IpcChannel::finishBatch()
 {
     // A payload nobody else holds any more (a received message sent on, say) is kept to receive into.
-    for (QByteArray& sent : io_state_->write_queue.finishWriting())
+    for (QByteArray& sent : io_state_->write_queue.finishWriting(kSmallestSpare))
         io_state_->spare_read_buffers.keep(std::move(sent));
     io_state_->write_spares_release.touch();
     written_unreported_ = true;
@@ -355,21 +355,26 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // The socket was just found full, so the wait ends with the room its reader makes. The rest is
-    // written here and not by asio, which gathers at most 64 pieces: a batch of 4 KiB payloads has
-    // hundreds. Every step goes through the check of the shared state: the channel may be gone by then.
+    // The rest is written by the reactor once there is room. A write it performs that fills the
+    // socket tells it so, and the next one waits without trying first; a wait of its own would
+    // re-register the socket each time. asio gathers at most 64 pieces (a batch of 4 KiB payloads
+    // has hundreds): what it leaves goes on in writeNow(). Every step goes through the check of
+    // the shared state: the channel may be gone by then.
     write_waiting_ = true;
-    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
-        if (!io_state->alive || error == asio::error::operation_aborted)
-            return; // Closing the socket has ended the wait.
-        write_waiting_ = false;
-        if (error)
-        {
-            onErrorOccurred(FROM_HERE, error);
-            return;
-        }
-        writeAndReport();
-    });
+    socket_.async_write_some(io_state_->outgoing_buffers,
+                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
+                                 if (!io_state->alive || error == asio::error::operation_aborted)
+                                     return; // Closing the socket has reset the write.
+                                 write_waiting_ = false;
+                                 if (error)
+                                 {
+                                     onErrorOccurred(FROM_HERE, error);
+                                     return;
+                                 }
+                                 if (consumeWritten(written))
+                                     finishBatch();
+                                 writeAndReport();
+                             });
 }
 
 int64_t IpcChannel::pendingBytes() const

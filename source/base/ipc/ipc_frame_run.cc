@@ -29,7 +29,10 @@ size_t IpcFrameRun::layOut(uint32_t length, size_t room, const char* begun, size
     length_ = length;
     const size_t frame_size = kHeaderSize + length;
     const size_t count = std::clamp<size_t>(room / frame_size, 1, kMaxFrames);
-    frames_.resize(count);
+    // Frames beyond those laid out keep their buffers for a later read that wants more.
+    if (frames_.size() < count)
+        frames_.resize(count);
+    laid_out_ = count;
     taken_ = 0;
     ready_ = 0;
     layout_bytes_ = count * frame_size;
@@ -62,7 +65,7 @@ size_t IpcFrameRun::settle(size_t transferred, uint32_t largest, char* chunk, si
     *moved = 0;
     size_t left = transferred;
     size_t end = 0;
-    for (; end < frames_.size() && left > 0; ++end)
+    for (; end < laid_out_ && left > 0; ++end)
     {
         Frame& frame = frames_[end];
         const size_t got = std::min(left, kHeaderSize + length_ - frame.filled);
@@ -99,7 +102,7 @@ void IpcFrameRun::prepareFrame(Frame* frame) const
     const qsizetype size = static_cast<qsizetype>(length_);
     if (!frame->payload.isDetached() || frame->payload.capacity() < size)
         frame->payload = QByteArray(size, Qt::Uninitialized);
-    else
+    else if (frame->payload.size() != size)
         frame->payload.resize(size);
 }
 
@@ -142,6 +145,7 @@ void IpcFrameRun::release()
     if (hasFrame() || hasBegun())
         return;
     frames_ = std::vector<Frame>();
+    laid_out_ = 0;
     taken_ = 0;
     ready_ = 0;
 }

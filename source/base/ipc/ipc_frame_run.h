@@ -62,7 +62,7 @@ public:
 
     bool hasFrame() const { return taken_ < ready_; }
     // A frame of the run is partly read; its rest comes first in the next read.
-    bool hasBegun() const { return ready_ < frames_.size() && frames_[ready_].filled > 0; }
+    bool hasBegun() const { return ready_ < laid_out_ && frames_[ready_].filled > 0; }
     uint32_t length() const { return length_; }
     // The next ready frame's header; its payload is swapped into |buffer|, whose storage the run
     // may fill with a later frame once nobody else holds it.
@@ -97,6 +97,7 @@ private:
     void release();
 
     std::vector<Frame> frames_;
+    size_t laid_out_ = 0;
     size_t taken_ = 0;
     size_t ready_ = 0;
     uint32_t length_ = 0;

@@ -85,12 +85,12 @@ void IpcWriteQueue::startWriting(std::vector<asio::const_buffer>* buffers)
         buffers->push_back(asio::buffer(batch.copied.data() + begin, batch.copied.size() - begin));
 }
 
-QList<QByteArray> IpcWriteQueue::finishWriting()
+QList<QByteArray> IpcWriteQueue::finishWriting(qsizetype smallest_returned)
 {
     writing_ = false;
     Batch& batch = batches_.front();
     bytes_ -= batch.payload_bytes;
-    QList<QByteArray> payloads = release(&batch);
+    QList<QByteArray> payloads = release(&batch, smallest_returned);
     batch.copied.clear();
     batch.frame_bytes = 0;
     batch.payload_bytes = 0;
@@ -112,15 +112,15 @@ QList<QByteArray> IpcWriteQueue::finishWriting()
     return payloads;
 }
 
-QList<QByteArray> IpcWriteQueue::release(Batch* batch)
+QList<QByteArray> IpcWriteQueue::release(Batch* batch, qsizetype smallest_returned)
 {
     QList<QByteArray> payloads;
-    payloads.reserve(static_cast<qsizetype>(batch->references.size()));
     for (Reference& reference : batch->references)
     {
         if (reference.wipe)
             memZero(&reference.data);
-        payloads.append(std::move(reference.data));
+        if (reference.data.capacity() >= smallest_returned)
+            payloads.append(std::move(reference.data));
     }
     batch->references.clear();
     return payloads;

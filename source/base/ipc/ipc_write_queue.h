@@ -60,8 +60,9 @@ public:
     // wire order. Call only when the queue is neither empty nor blocked.
     void startWriting(std::vector<asio::const_buffer>* buffers);
     // Drops the batch under way once written, zeroing first the bytes of the payloads that asked
-    // for it; hands back the payloads it held, so whoever holds them last decides when they go.
-    QList<QByteArray> finishWriting();
+    // for it; hands back the payloads it held of at least |smallest_returned| bytes' capacity, so
+    // whoever holds them last decides when they go.
+    QList<QByteArray> finishWriting(qsizetype smallest_returned = 0);
     // The batch under way is to be written again from its start (on another connection).
     void abandonWriting()
     {
@@ -95,7 +96,7 @@ private:
     template <typename Data> bool pushFrame(uint32_t channel_id, Data&& data, bool reliable, bool wipe);
     Batch& batchFor(size_t frame_bytes);
     Batch& newBatch();
-    QList<QByteArray> release(Batch* batch);
+    QList<QByteArray> release(Batch* batch, qsizetype smallest_returned = 0);
 
     std::deque<Batch> batches_;
     // The batch that takes new frames: the newest, unless it is being written.
