@@ -41,8 +41,12 @@ void FileAgent::start(const QString& channel_id)
     connect(ipc_channel_, &base::IpcChannel::sig_disconnected, this, &FileAgent::onIpcDisconnected);
     connect(ipc_channel_, &base::IpcChannel::sig_errorOccurred, this, &FileAgent::onIpcErrorOccurred);
     connect(ipc_channel_, &base::IpcChannel::sig_messageReceived, this, &FileAgent::onIpcMessageReceived);
-    connect(ipc_channel_, &base::IpcChannel::sig_bytesWritten, this,
-            [this]() { reply_pressure_.onWritten(); });
+    // From the event loop: the channel also reports what it wrote at the end of a read's
+    // deliveries, before it reads on, and a channel resumed in there read its socket twice at once
+    // (a service with many requests in flight got the agent's end closed as a garbled stream).
+    connect(
+        ipc_channel_, &base::IpcChannel::sig_bytesWritten, this, [this]() { reply_pressure_.onWritten(); },
+        Qt::QueuedConnection);
     ipc_channel_->connectTo(channel_id);
 }
 

@@ -122,6 +122,15 @@ TEST(FileAgentTest, AnswersRequestsAndEndsWithTheChannelLeavingNoPartialUpload)
     });
 }
 
+// Request 1: the download of |path|.
+void askToDownload(base::IpcChannel* channel, const QString& path)
+{
+    proto::file_transfer::Request download;
+    download.set_request_id(1);
+    download.mutable_download_request()->set_path(path.toStdString());
+    channel->send(0, serialized(download), true, false);
+}
+
 // The bytes waiting to be read on this process's end of the Unix socket whose peer is |pid|.
 int queuedFrom(qint64 pid)
 {
@@ -166,10 +175,7 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
         base::IpcChannel* channel = server.channels.front().get();
         base::ChannelRecorder* recorder = server.recorders.front().get();
 
-        proto::file_transfer::Request download;
-        download.set_request_id(1);
-        download.mutable_download_request()->set_path(source.fileName().toStdString());
-        channel->send(0, serialized(download), true, false);
+        askToDownload(channel, source.fileName());
         ASSERT_TRUE(waitFor([&] { return recorder->messages.size() >= 1; }));
         proto::file_transfer::Reply opened;
         ASSERT_TRUE(opened.ParseFromArray(recorder->messages[0].data.constData(),
@@ -198,6 +204,75 @@ TEST(FileAgentTest, AWholePacketReplyIsInTheSocketBeforeTheServiceReads)
             ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
             EXPECT_EQ(reply.packet().data().size(), static_cast<size_t>(kPacket));
         }
+        server.channels.clear();
+        ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
+    });
+}
+
+// A service that keeps many packet requests in flight, one more for each reply, gets every reply
+// in order: the agent stops reading requests while a megabyte of replies waits for the service and
+// reads on as the service takes them, also when the service takes them as fast as they come.
+TEST(FileAgentTest, AnswersEveryPipelinedPacketRequestInOrder)
+{
+    inSandbox([](const QTemporaryDir& files) {
+        constexpr int kPacket = 256 * 1024;
+        constexpr int kPackets = 160;
+        constexpr int kInFlight = 64;
+        QByteArray given;
+        for (int i = 0; i < kPackets; ++i)
+            given += QByteArray(kPacket, static_cast<char>('A' + i % 26));
+        QFile source(files.filePath("source"));
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+        ASSERT_EQ(source.write(given), given.size());
+        source.close();
+
+        base::RecordingServer server(true);
+        QProcess agent;
+        ASSERT_NO_FATAL_FAILURE(launchFileAgent(&server, &agent));
+        base::IpcChannel* channel = server.channels.front().get();
+        base::ChannelRecorder* recorder = server.recorders.front().get();
+
+        askToDownload(channel, source.fileName());
+        int64_t asked = 1;
+        const auto askUpTo = [&](size_t replies) {
+            proto::file_transfer::Request next;
+            next.mutable_packet_request();
+            for (; asked < 1 + kPackets && asked < static_cast<int64_t>(replies) + kInFlight; ++asked)
+            {
+                next.set_request_id(asked + 1);
+                channel->send(0, serialized(next), true, false);
+            }
+        };
+        askUpTo(0);
+        // A service that reads in bursts, as one does that waits for its console: the agent is
+        // held back and let go again and again while requests keep coming.
+        for (int round = 0;
+             round < 6000 && recorder->messages.size() < 1 + kPackets && agent.state() == QProcess::Running;
+             ++round)
+        {
+            channel->setPaused(round % 2 == 0);
+            base::runFor(1ms);
+            askUpTo(recorder->messages.size());
+        }
+        channel->setPaused(false);
+        ASSERT_TRUE(waitFor([&] {
+            askUpTo(recorder->messages.size());
+            return recorder->messages.size() >= 1 + kPackets || agent.state() == QProcess::NotRunning;
+        }));
+        ASSERT_EQ(recorder->messages.size(), static_cast<size_t>(1 + kPackets));
+        QByteArray received;
+        for (int i = 0; i <= kPackets; ++i)
+        {
+            proto::file_transfer::Reply reply;
+            const QByteArray& data = recorder->messages[i].data;
+            ASSERT_TRUE(reply.ParseFromArray(data.constData(), static_cast<int>(data.size())));
+            EXPECT_EQ(reply.request_id(), i + 1);
+            EXPECT_EQ(reply.error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
+            received += QByteArray::fromStdString(reply.packet().data());
+        }
+        EXPECT_TRUE(received == given);
+        EXPECT_EQ(agent.state(), QProcess::Running);
+
         server.channels.clear();
         ASSERT_TRUE(waitFor([&] { return agent.state() == QProcess::NotRunning; }));
     });

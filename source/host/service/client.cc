@@ -99,6 +99,12 @@ void Client::start(const QString& stun_host, uint16_t stun_port)
 
 bool Client::send(uint8_t channel_id, const QByteArray& message, bool reliable)
 {
+    // The channel carries no empty message: it would end the whole connection instead.
+    if (message.isEmpty())
+    {
+        LOG(ERROR) << log_ << "Empty message on channel" << channel_id << "not sent";
+        return false;
+    }
     if (message.size() > kMaxMessageSize)
     {
         LOG(ERROR) << log_ << "Message of" << message.size() << "bytes on channel" << channel_id

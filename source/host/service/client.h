@@ -75,9 +75,9 @@ public:
 
     // The STUN server serves the later UDP attempts of a relayed console; empty and 0 otherwise.
     void start(const QString& stun_host, uint16_t stun_port);
-    // The reliable flag matters only on UDP; TCP delivers everything reliably. A message larger
-    // than kMaxMessageSize would end the console's connection: it is dropped with a log line
-    // instead, and false returned.
+    // The reliable flag matters only on UDP; TCP delivers everything reliably. An empty message or
+    // one larger than kMaxMessageSize would end the console's connection: it is dropped with a log
+    // line instead, and false returned.
     bool send(uint8_t channel_id, const QByteArray& message, bool reliable);
     // Emits sig_finished the first time only.
     void finish();

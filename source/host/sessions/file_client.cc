@@ -174,7 +174,18 @@ void FileClient::onIpcErrorOccurred()
 void FileClient::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer,
                                       bool /* reliable */)
 {
-    send(0, buffer, true);
+    // A reply whose every field has its default (ERROR_CODE_UNKNOWN for request 0, the answer to
+    // a packet request after the download's end) is serialized as nothing, which the console's
+    // channel cannot carry: the same reply goes with its error code written out.
+    if (buffer.isEmpty())
+    {
+        static const QByteArray kDefaultReply("\x08\x00", 2);
+        send(0, kDefaultReply, true);
+    }
+    else
+    {
+        send(0, buffer, true);
+    }
     pressure_->onSentToConsole();
 }
 

@@ -306,6 +306,34 @@ TEST(FileClientTest, PipelinedDownloadWaitsForAConsoleThatDoesNotRead)
             },
             60s));
         EXPECT_TRUE(received == given);
+
+        // Requests that were in flight past the end get the reply of a packet request without a
+        // download, request 0's too, which has nothing but defaults; the session goes on.
+        request.set_request_id(0);
+        for (int i = 0; i < 3; ++i)
+            console.console->send(0, QByteArray::fromStdString(request.SerializeAsString()));
+        int unknown = 0;
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] {
+                for (const auto& message : console.console->takeMessages())
+                {
+                    if (message.channel_id != 0)
+                        continue;
+                    EXPECT_TRUE(reply->ParseFromArray(message.data.constData(),
+                                                      static_cast<int>(message.data.size())));
+                    EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_UNKNOWN);
+                    EXPECT_EQ(reply->request_id(), 0);
+                    ++unknown;
+                }
+                return unknown == 3 || client.isFinished();
+            },
+            60s));
+        EXPECT_EQ(unknown, 3);
+        EXPECT_FALSE(client.isFinished());
+        reply = files_console.request(
+            [&](ft::Request* r) { r->mutable_file_list_request()->set_path(files.path().toStdString()); });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), ft::ERROR_CODE_SUCCESS);
     });
 }
 

@@ -84,7 +84,11 @@ void UserIpcWorker::onConnectToService()
     connect(channel_, &base::IpcChannel::sig_disconnected, this, &UserIpcWorker::onIpcDisconnected);
     connect(channel_, &base::IpcChannel::sig_errorOccurred, this, &UserIpcWorker::onIpcErrorOccurred);
     connect(channel_, &base::IpcChannel::sig_messageReceived, this, &UserIpcWorker::onIpcMessageReceived);
-    connect(channel_, &base::IpcChannel::sig_bytesWritten, this, [this]() { to_service_.onWritten(); });
+    // From the event loop: the channel also reports what it wrote at the end of a read's
+    // deliveries, before it reads on, and a channel resumed in there read its socket twice at once.
+    connect(
+        channel_, &base::IpcChannel::sig_bytesWritten, this, [this]() { to_service_.onWritten(); },
+        Qt::QueuedConnection);
     channel_->connectTo(channel_id_);
 }
 
