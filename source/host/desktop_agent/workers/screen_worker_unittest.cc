@@ -978,6 +978,25 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
     manager_.reset();
 }
 
+// A Wayland session where nothing can be captured, with the platform's own probes: the probe
+// rounds of the first seconds and the re-runs after them say only what they found, once.
+TEST_F(ScreenWorkerTest, ProbeRoundsOfASessionWithoutCaptureRepeatNoLine)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    sandbox.addActiveSession("c5", "wayland", "5");
+    startWith(std::make_unique<CaptureBackends>());
+    configure(true, true);
+    ASSERT_TRUE(waitForLine("Capture mode: KMS (no capture path confirmed)")) << lines_;
+    ASSERT_TRUE(waitForLine("No Wayland capture path available; keeping the current one")) << lines_;
+    // Two more re-runs.
+    const size_t answered = videoCount();
+    ASSERT_TRUE(waitFor([&] { return video_.size() >= answered + 24; }, 30s)) << lines_;
+    EXPECT_EQ(countOf("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), 0) << lines_;
+    EXPECT_EQ(countOf("Unable to create KMS screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("keeping the current one"), 1) << lines_;
+}
+
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
 {
     start(x11Session(false));
