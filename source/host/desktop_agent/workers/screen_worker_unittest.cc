@@ -772,6 +772,36 @@ TEST_F(ScreenWorkerTest, AMutterSessionMadeAnewIsCapturedAndListedAgain)
     manager_.reset();
 }
 
+// A stopped sway cannot answer the wlroots probe: the probe rounds do not wait for it, so the worker
+// answers its console every cycle, and once sway runs again a later round takes it.
+TEST_F(ScreenWorkerTest, AStoppedSwayHoldsNoProbeRound)
+{
+    testing_support::SwaySandbox session(
+        [](const QString&) { return QString("output HEADLESS-1 resolution 640x480 position 0,0\n"); }, 1);
+    ASSERT_EQ(session.error(), "");
+    session.sandbox().addActiveSession("c3", "wayland", "3");
+    const auto sway = static_cast<pid_t>(session.sway().processId());
+    ASSERT_EQ(kill(sway, SIGSTOP), 0);
+
+    startWith(std::make_unique<CaptureBackends>());
+    configure(true, true);
+    const bool answered = waitFor([&] { return video_.size() >= 16; });
+    ASSERT_EQ(kill(sway, SIGCONT), 0);
+    ASSERT_TRUE(answered) << lines_;
+    std::chrono::steady_clock::duration longest {};
+    {
+        std::scoped_lock lock(mutex_);
+        for (size_t i = 1; i < 16; ++i)
+            longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    }
+    // A probe that waits for sway holds the worker for its 3 s deadline.
+    EXPECT_LT(longest, 2s) << lines_;
+    EXPECT_TRUE(waitForLine("Capture mode: wlr-screencopy", 60s)) << lines_;
+    EXPECT_EQ(countOf("wlr-screencopy: no answer from the compositor"), 0) << lines_;
+    // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
 // A user's KWin session with the platform's own probes in their order; no graphics card.
 class KwinSessionBackends : public CaptureBackends
 {
