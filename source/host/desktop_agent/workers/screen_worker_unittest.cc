@@ -455,6 +455,11 @@ protected:
                 record([&] {
                     ++screen_lists_;
                     last_screen_list_ = message.screen_list();
+                    for (const proto::screen::Screen& screen : last_screen_list_.screen())
+                    {
+                        if (screen.resolution().width() <= 0 || screen.resolution().height() <= 0)
+                            ++unsized_screen_lists_;
+                    }
                 });
             },
             kDirect);
@@ -566,6 +571,8 @@ protected:
     int cursor_shapes_ = 0;
     std::vector<QPoint> cursor_positions_;
     int screen_lists_ = 0;
+    // Lists with a screen of no size.
+    int unsized_screen_lists_ = 0;
     proto::screen::ScreenList last_screen_list_;
     std::pair<double, double> scale_ { 0, 0 };
     FakeCaptureBackends* backends_ = nullptr;
@@ -768,6 +775,8 @@ TEST_F(ScreenWorkerTest, AMutterSessionMadeAnewIsCapturedAndListedAgain)
                                                                   "wayland-0");
     ASSERT_TRUE(client->waitReady()) << client->output().toStdString();
     EXPECT_TRUE(captured(800, 600)) << last_screen_list_.DebugString() << lines_;
+    // Nor did the console meanwhile get a screen of no size, from a capturer that did not know yet.
+    EXPECT_EQ(unsized_screen_lists_, 0) << lines_;
     // The worker goes before the compositor it captures.
     manager_.reset();
 }
