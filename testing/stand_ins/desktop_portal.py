@@ -10,6 +10,8 @@ Parameters (all optional):
                        the portal's properties
   responses            {method: response code} for CreateSession, SelectDevices, SelectSources, Start
   error                a method name whose call returns a D-Bus error
+  error_name           that error's name (default org.freedesktop.portal.Error.Failed; the portal
+                       denies with org.freedesktop.portal.Error.NotAllowed)
   session_handle       the "session_handle" CreateSession answers with (default: the derived one)
   streams              [[node, {"size": [w, h], "position": [x, y]}], ...] of Start's answer;
                        null leaves "streams" out
@@ -68,7 +70,9 @@ def sender_token(sender):
 def request(mock, method, sender, options, results):
     '''Answers a request: its handle now, its Response once the reply has gone.'''
     if state['parameters'].get('error') == method:
-        raise dbus.exceptions.DBusException('refused by the test', name='org.freedesktop.portal.Error.Failed')
+        raise dbus.exceptions.DBusException(
+            'refused by the test',
+            name=state['parameters'].get('error_name', 'org.freedesktop.portal.Error.Failed'))
     path = '/org/freedesktop/portal/desktop/request/%s/%s' % (sender_token(sender), options['handle_token'])
     code = int(state['parameters'].get('responses', {}).get(method, 0))
 

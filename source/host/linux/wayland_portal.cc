@@ -30,6 +30,8 @@ const char kRemoteDesktopInterface[] = "org.freedesktop.portal.RemoteDesktop";
 const char kRequestInterface[] = "org.freedesktop.portal.Request";
 const char kSessionInterface[] = "org.freedesktop.portal.Session";
 const char kPropertiesInterface[] = "org.freedesktop.DBus.Properties";
+const char kNotAllowedError[] = "org.freedesktop.portal.Error.NotAllowed";
+const char kAccessDeniedError[] = "org.freedesktop.DBus.Error.AccessDenied";
 
 constexpr uint32_t kDeviceKeyboardAndPointer = 3;
 constexpr uint32_t kSourceMonitor = 1;
@@ -181,6 +183,9 @@ void WaylandPortal::issueRequest(const QString& interface, const QString& method
         if (reply.type() == QDBusMessage::ErrorMessage)
         {
             LOG(ERROR).noquote() << method << "failed:" << base::LogEscaped(reply.errorMessage());
+            // The portal (or the bus on its behalf) says no as surely as the user's "cancel" does.
+            if (reply.errorName() == kNotAllowedError || reply.errorName() == kAccessDeniedError)
+                refused_ = true;
             fail();
         }
     });

@@ -325,6 +325,12 @@ ScreenCapturerKwin::~ScreenCapturerKwin()
 // static
 void ScreenCapturerKwin::probe(uint32_t uid, QObject* context, std::function<void(std::optional<bool>)> done)
 {
+    // Not a KWin session: nothing to say, at every probe round.
+    if (kwinProcess(uid) == 0)
+    {
+        done(false);
+        return;
+    }
     if (!kwinAllowsScreenshots(uid))
     {
         LOG(INFO)

@@ -101,7 +101,10 @@ struct PipeWireStreamCallbacks
         self->setStreamPaused(state == PW_STREAM_STATE_PAUSED);
         if (state == PW_STREAM_STATE_STREAMING)
             self->stream_linked_ = true;
-        if (state == PW_STREAM_STATE_ERROR)
+        // A stream that falls back to unconnected by itself lost PipeWire (restarted, or gone with
+        // the compositor's session); it says so only in the error text, never as an error state.
+        if (state == PW_STREAM_STATE_ERROR ||
+            (state == PW_STREAM_STATE_UNCONNECTED && old_state != PW_STREAM_STATE_UNCONNECTED))
             self->requestRestart();
     }
 
@@ -338,6 +341,10 @@ void ScreenCapturerPipeWire::stopStream()
     api_->pw_thread_loop_stop(thread_loop_);
     if (stream_)
     {
+        // The stream's own way to unconnected is not a lost connection.
+        if (listener_)
+            spa_hook_remove(listener_.get());
+        listener_.reset();
         api_->pw_stream_destroy(stream_);
         stream_ = nullptr;
     }

@@ -1,7 +1,5 @@
 #include "host/desktop/capture/screen_capturer_wlr.h"
 
-#include <QFile>
-
 #include <sys/socket.h>
 #include <wayland-client.h>
 
@@ -11,6 +9,7 @@
 #include <limits>
 
 #include "base/desktop/frame.h"
+#include "base/linux/process_files.h"
 #include "base/linux/session_util.h"
 #include "base/logging/logging.h"
 #include "host/linux/drm_pixel_format.h"
@@ -76,20 +75,32 @@ wl_display* connectDisplay(uint32_t uid)
     return display;
 }
 
-// KWin and GNOME's compositor never offer screencopy, and one that is stopped would hold the probe
-// (and the screen worker) for the whole deadline: their socket is not asked. The socket's peer is
-// the process that listens on it (KWin's wrapper or KWin itself).
-bool isCompositorWithoutScreencopy(wl_display* display)
+// The socket's peer: the process that listens on it (KWin's wrapper or KWin itself); 0 when unknown.
+pid_t listeningProcess(wl_display* display)
 {
     ucred peer {};
     socklen_t length = sizeof(peer);
     if (getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid <= 0)
+        return 0;
+    return peer.pid;
+}
+
+// Whether the probe need not wait for the compositor's answer: KWin and GNOME's compositor never
+// offer screencopy, and a stopped one (any, sway as well) cannot answer. Waited for, each would hold
+// the probe, and the screen worker, for the whole deadline of every probe round.
+bool isCompositorThatCannotOfferScreencopy(wl_display* display)
+{
+    const pid_t pid = listeningProcess(display);
+    if (pid == 0)
         return false;
-    QFile comm(QString("/proc/%1/comm").arg(peer.pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray name = comm.readAll().trimmed();
-    return name.startsWith("kwin_wayland") || name == "gnome-shell" || name == "mutter";
+    const QByteArray name = base::ProcessFiles::read(pid, "/comm").trimmed();
+    if (name.startsWith("kwin_wayland") || name == "gnome-shell" || name == "mutter")
+        return true;
+    // The state follows the command in parentheses, which may hold anything.
+    const QByteArray stat = base::ProcessFiles::read(pid, "/stat");
+    const qsizetype end = stat.lastIndexOf(')');
+    const char state = end >= 0 && end + 2 < stat.size() ? stat.at(end + 2) : '?';
+    return state == 'T' || state == 't';
 }
 
 void availabilityGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
@@ -129,7 +140,7 @@ bool ScreenCapturerWlr::isAvailable(uint32_t uid)
     wl_display* display = connectDisplay(uid);
     if (!display)
         return false;
-    if (isCompositorWithoutScreencopy(display))
+    if (isCompositorThatCannotOfferScreencopy(display))
     {
         wl_display_disconnect(display);
         return false;

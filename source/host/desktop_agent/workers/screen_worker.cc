@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -1080,6 +1082,13 @@ void ScreenWorker::sendCurrentScreenList()
         LOG(ERROR) << "ScreenCapturer::screenList failed";
         return;
     }
+
+    // A capturer that does not know its screens yet (a compositor's stream before its monitors or
+    // first picture) would list a screen of no size; the list goes once they are known, as a new
+    // layout.
+    if (std::all_of(list.screens.cbegin(), list.screens.cend(),
+                    [](const ScreenCapturer::Screen& screen) { return screen.resolution.isEmpty(); }))
+        return;
 
     const int64_t current = capturer_->currentScreen();
     if (resizer_)

@@ -38,7 +38,9 @@
 #include "testing/desktop_portal_stand_in.h"
 #include "testing/kwin_virtual_session.h"
 #include "testing/login_sandbox.h"
+#include "testing/mutter_session.h"
 #include "testing/wayland_compositor.h"
+#include "testing/wayland_test_client.h"
 
 namespace host {
 namespace {
@@ -453,6 +455,11 @@ protected:
                 record([&] {
                     ++screen_lists_;
                     last_screen_list_ = message.screen_list();
+                    for (const proto::screen::Screen& screen : last_screen_list_.screen())
+                    {
+                        if (screen.resolution().width() <= 0 || screen.resolution().height() <= 0)
+                            ++unsized_screen_lists_;
+                    }
                 });
             },
             kDirect);
@@ -564,6 +571,8 @@ protected:
     int cursor_shapes_ = 0;
     std::vector<QPoint> cursor_positions_;
     int screen_lists_ = 0;
+    // Lists with a screen of no size.
+    int unsized_screen_lists_ = 0;
     proto::screen::ScreenList last_screen_list_;
     std::pair<double, double> scale_ { 0, 0 };
     FakeCaptureBackends* backends_ = nullptr;
@@ -715,6 +724,93 @@ TEST_F(ScreenWorkerTest, SwaySessionIsCapturedThroughScreencopy)
     manager_.reset();
 }
 
+// GNOME's compositor side made anew under a running capture (Mutter, its bus and PipeWire gone and
+// started again, now with another monitor size): the pictures come back, and the console's list
+// follows the new monitor instead of keeping the old one or none.
+TEST_F(ScreenWorkerTest, AMutterSessionMadeAnewIsCapturedAndListedAgain)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    sandbox.addActiveSession("c4", "wayland", "4");
+    auto session =
+        std::make_unique<testing_support::MutterSession>(sandbox.uid(), sandbox.runtimeDir(), 640, 480);
+    ASSERT_TRUE(session->ready()) << session->error();
+    auto client = std::make_unique<testing_support::WaylandTestClient>(sandbox.uid(), sandbox.runtimeDir(),
+                                                                       "wayland-0");
+    ASSERT_TRUE(client->waitReady()) << client->output().toStdString();
+
+    startWith(std::make_unique<CaptureBackends>());
+    ASSERT_TRUE(waitForLine("Capture mode: compositor (Mutter)")) << lines_;
+    configure(true, false);
+    // Mutter sends pictures on damage only: the window repaints until the condition holds.
+    uint32_t colour = 0;
+    const auto captured = [&](int width, int height) {
+        const size_t before = videoCount();
+        const QDeadlineTimer deadline(60s);
+        while (!deadline.hasExpired())
+        {
+            client->fill(0, 0, 32, 32, (colour += 0x101010) & 0xFFFFFF);
+            const bool listed = waitFor(
+                [&] {
+                    size_t frames = 0;
+                    for (size_t i = before; i < video_.size(); ++i)
+                        frames += video_[i].data().empty() ? 0 : 1;
+                    return frames >= 2 && last_screen_list_.screen_size() == 1 &&
+                           last_screen_list_.screen(0).resolution().width() == width &&
+                           last_screen_list_.screen(0).resolution().height() == height;
+                },
+                500ms);
+            if (listed)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(captured(640, 480)) << last_screen_list_.DebugString() << lines_;
+
+    client.reset();
+    session.reset();
+    session = std::make_unique<testing_support::MutterSession>(sandbox.uid(), sandbox.runtimeDir(), 800, 600);
+    ASSERT_TRUE(session->ready()) << session->error();
+    client = std::make_unique<testing_support::WaylandTestClient>(sandbox.uid(), sandbox.runtimeDir(),
+                                                                  "wayland-0");
+    ASSERT_TRUE(client->waitReady()) << client->output().toStdString();
+    EXPECT_TRUE(captured(800, 600)) << last_screen_list_.DebugString() << lines_;
+    // Nor did the console meanwhile get a screen of no size, from a capturer that did not know yet.
+    EXPECT_EQ(unsized_screen_lists_, 0) << lines_;
+    // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
+// A stopped sway cannot answer the wlroots probe: the probe rounds do not wait for it, so the worker
+// answers its console every cycle, and once sway runs again a later round takes it.
+TEST_F(ScreenWorkerTest, AStoppedSwayHoldsNoProbeRound)
+{
+    testing_support::SwaySandbox session(
+        [](const QString&) { return QString("output HEADLESS-1 resolution 640x480 position 0,0\n"); }, 1);
+    ASSERT_EQ(session.error(), "");
+    session.sandbox().addActiveSession("c3", "wayland", "3");
+    const auto sway = static_cast<pid_t>(session.sway().processId());
+    ASSERT_EQ(kill(sway, SIGSTOP), 0);
+
+    startWith(std::make_unique<CaptureBackends>());
+    configure(true, true);
+    const bool answered = waitFor([&] { return video_.size() >= 16; });
+    ASSERT_EQ(kill(sway, SIGCONT), 0);
+    ASSERT_TRUE(answered) << lines_;
+    std::chrono::steady_clock::duration longest {};
+    {
+        std::scoped_lock lock(mutex_);
+        for (size_t i = 1; i < 16; ++i)
+            longest = std::max(longest, video_times_[i] - video_times_[i - 1]);
+    }
+    // A probe that waits for sway holds the worker for its 3 s deadline.
+    EXPECT_LT(longest, 2s) << lines_;
+    EXPECT_TRUE(waitForLine("Capture mode: wlr-screencopy", 60s)) << lines_;
+    EXPECT_EQ(countOf("wlr-screencopy: no answer from the compositor"), 0) << lines_;
+    // The worker goes before the compositor it captures.
+    manager_.reset();
+}
+
 // A user's KWin session with the platform's own probes in their order; no graphics card.
 class KwinSessionBackends : public CaptureBackends
 {
@@ -826,35 +922,64 @@ private:
     std::chrono::nanoseconds offset_ { 0 };
 };
 
-// The user says no in the portal's dialog: the console is told once, and the portal is not asked
-// again (each request would be another dialog) while the capture keeps failing and re-runs the
-// capture path selection.
+// The user says no in the portal's dialog, or the portal denies the request itself: the console is
+// told once, and the portal is not asked again (each request would be another dialog) while the
+// capture keeps failing and re-runs the capture path selection.
 TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
 {
-    testing_support::LoginSandbox sandbox;
-    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
-    testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(),
-                                                 { { "responses", QJsonObject({ { "Start", 1 } }) } });
-    ASSERT_TRUE(portal.ready()) << portal.error();
-    const auto sessions = [&] {
-        const QList<QJsonObject> calls = portal.calls();
-        return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
-            return call.value("method").toString() == "CreateSession";
-        });
+    const struct
+    {
+        const char* name;
+        QJsonObject parameters;
+        const char* line;
+    } refusals[] = {
+        { "cancelled in the dialog",
+          { { "responses", QJsonObject({ { "Start", 1 } }) } },
+          "Portal request rejected (step: 4 response: 1 )" },
+        { "ended before the dialog",
+          { { "responses", QJsonObject({ { "CreateSession", 2 } }) } },
+          "Portal request rejected (step: 1 response: 2 )" },
+        { "not allowed",
+          { { "error", "Start" }, { "error_name", "org.freedesktop.portal.Error.NotAllowed" } },
+          "Start failed: refused by the test" },
+        { "access denied",
+          { { "error", "SelectSources" }, { "error_name", "org.freedesktop.DBus.Error.AccessDenied" } },
+          "SelectSources failed: refused by the test" },
     };
+    for (const auto& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.name);
+        testing_support::LoginSandbox sandbox;
+        ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+        testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(), refusal.parameters);
+        ASSERT_TRUE(portal.ready()) << portal.error();
+        const auto sessions = [&] {
+            const QList<QJsonObject> calls = portal.calls();
+            return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
+                return call.value("method").toString() == "CreateSession";
+            });
+        };
 
-    auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
-    PortalOnlyBackends* platform = backends.get();
-    startWith(std::move(backends));
-    ASSERT_TRUE(waitForLine("Capture mode: compositor (portal)")) << lines_;
-    configure(true, true);
-    ASSERT_TRUE(waitForLine("Portal request rejected (step: 4 response: 1 )")) << lines_;
-    const int refused_at = platform->selections;
-    ASSERT_TRUE(waitFor([&] { return platform->selections >= refused_at + 4; })) << lines_;
+        auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
+        PortalOnlyBackends* platform = backends.get();
+        startWith(std::move(backends));
+        ASSERT_TRUE(waitForLine("Capture mode: compositor (portal)")) << lines_;
+        configure(true, true);
+        ASSERT_TRUE(waitForLine(refusal.line)) << lines_;
+        const int refused_at = platform->selections;
+        ASSERT_TRUE(waitFor([&] { return platform->selections >= refused_at + 4; })) << lines_;
 
-    EXPECT_EQ(sessions(), 1) << lines_;
-    EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
-    EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
+        EXPECT_EQ(sessions(), 1) << lines_;
+        EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
+        EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
+        // The worker goes before its portal.
+        manager_.reset();
+        lines_ += log_.take();
+        lines_.clear();
+        std::scoped_lock lock(mutex_);
+        video_.clear();
+        video_times_.clear();
+    }
 }
 
 // The same stopped KWin with every probe of the platform in its order: wlroots' probe, which comes
@@ -890,6 +1015,25 @@ TEST_F(ScreenWorkerTest, AStoppedKwinHoldsNoProbeOfThePlatformsOrder)
     // The worker goes once its choice is made, before the compositor it captures.
     EXPECT_TRUE(waitForLine("Capture mode:", 60s)) << lines_;
     manager_.reset();
+}
+
+// A Wayland session where nothing can be captured, with the platform's own probes: the probe
+// rounds of the first seconds and the re-runs after them say only what they found, once.
+TEST_F(ScreenWorkerTest, ProbeRoundsOfASessionWithoutCaptureRepeatNoLine)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    sandbox.addActiveSession("c5", "wayland", "5");
+    startWith(std::make_unique<CaptureBackends>());
+    configure(true, true);
+    ASSERT_TRUE(waitForLine("Capture mode: KMS (no capture path confirmed)")) << lines_;
+    ASSERT_TRUE(waitForLine("No Wayland capture path available; keeping the current one")) << lines_;
+    // Two more re-runs.
+    const size_t answered = videoCount();
+    ASSERT_TRUE(waitFor([&] { return video_.size() >= answered + 24; }, 30s)) << lines_;
+    EXPECT_EQ(countOf("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), 0) << lines_;
+    EXPECT_EQ(countOf("Unable to create KMS screen capturer"), 1) << lines_;
+    EXPECT_EQ(countOf("keeping the current one"), 1) << lines_;
 }
 
 TEST_F(ScreenWorkerTest, X11SessionWithoutReadableEnvironmentStillCapturesX11)
