@@ -245,9 +245,10 @@ void IpcChannel::flush()
 
 bool IpcChannel::flushAfterDelivery(const SharedPointer<IoState>& io_state)
 {
-    if (std::exchange(flush_after_delivery_, false) && !flush_scheduled_)
+    // The report's slot may send more, which is written here too; it may also close or destroy
+    // the channel.
+    while (io_state->alive && connected_ && std::exchange(flush_after_delivery_, false) && !flush_scheduled_)
         writeAndReport();
-    // The report's slot may have closed or destroyed the channel.
     return io_state->alive && connected_;
 }
 
@@ -704,46 +705,60 @@ void IpcChannel::takeFrames(bool held)
     IoState& state = *io_state;
     const QMetaMethod& batch_signal = batchSignal();
     const QMetaMethod& each_signal = eachSignal();
-    ReceivedMessages messages(this, io_state.get(), held);
-    state.delivering = true;
-    // A slot may hand the channel to an owner that takes the other signal, for the rest of the read.
+    // Again when a slot of the write report below let the channel go on after a pause.
     for (;;)
     {
-        if (isSignalConnected(batch_signal))
+        ReceivedMessages messages(this, io_state.get(), held);
+        state.delivering = true;
+        // A slot may hand the channel to an owner that takes the other signal, for the rest of the read.
+        for (;;)
         {
-            if (!messages.prepare())
+            if (isSignalConnected(batch_signal))
+            {
+                if (!messages.prepare())
+                    break;
+                const int taken = messages.taken_;
+                emit sig_messagesReceived(messages);
+                if (!io_state->alive)
+                    break;
+                if (messages.taken_ > taken)
+                    continue;
+                // A slot that takes none leaves the message to sig_messageReceived.
+            }
+            messages.each_ = isSignalConnected(each_signal);
+            if (!messages.next())
                 break;
-            const int taken = messages.taken_;
-            emit sig_messagesReceived(messages);
-            if (!io_state->alive)
-                break;
-            if (messages.taken_ > taken)
-                continue;
-            // A slot that takes none leaves the message to sig_messageReceived.
         }
-        messages.each_ = isSignalConnected(each_signal);
-        if (!messages.next())
-            break;
-    }
-    state.delivering = false;
-    if (!io_state->alive)
-        return;
-
-    switch (messages.stop_)
-    {
-        case ReceivedMessages::Stop::FAILED:
+        if (!io_state->alive)
+            return;
+        if (messages.stop_ == ReceivedMessages::Stop::FAILED)
+        {
+            state.delivering = false;
             onBadHeader(state.incoming_header, state.incoming_header.check());
             return;
-        case ReceivedMessages::Stop::LARGE:
-            // A large message: the rest goes straight into it, and what follows into the read buffer.
-            if (flushAfterDelivery(io_state))
-                doReadData();
+        }
+        // Still delivering while the slots' messages are written: a slot of the write report that
+        // resumes the channel leaves the rest of the read to this call, which alone reads on.
+        const bool open = flushAfterDelivery(io_state);
+        state.delivering = false;
+        if (!open)
             return;
-        case ReceivedMessages::Stop::NONE:
-        case ReceivedMessages::Stop::WAIT: break;
+        // A large message: the rest goes straight into it, and what follows into the read buffer.
+        if (messages.stop_ == ReceivedMessages::Stop::LARGE)
+        {
+            doReadData();
+            return;
+        }
+        if (paused_)
+            return;
+        if (messages.stop_ == ReceivedMessages::Stop::WAIT)
+        {
+            doRead();
+            return;
+        }
+        // Stopped by a pause that the report let go: the rest of the read, a message taken ahead first.
+        held = messages.held_;
     }
-    if (flushAfterDelivery(io_state) && !paused_)
-        doRead();
 }
 
 inline IpcChannel::ReceivedMessages::Stop IpcChannel::takeFrame()
