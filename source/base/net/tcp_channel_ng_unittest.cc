@@ -172,10 +172,11 @@ TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
     }
 }
 
-// Sizes that take every path: opened at once where they were read, read into a buffer of their own,
-// opened on the pool (1 MiB) with the frames behind it opened meanwhile and held back; sent in a
-// burst, small ones sealed together when the writes reach them, on the channel's thread or, beyond
-// the next write, on the pool; and from 256 messages on the keys ratchet.
+// Sizes that take every path: opened at once where they were read, or behind the first of a read
+// in jobs that the pool and the channel's thread take from one queue (40 and 70 KiB), read into a
+// buffer of their own, opened on the pool (1 MiB) with the frames behind it opened meanwhile and
+// held back; sent in a burst, small ones sealed together, the first on the channel's thread and the
+// ones behind it in such jobs; and from 256 messages on the keys ratchet.
 qsizetype mixedSize(int index)
 {
     switch (index % 10)
