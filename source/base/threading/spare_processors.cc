@@ -63,6 +63,8 @@ struct State
     std::atomic<int64_t> next_sample_ns { 0 };
     // Idle processors, in thousandths.
     std::atomic<int64_t> idle_milli { 0 };
+    // A test's figure, in thousandths; negative when the counters decide.
+    std::atomic<int64_t> stand_in_milli { -1 };
     std::mutex sampling;
     Sample last;
     bool have_last = false;
@@ -80,6 +82,9 @@ State& state()
 double SpareProcessors::count()
 {
     State& shared = state();
+    const int64_t stand_in = shared.stand_in_milli.load(std::memory_order_relaxed);
+    if (stand_in >= 0)
+        return static_cast<double>(stand_in) / 1000.0;
     const int64_t now = nowNanoseconds();
     if (now >= shared.next_sample_ns.load(std::memory_order_relaxed))
     {
@@ -111,6 +116,17 @@ double SpareProcessors::count()
         }
     }
     return static_cast<double>(shared.idle_milli.load(std::memory_order_relaxed)) / 1000.0;
+}
+
+ScopedSpareProcessorsForTesting::ScopedSpareProcessorsForTesting(double count)
+{
+    state().stand_in_milli.store(static_cast<int64_t>(std::max(count, 0.0) * 1000),
+                                 std::memory_order_relaxed);
+}
+
+ScopedSpareProcessorsForTesting::~ScopedSpareProcessorsForTesting()
+{
+    state().stand_in_milli.store(-1, std::memory_order_relaxed);
 }
 
 } // namespace base

@@ -20,6 +20,17 @@ public:
     static double count();
 };
 
+// A stand-in for the kernel's counters while it lives: count() gives |count| on every thread, so
+// that a test runs the same traffic as on an idle machine and as on a loaded one.
+class ScopedSpareProcessorsForTesting
+{
+public:
+    explicit ScopedSpareProcessorsForTesting(double count);
+    ~ScopedSpareProcessorsForTesting();
+    ScopedSpareProcessorsForTesting(const ScopedSpareProcessorsForTesting&) = delete;
+    ScopedSpareProcessorsForTesting& operator=(const ScopedSpareProcessorsForTesting&) = delete;
+};
+
 } // namespace base
 
 #endif // BASE_THREADING_SPARE_PROCESSORS_H
