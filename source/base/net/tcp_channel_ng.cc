@@ -59,6 +59,9 @@ constexpr qsizetype kSealJobBytes = 64 * 1024;
 // one job and one write at a time made 16 times the system calls of a stream that seals its writes
 // whole on one thread.
 constexpr int kSealJobsTakenBack = static_cast<int>(kMaxGatheredBytes / kSealJobBytes);
+// Without an idle processor, only the frames beyond the next write (this far ahead of the socket)
+// go to jobs, which the channel's thread takes back when no cipher thread has begun them.
+constexpr qsizetype kSealHereBytes = 1024 * 1024;
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // Frames from this size on that one read brings behind the first are opened in such jobs; smaller
 // ones cost more in bookkeeping than a second thread gains on them.
@@ -620,12 +623,13 @@ void TcpChannelNG::writeDue()
 bool TcpChannelNG::takeSealed()
 {
     // The frame due next with nothing ahead of it is sealed here at once: the socket waits for it.
-    // The ones behind it, as far as kSealAheadBytes ahead of the socket, go to one queue in jobs
-    // that the cipher threads seal while this thread writes. Whenever this thread has nothing to
+    // The ones behind it (without an idle processor, the ones beyond the next write), as far as
+    // kSealAheadBytes ahead of the socket, go to one queue in jobs that the cipher threads seal
+    // while this thread writes. Whenever this thread has nothing to
     // write it takes back the oldest job no cipher thread has begun (helpSealing()), so a machine
     // without a spare processor seals as one that seals everything here, but for a queue operation.
     qsizetype ahead = queued_bytes_;
-    const bool jobs = seal_pool_.threads() > 0 && cipherThreadsWouldRun();
+    const qsizetype seal_here_bytes = cipherThreadsWouldRun() ? 1 : kSealHereBytes;
     Outgoing* here = nullptr;
     std::vector<std::shared_ptr<Outgoing>> job;
     qsizetype job_bytes = 0;
@@ -635,7 +639,7 @@ bool TcpChannelNG::takeSealed()
             break;
         if (!outgoing->done && !outgoing->on_pool && !outgoing->pieces.empty())
         {
-            if (ahead == 0 || !jobs)
+            if (ahead < seal_here_bytes || seal_pool_.threads() == 0)
             {
                 if (!here)
                     here = outgoing.get();
