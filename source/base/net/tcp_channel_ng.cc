@@ -17,6 +17,7 @@
 #include "base/net/connect_in_order.h"
 #include "base/net/tcp_peer_silence.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "base/threading/spare_processors.h"
 
 namespace base {
 
@@ -35,11 +36,12 @@ constexpr qsizetype kKeepAliveCounterSize = 4;
 constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads, while the channel's
-// thread writes and reads the ones before and after them. Smaller ones are sealed and opened on the
-// channel's thread, as the writes and reads reach them: a hand-off to another thread and back costs
-// a wake-up on each side, and on a loaded machine a thread woken waits for a processor, so below
-// this size the hand-off lost more than the second thread gained (64 KiB messages moved at 0.8 of
-// a stream sealed on one thread a side under load).
+// thread writes and reads the ones before and after them. Smaller ones due at once are sealed and
+// opened on the channel's thread; the ones queued behind them go to jobs that the cipher threads
+// and the channel's thread take from one queue. A hand-off to another thread and back costs a
+// wake-up on each side, and on a loaded machine a thread woken waits for a processor: when the
+// channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream sealed on one thread
+// a side under load.
 constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
 // Frames sealed here for the writes are laid out back to back in buffers of about this size: one
 // piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
@@ -48,13 +50,27 @@ constexpr qsizetype kLargestGroupedMessage = 32 * 1024;
 // Frames are sealed ahead of the write under way up to this much: while the socket is full the
 // thread seals the next write rather than wait, and a write that completes finds the next one ready.
 constexpr qsizetype kSealAheadBytes = 2 * 1024 * 1024;
-// The next write's frames are sealed on the channel's thread, the ones after it on the cipher
-// threads, in jobs of about kSealJobBytes: two wake-ups for many frames.
+// Frames due behind others are sealed and opened in jobs of about this size, which the cipher
+// threads and the channel's thread take from one queue: one frame of 64 KiB, or a group of small
+// ones. A job that a cipher thread has begun holds up the frames behind it when that thread loses
+// its processor, so jobs stay short.
+constexpr qsizetype kSealJobBytes = 64 * 1024;
+// The channel's thread takes back up to this many seal jobs at a time, then writes them together:
+// one job and one write at a time made 16 times the system calls of a stream that seals its writes
+// whole on one thread.
+constexpr int kSealJobsTakenBack = static_cast<int>(kMaxGatheredBytes / kSealJobBytes);
+// Without an idle processor, only the frames beyond the next write (this far ahead of the socket)
+// go to jobs, which the channel's thread takes back when no cipher thread has begun them.
 constexpr qsizetype kSealHereBytes = 1024 * 1024;
-constexpr qsizetype kSealJobBytes = 256 * 1024;
-// Frames opened where they were read, behind a frame opened on the cipher threads, are taken in
-// groups of about this size, each opened at once.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
+// Frames from this size on that one read brings behind the first are opened in such jobs; smaller
+// ones cost more in bookkeeping than a second thread gains on them.
+constexpr qsizetype kSmallestOpenJobFrame = 16 * 1024;
+// While open jobs wait for a thread, the channel reads on only while it holds less than this, and
+// takes jobs back instead: on a machine without a spare processor it delivers about as soon as one
+// that opens every frame itself, rather than read all it may hold first while its peer waits for
+// the replies to what it sent.
+constexpr qint64 kOpenAheadBytes = 512 * 1024;
 // Reads take as much as the read buffer has room for, and frames below kSmallestOwnBuffer are opened
 // where they were read: a buffer that open jobs still read is left to them and a fresh one taken.
 // Larger frames are read into buffers of their own.
@@ -430,6 +446,12 @@ void TcpChannelNG::addWriteTask(uint8_t type, uint8_t param, const QByteArray& d
 }
 
 // static
+bool TcpChannelNG::cipherThreadsWouldRun()
+{
+    return SpareProcessors::count() >= kCipherThreads;
+}
+
+// static
 QByteArray TcpChannelNG::takePooledBuffer(SpareBuffers* pool, qsizetype size)
 {
     QByteArray buffer = pool->take(size);
@@ -461,9 +483,11 @@ void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& d
     group->pieces.push_back({ group->frame_bytes, header, data, std::move(position) });
     group->frame_bytes += frame_size;
     // A message that finds the channel idle goes out at once; the ones sent while a write is under
-    // way are sealed when it completes, together.
+    // way are sealed by the cipher threads meanwhile, or here when it completes.
     if (sealing_.size() == 1 && io_state_->write_queue.isEmpty())
         writeDue();
+    else
+        helpSealing();
 }
 
 bool TcpChannelNG::sealHere(Outgoing* outgoing)
@@ -503,7 +527,9 @@ void TcpChannelNG::sealGroupsOnPool(std::vector<std::shared_ptr<Outgoing>> job)
                 return;
             for (const std::shared_ptr<Outgoing>& group : *groups)
                 group->done = true;
-            writeDue();
+            // Jobs taken back are written together once the last is sealed.
+            if (!taking_back_seals_)
+                writeDue();
         },
         true);
 }
@@ -538,18 +564,30 @@ void TcpChannelNG::sealOnPool(QByteArray frame, const QByteArray& data, StreamKe
 
 void TcpChannelNG::helpSealing()
 {
-    // The channel's thread seals a queued large message itself, one at a time, only while it has
-    // nothing to write: then it would only wait for the cipher threads, while otherwise its writes
-    // cost it as much as the cipher does and a seal here holds them back. The write that empties
-    // the queue asks again.
-    if (seal_help_posted_ || !io_state_->write_queue.isEmpty())
+    // The messages sent meanwhile go to the jobs first. The channel's thread then takes back the
+    // queued jobs no cipher thread has begun, up to one write's worth, only while it has nothing to
+    // write: then it would only wait for the cipher threads, while otherwise its writes cost it as
+    // much as the cipher does and a seal here holds them back. The write that empties the queue
+    // asks again.
+    if (seal_help_posted_ || seal_pool_.threads() == 0)
         return;
     seal_help_posted_ = true;
     asio::post(io_context_, [this, io_state = io_state_] {
         if (!io_state->alive)
             return;
         seal_help_posted_ = false;
-        if (io_state->write_queue.isEmpty() && seal_pool_.runOneHere() && io_state->alive)
+        writeDue();
+        if (!io_state->alive || !io_state->write_queue.isEmpty())
+            return;
+        taking_back_seals_ = true;
+        int taken = 0;
+        while (taken < kSealJobsTakenBack && seal_pool_.runOneHere())
+            ++taken;
+        taking_back_seals_ = false;
+        if (taken == 0)
+            return;
+        writeDue();
+        if (io_state->alive && io_state->write_queue.isEmpty())
             helpSealing();
     });
 }
@@ -584,13 +622,15 @@ void TcpChannelNG::writeDue()
 
 bool TcpChannelNG::takeSealed()
 {
-    // Frames due here are sealed in order, also behind a frame still on the cipher threads, as far
-    // as the writes ahead of them go.
-    // Beyond the next write they go to the cipher threads in jobs, which seal them while this
-    // thread writes; when no cipher thread has begun a job by the time the writes reach it, this
-    // thread takes it back (helpSealing()), so a machine without a spare processor costs only the
-    // hand-off.
+    // The frame due next with nothing ahead of it is sealed here at once: the socket waits for it.
+    // The ones behind it (without an idle processor, the ones beyond the next write), as far as
+    // kSealAheadBytes ahead of the socket, go to one queue in jobs that the cipher threads seal
+    // while this thread writes. Whenever this thread has nothing to
+    // write it takes back the oldest job no cipher thread has begun (helpSealing()), so a machine
+    // without a spare processor seals as one that seals everything here, but for a queue operation.
     qsizetype ahead = queued_bytes_;
+    const qsizetype seal_here_bytes = cipherThreadsWouldRun() ? 1 : kSealHereBytes;
+    Outgoing* here = nullptr;
     std::vector<std::shared_ptr<Outgoing>> job;
     qsizetype job_bytes = 0;
     for (const std::shared_ptr<Outgoing>& outgoing : sealing_)
@@ -599,7 +639,17 @@ bool TcpChannelNG::takeSealed()
             break;
         if (!outgoing->done && !outgoing->on_pool && !outgoing->pieces.empty())
         {
-            if (seal_pool_.threads() > 0 && ahead >= kSealHereBytes)
+            if (ahead < seal_here_bytes || seal_pool_.threads() == 0)
+            {
+                if (!here)
+                    here = outgoing.get();
+                else if (!sealHere(outgoing.get()))
+                {
+                    onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+                    return false;
+                }
+            }
+            else
             {
                 outgoing->frame = takeFrameBuffer(outgoing->frame_bytes);
                 outgoing->on_pool = true;
@@ -612,16 +662,17 @@ bool TcpChannelNG::takeSealed()
                     job_bytes = 0;
                 }
             }
-            else if (!sealHere(outgoing.get()))
-            {
-                onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-                return false;
-            }
         }
         ahead += outgoing->frame_bytes;
     }
     if (!job.empty())
         sealGroupsOnPool(std::move(job));
+    // After the jobs are posted, so that the cipher threads begin them meanwhile.
+    if (here && !sealHere(here))
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return false;
+    }
 
     QList<QByteArray>& queue = io_state_->write_queue;
     while (!sealing_.empty() && sealing_.front()->done)
@@ -757,6 +808,24 @@ void TcpChannelNG::pump()
                 pump();
         });
     }
+    helpOpening();
+}
+
+void TcpChannelNG::helpOpening()
+{
+    // The channel's thread has nothing to read, or may not read further: it opens the oldest job no
+    // cipher thread has begun, one per turn of its loop, so that the socket's events come between.
+    // Each job it runs pumps again, which reads first.
+    if (open_help_posted_ || !open_pool_.hasJobForOwner())
+        return;
+    open_help_posted_ = true;
+    asio::post(io_context_, [this, io_state = io_state_] {
+        if (!io_state->alive)
+            return;
+        open_help_posted_ = false;
+        if (open_pool_.runOneHere() && io_state->alive)
+            helpOpening();
+    });
 }
 
 bool TcpChannelNG::deliverOpened()
@@ -814,6 +883,8 @@ bool TcpChannelNG::takeFramesFromBuffer()
     const SharedPointer<IoState> io_state = io_state_;
     IoState& io = *io_state;
     waiting_for_room_ = false;
+    bool opened_here = false;
+    const bool jobs = open_pool_.threads() > 0 && cipherThreadsWouldRun();
 
     while (!paused_ && !reading_body_ && !stop_reading_)
     {
@@ -870,10 +941,13 @@ bool TcpChannelNG::takeFramesFromBuffer()
             return true;
         }
 
-        if (length < kSmallestOwnBuffer && incoming_.empty())
+        // With cipher threads, the frames this take finds behind the first go to open jobs.
+        const bool to_job = jobs && opened_here && length >= kSmallestOpenJobFrame;
+        if (length < kSmallestOwnBuffer && incoming_.empty() && !to_job)
         {
             // Nothing before it waits to be delivered: it is opened where it was read and handed
             // over at once, every such message in the same buffer unless its owner kept the last.
+            opened_here = true;
             after_large_frame_ = false;
             io.read_begin += static_cast<qsizetype>(FrameHeader::kSize) + length;
             if (!message_buffer_.isDetached())
@@ -1062,16 +1136,21 @@ void TcpChannelNG::flushOpenGroup(bool last)
         }
     };
 
-    // Only a large frame goes to the cipher threads: frames in the read buffer opened there lost
-    // to those opened here whenever the machine had no spare processor (64 KiB messages moved at
-    // 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here). It too is
-    // opened here when it is the last one taken with nothing before it and nothing more is to be
-    // read meanwhile: nothing is there yet, or it fills what the channel may hold. The thread would
-    // only wait for it.
+    // A large frame goes to the cipher threads, and so does a job of frames in the read buffer from
+    // kSmallestOpenJobFrame on, which the channel's thread takes back when no cipher thread has
+    // begun it by the time it may not read on (helpOpening()). Jobs that only the cipher threads
+    // took lost to frames opened here whenever the machine had no spare processor (64 KiB messages
+    // moved at 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here).
+    // A job too is opened here when it is the last one taken with nothing before it and nothing
+    // more is to be read meanwhile: nothing is there yet, or it fills what the channel may hold.
+    // The thread would only wait for it.
     const IoState& io = *io_state_;
+    const qsizetype front_length = static_cast<qsizetype>(group->front()->header.length);
+    const bool in_read_buffer = front_length < kSmallestOwnBuffer;
+    const bool pooled = front_length >= kSmallestPooledMessage ||
+                        (in_read_buffer && front_length >= kSmallestOpenJobFrame && cipherThreadsWouldRun());
     std::error_code error;
-    if (open_pool_.threads() == 0 ||
-        static_cast<qsizetype>(group->front()->header.length) < kSmallestPooledMessage ||
+    if (open_pool_.threads() == 0 || !pooled ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
          (heldBytes() >= kMaxHeldBytes || (socket_.available(error) == 0 && !error))))
     {
@@ -1090,7 +1169,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
             opened();
             pump();
         },
-        false);
+        in_read_buffer);
 }
 
 void TcpChannelNG::releaseBody(QByteArray body)
@@ -1155,6 +1234,10 @@ bool TcpChannelNG::readNow()
     room = std::min<qsizetype>(
         room, std::max(kMaxHeldBytes - heldBytes(), incoming_.empty() ? missingOfHeadFrame() : qint64 { 0 }));
     if (room <= 0)
+        return false;
+    // Jobs that no cipher thread has begun are taken back before the channel reads further; reads
+    // stay as large as they were, as each costs a system call.
+    if (open_pool_.hasJobForOwner() && heldBytes() >= kOpenAheadBytes)
         return false;
 
     // Bytes are taken from the socket only here, while the channel is not paused: a channel paused

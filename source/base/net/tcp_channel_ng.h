@@ -105,6 +105,9 @@ private:
     // Seals |data| into |frame| behind its header on a cipher thread; the frame is queued then.
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
+    // Whether the machine has a processor idle for each cipher thread of a direction: only then do
+    // messages queued behind others go to jobs.
+    static bool cipherThreadsWouldRun();
     // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.
     static QByteArray takePooledBuffer(SpareBuffers* pool, qsizetype size);
     QByteArray takeFrameBuffer(qsizetype size);
@@ -136,6 +139,8 @@ private:
     // Delivers what has been opened, in order, while the channel is not paused, takes the frames
     // read so far, and reads on while the read-ahead allows.
     void pump();
+    // Takes back open jobs that no cipher thread has begun, while the channel cannot read.
+    void helpOpening();
     // False when the channel ended meanwhile.
     bool deliverOpened();
     // Takes the whole frames at the head of the read buffer and hands them to be opened; false when
@@ -212,9 +217,9 @@ private:
     std::vector<std::unique_ptr<StreamMessageCipher>> seal_ciphers_;
     std::vector<std::unique_ptr<StreamMessageCipher>> open_ciphers_;
 
-    // Large messages are sealed and opened on these, up to two threads a direction, while the
-    // channel's thread writes and reads: the cipher costs about as much as the socket, and one
-    // thread a direction seals a little less than the socket moves.
+    // Large messages, and messages queued behind others, are sealed and opened on these, up to two
+    // threads a direction, while the channel's thread writes and reads: the cipher costs about as
+    // much as the socket, and one thread a direction seals a little less than the socket moves.
     WorkPool seal_pool_;
     WorkPool open_pool_;
 
@@ -247,6 +252,9 @@ private:
     bool pump_again_ = false;
     // The channel's thread is due to seal queued jobs of the seal pool itself.
     bool seal_help_posted_ = false;
+    // The channel's thread is taking seal jobs back: their continuations leave the writes to it.
+    bool taking_back_seals_ = false;
+    bool open_help_posted_ = false;
     SpareBuffers message_pool_;
     SpareBuffers read_buffer_pool_;
     // The read buffer itself goes once nothing has been read for a while.

@@ -11,6 +11,7 @@
 #include "base/crypto/stream_encryptor.h"
 #include "base/net/tcp_channel_test_support.h"
 #include "base/peer/scripted_authenticator_test_support.h"
+#include "base/threading/spare_processors.h"
 #include "base/threading/threading_test_support.h"
 
 namespace base {
@@ -172,10 +173,11 @@ TEST_F(TcpChannelNGTest, TamperedTrafficEndsTheChannelOnce)
     }
 }
 
-// Sizes that take every path: opened at once where they were read, read into a buffer of their own,
-// opened on the pool (1 MiB) with the frames behind it opened meanwhile and held back; sent in a
-// burst, small ones sealed together when the writes reach them, on the channel's thread or, beyond
-// the next write, on the pool; and from 256 messages on the keys ratchet.
+// Sizes that take every path: opened at once where they were read, or behind the first of a read
+// in jobs that the pool and the channel's thread take from one queue (40 and 70 KiB), read into a
+// buffer of their own, opened on the pool (1 MiB) with the frames behind it opened meanwhile and
+// held back; sent in a burst, small ones sealed together, the first on the channel's thread and the
+// ones behind it in such jobs; and from 256 messages on the keys ratchet.
 qsizetype mixedSize(int index)
 {
     switch (index % 10)
@@ -198,38 +200,48 @@ QByteArray mixedMessage(int index)
 
 constexpr int kMixedMessages = 300;
 
+// The machine as the channel sees it: loaded, where the channel seals and opens on its own thread,
+// and idle, where what queues behind the next message goes to jobs that its cipher threads and its
+// own thread take from one queue.
+constexpr double kSpareProcessors[] = { 0.0, 64.0 };
+
 // The peer seals and opens with the single-threaded stream cipher, one message after the other.
 TEST_F(TcpChannelNGTest, TheWireIsTheSingleThreadedCiphersBothWays)
 {
-    thread_.call([] {
-        ChannelUnderTest under_test(Framing::NG);
-        ASSERT_TRUE(under_test.authenticate());
-        RawPeer& peer = under_test.peer();
+    for (const double spare : kSpareProcessors)
+    {
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        thread_.call([] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            RawPeer& peer = under_test.peer();
 
-        QByteArray frames;
-        for (int i = 0; i < kMixedMessages; ++i)
-            frames += peer.makeFrame(TcpChannelNG::USER_DATA, static_cast<uint8_t>(i), mixedMessage(i));
-        ASSERT_TRUE(peer.writeBytes(frames));
-        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == kMixedMessages; }));
-        for (int i = 0; i < kMixedMessages; ++i)
-        {
-            const auto& [channel_id, message] = under_test.log().messages[i];
-            EXPECT_EQ(channel_id, static_cast<quint8>(i));
-            EXPECT_TRUE(message == mixedMessage(i)) << "message " << i;
-        }
+            QByteArray frames;
+            for (int i = 0; i < kMixedMessages; ++i)
+                frames += peer.makeFrame(TcpChannelNG::USER_DATA, static_cast<uint8_t>(i), mixedMessage(i));
+            ASSERT_TRUE(peer.writeBytes(frames));
+            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == kMixedMessages; }));
+            for (int i = 0; i < kMixedMessages; ++i)
+            {
+                const auto& [channel_id, message] = under_test.log().messages[i];
+                EXPECT_EQ(channel_id, static_cast<quint8>(i));
+                EXPECT_TRUE(message == mixedMessage(i)) << "message " << i;
+            }
 
-        for (int i = 0; i < kMixedMessages; ++i)
-            under_test.channel()->send(static_cast<quint8>(i), mixedMessage(i));
-        for (int i = 0; i < kMixedMessages; ++i)
-        {
-            const RawPeer::Frame frame = peer.readFrame();
-            ASSERT_TRUE(frame.ok) << "frame " << i;
-            EXPECT_EQ(frame.param, static_cast<uint8_t>(i));
-            EXPECT_TRUE(frame.payload == mixedMessage(i)) << "frame " << i;
-        }
-        EXPECT_TRUE(runUntil([&] { return under_test.channel()->pendingBytes() == 0; }));
-        EXPECT_TRUE(under_test.log().errors.isEmpty());
-    });
+            for (int i = 0; i < kMixedMessages; ++i)
+                under_test.channel()->send(static_cast<quint8>(i), mixedMessage(i));
+            for (int i = 0; i < kMixedMessages; ++i)
+            {
+                const RawPeer::Frame frame = peer.readFrame();
+                ASSERT_TRUE(frame.ok) << "frame " << i;
+                EXPECT_EQ(frame.param, static_cast<uint8_t>(i));
+                EXPECT_TRUE(frame.payload == mixedMessage(i)) << "frame " << i;
+            }
+            EXPECT_TRUE(runUntil([&] { return under_test.channel()->pendingBytes() == 0; }));
+            EXPECT_TRUE(under_test.log().errors.isEmpty());
+        });
+    }
 }
 
 int threadsOfThisProcess()
@@ -242,66 +254,79 @@ int threadsOfThisProcess()
 // whose hand-off every message would pay.
 TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
 {
-    thread_.call([] {
-        ChannelUnderTest under_test(Framing::NG);
-        ASSERT_TRUE(under_test.authenticate());
-        RawPeer& peer = under_test.peer();
-        const int threads_before = threadsOfThisProcess();
+    for (const double spare : kSpareProcessors)
+    {
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        thread_.call([] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            RawPeer& peer = under_test.peer();
+            const int threads_before = threadsOfThisProcess();
 
-        const QByteArray packet(300 * 1024, 'p');
-        for (int i = 0; i < 8; ++i)
-        {
-            ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::USER_DATA, 1, packet)));
-            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == i + 1; }));
-            EXPECT_TRUE(under_test.log().messages.back().second == packet) << "request " << i;
+            const QByteArray packet(300 * 1024, 'p');
+            for (int i = 0; i < 8; ++i)
+            {
+                ASSERT_TRUE(peer.writeBytes(peer.makeFrame(TcpChannelNG::USER_DATA, 1, packet)));
+                ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == i + 1; }));
+                EXPECT_TRUE(under_test.log().messages.back().second == packet) << "request " << i;
 
-            under_test.channel()->send(1, packet);
-            const RawPeer::Frame frame = peer.readFrame();
-            ASSERT_TRUE(frame.ok) << "reply " << i;
-            EXPECT_TRUE(frame.payload == packet) << "reply " << i;
-        }
-        EXPECT_EQ(threadsOfThisProcess(), threads_before);
-        EXPECT_TRUE(under_test.log().errors.isEmpty());
-    });
+                under_test.channel()->send(1, packet);
+                const RawPeer::Frame frame = peer.readFrame();
+                ASSERT_TRUE(frame.ok) << "reply " << i;
+                EXPECT_TRUE(frame.payload == packet) << "reply " << i;
+            }
+            EXPECT_EQ(threadsOfThisProcess(), threads_before);
+            EXPECT_TRUE(under_test.log().errors.isEmpty());
+        });
+    }
 }
 
 // The frame that fails sits behind a 1 MiB frame opened on the pool, among frames opened meanwhile
 // in groups on the channel's thread: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
 {
-    QList<qsizetype> before = { 300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024 };
-    QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
-    for (int i = 0; i < 40; ++i)
+    for (const double spare : kSpareProcessors)
     {
-        before.append(4 * 1024);
-        after.prepend(4 * 1024 + i);
-    }
-    for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 4 * 1024, 100 })
-    {
-        SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
-        thread_.call([&] {
-            ChannelUnderTest under_test(Framing::NG);
-            ASSERT_TRUE(under_test.authenticate());
-            RawPeer& peer = under_test.peer();
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        QList<qsizetype> before = {
+            300 * 1024, 70 * 1024, 1024 * 1024, 100, 40 * 1024, 40 * 1024, 40 * 1024
+        };
+        QList<qsizetype> after = { 40 * 1024, 70 * 1024, 100, 300 * 1024 };
+        for (int i = 0; i < 40; ++i)
+        {
+            before.append(4 * 1024);
+            after.prepend(4 * 1024 + i);
+        }
+        for (qsizetype failing : { 300 * 1024, 70 * 1024, 40 * 1024, 4 * 1024, 100 })
+        {
+            SCOPED_TRACE(testing::Message() << "failing frame of " << failing);
+            thread_.call([&] {
+                ChannelUnderTest under_test(Framing::NG);
+                ASSERT_TRUE(under_test.authenticate());
+                RawPeer& peer = under_test.peer();
 
-            QByteArray frames;
-            QList<QByteArray> expected;
-            for (qsizetype size : before)
-            {
-                expected.append(QByteArray(size, static_cast<char>('a' + expected.size())));
-                frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, expected.back());
-            }
-            frames += flipped(peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(failing, 'x')), 8 + 20);
-            for (qsizetype size : after)
-                frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(size, 'z'));
-            ASSERT_TRUE(peer.writeBytes(frames));
+                QByteArray frames;
+                QList<QByteArray> expected;
+                for (qsizetype size : before)
+                {
+                    expected.append(QByteArray(size, static_cast<char>('a' + expected.size())));
+                    frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, expected.back());
+                }
+                frames +=
+                    flipped(peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(failing, 'x')), 8 + 20);
+                for (qsizetype size : after)
+                    frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, QByteArray(size, 'z'));
+                ASSERT_TRUE(peer.writeBytes(frames));
 
-            EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::CRYPTO_ERROR));
-            runFor(std::chrono::milliseconds(100));
-            ASSERT_EQ(under_test.log().messages.size(), expected.size());
-            for (qsizetype i = 0; i < expected.size(); ++i)
-                EXPECT_TRUE(under_test.log().messages[i].second == expected[i]) << "message " << i;
-        });
+                EXPECT_TRUE(under_test.failsOnceWith(ErrorCode::CRYPTO_ERROR));
+                runFor(std::chrono::milliseconds(100));
+                ASSERT_EQ(under_test.log().messages.size(), expected.size());
+                for (qsizetype i = 0; i < expected.size(); ++i)
+                    EXPECT_TRUE(under_test.log().messages[i].second == expected[i]) << "message " << i;
+            });
+        }
     }
 }
 
@@ -310,94 +335,105 @@ TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAft
 // had begun; the rest waits in the socket, and every message comes after the resume, in order.
 TEST_F(TcpChannelNGTest, APausedChannelHoldsOneFrameOrTwoMebibytesAndLosesNothing)
 {
-    constexpr qint64 kMebibyte = 1024 * 1024;
-    constexpr qint64 kMostHeld = 2 * kMebibyte + 64 * 1024;
-    struct Case
+    for (const double spare : kSpareProcessors)
     {
-        qsizetype size;
-        int count;
-    };
-    // Opened in place, small or medium, read into buffers of their own, and the largest frame there is.
-    const Case cases[] = { { 4 * 1024, 3000 },
-                           { 40 * 1024, 300 },
-                           { 300 * 1024, 60 },
-                           { kMebibyte, 30 },
-                           { TcpChannel::kMaxMessageSize - 24, 6 } };
-    for (const Case& flood : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "frames of " << flood.size);
-        thread_.call([&] {
-            ChannelUnderTest under_test(Framing::NG);
-            ASSERT_TRUE(under_test.authenticate());
-            TcpChannel* channel = under_test.channel();
-            RawPeer& peer = under_test.peer();
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        constexpr qint64 kMebibyte = 1024 * 1024;
+        constexpr qint64 kMostHeld = 2 * kMebibyte + 64 * 1024;
+        struct Case
+        {
+            qsizetype size;
+            int count;
+        };
+        // Opened in place, small or medium, read into buffers of their own, and the largest frame there is.
+        const Case cases[] = { { 4 * 1024, 3000 },
+                               { 40 * 1024, 300 },
+                               { 300 * 1024, 60 },
+                               { kMebibyte, 30 },
+                               { TcpChannel::kMaxMessageSize - 24, 6 } };
+        for (const Case& flood : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "frames of " << flood.size);
+            thread_.call([&] {
+                ChannelUnderTest under_test(Framing::NG);
+                ASSERT_TRUE(under_test.authenticate());
+                TcpChannel* channel = under_test.channel();
+                RawPeer& peer = under_test.peer();
 
-            // The second message pauses the channel, while more of them arrive.
-            qint64 delivered = 0;
-            QObject::connect(channel, &TcpChannel::sig_messageReceived, channel,
-                             [&](quint8, const QByteArray& message) {
-                                 delivered += message.size() + 24;
-                                 if (under_test.log().messages.size() == 2)
-                                     channel->setPaused(true);
-                             });
+                // The second message pauses the channel, while more of them arrive.
+                qint64 delivered = 0;
+                QObject::connect(channel, &TcpChannel::sig_messageReceived, channel,
+                                 [&](quint8, const QByteArray& message) {
+                                     delivered += message.size() + 24;
+                                     if (under_test.log().messages.size() == 2)
+                                         channel->setPaused(true);
+                                 });
 
-            // The flood is in the socket before the channel reads it, so it reads as far ahead as it will.
-            channel->setPaused(true);
-            const quint64 received_before = channel->totalRx();
-            QByteArray frames;
-            for (int i = 0; i < flood.count; ++i)
-                frames +=
-                    peer.makeFrame(TcpChannelNG::USER_DATA, 2, QByteArray(flood.size, static_cast<char>(i)));
-            peer.writeBytesInBackground(frames);
-            runFor(std::chrono::milliseconds(100));
-            EXPECT_EQ(channel->totalRx(), received_before);
-            channel->setPaused(false);
+                // The flood is in the socket before the channel reads it, so it reads as far ahead as it
+                // will.
+                channel->setPaused(true);
+                const quint64 received_before = channel->totalRx();
+                QByteArray frames;
+                for (int i = 0; i < flood.count; ++i)
+                    frames += peer.makeFrame(TcpChannelNG::USER_DATA, 2,
+                                             QByteArray(flood.size, static_cast<char>(i)));
+                peer.writeBytesInBackground(frames);
+                runFor(std::chrono::milliseconds(100));
+                EXPECT_EQ(channel->totalRx(), received_before);
+                channel->setPaused(false);
 
-            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == 2; }));
-            runFor(std::chrono::milliseconds(300));
-            EXPECT_EQ(under_test.log().messages.size(), 2);
-            const qint64 held = static_cast<qint64>(channel->totalRx() - received_before) - delivered;
-            EXPECT_LE(held, std::max<qint64>(kMostHeld, flood.size + 24) + 256 * 1024 + 8 * 1024);
+                ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == 2; }));
+                runFor(std::chrono::milliseconds(300));
+                EXPECT_EQ(under_test.log().messages.size(), 2);
+                const qint64 held = static_cast<qint64>(channel->totalRx() - received_before) - delivered;
+                EXPECT_LE(held, std::max<qint64>(kMostHeld, flood.size + 24) + 256 * 1024 + 8 * 1024);
 
-            channel->setPaused(false);
-            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == flood.count; }));
-            for (int i = 0; i < flood.count; ++i)
-                ASSERT_TRUE(under_test.log().messages[i].second ==
-                            QByteArray(flood.size, static_cast<char>(i)))
-                    << "message " << i;
-            EXPECT_TRUE(under_test.log().errors.isEmpty());
-        });
+                channel->setPaused(false);
+                ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == flood.count; }));
+                for (int i = 0; i < flood.count; ++i)
+                    ASSERT_TRUE(under_test.log().messages[i].second ==
+                                QByteArray(flood.size, static_cast<char>(i)))
+                        << "message " << i;
+                EXPECT_TRUE(under_test.log().errors.isEmpty());
+            });
+        }
     }
 }
 
 // Seals and opens may still be under way on the pool threads when the channel goes.
 TEST_F(TcpChannelNGTest, DestroyingAChannelWhileItsCipherWorkIsUnderWay)
 {
-    thread_.call([] {
-        ChannelPair pair(Framing::NG);
-        ASSERT_TRUE(pair.start());
-        const QByteArray large(1024 * 1024, 'l');
+    for (const double spare : kSpareProcessors)
+    {
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        thread_.call([] {
+            ChannelPair pair(Framing::NG);
+            ASSERT_TRUE(pair.start());
+            const QByteArray large(1024 * 1024, 'l');
 
-        // Opens: the client goes at its first message while the rest are being opened.
-        int received = 0;
-        QObject::connect(pair.client(), &TcpChannel::sig_messageReceived, pair.client(),
-                         [&](quint8, const QByteArray&) { ++received; });
-        for (int i = 0; i < 20; ++i)
-            pair.server()->send(1, large);
-        ASSERT_TRUE(runUntil([&] { return received > 0; }));
-        pair.destroyClient();
-        ASSERT_TRUE(runUntil([&] { return !pair.serverLog().errors.isEmpty(); }));
+            // Opens: the client goes at its first message while the rest are being opened.
+            int received = 0;
+            QObject::connect(pair.client(), &TcpChannel::sig_messageReceived, pair.client(),
+                             [&](quint8, const QByteArray&) { ++received; });
+            for (int i = 0; i < 20; ++i)
+                pair.server()->send(1, large);
+            ASSERT_TRUE(runUntil([&] { return received > 0; }));
+            pair.destroyClient();
+            ASSERT_TRUE(runUntil([&] { return !pair.serverLog().errors.isEmpty(); }));
 
-        // Seals: the server goes right after its sends.
-        ChannelPair second(Framing::NG);
-        ASSERT_TRUE(second.start());
-        for (int i = 0; i < 20; ++i)
-            second.client()->send(1, large);
-        second.destroyClient();
-        ASSERT_TRUE(runUntil([&] { return !second.serverLog().errors.isEmpty(); }));
-        runFor(std::chrono::milliseconds(100));
-        EXPECT_LT(second.serverLog().messages.size(), 20);
-    });
+            // Seals: the server goes right after its sends.
+            ChannelPair second(Framing::NG);
+            ASSERT_TRUE(second.start());
+            for (int i = 0; i < 20; ++i)
+                second.client()->send(1, large);
+            second.destroyClient();
+            ASSERT_TRUE(runUntil([&] { return !second.serverLog().errors.isEmpty(); }));
+            runFor(std::chrono::milliseconds(100));
+            EXPECT_LT(second.serverLog().messages.size(), 20);
+        });
+    }
 }
 
 // What a channel keeps to seal and open the next messages into stays within a budget while they
@@ -405,46 +441,54 @@ TEST_F(TcpChannelNGTest, DestroyingAChannelWhileItsCipherWorkIsUnderWay)
 // and the console's end the opened message, for as long as it lasted.
 TEST_F(TcpChannelNGTest, BuffersKeptForReuseStayWithinABudgetAndGoOnceTrafficStops)
 {
-    constexpr qint64 kActiveCap = 12 * 1024 * 1024;
-    constexpr qint64 kIdleCap = 64 * 1024;
-    struct Phase
+    for (const double spare : kSpareProcessors)
     {
-        qsizetype size;
-        int count;
-    };
-    // The largest message there is, then large ones read into buffers of their own, and small
-    // ones opened in place and sealed in groups.
-    const Phase phases[] = {
-        { TcpChannel::kMaxMessageSize - 24, 2 }, { 1024 * 1024, 12 }, { 40 * 1024, 100 }, { 4 * 1024, 600 }
-    };
-    thread_.call([&] {
-        ChannelPair pair(Framing::NG);
-        ASSERT_TRUE(pair.start());
-        auto* server = static_cast<TcpChannelNG*>(pair.server());
-        auto* client = static_cast<TcpChannelNG*>(pair.client());
-        // Received messages are let go of at once, as an owner that parses them does.
-        int received = 0;
-        QObject::connect(client, &TcpChannel::sig_messageReceived, client, [&](quint8, const QByteArray&) {
-            ++received;
-            pair.clientLog().messages.clear();
-        });
-
-        int sent = 0;
-        qint64 largest_held = 0;
-        for (const Phase& phase : phases)
+        SCOPED_TRACE(testing::Message() << spare << " processors to spare");
+        const ScopedSpareProcessorsForTesting machine(spare);
+        constexpr qint64 kActiveCap = 12 * 1024 * 1024;
+        constexpr qint64 kIdleCap = 64 * 1024;
+        struct Phase
         {
-            for (int i = 0; i < phase.count; ++i, ++sent)
-                server->send(1, QByteArray(phase.size, static_cast<char>('a' + i % 26)));
-            ASSERT_TRUE(runUntil([&] { return received == sent || !pair.clientLog().errors.isEmpty(); }));
-            largest_held = std::max({ largest_held, server->heldBufferBytes(), client->heldBufferBytes() });
-        }
-        EXPECT_TRUE(pair.clientLog().errors.isEmpty());
-        EXPECT_LE(largest_held, kActiveCap);
-        EXPECT_TRUE(runUntil([&] {
-            return server->heldBufferBytes() <= kIdleCap && client->heldBufferBytes() <= kIdleCap;
-        })) << "held once idle: sender "
-            << server->heldBufferBytes() << ", receiver " << client->heldBufferBytes();
-    });
+            qsizetype size;
+            int count;
+        };
+        // The largest message there is, then large ones read into buffers of their own, and small
+        // ones opened in place and sealed in groups.
+        const Phase phases[] = { { TcpChannel::kMaxMessageSize - 24, 2 },
+                                 { 1024 * 1024, 12 },
+                                 { 40 * 1024, 100 },
+                                 { 4 * 1024, 600 } };
+        thread_.call([&] {
+            ChannelPair pair(Framing::NG);
+            ASSERT_TRUE(pair.start());
+            auto* server = static_cast<TcpChannelNG*>(pair.server());
+            auto* client = static_cast<TcpChannelNG*>(pair.client());
+            // Received messages are let go of at once, as an owner that parses them does.
+            int received = 0;
+            QObject::connect(client, &TcpChannel::sig_messageReceived, client,
+                             [&](quint8, const QByteArray&) {
+                                 ++received;
+                                 pair.clientLog().messages.clear();
+                             });
+
+            int sent = 0;
+            qint64 largest_held = 0;
+            for (const Phase& phase : phases)
+            {
+                for (int i = 0; i < phase.count; ++i, ++sent)
+                    server->send(1, QByteArray(phase.size, static_cast<char>('a' + i % 26)));
+                ASSERT_TRUE(runUntil([&] { return received == sent || !pair.clientLog().errors.isEmpty(); }));
+                largest_held =
+                    std::max({ largest_held, server->heldBufferBytes(), client->heldBufferBytes() });
+            }
+            EXPECT_TRUE(pair.clientLog().errors.isEmpty());
+            EXPECT_LE(largest_held, kActiveCap);
+            EXPECT_TRUE(runUntil([&] {
+                return server->heldBufferBytes() <= kIdleCap && client->heldBufferBytes() <= kIdleCap;
+            })) << "held once idle: sender "
+                << server->heldBufferBytes() << ", receiver " << client->heldBufferBytes();
+        });
+    }
 }
 
 struct EarlyFrameCase

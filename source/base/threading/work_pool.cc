@@ -21,6 +21,7 @@ WorkPool::~WorkPool()
         std::lock_guard lock(shared_->mutex);
         shared_->stopping = true;
         shared_->jobs.clear();
+        noteFront(*shared_);
     }
     shared_->wake.notify_all();
     for (std::thread& thread : threads_)
@@ -41,6 +42,7 @@ void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
     {
         std::lock_guard lock(shared_->mutex);
         shared_->jobs.push_back({ std::move(work), std::move(done), owner_may_run });
+        noteFront(*shared_);
         // A thread more only when every one is busy with a job of its own.
         start_thread = shared_->idle < static_cast<int>(shared_->jobs.size()) &&
                        static_cast<int>(threads_.size()) < max_threads_;
@@ -84,6 +86,7 @@ bool WorkPool::runOneHere()
             return false;
         job = std::move(shared_->jobs.front());
         shared_->jobs.pop_front();
+        noteFront(*shared_);
     }
     job.work(max_threads_);
     job.work = nullptr;
@@ -104,10 +107,18 @@ void WorkPool::runOnOwner(const std::shared_ptr<Shared>& shared, int index)
             return;
         job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
+        noteFront(*shared);
     }
     job.work(index);
     job.work = nullptr;
     job.done();
+}
+
+// static
+void WorkPool::noteFront(Shared& shared)
+{
+    shared.front_for_owner.store(!shared.jobs.empty() && shared.jobs.front().owner_may_run,
+                                 std::memory_order_relaxed);
 }
 
 // static
@@ -133,6 +144,7 @@ void WorkPool::run(const std::shared_ptr<Shared>& shared, asio::io_context& owne
 
         Job job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
+        noteFront(*shared);
         const bool wake_next = !shared->jobs.empty() && shared->sleeping > shared->waking;
         if (wake_next)
             ++shared->waking;

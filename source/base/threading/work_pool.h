@@ -4,6 +4,7 @@
 // A standard header first: asio chooses its allocation functions by the library's configuration
 // macros, and a file that came to asio before them would define those inline functions otherwise
 // than every other file does.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -49,6 +50,11 @@ public:
     // owner with nothing else to do takes its share so: no wake-up of its own thread is needed.
     bool runOneHere();
 
+    // Whether the oldest job not begun may be run by the owner, without the mutex: a channel asks
+    // at every step whether it has cipher work to take back. The answer may be stale by the time it
+    // is used, and runOneHere() decides.
+    bool hasJobForOwner() const { return shared_->front_for_owner.load(std::memory_order_relaxed); }
+
     // The number of threads for cipher work beside an I/O thread: up to |wanted|, and never more
     // than the machine's processors less the one the I/O thread needs.
     static int threadsBeside(int wanted);
@@ -74,10 +80,14 @@ private:
         int waking = 0;
         bool stopping = false;
         bool hand_back_posted = false;
+        // Whether jobs.front() may be run by the owner, kept at every change of the queue.
+        std::atomic<bool> front_for_owner = false;
         // Read and written on the owner's thread only: handlers that find it false do nothing.
         bool owner_alive = true;
     };
 
+    // Under the mutex, after the queue changed.
+    static void noteFront(Shared& shared);
     static void run(const std::shared_ptr<Shared>& shared, asio::io_context& owner, int index);
     static void handBack(const std::shared_ptr<Shared>& shared);
     // Runs the oldest job not begun on the owner's thread, for a pool that got no thread at all.
