@@ -5,7 +5,13 @@
 //          -deadline realtime -cpu-used 8 -b:v 4M -fps_mode passthrough -threads 1 -qmin 12 -qmax 40
 // grabbing the same display in the same run, while another X client (this program started with
 // --painter) paints. The *AtBaselineRate cases run ffmpeg first and the agent at the rate ffmpeg
-// reached, for a loaded machine on which neither side keeps 30 pictures a second.
+// reached, for a loaded machine on which neither side keeps 30 pictures a second. Every case then
+// runs ffmpeg a second time to spend the bits the host spent (-qmax 63, -b:v as far below them as
+// the first pass overshot its 4M; the *_at_host_bits and *_at_same_bits counters), so that the two
+// PSNRs are compared at about the same bits. The painter holds a server grab while it puts a
+// picture, so that neither side grabs half of one. Speeds: the host's VP8 at a fixed speed 4
+// (cpu-used -4), VP9 at speed 6 on up to four threads; ffmpeg's at cpu-used 8 on one thread, from
+// which libvpx picks each frame's speed as the frames before took.
 //
 // Scenes: a moving pattern (a window sliding over a desktop of text, a clock ticking) repainted 30
 // times a second where it changed; the same pattern put whole every picture, as a client that
@@ -77,6 +83,7 @@ constexpr int kMarkerBits = 16;
 constexpr int kMarkerBlock = 16;
 // Bytes per second that give the host's encoder 4000 kbit/s, the baseline's -b:v 4M.
 constexpr qint64 kBandwidthFor4M = 588236;
+constexpr int kBaselineKbitPerS = 4000;
 // The square that the painter shows after a key press.
 const QRect kKeySquare(1600, 100, 160, 160);
 
@@ -235,9 +242,16 @@ int runPainter(const char* display_name, const std::string& scene)
         const base::Frame* previous = frames[(index + 1) % 2].get();
         painter.paint(index, current);
         image->data = reinterpret_cast<char*>(current->frameData());
+        // Xlib splits a put into requests of at most 256 KiB (34 rows here), and the server may
+        // serve another client between two of them: a grab in between would show the top of one
+        // picture over the rest of the one before, whose number it does not carry, on either side
+        // and by chance (PSNR about 21 dB, in runs of pictures). Held for the whole picture, the
+        // server grab makes every grab a whole picture, so PSNR measures the encoders.
+        XGrabServer(display);
         if (painted != Scene::MOVING)
         {
             XPutImage(display, root, gc, image, 0, 0, 0, 0, kSize.width(), kSize.height());
+            XUngrabServer(display);
             XSync(display, False);
             std::this_thread::sleep_until(start + index * std::chrono::microseconds(1000000 / kFps));
             continue;
@@ -269,6 +283,7 @@ int runPainter(const char* display_name, const std::string& scene)
                           static_cast<unsigned>(std::min(kBand, kSize.height() - top)));
             }
         }
+        XUngrabServer(display);
         XSync(display, False);
         std::this_thread::sleep_until(start + index * std::chrono::microseconds(1000000 / kFps));
     }
@@ -505,18 +520,29 @@ std::vector<std::string> ivfFrames(const QByteArray& ivf)
     return frames;
 }
 
+// The rate ffmpeg aims at. With the host's quantizer range ffmpeg spends far more than 4 Mbit/s
+// on the repainted window (the host's highest quantizer binds), and it cannot come down to the
+// host's bits without libvpx's own upper bound.
+struct BaselineRate
+{
+    int kbit_per_s = kBaselineKbitPerS;
+    bool host_max_quantizer = true;
+};
+
 // |threads| 0 leaves libvpx's thread count to ffmpeg. The quantizer range, when given, is the one
 // the host's encoder takes at 4 Mbit/s.
 std::vector<std::string> ffmpegArguments(const QString& display, const std::string& output, bool timed,
                                          int threads = 0, const std::string& codec = "libvpx",
-                                         int cpu_used = 16, bool host_quantizers = false)
+                                         int cpu_used = 16, bool host_quantizers = false,
+                                         const BaselineRate& rate = {})
 {
+    const std::string bitrate = std::to_string(rate.kbit_per_s) + "k";
     std::vector<std::string> args = { "ffmpeg",      "-nostdin",  "-loglevel",  "error",
                                       "-f",          "x11grab",   "-framerate", std::to_string(kFps),
                                       "-video_size", "1920x1080", "-i",         display.toStdString(),
                                       "-pix_fmt",    "yuv420p",   "-c:v",       codec,
                                       "-deadline",   "realtime",  "-cpu-used",  std::to_string(cpu_used),
-                                      "-b:v",        "4M" };
+                                      "-b:v",        bitrate };
     // Each grab once, as it came: by default ffmpeg fills a late grab's gap with repeats, and on a
     // loaded machine encoding them delays the next grab further, until nearly every picture is a
     // cheap repeat of one of a few grabs (6 new pictures in 300 beside 15 busy loops).
@@ -526,8 +552,10 @@ std::vector<std::string> ffmpegArguments(const QString& display, const std::stri
     if (host_quantizers)
     {
         const auto rate_control = base::VideoEncoderVpx::rateControlFor(kBandwidthFor4M);
+        constexpr unsigned kLibvpxMaxQuantizer = 63;
         args.insert(args.end(), { "-qmin", std::to_string(rate_control.min_quantizer), "-qmax",
-                                  std::to_string(rate_control.max_quantizer) });
+                                  std::to_string(rate.host_max_quantizer ? rate_control.max_quantizer
+                                                                         : kLibvpxMaxQuantizer) });
     }
     if (timed)
         args.insert(args.end(), { "-t", std::to_string(std::chrono::seconds(kRunTime).count()) });
@@ -568,8 +596,10 @@ bool runToEnd(const std::vector<std::string>& args, double* cpu_seconds)
     return ok;
 }
 
-// The named baseline: single-threaded libvpx at -cpu-used 8 with the host's quantizer range.
-Result runFfmpeg(const QString& display, Scene scene, proto::video::Encoding encoding)
+// The named baseline: single-threaded libvpx at -cpu-used 8 with the host's quantizer range, aiming
+// at |rate|.
+Result runFfmpeg(const QString& display, Scene scene, proto::video::Encoding encoding,
+                 const BaselineRate& rate = {})
 {
     Result result;
     Painter painter(display, sceneName(scene));
@@ -579,7 +609,7 @@ Result runFfmpeg(const QString& display, Scene scene, proto::video::Encoding enc
     QTemporaryDir dir;
     const std::string output = dir.filePath("baseline.ivf").toStdString();
     const std::string codec = encoding == proto::video::ENCODING_VP9 ? "libvpx-vp9" : "libvpx";
-    if (!runToEnd(ffmpegArguments(display, output, true, 1, codec, 8, true), &result.cpu_seconds))
+    if (!runToEnd(ffmpegArguments(display, output, true, 1, codec, 8, true, rate), &result.cpu_seconds))
         return { false, "ffmpeg did not run (scripts/install-deps.sh installs it)" };
 
     QFile file(QString::fromStdString(output));
@@ -603,6 +633,21 @@ void setCounters(benchmark::State& state, const char* name, const Result& result
     state.counters[std::string(name) + "_psnr_db"] = result.pictures ? result.psnr_sum / result.pictures : 0;
     state.counters[std::string(name) + "_new_pictures_per_s"] = result.new_pictures / seconds;
     state.counters[std::string(name) + "_painted_per_s"] = (result.last_index - result.first_index) / seconds;
+}
+
+// CPU per picture at the frame rate each side reached, bits and PSNR of the host against |baseline|.
+void setComparisonCounters(benchmark::State& state, const std::string& suffix, const Result& host,
+                           const Result& baseline)
+{
+    state.counters["cpu_per_picture_ratio" + suffix] =
+        host.pictures > 0 && baseline.pictures > 0 && baseline.cpu_seconds > 0
+            ? (host.cpu_seconds / host.pictures) / (baseline.cpu_seconds / baseline.pictures)
+            : 0;
+    state.counters["bitrate_ratio" + suffix] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
+    state.counters["psnr_difference" + suffix + "_db"] =
+        host.pictures > 0 && baseline.pictures > 0
+            ? host.psnr_sum / host.pictures - baseline.psnr_sum / baseline.pictures
+            : 0;
 }
 
 std::unique_ptr<testing_support::XvfbServer> startDisplay()
@@ -649,27 +694,37 @@ void BM_DesktopScreen(benchmark::State& state, Scene scene, proto::video::Encodi
                 return;
             }
         }
+        // Equal quality needs equal bits, and neither side spends what it aims at (the host's active
+        // map leaves most blocks out, and ffmpeg overshoots): ffmpeg once more, with libvpx's whole
+        // quantizer range, aiming below the host's bits by as much as its first pass overshot.
+        BaselineRate same_bits_rate;
+        same_bits_rate.kbit_per_s =
+            baseline.bytes > 0
+                ? std::clamp(static_cast<int>(kBaselineKbitPerS * host.bytes / baseline.bytes + 0.5), 100,
+                             16000)
+                : kBaselineKbitPerS;
+        same_bits_rate.host_max_quantizer = false;
+        const Result same_bits = runFfmpeg(xvfb->displayName(), scene, encoding, same_bits_rate);
+        if (!same_bits.ok)
+        {
+            state.SkipWithError(same_bits.error.c_str());
+            return;
+        }
         setCounters(state, "host", host);
         setCounters(state, "ffmpeg", baseline);
+        setCounters(state, "ffmpeg_at_host_bits", same_bits);
+        state.counters["ffmpeg_at_host_bits_target_kbit_per_s"] = same_bits_rate.kbit_per_s;
         state.counters["host_capture_fps"] = host_fps;
         state.counters["host_vp8_picture_percent"] =
             host.pictures ? host.vp8_pictures * 100.0 / host.pictures : 0;
         state.counters["cpu_ratio"] = baseline.cpu_seconds > 0 ? host.cpu_seconds / baseline.cpu_seconds : 0;
-        // At the frame rate each side reached.
-        state.counters["cpu_per_picture_ratio"] =
-            host.pictures > 0 && baseline.pictures > 0 && baseline.cpu_seconds > 0
-                ? (host.cpu_seconds / host.pictures) / (baseline.cpu_seconds / baseline.pictures)
-                : 0;
+        setComparisonCounters(state, "", host, baseline);
+        setComparisonCounters(state, "_at_same_bits", host, same_bits);
         // Per picture that shows something new: the baseline's repeats of an unchanged grab are left
         // out of its count (their CPU stays in), as the host sends none.
         state.counters["cpu_per_new_picture_ratio"] =
             host.new_pictures > 0 && baseline.new_pictures > 0 && baseline.cpu_seconds > 0
                 ? (host.cpu_seconds / host.new_pictures) / (baseline.cpu_seconds / baseline.new_pictures)
-                : 0;
-        state.counters["bitrate_ratio"] = baseline.bytes > 0 ? host.bytes / baseline.bytes : 0;
-        state.counters["psnr_difference_db"] =
-            host.pictures > 0 && baseline.pictures > 0
-                ? host.psnr_sum / host.pictures - baseline.psnr_sum / baseline.pictures
                 : 0;
     }
 }
