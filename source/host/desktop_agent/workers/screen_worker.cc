@@ -33,6 +33,9 @@ using SessionClass = base::SessionUtil::SessionClass;
 constexpr std::chrono::nanoseconds kProbeWindow(4'999'999'999);
 constexpr std::chrono::nanoseconds kFailureRunBeforeReprobe(2'999'999'999);
 constexpr std::chrono::milliseconds kProbeRetryDelay(250);
+// Between a failed portal session and the next request: doubled at every failure up to the longest.
+constexpr std::chrono::seconds kPortalRetryFirst(6);
+constexpr std::chrono::seconds kPortalRetryLongest(60);
 constexpr int64_t kNoCapturerRetryMs = 250;
 constexpr int64_t kNoScreen = -2;
 // Above this many bytes per second VP8 is chosen, at or below it VP9.
@@ -247,11 +250,13 @@ bool ScreenWorker::probeUserWaylandCapture(uint32_t uid, bool quiet)
 
     for (const Probe& probe : kProbes)
     {
-        if (portal_refused_ && probe.answers == &CaptureBackends::isPortalAvailable)
+        const bool is_portal = probe.answers == &CaptureBackends::isPortalAvailable;
+        if (is_portal && (portal_refused_ || (portal_failures_ > 0 && backends_->now() < portal_retry_at_)))
             continue;
         if ((backends_.get()->*probe.answers)(uid))
         {
             capture_mode_ = probe.mode;
+            portal_chosen_ = is_portal;
             LOG_IF(INFO, !quiet) << probe.line;
             return true;
         }
@@ -411,6 +416,13 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
                             "capture stops";
             sendVideoError(proto::video::ERROR_CODE_PERMANENT);
         }
+        else if (source && portal_chosen_ && !portal_refused_)
+        {
+            const auto delay = std::min<std::chrono::nanoseconds>(
+                kPortalRetryLongest, kPortalRetryFirst * (1 << std::min(portal_failures_, 4)));
+            ++portal_failures_;
+            portal_retry_at_ = backends_->now() + delay;
+        }
         // The capture path selection brings the compositor back again and again while it fails:
         // one failure until a source starts.
         if (!compositor_failure_reported_)
@@ -421,6 +433,8 @@ void ScreenWorker::onCompositorSourceStarted(bool success)
     }
     if (std::exchange(compositor_failure_reported_, false))
         LOG(INFO) << "Compositor capture source started";
+    if (portal_chosen_)
+        portal_failures_ = 0;
 
     if (WaylandCompositorSource* source = capturer_ ? backends_->compositorSourceOf(capturer_) : nullptr)
     {
@@ -974,6 +988,8 @@ void ScreenWorker::onStopCapture()
     screen_count_ = 0;
     screen_layout_serial_ = 0;
     portal_refused_ = false;
+    portal_chosen_ = false;
+    portal_failures_ = 0;
     creation_failures_.end();
     reprobes_.end();
     video_encoder_.reset();

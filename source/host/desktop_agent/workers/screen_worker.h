@@ -181,6 +181,11 @@ private:
     FailureEpisode reprobes_ { "Capture after a re-run of the path selection" };
     // The user refused the desktop portal's consent: it is not asked again until capture stops.
     bool portal_refused_ = false;
+    // A portal that fails without a refusal is asked again less and less often: a portal that works
+    // again shows its consent dialog at every request.
+    bool portal_chosen_ = false;
+    int portal_failures_ = 0;
+    std::chrono::nanoseconds portal_retry_at_ { 0 };
     // The capture path is being chosen: no capturer is made before.
     bool selecting_ = false;
     std::chrono::nanoseconds probe_start_ { 0 };

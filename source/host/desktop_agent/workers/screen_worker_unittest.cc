@@ -982,6 +982,37 @@ TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
     }
 }
 
+// A portal that fails without saying no may work again, so it is asked again, but less and less
+// often: once it works, every request is a consent dialog.
+TEST_F(ScreenWorkerTest, APortalThatFailsIsAskedLessAndLessOften)
+{
+    testing_support::LoginSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready()) << sandbox.error();
+    testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(),
+                                                 { { "error", "Start" } });
+    ASSERT_TRUE(portal.ready()) << portal.error();
+    const auto sessions = [&] {
+        const QList<QJsonObject> calls = portal.calls();
+        return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
+            return call.value("method").toString() == "CreateSession";
+        });
+    };
+
+    auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
+    PortalOnlyBackends* platform = backends.get();
+    startWith(std::move(backends));
+    configure(true, true);
+    ASSERT_TRUE(waitFor([&] { return sessions() >= 2; })) << lines_;
+    const int asked_again_at = platform->selections;
+    ASSERT_TRUE(waitFor([&] { return platform->selections >= asked_again_at + 30; })) << lines_;
+
+    // Every selection re-runs the path after about 4 s of the clock: 30 of them asked the portal
+    // 30 times before, and the doubling waits of 12, 24, 48 and 60 s allow at most 4 more.
+    EXPECT_LE(sessions(), 2 + 4) << lines_;
+    EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 0) << lines_;
+    manager_.reset();
+}
+
 // The same stopped KWin with every probe of the platform in its order: wlroots' probe, which comes
 // before KWin's and connects to the same socket, does not wait for KWin either, so the worker answers
 // its console every cycle while KWin is stopped.
