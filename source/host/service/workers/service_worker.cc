@@ -220,6 +220,9 @@ void ServiceWorker::onTimer(TimePoint now)
     {
         if (now - it->start_time >= kPendingTimeout)
         {
+            LOG(INFO) << "Confirmation of TCP channel" << it->tcp_channel->instanceId() << "timed out";
+            if (user_session_)
+                user_session_->dropConfirmation(it->tcp_channel->instanceId());
             it->tcp_channel->deleteLater();
             it = pending_.erase(it);
         }
