@@ -113,6 +113,7 @@ bool UserSession::start()
 
     LOG(INFO) << "IPC server for UI is started";
     const int32_t session_id = activeConsoleSession();
+    followed_session_ = session_id;
     if (session_id == kInvalidSessionId)
     {
         LOG(INFO) << "Unable to get active console session id";
@@ -357,8 +358,12 @@ void UserSession::startupUserCheck()
 void UserSession::onUserSessionEvent(quint32 /* status */, quint32 session_id)
 {
     const int32_t session = static_cast<int32_t>(session_id);
+    followed_session_ = session;
     if (state_ != State::DETTACHED && session == session_id_)
+    {
+        settleConfirmations();
         return;
+    }
 
     LOG(INFO) << "Active console session changed to" << session << "- relaunching GUI";
     dettach(FROM_HERE);
@@ -430,9 +435,12 @@ bool UserSession::isTrayPresent() const
 
 bool UserSession::isTrayExpected() const
 {
-    // Between two trays: a launch is due, or the lost tray may come back before the clients stop.
-    return !ipc_channel_ && (state_ == State::ATTACHING || relaunch_deadline_ != TimePoint::max() ||
-                             stop_deadline_ != TimePoint::max());
+    // Between two trays: a launch is due, the lost tray may come back before the clients stop, or
+    // the console session changed and the link has not heard of it yet (the news comes from the
+    // main thread, while logind already names the new user).
+    return !ipc_channel_ &&
+           (state_ == State::ATTACHING || relaunch_deadline_ != TimePoint::max() ||
+            stop_deadline_ != TimePoint::max() || activeConsoleSession() != followed_session_);
 }
 
 void UserSession::onClientConfirmation(const proto::user::ConfirmationRequest& request)

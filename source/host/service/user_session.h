@@ -142,6 +142,8 @@ private:
 
     State state_ = State::DETTACHED;
     int32_t session_id_ = kInvalidSessionId;
+    // The console session the link last followed: logind may name a newer one before its event.
+    int32_t followed_session_ = kInvalidSessionId;
     int32_t desktop_client_count_ = 0;
     int32_t startup_attempts_ = 0;
 
