@@ -30,6 +30,7 @@
 #include "proto/peer.pb.h"
 #include "proto/system_info.pb.h"
 #include "proto/system_info_constants.h"
+#include "proto/terminal.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
@@ -275,8 +276,14 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     // Another user still gets in, up to the limit of all sessions together.
     auto bob_first = open("bob", "chat");
     ASSERT_TRUE(started(3)) << service.log().toStdString();
-    auto bob_second = open("bob", "chat");
+    // A terminal console, which waits for the answer to its credentials, is told it has none.
+    auto bob_second = open("bob", "terminal");
     ASSERT_TRUE(bob_second->waitForLine("closed")) << bob_second->output().toStdString();
+    proto::terminal::HostToClient denied;
+    denied.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
+    EXPECT_TRUE(
+        bob_second->output().contains("recv 0 " + QString::fromLatin1(base::serialize(denied).toHex())))
+        << bob_second->output().toStdString();
 
     // A session that ends gives its place back.
     bartest_first->write("close");
