@@ -191,7 +191,10 @@ bool ServiceWithUser::logOn()
         return fail(sandbox_.error());
     tray_ = std::make_unique<FakeTray>(uid_, "/run/telvo/", "org.telvo.host.ui", FakeTray::Answer::NONE,
                                        executable);
-    const bool connected = tray_->waitConnected(30s);
+    // The tray's side is connected before the service has looked at it: the file must stay the
+    // tray's until the service has taken it, or the service finds another executable and refuses it.
+    const bool connected =
+        tray_->waitConnected(30s) && service_->waitForLog("Start user session (IPC channel", 30s);
     if (!sandbox_.unbind(executable))
         return fail(sandbox_.error());
     if (!connected)

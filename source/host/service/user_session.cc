@@ -113,6 +113,7 @@ bool UserSession::start()
 
     LOG(INFO) << "IPC server for UI is started";
     const int32_t session_id = activeConsoleSession();
+    followed_session_ = session_id;
     if (session_id == kInvalidSessionId)
     {
         LOG(INFO) << "Unable to get active console session id";
@@ -120,6 +121,7 @@ bool UserSession::start()
     }
 
     attach(FROM_HERE, AttachReason::STARTUP, session_id);
+    settleConfirmations();
     return true;
 }
 
@@ -204,9 +206,6 @@ void UserSession::dettach(const base::Location& from)
 
     if (previous_state == State::ATTACHED)
         emit sig_dettached();
-
-    // The tray that these requests waited for is not coming: the rules without a tray decide them.
-    flushQueuedConfirmations();
 }
 
 void UserSession::onIpcNewConnection()
@@ -341,6 +340,8 @@ void UserSession::onTimer(base::Worker::TimePoint now)
         relaunch_deadline_ = TimePoint::max();
         startupUserCheck();
     }
+
+    settleConfirmations();
 }
 
 void UserSession::startupUserCheck()
@@ -357,13 +358,18 @@ void UserSession::startupUserCheck()
 void UserSession::onUserSessionEvent(quint32 /* status */, quint32 session_id)
 {
     const int32_t session = static_cast<int32_t>(session_id);
+    followed_session_ = session;
     if (state_ != State::DETTACHED && session == session_id_)
+    {
+        settleConfirmations();
         return;
+    }
 
     LOG(INFO) << "Active console session changed to" << session << "- relaunching GUI";
     dettach(FROM_HERE);
     startup_attempts_ = 0;
     relaunch_deadline_ = now() + kRelaunchDelay;
+    settleConfirmations();
 }
 
 void UserSession::onClientSwitchSession(int32_t session_id)
@@ -373,6 +379,7 @@ void UserSession::onClientSwitchSession(int32_t session_id)
     LOG(INFO) << "Switch session:" << session_id;
     dettach(FROM_HERE);
     attach(FROM_HERE, AttachReason::SWITCH_SESSION, session_id);
+    settleConfirmations();
 }
 
 void UserSession::onClientStarted()
@@ -417,6 +424,7 @@ void UserSession::onClientFinished()
     {
         dettach(FROM_HERE);
         attach(FROM_HERE, AttachReason::OTHER, console_session);
+        settleConfirmations();
     }
 }
 
@@ -425,8 +433,28 @@ bool UserSession::isTrayPresent() const
     return state_ != State::DETTACHED && stop_deadline_ == TimePoint::max();
 }
 
+bool UserSession::isTrayExpected() const
+{
+    // Between two trays: a launch is due, the lost tray may come back before the clients stop, or
+    // the console session changed and the link has not heard of it yet (the news comes from the
+    // main thread, while logind already names the new user).
+    return !ipc_channel_ &&
+           (state_ == State::ATTACHING || relaunch_deadline_ != TimePoint::max() ||
+            stop_deadline_ != TimePoint::max() || activeConsoleSession() != followed_session_);
+}
+
 void UserSession::onClientConfirmation(const proto::user::ConfirmationRequest& request)
 {
+    // The rules without a tray would turn the console away for a moment's state of the link (the
+    // user's desktop still starting, a tray being launched again or reconnecting): it waits for
+    // the tray, or for the link to give it up.
+    if (!isTrayPresent() && isTrayExpected())
+    {
+        LOG(INFO) << "Confirmation request" << request.id() << "waits for the tray interface";
+        queued_confirmations_.append(request);
+        return;
+    }
+
     Database& database = Database::instance();
 
     ConfirmationRules::Input input;
@@ -472,6 +500,18 @@ void UserSession::flushQueuedConfirmations()
     const QList<proto::user::ConfirmationRequest> queued = std::exchange(queued_confirmations_, {});
     for (const proto::user::ConfirmationRequest& request : queued)
         onClientConfirmation(request);
+}
+
+void UserSession::settleConfirmations()
+{
+    if (!queued_confirmations_.isEmpty() && (ipc_channel_ || !isTrayExpected()))
+        flushQueuedConfirmations();
+}
+
+void UserSession::dropConfirmation(uint32_t request_id)
+{
+    queued_confirmations_.removeIf(
+        [request_id](const proto::user::ConfirmationRequest& request) { return request.id() == request_id; });
 }
 
 void UserSession::onRouterStateChanged(const proto::user::RouterState& state)

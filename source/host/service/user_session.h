@@ -80,6 +80,8 @@ public slots:
     void onUpdateCredentials(uint64_t host_id, const base::SecureString& password);
     void onClientSwitchSession(int32_t session_id);
     void onClientConfirmation(const proto::user::ConfirmationRequest& request);
+    // The console of a request that still waits for the tray is gone: it is decided no more.
+    void dropConfirmation(uint32_t request_id);
     void onClientStarted();
     void onClientFinished();
     void onClientChat(uint32_t client_id, const proto::chat::Chat& chat);
@@ -118,7 +120,10 @@ private:
     void onServiceControl(const proto::user::ServiceControl& control);
     // Requests that wait for a tray being launched are decided when it attaches or gives up.
     void flushQueuedConfirmations();
+    // Decides the waiting requests once a tray is there or none is expected any more.
+    void settleConfirmations();
     bool isTrayPresent() const;
+    bool isTrayExpected() const;
     TimePoint now() const;
     void dropChannel();
     void updateTrayReading();
@@ -137,6 +142,8 @@ private:
 
     State state_ = State::DETTACHED;
     int32_t session_id_ = kInvalidSessionId;
+    // The console session the link last followed: logind may name a newer one before its event.
+    int32_t followed_session_ = kInvalidSessionId;
     int32_t desktop_client_count_ = 0;
     int32_t startup_attempts_ = 0;
 

@@ -70,7 +70,7 @@ void FileClient::onStart()
     if (!launcher_->startIpcServer())
     {
         LOG(ERROR) << log_ << "Unable to start IPC server";
-        onError(FROM_HERE);
+        startWithoutAgent(FROM_HERE);
         return;
     }
 
@@ -78,7 +78,7 @@ void FileClient::onStart()
     if (!launcher_->launchAgentAsUser(user_name))
     {
         LOG(ERROR) << log_ << "launchAgentAsUser failed";
-        onError(FROM_HERE);
+        startWithoutAgent(FROM_HERE);
         return;
     }
 
@@ -121,14 +121,28 @@ void FileClient::onTimer(TimePoint now)
 {
     Client::onTimer(now);
 
-    // An agent that ended is collected at once, not only when the session ends.
-    launcher_->reapExited();
+    // An agent that ended is collected at once, not only when the session ends; one that ended
+    // before it connected will not come.
+    if (launcher_->reapExited() && !ipc_channel_ && start_deadline_ != TimePoint())
+    {
+        LOG(ERROR) << log_ << "The agent process ended before it connected";
+        startWithoutAgent(FROM_HERE);
+        return;
+    }
 
     if (start_deadline_ != TimePoint() && now >= start_deadline_)
     {
         LOG(ERROR) << log_ << "Timeout at the start of the session process";
-        onError(FROM_HERE);
+        startWithoutAgent(FROM_HERE);
     }
+}
+
+void FileClient::startWithoutAgent(const base::Location& location)
+{
+    // The console learns why from the answer to each of its requests, instead of seeing its
+    // connection close before it asked anything.
+    launcher_->closeIpcServer();
+    onStarted(location, false);
 }
 
 void FileClient::onIpcNewConnection()

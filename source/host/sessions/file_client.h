@@ -40,6 +40,8 @@ private slots:
     void onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
+    // No agent for the session: every request is answered that nobody is logged on.
+    void startWithoutAgent(const base::Location& location);
     void onStarted(const base::Location& location, bool has_user);
     void onError(const base::Location& location);
 

@@ -236,6 +236,45 @@ TEST(FileClientTest, OnlyTheLaunchedAgentIsTakenAndStrangersDoNotEndTheSession)
     });
 }
 
+// An agent that cannot start does not end the console's session unasked: the session starts
+// without it, and every request is answered that nobody is logged on to act for.
+TEST(FileClientTest, AnAgentThatCannotStartLeavesTheSessionAnsweringForItself)
+{
+    test::ensureCoreApplication();
+    base::TestThread thread;
+    thread.call([] {
+        ActiveUser user;
+        ASSERT_NO_FATAL_FAILURE(user.setUp());
+        AgentProcessLauncher::setExecutableForTesting("/nonexistent/telvo_host");
+        const auto reset = qScopeGuard([] { AgentProcessLauncher::setExecutableForTesting(QString()); });
+        base::ScopedLogCapture log(base::LOG_ERROR);
+        base::TestTicker ticker;
+        ConsoleLogins logins;
+        ConsoleLogins::Login console = logins.login(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+        ASSERT_TRUE(console.channel);
+        FileClient client(console.channel, 1, nullptr);
+        client.start(QString(), 0);
+        // The child that could not run its program is collected on a tick; the clock stays where
+        // it is, so the start deadline does not decide it.
+        int ended = 0;
+        ASSERT_TRUE(test::processEventsUntil(
+            [&] {
+                ticker.tick();
+                ended += log.takeCount("The agent process ended before it connected");
+                return ended > 0;
+            },
+            30s));
+
+        FileTransferConsole files(console.console.get());
+        const std::optional<proto::file_transfer::Reply> reply =
+            files.request([](auto* r) { r->mutable_drive_list_request(); });
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error_code(), proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(client.isFinished());
+    });
+}
+
 // A console that asks for every packet of a 48 MiB file at once and reads nothing holds the
 // service's queue at the bound: the service stops reading the agent's replies, and the agent stops
 // reading the requests. Once the console reads, it gets the whole file in order.

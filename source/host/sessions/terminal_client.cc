@@ -181,6 +181,8 @@ void TerminalClient::onTimer(TimePoint now)
     if (agent_deadline_ != TimePoint() && now >= agent_deadline_)
     {
         LOG(ERROR) << log_ << "Timeout at the start of the agent process";
+        // The console waits for the answer to its credentials; it gets one before the close.
+        sendResult(proto::terminal::Result::CODE_ACCESS_DENIED);
         onError(FROM_HERE);
     }
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "base/logging/security_log_message.h"
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_server.h"
+#include "base/strings/serialization.h"
 #include "base/version_constants.h"
 #include "host/host_utils.h"
 #include "host/router/router_config_provider.h"
@@ -29,6 +31,7 @@
 #include "host/storage/database.h"
 #include "host/storage/host_storage.h"
 #include "host/storage/host_user_list.h"
+#include "proto/terminal.pb.h"
 #include "proto/user.h"
 
 namespace host {
@@ -40,10 +43,35 @@ constexpr char kDesktopAgentChannelId[] = "org.telvo.host.desktop-agent";
 
 constexpr int kMaxPendingConnections = 10;
 constexpr int kMaxConnectionsPerMinute = 30;
+constexpr std::chrono::seconds kRefusalWriteTimeout { 5 };
 
 ChatClient* asChatClient(Client* client)
 {
     return qobject_cast<ChatClient*>(client);
+}
+
+// Closes a console whose session will not start. A terminal console waits for the answer to its
+// credentials and is told first that it has none; the channel goes once that is written.
+void refuseConsole(base::TcpChannel* channel)
+{
+    if (channel->sessionType() == proto::peer::SESSION_TYPE_TERMINAL)
+    {
+        proto::terminal::HostToClient message;
+        message.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
+        channel->send(0, base::serialize(message));
+    }
+    if (channel->pendingBytes() == 0)
+    {
+        channel->deleteLater();
+        return;
+    }
+    QObject::connect(channel, &base::TcpChannel::sig_bytesWritten, channel, [channel]() {
+        if (channel->pendingBytes() == 0)
+            channel->deleteLater();
+    });
+    QObject::connect(channel, &base::TcpChannel::sig_errorOccurred, channel, &QObject::deleteLater);
+    // A console that reads nothing is not waited for.
+    QTimer::singleShot(kRefusalWriteTimeout, channel, &QObject::deleteLater);
 }
 
 } // namespace
@@ -220,7 +248,10 @@ void ServiceWorker::onTimer(TimePoint now)
     {
         if (now - it->start_time >= kPendingTimeout)
         {
-            it->tcp_channel->deleteLater();
+            LOG(INFO) << "Confirmation of TCP channel" << it->tcp_channel->instanceId() << "timed out";
+            if (user_session_)
+                user_session_->dropConfirmation(it->tcp_channel->instanceId());
+            refuseConsole(it->tcp_channel);
             it = pending_.erase(it);
         }
         else
@@ -292,13 +323,13 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
     {
         LOG(ERROR) << "Version mismatch (host:" << base::kCurrentVersion << "client:" << console_version
                    << ")";
-        channel->deleteLater();
+        refuseConsole(channel);
         return;
     }
 
     if (!isWithinSessionLimits(*channel))
     {
-        channel->deleteLater();
+        refuseConsole(channel);
         return;
     }
 
@@ -363,7 +394,7 @@ void ServiceWorker::onConfirmationReply(uint32_t id, bool accept)
         if (accept)
             startClient(pending);
         else
-            pending.tcp_channel->deleteLater();
+            refuseConsole(pending.tcp_channel);
         return;
     }
     LOG(INFO) << "Pending connection has already been removed from the list";
@@ -384,7 +415,7 @@ void ServiceWorker::startClient(const PendingConfirmation& pending)
     if (!client)
     {
         LOG(INFO) << "Unknown session type:" << static_cast<proto::peer::SessionType>(session_type);
-        channel->deleteLater();
+        refuseConsole(channel);
         return;
     }
 

@@ -30,6 +30,7 @@
 #include "proto/peer.pb.h"
 #include "proto/system_info.pb.h"
 #include "proto/system_info_constants.h"
+#include "proto/terminal.pb.h"
 #include "testing/child_process.h"
 #include "testing/core_application.h"
 #include "testing/login_sandbox.h"
@@ -275,8 +276,14 @@ TEST_F(ServiceWorkerTest, SessionsBeyondTheLimitsAreRefusedAndLogged)
     // Another user still gets in, up to the limit of all sessions together.
     auto bob_first = open("bob", "chat");
     ASSERT_TRUE(started(3)) << service.log().toStdString();
-    auto bob_second = open("bob", "chat");
+    // A terminal console, which waits for the answer to its credentials, is told it has none.
+    auto bob_second = open("bob", "terminal");
     ASSERT_TRUE(bob_second->waitForLine("closed")) << bob_second->output().toStdString();
+    proto::terminal::HostToClient denied;
+    denied.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
+    EXPECT_TRUE(
+        bob_second->output().contains("recv 0 " + QString::fromLatin1(base::serialize(denied).toHex())))
+        << bob_second->output().toStdString();
 
     // A session that ends gives its place back.
     bartest_first->write("close");
@@ -650,6 +657,49 @@ TEST_F(ServiceTrayTest, ConsolesAreStoppedWhenTheTrayStaysAway)
     ASSERT_TRUE(service.waitForLog("Stop all clients", 40s)) << service.log().toStdString();
     ASSERT_TRUE(console.waitForLine("closed")) << console.output().toStdString();
     ASSERT_TRUE(service.stop());
+}
+
+// A console that logs in while the link to the active user's tray is between two trays (the
+// desktop still starting at the service's start, the tray's channel lost and not back yet) waits
+// for the tray instead of being turned away by the rules for a seat without one.
+TEST_F(ServiceTrayTest, ConsolesWaitForATrayThatIsStillToCome)
+{
+    // Nothing of the user's desktop runs yet: the service retries the launch.
+    desktop_.reset();
+    ServiceChild service(launcher_.environment());
+    ASSERT_TRUE(service.waitStarted()) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("is not ready yet; will retry")) << service.log().toStdString();
+
+    ConsoleProgram first(port_, "terminal", kPassword);
+    ASSERT_TRUE(first.waitForLine("authenticated")) << first.output().toStdString();
+    ASSERT_TRUE(service.waitForLog("Confirmation request 1 waits for the tray interface"))
+        << service.log().toStdString();
+
+    desktop_ = std::make_unique<testing_support::UserProcess>(
+        login_.uid(), QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
+    ASSERT_TRUE(desktop_->ready());
+    ASSERT_TRUE(service.waitForLog("GUI launch finished (code: 0")) << service.log().toStdString();
+    putTrayInPlace();
+    auto tray = std::make_unique<FakeTray>(login_.uid(), "/run/telvo/", "org.telvo.host.ui",
+                                           FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(tray->waitConnected(30s));
+    ASSERT_TRUE(service.waitForLog("TCP channel 1 is accepted")) << service.log().toStdString();
+
+    // The tray goes; a console in the time it may take to come back waits for it too.
+    tray.reset();
+    ConsoleProgram second(port_, "terminal", kPassword);
+    ASSERT_TRUE(second.waitForLine("authenticated"));
+    ASSERT_TRUE(service.waitForLog("Confirmation request 2 waits for the tray interface"))
+        << service.log().toStdString();
+    tray = std::make_unique<FakeTray>(login_.uid(), "/run/telvo/", "org.telvo.host.ui",
+                                      FakeTray::Answer::NONE, trayPath());
+    ASSERT_TRUE(tray->waitConnected(30s));
+    ASSERT_TRUE(service.waitForLog("TCP channel 2 is accepted")) << service.log().toStdString();
+
+    EXPECT_FALSE(first.output().contains("closed")) << first.output().toStdString();
+    EXPECT_FALSE(second.output().contains("closed")) << second.output().toStdString();
+    ASSERT_TRUE(service.stop()) << service.log().toStdString();
+    EXPECT_EQ(linesWith(securityLog(), " CONNECT ").size(), 2) << securityLog().join('\n').toStdString();
 }
 
 TEST_F(ServiceWorkerTest, RouterLinkClosesOnSuspendAndReopensOnResume)
