@@ -81,6 +81,9 @@ public:
     // (REMOTE_HOST_CLOSED), answers a keep-alive request with a reset, or stops acknowledging
     // (SOCKET_TIMEOUT): a held console that has gone is not held for ever.
     void setPaused(bool paused);
+    // The same for a channel still held in the pause its handshake ended in, whose owner keeps it
+    // waiting (for the user's confirmation, say): its peer's close is told as REMOTE_HOST_CLOSED.
+    void watchPeerClose();
     virtual void send(quint8 channel_id, const QByteArray& buffer) = 0;
     virtual bool setReadBufferSize(int size) = 0;
     virtual bool setWriteBufferSize(int size) = 0;
@@ -236,7 +239,6 @@ private:
     void copyFailedLogin(const Authenticator& authenticator);
     void onKeyChanged();
     void onAuthenticatorFinished(Authenticator::ErrorCode error_code);
-    void watchPeerClose();
 
     const Framing framing_;
     const Type type_;

@@ -251,8 +251,10 @@ void ServiceWorker::onTimer(TimePoint now)
             LOG(INFO) << "Confirmation of TCP channel" << it->tcp_channel->instanceId() << "timed out";
             if (user_session_)
                 user_session_->dropConfirmation(it->tcp_channel->instanceId());
-            refuseConsole(it->tcp_channel);
+            // Out of the list first: the refusal may end the channel, whose end looks there.
+            base::TcpChannel* channel = it->tcp_channel;
             it = pending_.erase(it);
+            refuseConsole(channel);
         }
         else
         {
@@ -340,6 +342,23 @@ void ServiceWorker::startConfirmation(PendingConfirmation& pending)
     request.set_computer_name(channel->peerComputerName());
     request.set_session_type(static_cast<proto::peer::SessionType>(channel->sessionType()));
 
+    // A console that goes while it waits must not keep its place in the session limits, nor the
+    // user's dialog open, until the confirmation times out.
+    connect(channel, &base::TcpChannel::sig_errorOccurred, this, [this, channel]() {
+        for (auto it = pending_.begin(); it != pending_.end(); ++it)
+        {
+            if (it->tcp_channel != channel)
+                continue;
+            LOG(INFO) << "TCP channel" << channel->instanceId() << "closed while waiting for confirmation";
+            if (user_session_)
+                user_session_->dropConfirmation(channel->instanceId());
+            pending_.erase(it);
+            channel->deleteLater();
+            return;
+        }
+    });
+    channel->watchPeerClose();
+
     // The reply may come back before onClientConfirmation returns; it must find the entry.
     pending_.append(pending);
     if (user_session_)
@@ -404,6 +423,8 @@ void ServiceWorker::startClient(const PendingConfirmation& pending)
 {
     base::TcpChannel* channel = pending.tcp_channel;
     CHECK(channel);
+    // Its client takes its errors from here on.
+    disconnect(channel, &base::TcpChannel::sig_errorOccurred, this, nullptr);
 
     channel->setReadBufferSize(kSocketBufferSize);
     channel->setWriteBufferSize(kSocketBufferSize);

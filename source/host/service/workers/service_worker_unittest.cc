@@ -674,6 +674,15 @@ TEST_F(ServiceTrayTest, ConsolesWaitForATrayThatIsStillToCome)
     ASSERT_TRUE(first.waitForLine("authenticated")) << first.output().toStdString();
     ASSERT_TRUE(service.waitForLog("Confirmation request 1 waits for the tray interface"))
         << service.log().toStdString();
+    {
+        // One that goes while it waits is let go at once, and its place in the limits with it.
+        ConsoleProgram gone(port_, "terminal", kPassword);
+        ASSERT_TRUE(gone.waitForLine("authenticated")) << gone.output().toStdString();
+        ASSERT_TRUE(service.waitForLog("Confirmation request 2 waits for the tray interface"))
+            << service.log().toStdString();
+    }
+    ASSERT_TRUE(service.waitForLog("TCP channel 2 closed while waiting for confirmation"))
+        << service.log().toStdString();
 
     desktop_ = std::make_unique<testing_support::UserProcess>(
         login_.uid(), QStringList(), std::map<QString, QString> { { "DISPLAY", ":7" } });
@@ -689,12 +698,13 @@ TEST_F(ServiceTrayTest, ConsolesWaitForATrayThatIsStillToCome)
     tray.reset();
     ConsoleProgram second(port_, "terminal", kPassword);
     ASSERT_TRUE(second.waitForLine("authenticated"));
-    ASSERT_TRUE(service.waitForLog("Confirmation request 2 waits for the tray interface"))
+    ASSERT_TRUE(service.waitForLog("Confirmation request 3 waits for the tray interface"))
         << service.log().toStdString();
     tray = std::make_unique<FakeTray>(login_.uid(), "/run/telvo/", "org.telvo.host.ui",
                                       FakeTray::Answer::NONE, trayPath());
     ASSERT_TRUE(tray->waitConnected(30s));
-    ASSERT_TRUE(service.waitForLog("TCP channel 2 is accepted")) << service.log().toStdString();
+    ASSERT_TRUE(service.waitForLog("TCP channel 3 is accepted")) << service.log().toStdString();
+    EXPECT_EQ(service.log().count("TCP channel 2 is accepted"), 0) << service.log().toStdString();
 
     EXPECT_FALSE(first.output().contains("closed")) << first.output().toStdString();
     EXPECT_FALSE(second.output().contains("closed")) << second.output().toStdString();
