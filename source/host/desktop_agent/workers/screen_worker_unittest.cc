@@ -922,6 +922,15 @@ private:
     std::chrono::nanoseconds offset_ { 0 };
 };
 
+// The portal sessions asked for so far: each is a consent dialog on a real desktop.
+long createSessionRequests(const testing_support::DesktopPortalStandIn& portal)
+{
+    const QList<QJsonObject> calls = portal.calls();
+    return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
+        return call.value("method").toString() == "CreateSession";
+    });
+}
+
 // The user says no in the portal's dialog, or the portal denies the request itself: the console is
 // told once, and the portal is not asked again (each request would be another dialog) while the
 // capture keeps failing and re-runs the capture path selection.
@@ -953,12 +962,6 @@ TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
         ASSERT_TRUE(sandbox.ready()) << sandbox.error();
         testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(), refusal.parameters);
         ASSERT_TRUE(portal.ready()) << portal.error();
-        const auto sessions = [&] {
-            const QList<QJsonObject> calls = portal.calls();
-            return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
-                return call.value("method").toString() == "CreateSession";
-            });
-        };
 
         auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
         PortalOnlyBackends* platform = backends.get();
@@ -969,7 +972,7 @@ TEST_F(ScreenWorkerTest, APortalRefusalIsToldOnceAndNotAskedAgain)
         const int refused_at = platform->selections;
         ASSERT_TRUE(waitFor([&] { return platform->selections >= refused_at + 4; })) << lines_;
 
-        EXPECT_EQ(sessions(), 1) << lines_;
+        EXPECT_EQ(createSessionRequests(portal), 1) << lines_;
         EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 1) << lines_;
         EXPECT_EQ(countOf("screen sharing was refused"), 1) << lines_;
         // The worker goes before its portal.
@@ -991,24 +994,18 @@ TEST_F(ScreenWorkerTest, APortalThatFailsIsAskedLessAndLessOften)
     testing_support::DesktopPortalStandIn portal(sandbox.uid(), sandbox.runtimeDir(),
                                                  { { "error", "Start" } });
     ASSERT_TRUE(portal.ready()) << portal.error();
-    const auto sessions = [&] {
-        const QList<QJsonObject> calls = portal.calls();
-        return std::count_if(calls.begin(), calls.end(), [](const QJsonObject& call) {
-            return call.value("method").toString() == "CreateSession";
-        });
-    };
 
     auto backends = std::make_unique<PortalOnlyBackends>(sandbox.uid());
     PortalOnlyBackends* platform = backends.get();
     startWith(std::move(backends));
     configure(true, true);
-    ASSERT_TRUE(waitFor([&] { return sessions() >= 2; })) << lines_;
+    ASSERT_TRUE(waitFor([&] { return createSessionRequests(portal) >= 2; })) << lines_;
     const int asked_again_at = platform->selections;
     ASSERT_TRUE(waitFor([&] { return platform->selections >= asked_again_at + 30; })) << lines_;
 
     // Every selection re-runs the path after about 4 s of the clock: 30 of them asked the portal
     // 30 times before, and the doubling waits of 12, 24, 48 and 60 s allow at most 4 more.
-    EXPECT_LE(sessions(), 2 + 4) << lines_;
+    EXPECT_LE(createSessionRequests(portal), 2 + 4) << lines_;
     EXPECT_EQ(errorsOf(proto::video::ERROR_CODE_PERMANENT), 0) << lines_;
     manager_.reset();
 }
