@@ -358,6 +358,16 @@ QList<int> neededColumnWidths(const QTreeWidget* tree)
     return widths;
 }
 
+// The outline |window| takes on the screen. Without a window manager, Qt's X11 platform works the
+// frame out from the window tree and can do so while the server still moves the window after a
+// resize; it then keeps a frame smaller than the window itself. A frame always encloses its window,
+// so such a frame says nothing, and the window's own geometry is what the user sees.
+QRect outlineOnScreen(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return frame.contains(window->geometry()) ? frame : window->geometry();
+}
+
 // What a look at |window| would call broken: icons that do not load, texts cut short although the
 // window has the room for them.
 QStringList visibleFaults(QWidget* window)
@@ -366,9 +376,9 @@ QStringList visibleFaults(QWidget* window)
     if (window->isWindow() && window->windowIcon().pixmap(16, 16).isNull())
         faults.append(describe(window) + ": no window icon");
     if (window->isWindow() && window->screen() &&
-        !window->screen()->availableGeometry().contains(window->frameGeometry()))
+        !window->screen()->availableGeometry().contains(outlineOnScreen(window)))
     {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = outlineOnScreen(window);
         faults.append(describe(window) + QString(": the window (%1x%2 at %3,%4) does not fit the screen")
                                              .arg(frame.width())
                                              .arg(frame.height())
@@ -674,7 +684,7 @@ protected:
         // then its frame reads as empty, which fits no screen.
         if (widget->isWindow())
         {
-            test::processEventsUntil([widget] { return !widget->frameGeometry().isEmpty(); });
+            test::processEventsUntil([widget] { return !outlineOnScreen(widget).isEmpty(); });
         }
         keepScreenshot(widget, name + "_" + GetParam());
         for (const QString& fault : visibleFaults(widget))
