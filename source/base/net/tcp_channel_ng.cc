@@ -37,11 +37,11 @@ constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads, while the channel's
 // thread writes and reads the ones before and after them. Smaller ones due at once are sealed and
-// opened on the channel's thread; the ones queued behind them go to jobs that the cipher threads
-// and the channel's thread take from one queue. A hand-off to another thread and back costs a
-// wake-up on each side, and on a loaded machine a thread woken waits for a processor: when the
-// channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream sealed on one thread
-// a side under load.
+// opened on the channel's thread; while processors are idle, the ones queued behind them go to
+// jobs that the cipher threads and the channel's thread take from one queue. A hand-off to another
+// thread and back costs a wake-up on each side, and on a loaded machine a thread woken waits for a
+// processor: when the channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream
+// sealed on one thread a side under load.
 constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
 // Frames sealed here for the writes are laid out back to back in buffers of about this size: one
 // piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
@@ -474,6 +474,8 @@ void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& d
     {
         auto outgoing = std::make_shared<Outgoing>();
         outgoing->groupable = groupable;
+        // A group of small messages takes its pieces without growing their list message by message.
+        outgoing->pieces.reserve(groupable ? static_cast<size_t>(kGroupBytes / frame_size) + 1 : 1);
         sealing_.push_back(std::move(outgoing));
         group = sealing_.back().get();
     }
