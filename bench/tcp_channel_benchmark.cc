@@ -818,12 +818,38 @@ void BM_SealedTcpTwoProcesses(benchmark::State& state)
     runTwoProcesses<SealedPeerStream>(state);
 }
 
-// The three side by side in every iteration, taking turns at going first, so that all see the same
-// load on a shared machine however it changes during the run. A turn sends at least 16 MiB with one
-// batch in flight and then waits for the last acknowledgement, so no stream carries traffic into
-// another's turn. "ratio" is the channel's throughput over the plain stream's, "cpu_ratio" the plain
-// stream's processor time (both processes) over the channel's, for the same bytes; "sealed_ratio"
-// and "sealed_cpu_ratio" the same against the sealed stream.
+// What the turns of one contender took, in all and one by one, a turn a round.
+struct Turns
+{
+    bench::TurnTally tally;
+    std::vector<double> seconds;
+};
+
+// The median over the rounds of |baseline|'s turn time over |contender|'s turn time in the same
+// round. A load that changes between rounds (a build that starts, a busy loop that comes to share
+// a processor with one stream's thread for a turn) moves both turns of a round alike or one round
+// alone: the total of a few rounds swings with each such round, the median of the pairs does not.
+double medianRoundRatio(const Turns& baseline, const Turns& contender)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < baseline.seconds.size() && i < contender.seconds.size(); ++i)
+        ratios.push_back(baseline.seconds[i] / contender.seconds[i]);
+    if (ratios.empty())
+        return 0;
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    if (ratios.size() % 2 == 1)
+        return *middle;
+    return (*middle + *std::max_element(ratios.begin(), middle)) / 2;
+}
+
+// The three side by side in every iteration (a round), taking turns at going first, so that all
+// see the same load on a shared machine however it changes during the run. A turn sends at least
+// 16 MiB with one batch in flight and then waits for the last acknowledgement, so no stream carries
+// traffic into another's turn. "ratio" is the median over the rounds of the plain stream's turn
+// time over the channel's, "cpu_ratio" the plain stream's processor time (both processes, all
+// rounds) over the channel's, for the same bytes; "sealed_ratio" and "sealed_cpu_ratio" the same
+// against the sealed stream. The "*_GBps" and "*ratio_of_totals" figures are over all rounds.
 void BM_NgChannelBesidePlainTcp(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -838,17 +864,19 @@ void BM_NgChannelBesidePlainTcp(benchmark::State& state)
     }
     const int64_t batches = std::max<int64_t>(2, (16 << 20) / channel.batchBytes(size));
 
-    bench::TurnTally channel_tally;
-    bench::TurnTally plain_tally;
-    bench::TurnTally sealed_tally;
-    auto turn = [&](auto& stream, bench::TurnTally* tally) {
+    Turns channel_turns;
+    Turns plain_turns;
+    Turns sealed_turns;
+    auto turn = [&](auto& stream, Turns* turns) {
         const double cpu_before = cpuSeconds(stream.peer());
         const Clock::time_point start = Clock::now();
         for (int64_t i = 0; i < batches; ++i)
             stream.send();
         stream.drain();
-        tally->time += Clock::now() - start;
-        tally->cpu += cpuSeconds(stream.peer()) - cpu_before;
+        const Clock::duration time = Clock::now() - start;
+        turns->tally.time += time;
+        turns->tally.cpu += cpuSeconds(stream.peer()) - cpu_before;
+        turns->seconds.push_back(std::chrono::duration<double>(time).count());
     };
     int first = 0;
     for (auto _ : state)
@@ -857,9 +885,9 @@ void BM_NgChannelBesidePlainTcp(benchmark::State& state)
         {
             switch ((first + i) % 3)
             {
-                case 0: turn(channel, &channel_tally); break;
-                case 1: turn(plain, &plain_tally); break;
-                default: turn(sealed, &sealed_tally); break;
+                case 0: turn(channel, &channel_turns); break;
+                case 1: turn(plain, &plain_turns); break;
+                default: turn(sealed, &sealed_turns); break;
             }
         }
         first = (first + 1) % 3;
@@ -869,12 +897,17 @@ void BM_NgChannelBesidePlainTcp(benchmark::State& state)
             return;
         }
     }
+    const bench::TurnTally& channel_tally = channel_turns.tally;
+    const bench::TurnTally& plain_tally = plain_turns.tally;
+    const bench::TurnTally& sealed_tally = sealed_turns.tally;
     const double bytes =
         static_cast<double>(state.iterations()) * static_cast<double>(batches * channel.batchBytes(size));
-    state.counters["ratio"] = plain_tally.seconds() / channel_tally.seconds();
+    state.counters["ratio"] = medianRoundRatio(plain_turns, channel_turns);
     state.counters["cpu_ratio"] = plain_tally.cpu / channel_tally.cpu;
-    state.counters["sealed_ratio"] = sealed_tally.seconds() / channel_tally.seconds();
+    state.counters["sealed_ratio"] = medianRoundRatio(sealed_turns, channel_turns);
     state.counters["sealed_cpu_ratio"] = sealed_tally.cpu / channel_tally.cpu;
+    state.counters["ratio_of_totals"] = plain_tally.seconds() / channel_tally.seconds();
+    state.counters["sealed_ratio_of_totals"] = sealed_tally.seconds() / channel_tally.seconds();
     state.counters["ng_GBps"] = bytes / channel_tally.seconds() / 1e9;
     state.counters["plain_GBps"] = bytes / plain_tally.seconds() / 1e9;
     state.counters["sealed_GBps"] = bytes / sealed_tally.seconds() / 1e9;
@@ -893,7 +926,9 @@ void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_NgChannelTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_PlainTcpTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_SealedTcpTwoProcesses)->Apply(twoProcessSizes);
-BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes);
+// Two seconds make some twenty rounds beside busy loops, where a round at 4 KiB takes 0.1 s: enough
+// for the median of the rounds to hold from run to run.
+BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes)->MinTime(2);
 BENCHMARK(BM_NgChannelPair)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainTcpStream)
     ->Args({ 64 * 1024, 1 })

@@ -37,11 +37,11 @@ constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads, while the channel's
 // thread writes and reads the ones before and after them. Smaller ones due at once are sealed and
-// opened on the channel's thread; the ones queued behind them go to jobs that the cipher threads
-// and the channel's thread take from one queue. A hand-off to another thread and back costs a
-// wake-up on each side, and on a loaded machine a thread woken waits for a processor: when the
-// channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream sealed on one thread
-// a side under load.
+// opened on the channel's thread; while processors are idle, the ones queued behind them go to
+// jobs that the cipher threads and the channel's thread take from one queue. A hand-off to another
+// thread and back costs a wake-up on each side, and on a loaded machine a thread woken waits for a
+// processor: when the channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream
+// sealed on one thread a side under load.
 constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
 // Frames sealed here for the writes are laid out back to back in buffers of about this size: one
 // piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
@@ -59,9 +59,6 @@ constexpr qsizetype kSealJobBytes = 64 * 1024;
 // one job and one write at a time made 16 times the system calls of a stream that seals its writes
 // whole on one thread.
 constexpr int kSealJobsTakenBack = static_cast<int>(kMaxGatheredBytes / kSealJobBytes);
-// Without an idle processor, only the frames beyond the next write (this far ahead of the socket)
-// go to jobs, which the channel's thread takes back when no cipher thread has begun them.
-constexpr qsizetype kSealHereBytes = 1024 * 1024;
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // Frames from this size on that one read brings behind the first are opened in such jobs; smaller
 // ones cost more in bookkeeping than a second thread gains on them.
@@ -477,6 +474,8 @@ void TcpChannelNG::sealForWriting(const FrameHeader& header, const QByteArray& d
     {
         auto outgoing = std::make_shared<Outgoing>();
         outgoing->groupable = groupable;
+        // A group of small messages takes its pieces without growing their list message by message.
+        outgoing->pieces.reserve(groupable ? static_cast<size_t>(kGroupBytes / frame_size) + 1 : 1);
         sealing_.push_back(std::move(outgoing));
         group = sealing_.back().get();
     }
@@ -623,13 +622,14 @@ void TcpChannelNG::writeDue()
 bool TcpChannelNG::takeSealed()
 {
     // The frame due next with nothing ahead of it is sealed here at once: the socket waits for it.
-    // The ones behind it (without an idle processor, the ones beyond the next write), as far as
-    // kSealAheadBytes ahead of the socket, go to one queue in jobs that the cipher threads seal
-    // while this thread writes. Whenever this thread has nothing to
-    // write it takes back the oldest job no cipher thread has begun (helpSealing()), so a machine
-    // without a spare processor seals as one that seals everything here, but for a queue operation.
+    // With idle processors the ones behind it, as far as kSealAheadBytes ahead of the socket, go to
+    // one queue in jobs that the cipher threads seal while this thread writes; whenever this thread
+    // has nothing to write it takes back the oldest job no cipher thread has begun
+    // (helpSealing()). Without one, every frame is sealed here, as a stream sealed on one thread
+    // does: a job that a cipher thread began and then lost its processor to another process for a
+    // time slice held up every frame behind it, and each hand-off cost wake-ups on both threads.
     qsizetype ahead = queued_bytes_;
-    const qsizetype seal_here_bytes = cipherThreadsWouldRun() ? 1 : kSealHereBytes;
+    const qsizetype seal_here_bytes = cipherThreadsWouldRun() ? 1 : kSealAheadBytes;
     Outgoing* here = nullptr;
     std::vector<std::shared_ptr<Outgoing>> job;
     qsizetype job_bytes = 0;

@@ -282,6 +282,42 @@ TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
     }
 }
 
+// Beside busy processes a cipher thread would wait for a processor, and every frame behind a job it
+// had begun would wait with it: a burst deeper than the writes ahead of it is sealed on the
+// channel's own thread, as a stream sealed on one thread is, and no cipher thread starts. Both
+// message sizes that the channel seals in jobs on an idle machine: single frames and groups of
+// small ones.
+TEST_F(TcpChannelNGTest, WithoutASpareProcessorABurstIsSealedWithoutAHandOff)
+{
+    const ScopedSpareProcessorsForTesting machine(0);
+    for (const qsizetype size : { qsizetype { 64 * 1024 }, qsizetype { 4 * 1024 } })
+    {
+        SCOPED_TRACE(testing::Message() << "messages of " << size);
+        thread_.call([size] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            RawPeer& peer = under_test.peer();
+            const int threads_before = threadsOfThisProcess();
+
+            // 1.5 MiB, beyond a write's worth ahead of the socket.
+            QList<QByteArray> sent;
+            for (qsizetype bytes = 0; bytes < 3 * 512 * 1024; bytes += size)
+            {
+                sent.append(QByteArray(size, static_cast<char>('a' + sent.size() % 26)));
+                under_test.channel()->send(1, sent.back());
+            }
+            for (int i = 0; i < sent.size(); ++i)
+            {
+                const RawPeer::Frame frame = peer.readFrame();
+                ASSERT_TRUE(frame.ok) << "frame " << i;
+                EXPECT_TRUE(frame.payload == sent[i]) << "frame " << i;
+            }
+            EXPECT_EQ(threadsOfThisProcess(), threads_before);
+            EXPECT_TRUE(under_test.log().errors.isEmpty());
+        });
+    }
+}
+
 // The frame that fails sits behind a 1 MiB frame opened on the pool, among frames opened meanwhile
 // in groups on the channel's thread: those before it are delivered, in order, and nothing after it.
 TEST_F(TcpChannelNGTest, AFrameThatFailsToOpenAmongParallelOnesEndsTheChannelAfterThoseBeforeIt)
