@@ -359,28 +359,24 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // The rest is written by the reactor once there is room. A write it performs that fills the
-    // socket tells it so, and the next one waits without trying first; a wait of its own would
-    // re-register the socket each time. asio gathers at most 64 pieces (a batch of 4 KiB payloads
-    // has hundreds): what it leaves goes on in writeNow(). Every step goes through the check of
-    // the shared state: the channel may be gone by then.
+    // The rest is written here once there is room, after the send buffer has followed the reader:
+    // a write made by the reactor as soon as room came would still fill the size that a reader
+    // who had stopped let it grow to. Every step goes through the check of the shared state: the
+    // channel may be gone by then.
     write_waiting_ = true;
     wait_started_ = std::chrono::steady_clock::now();
-    socket_.async_write_some(io_state_->outgoing_buffers,
-                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
-                                 if (!io_state->alive || error == asio::error::operation_aborted)
-                                     return; // Closing the socket has reset the write.
-                                 write_waiting_ = false;
-                                 if (error)
-                                 {
-                                     onErrorOccurred(FROM_HERE, error);
-                                     return;
-                                 }
-                                 followReader(std::chrono::steady_clock::now() - wait_started_);
-                                 if (consumeWritten(written))
-                                     finishBatch();
-                                 writeAndReport();
-                             });
+    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
+        if (!io_state->alive || error == asio::error::operation_aborted)
+            return; // Closing the socket has reset the write.
+        write_waiting_ = false;
+        if (error)
+        {
+            onErrorOccurred(FROM_HERE, error);
+            return;
+        }
+        followReader(std::chrono::steady_clock::now() - wait_started_);
+        writeAndReport();
+    });
 }
 
 int64_t IpcChannel::pendingBytes() const
