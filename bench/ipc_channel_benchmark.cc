@@ -1,10 +1,10 @@
 // Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
 // same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). Each peer is a
 // process of its own that sends every message back. The channel's ends take the messages of each
-// read in one call (sig_messagesReceived), as the service's desktop and terminal clients do. The plain ends batch their writes as a careful
-// hand-written client would: they read in large pieces, and write every whole frame they hold in
-// one call, so the baseline is the socket's own limit, not the cost of two system calls per frame.
-// BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
+// read in one call (sig_messagesReceived), as the service's desktop and terminal clients do. The plain ends
+// batch their writes as a careful hand-written client would: they read in large pieces, and write every whole
+// frame they hold in one call, so the baseline is the socket's own limit, not the cost of two system calls
+// per frame. BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
 // separate BM_IpcChannelThroughput and BM_RawSocketThroughput compare only in an interleaved run.
 // Both also report cpu_ns_per_byte: the processor time of this process and of its peer (every
 // thread) per byte sent, which is what decides the ratio when the machine has no idle core to give.
@@ -371,11 +371,24 @@ bool timedTurn(Client* client, pid_t peer, const QByteArray& message, int64_t co
     return exchanged;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 // The channel and the baseline side by side: every iteration has one turn on each, taking
 // turns at going first, so that both see the same load on a shared machine however it changes
 // during the run. "ratio" is the channel's throughput over the baseline's in wall-clock time,
 // "cpu_ratio" the baseline's CPU time (both processes) over the channel's, which holds beside busy
-// loops that preempt one turn or the other.
+// loops that preempt one turn or the other. A turn is shorter than a scheduler's slice: beside busy
+// loops a few turns of either side are held up by a whole slice, and how many land on each side
+// moves "ratio" by a fifth from run to run. "median_ratio" compares the typical turns (the median
+// turn of the baseline over the channel's), which those few do not decide; so does a longer run
+// (--benchmark_min_time=3), whose totals see many of them.
 void BM_IpcChannelBesideRawSocket(benchmark::State& state)
 {
     if (!g_channel_client->isConnected() || !g_raw_client->isConnected())
@@ -389,13 +402,18 @@ void BM_IpcChannelBesideRawSocket(benchmark::State& state)
     std::chrono::steady_clock::duration raw_time {};
     double channel_cpu = 0;
     double raw_cpu = 0;
+    std::vector<double> channel_turns;
+    std::vector<double> raw_turns;
     bool channel_first = true;
     for (auto _ : state)
     {
         for (int turn = 0; turn < 2; ++turn)
         {
+            const bool channel_turn = channel_first == (turn == 0);
+            std::chrono::steady_clock::duration& time = channel_turn ? channel_time : raw_time;
+            const std::chrono::steady_clock::duration before = time;
             const bool exchanged =
-                channel_first == (turn == 0)
+                channel_turn
                     ? timedTurn(g_channel_client, g_channel_peer, message, count, &channel_time, &channel_cpu)
                     : timedTurn(g_raw_client, g_raw_peer, message, count, &raw_time, &raw_cpu);
             if (!exchanged)
@@ -403,6 +421,8 @@ void BM_IpcChannelBesideRawSocket(benchmark::State& state)
                 state.SkipWithError("an echo peer went away");
                 return;
             }
+            (channel_turn ? channel_turns : raw_turns)
+                .push_back(std::chrono::duration<double>(time - before).count());
         }
         channel_first = !channel_first;
     }
@@ -412,6 +432,7 @@ void BM_IpcChannelBesideRawSocket(benchmark::State& state)
     const double raw_seconds = std::chrono::duration<double>(raw_time).count();
     state.counters["ratio"] = raw_seconds / channel_seconds;
     state.counters["cpu_ratio"] = raw_cpu / channel_cpu;
+    state.counters["median_ratio"] = median(raw_turns) / median(channel_turns);
     // Each side on its own, to tell which of the two moves when the ratio does.
     state.counters["channel_GBps"] = static_cast<double>(side_bytes) / channel_seconds / 1e9;
     state.counters["raw_GBps"] = static_cast<double>(side_bytes) / raw_seconds / 1e9;

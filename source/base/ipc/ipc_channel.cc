@@ -45,6 +45,7 @@ constexpr size_t kReadChunkSize = 256 * 1024;
 constexpr size_t kLargestGatheredFrame = 16 * 1024;
 // The largest payload a run of frames of one length is read for: one that gathers in the chunk.
 constexpr uint32_t kLargestRunPayload = kLargestGatheredFrame - sizeof(IpcFrameHeader);
+constexpr int kRunReadsInOneCall = 4;
 // Received messages from this size on are read into spare buffers, and the buffers of sent
 // messages of this size that nobody holds any more are kept for them.
 constexpr qsizetype kSmallestSpare = 64 * 1024;
@@ -188,6 +189,8 @@ void IpcChannel::closeSocket()
     connected_ = false;
     write_waiting_ = false;
     flush_after_delivery_ = false;
+    send_buffer_.reset();
+    default_send_bytes_ = 0;
     if (close_watch_)
         close_watch_->stop();
     // A later connection gets the whole batch.
@@ -356,26 +359,24 @@ void IpcChannel::finishBatch()
 
 void IpcChannel::waitToWrite()
 {
-    // The rest is written by the reactor once there is room. A write it performs that fills the
-    // socket tells it so, and the next one waits without trying first; a wait of its own would
-    // re-register the socket each time. asio gathers at most 64 pieces (a batch of 4 KiB payloads
-    // has hundreds): what it leaves goes on in writeNow(). Every step goes through the check of
-    // the shared state: the channel may be gone by then.
+    // The rest is written here once there is room, after the send buffer has followed the reader:
+    // a write made by the reactor as soon as room came would still fill the size that a reader
+    // who had stopped let it grow to. Every step goes through the check of the shared state: the
+    // channel may be gone by then.
     write_waiting_ = true;
-    socket_.async_write_some(io_state_->outgoing_buffers,
-                             [this, io_state = io_state_](const std::error_code& error, size_t written) {
-                                 if (!io_state->alive || error == asio::error::operation_aborted)
-                                     return; // Closing the socket has reset the write.
-                                 write_waiting_ = false;
-                                 if (error)
-                                 {
-                                     onErrorOccurred(FROM_HERE, error);
-                                     return;
-                                 }
-                                 if (consumeWritten(written))
-                                     finishBatch();
-                                 writeAndReport();
-                             });
+    wait_started_ = std::chrono::steady_clock::now();
+    socket_.async_wait(Socket::wait_write, [this, io_state = io_state_](const std::error_code& error) {
+        if (!io_state->alive || error == asio::error::operation_aborted)
+            return; // Closing the socket has reset the write.
+        write_waiting_ = false;
+        if (error)
+        {
+            onErrorOccurred(FROM_HERE, error);
+            return;
+        }
+        followReader(std::chrono::steady_clock::now() - wait_started_);
+        writeAndReport();
+    });
 }
 
 int64_t IpcChannel::pendingBytes() const
@@ -396,6 +397,39 @@ void IpcChannel::setMaxMessageSize(uint32_t bytes)
 }
 
 void IpcChannel::setSendBufferSize(int bytes)
+{
+    send_buffer_.setBase(bytes);
+    applySendBufferSize(bytes);
+}
+
+void IpcChannel::followReader(IpcSendBuffer::Duration waited)
+{
+    switch (send_buffer_.onWaitEnded(waited))
+    {
+        case IpcSendBuffer::Change::NONE: return;
+        case IpcSendBuffer::Change::GROW:
+            if (send_buffer_.baseBytes() == 0 && default_send_bytes_ == 0)
+            {
+                asio::socket_base::send_buffer_size current;
+                std::error_code error;
+                socket_.get_option(current, error);
+                if (error || current.value() <= 0)
+                {
+                    send_buffer_.reset();
+                    return;
+                }
+                default_send_bytes_ = current.value() / 2;
+            }
+            applySendBufferSize(IpcSendBuffer::kGrownBytes);
+            return;
+        case IpcSendBuffer::Change::SHRINK:
+            applySendBufferSize(send_buffer_.baseBytes() > 0 ? send_buffer_.baseBytes()
+                                                             : default_send_bytes_);
+            return;
+    }
+}
+
+void IpcChannel::applySendBufferSize(int bytes)
 {
     std::error_code error;
     socket_.set_option(asio::socket_base::send_buffer_size(bytes), error);
@@ -576,7 +610,9 @@ void IpcChannel::doRead()
     IoState& state = *io_state_;
     if (const uint32_t length = runLength(); length > 0)
     {
-        readRun(length);
+        // Called from the loop: what the read brings is taken at once.
+        if (readRun(length, /*take_now=*/true))
+            takeFrames();
         return;
     }
 
@@ -621,7 +657,7 @@ uint32_t IpcChannel::runLength() const
     return length;
 }
 
-void IpcChannel::readRun(uint32_t length)
+bool IpcChannel::readRun(uint32_t length, bool take_now)
 {
     IoState& state = *io_state_;
     char* begun = state.chunk.get() + state.chunk_begin;
@@ -634,8 +670,7 @@ void IpcChannel::readRun(uint32_t length)
     if (laid_out < kReadChunkSize)
         pieces.push_back({ state.chunk.get() + laid_out, kReadChunkSize - laid_out });
 
-    // The read is made here and not by asio, which gathers at most 64 pieces. Its outcome is handled
-    // from the loop, as asio's would be, so that a stream that keeps coming does not deepen the stack.
+    // The read is made here and not by asio, which gathers at most 64 pieces.
     read_state_ = ReadState::READING;
     msghdr message {};
     message.msg_iov = pieces.data();
@@ -656,7 +691,7 @@ void IpcChannel::readRun(uint32_t length)
             else
                 doRead();
         });
-        return;
+        return false;
     }
 
     std::error_code error;
@@ -670,12 +705,19 @@ void IpcChannel::readRun(uint32_t length)
         state.chunk_end = laid_out + beyond;
         if (state.chunk_begin == state.chunk_end)
             state.chunk_begin = state.chunk_end = 0;
+        if (take_now)
+        {
+            read_state_ = ReadState::IDLE;
+            return true;
+        }
     }
     else
     {
         error =
             count == 0 ? std::error_code(asio::error::eof) : std::error_code(errno, std::system_category());
     }
+    // Otherwise the outcome is handled from the loop, as asio's would be, so that a stream that keeps
+    // coming does not deepen the stack; an error is reported from there too, never from inside a slot's call.
     asio::post(socket_.get_executor(), [this, io_state = io_state_, error]() {
         // A disconnect meanwhile ends the read as it cancels asio's.
         if (!io_state->alive || !connected_)
@@ -688,6 +730,7 @@ void IpcChannel::readRun(uint32_t length)
         read_state_ = ReadState::IDLE;
         takeFrames();
     });
+    return false;
 }
 
 void IpcChannel::onRead(size_t transferred)
@@ -705,7 +748,11 @@ void IpcChannel::takeFrames(bool held)
     IoState& state = *io_state;
     const QMetaMethod& batch_signal = batchSignal();
     const QMetaMethod& each_signal = eachSignal();
-    // Again when a slot of the write report below let the channel go on after a pause.
+    // Reads of a run made here and taken in this call, without a round through the loop: a few, so
+    // that the other handlers of the thread still get their turn while a stream keeps coming.
+    int reads_here = 0;
+    // Again when a slot of the write report below let the channel go on after a pause, or when a
+    // read of a run brought more.
     for (;;)
     {
         ReceivedMessages messages(this, io_state.get(), held);
@@ -753,8 +800,21 @@ void IpcChannel::takeFrames(bool held)
             return;
         if (messages.stop_ == ReceivedMessages::Stop::WAIT)
         {
-            doRead();
-            return;
+            const uint32_t length = runLength();
+            if (length == 0)
+            {
+                doRead();
+                return;
+            }
+            if (++reads_here > kRunReadsInOneCall)
+            {
+                readRun(length, /*take_now=*/false);
+                return;
+            }
+            if (!readRun(length, /*take_now=*/true))
+                return;
+            held = false;
+            continue;
         }
         // Stopped by a pause that the report let go: the rest of the read, a message taken ahead first.
         held = messages.held_;

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "base/ipc/ipc_frame_header.h"
+#include "base/ipc/ipc_send_buffer.h"
 #include "base/ipc/peer_credentials.h"
 #include "base/logging/location.h"
 #include "base/logging/log_context.h"
@@ -150,7 +151,8 @@ public:
 
     // Lets the kernel hold up to about |bytes| written and not yet read (within the system's limit
     // for the process), so that a message larger than the default leaves in one write; a writer
-    // held back halfway wakes once more for each such message. Once connected.
+    // held back halfway wakes once more for each such message. Once connected. Without it the
+    // channel lets the kernel hold more only while the peer keeps up (IpcSendBuffer).
     void setSendBufferSize(int bytes);
 
     bool isConnected() const { return connected_; }
@@ -202,11 +204,16 @@ private:
     bool consumeWritten(size_t transferred);
     void finishBatch();
     void waitToWrite();
+    // Sizes the socket's send buffer after a wait for room that took |waited|.
+    void followReader(IpcSendBuffer::Duration waited);
+    void applySendBufferSize(int bytes);
 
     void doRead();
     // The payload length of the frames the next read is laid out for, or 0 for a read into the chunk.
     uint32_t runLength() const;
-    void readRun(uint32_t length);
+    // Reads the next frames of the run. True when |take_now| and bytes came: the caller takes them.
+    // Otherwise the outcome comes from the loop (a wait for bytes, or a posted call).
+    bool readRun(uint32_t length, bool take_now);
     void onRead(size_t transferred);
     // Delivers what the read buffer holds, starting with a large message that waits there when
     // |held|; then reads on.
@@ -243,6 +250,11 @@ private:
     bool written_unreported_ = false;
     ReadState read_state_ = ReadState::IDLE;
     uint32_t max_message_size_ = IpcFrameHeader::kMaxMessageSize;
+    IpcSendBuffer send_buffer_;
+    // Half of what the kernel reported for the socket before it grew, so that asking for it gives
+    // the same size back.
+    int default_send_bytes_ = 0;
+    std::chrono::steady_clock::time_point wait_started_;
     RepeatedEventLog refused_log_;
     const LogContext log_;
 

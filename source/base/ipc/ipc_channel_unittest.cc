@@ -877,6 +877,93 @@ TEST_F(IpcChannelTest, MessagesSentRightBeforeTheChannelGoesStillLeave)
     EXPECT_EQ(messages[2].data, QByteArray("secret"));
 }
 
+// What the kernel holds of a link whose reader stops: no more than a socket's default for a
+// reader that never kept up, at most the grown size for one that did, and the default again once
+// it has stopped for a while and then moves on.
+TEST_F(IpcChannelTest, TheKernelHoldsLittleForAReaderThatStopsUnlessItKeptUp)
+{
+    RawUnixSocket listener;
+    ASSERT_TRUE(listener.listen(IpcChannel::channelPath("stalls")));
+    const qsizetype default_bytes = [] {
+        int bytes = 0;
+        socklen_t length = sizeof(bytes);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bytes, &length);
+        ::close(fd);
+        return qsizetype(bytes);
+    }();
+    // The last write into a full socket may go past its size by up to half of it (one piece of
+    // the kernel's memory).
+    const qsizetype default_held = default_bytes + default_bytes / 2;
+    constexpr qsizetype kMessage = 4096;
+    constexpr qsizetype kFrame = kMessage + qsizetype(sizeof(IpcFrameHeader));
+    constexpr int kPerMiB = 256;
+
+    struct Link
+    {
+        std::unique_ptr<IpcChannel> channel;
+        RawUnixSocket peer;
+    };
+    std::vector<Link> links(2);
+    for (Link& link : links)
+    {
+        onIpc([&]() {
+            link.channel = std::make_unique<IpcChannel>();
+            link.channel->connectTo("stalls");
+        });
+        ASSERT_TRUE(listener.accept(&link.peer));
+        ASSERT_TRUE(waitOnIpc([&]() { return link.channel->isConnected(); }));
+    }
+    const auto send = [&](Link& link, int mebibytes) {
+        onIpc([&]() {
+            for (int i = 0; i < mebibytes * kPerMiB; ++i)
+                link.channel->send(1, QByteArray(kMessage, 'k'), false, false);
+        });
+    };
+    // The channel has written what the socket takes and waits for room.
+    const auto settle = [&](Link& link) {
+        int64_t last = -1;
+        int unchanged = 0;
+        return waitOnIpc([&]() {
+            const int64_t pending = link.channel->pendingBytes();
+            unchanged = pending == last ? unchanged + 1 : 0;
+            last = pending;
+            return unchanged >= 20;
+        });
+    };
+
+    // Never read: the socket's default.
+    Link& stopped = links[0];
+    send(stopped, 8);
+    ASSERT_TRUE(settle(stopped));
+    EXPECT_GT(stopped.peer.unreadBytes(), 0);
+    EXPECT_LE(stopped.peer.unreadBytes(), default_held);
+
+    // Read as fast as it comes, then not at all: more, within the grown size.
+    Link& kept_up = links[1];
+    for (int round = 0; round < 4; ++round)
+    {
+        send(kept_up, 1);
+        ASSERT_TRUE(kept_up.peer.readExactly(kPerMiB * kFrame)) << "round " << round;
+    }
+    send(kept_up, 8);
+    ASSERT_TRUE(settle(kept_up));
+    EXPECT_GT(kept_up.peer.unreadBytes(), default_held);
+    EXPECT_LE(kept_up.peer.unreadBytes(), 2 * IpcSendBuffer::kGrownBytes + IpcSendBuffer::kGrownBytes);
+
+    // The reader has stopped for a while and takes what waits once: the link goes on at the default.
+    std::this_thread::sleep_for(IpcSendBuffer::kStalledWait);
+    ASSERT_TRUE(kept_up.peer.readExactly(kept_up.peer.unreadBytes()));
+    ASSERT_TRUE(waitOnIpc([&]() { return kept_up.peer.unreadBytes() > 0; }));
+    ASSERT_TRUE(settle(kept_up));
+    EXPECT_LE(kept_up.peer.unreadBytes(), default_held);
+
+    onIpc([&]() {
+        for (Link& link : links)
+            link.channel.reset();
+    });
+}
+
 TEST_F(IpcChannelTest, AnswersToOneWriteLeaveInOrderUntilAHandlerDestroysTheChannel)
 {
     RawUnixSocket listener;

@@ -1,6 +1,8 @@
 #include "base/ipc/ipc_test_support.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -167,6 +169,14 @@ bool RawUnixSocket::write(const QByteArray& bytes)
 void RawUnixSocket::shutdownWrite()
 {
     shutdown(fd_, SHUT_WR);
+}
+
+qsizetype RawUnixSocket::unreadBytes() const
+{
+    int bytes = 0;
+    if (ioctl(fd_, SIOCINQ, &bytes) != 0)
+        return -1;
+    return bytes;
 }
 
 std::optional<QByteArray> RawUnixSocket::readUntilClosed(std::chrono::milliseconds timeout)

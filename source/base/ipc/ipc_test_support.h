@@ -123,6 +123,8 @@ public:
     bool accept(RawUnixSocket* connection, std::chrono::milliseconds timeout = kIpcTestTimeout);
     bool write(const QByteArray& bytes);
     void shutdownWrite();
+    // The bytes the kernel holds for this end to read.
+    qsizetype unreadBytes() const;
     // Everything that arrives until the other end closes; nothing when it does not close in time.
     std::optional<QByteArray> readUntilClosed(std::chrono::milliseconds timeout = kIpcTestTimeout);
     // |size| bytes; nothing when they do not arrive in time or the other end closes first.
