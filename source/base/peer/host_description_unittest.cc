@@ -22,7 +22,7 @@ TEST(HostDescriptionTest, ValidName)
         { QString(80, 'a'), std::string(64, 'a') },
         // 63 ASCII bytes and a two-byte letter: the letter does not fit and is left out whole.
         { QString(63, 'a') + QString::fromUtf8("ж"), std::string(63, 'a') },
-        { QString(62, 'a') + QString::fromUtf8("жж"), std::string(62, 'a') + "ж" },
+        { QString(62, 'a') + QString::fromUtf8("жж"), std::string(62, 'a').append("ж") },
         { QString::fromUtf8("名前\u200b"), "名前" }, // A zero-width space is a format character.
         { QString::fromUtf8("\U0001F600"), "\U0001F600" },
         { QString(70, ' ') + "tail", "fallback" },
