@@ -16,6 +16,7 @@
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/in_place_packet.h"
 #include "common/file_transfer/trusted_path.h"
 #include "common/reply_budget.h"
 
@@ -112,9 +113,24 @@ void FileRequestHandler::doRequest(const proto::file_transfer::Request& request,
     else if (request.has_packet_request())
         doPacketRequest(request.packet_request(), reply);
     else if (request.has_packet())
-        doPacket(request.packet(), reply);
+        doPacket(InPlacePacket::of(request.packet(), request.request_id()), reply);
     else
         reply->set_error_code(proto::file_transfer::ERROR_CODE_INVALID_REQUEST);
+}
+
+bool FileRequestHandler::doSerializedRequest(std::string_view request, Reply* reply)
+{
+    // An upload's packet is written from the request's own bytes.
+    if (const std::optional<InPlacePacket> packet = InPlacePacket::fromRequest(request))
+    {
+        reply->set_request_id(packet->request_id);
+        doPacket(*packet, reply);
+        return true;
+    }
+    if (!request_.ParseFromArray(request.data(), static_cast<int>(request.size())))
+        return false;
+    doRequest(request_, reply);
+    return true;
 }
 
 // static
@@ -449,7 +465,7 @@ void FileRequestHandler::doPacketRequest(const proto::file_transfer::PacketReque
     reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);
 }
 
-void FileRequestHandler::doPacket(const proto::file_transfer::Packet& packet, Reply* reply)
+void FileRequestHandler::doPacket(const InPlacePacket& packet, Reply* reply)
 {
     if (!depacketizer_)
     {
@@ -466,7 +482,7 @@ void FileRequestHandler::doPacket(const proto::file_transfer::Packet& packet, Re
     }
 
     // After the last packet a completed file stays; one still open (an abandoned upload) is deleted.
-    if (packet.flags() & FilePacketizer::kLastPacket)
+    if (packet.flags & FilePacketizer::kLastPacket)
         depacketizer_.reset();
 
     reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);

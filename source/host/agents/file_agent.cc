@@ -80,14 +80,13 @@ void FileAgent::onIpcErrorOccurred()
 
 void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer, bool /* reliable */)
 {
-    if (!request_.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    reply_.Clear();
+    if (!request_handler_->doSerializedRequest(
+            std::string_view(buffer.constData(), static_cast<size_t>(buffer.size())), &reply_))
     {
         LOG(ERROR) << "Unable to parse message";
         return;
     }
-
-    reply_.Clear();
-    request_handler_->doRequest(request_, &reply_);
 
     QByteArray& output = buffers_[buffer_index_];
     buffer_index_ = (buffer_index_ + 1) % buffers_.size();
@@ -103,10 +102,10 @@ void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray
     ipc_channel_->send(0, output, true, false);
     reply_pressure_.onQueued();
 
-    // Posted, so the reply leaves first: the channel writes it once this handler returns.
-    if (request_.has_download_request() || request_.has_packet_request())
-        QMetaObject::invokeMethod(
-            this, [this]() { request_handler_->readAhead(); }, Qt::QueuedConnection);
+    // Posted, so the reply leaves first: the channel writes it once this handler returns. Without a
+    // download under way it does nothing.
+    QMetaObject::invokeMethod(
+        this, [this]() { request_handler_->readAhead(); }, Qt::QueuedConnection);
 }
 
 } // namespace host

@@ -46,7 +46,6 @@ private:
     common::FileRequestHandler* request_handler_;
     base::PowerSaveBlocker* power_save_blocker_;
 
-    proto::file_transfer::Request request_;
     // Sent buffers stay queued without a copy; the ring lets them be reused once written.
     std::array<QByteArray, 8> buffers_;
     size_t buffer_index_ = 0;
