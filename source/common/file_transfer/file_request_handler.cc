@@ -53,6 +53,15 @@ bool namesPathWithNul(const proto::file_transfer::Request& request)
     return false;
 }
 
+// Whether doRequest() would serve the packet request: no request field before it is present.
+bool asksForAPacketOnly(const proto::file_transfer::Request& request)
+{
+    return request.has_packet_request() && !request.has_drive_list_request() &&
+           !request.has_file_list_request() && !request.has_create_directory_request() &&
+           !request.has_rename_request() && !request.has_remove_request() &&
+           !request.has_download_request() && !request.has_upload_request();
+}
+
 bool statPath(const QByteArray& path, struct stat* info)
 {
     return !path.isEmpty() && ::stat(path.constData(), info) == 0;
@@ -118,7 +127,7 @@ void FileRequestHandler::doRequest(const proto::file_transfer::Request& request,
         reply->set_error_code(proto::file_transfer::ERROR_CODE_INVALID_REQUEST);
 }
 
-bool FileRequestHandler::doSerializedRequest(std::string_view request, Reply* reply)
+bool FileRequestHandler::doSerializedRequest(std::string_view request, Reply* reply, QByteArray* ready_reply)
 {
     // An upload's packet is written from the request's own bytes.
     if (const std::optional<InPlacePacket> packet = InPlacePacket::fromRequest(request))
@@ -129,6 +138,17 @@ bool FileRequestHandler::doSerializedRequest(std::string_view request, Reply* re
     }
     if (!request_.ParseFromArray(request.data(), static_cast<int>(request.size())))
         return false;
+    // A download's packet read ahead goes as it was read, already in its reply.
+    if (packetizer_ && asksForAPacketOnly(request_))
+    {
+        if (std::optional<PacketReply> ahead = packetizer_->takeReadAhead(request_.packet_request()))
+        {
+            if (ahead->flags() & FilePacketizer::kLastPacket)
+                packetizer_.reset();
+            *ready_reply = ahead->take(request_.request_id());
+            return true;
+        }
+    }
     doRequest(request_, reply);
     return true;
 }

@@ -1,6 +1,7 @@
 #ifndef COMMON_FILE_TRANSFER_FILE_REQUEST_HANDLER_H
 #define COMMON_FILE_TRANSFER_FILE_REQUEST_HANDLER_H
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -26,8 +27,11 @@ public:
 
     // |reply| must be empty. Serves the first request field present.
     void doRequest(const proto::file_transfer::Request& request, proto::file_transfer::Reply* reply);
-    // The same for a request as it came; false (and |reply| untouched) when it does not parse.
-    bool doSerializedRequest(std::string_view request, proto::file_transfer::Reply* reply);
+    // The same for a request as it came; false (and |reply| untouched) when it does not parse. A
+    // download's packet read ahead is answered in |ready_reply|, as the reply's bytes, and |reply|
+    // stays empty.
+    bool doSerializedRequest(std::string_view request, proto::file_transfer::Reply* reply,
+                             QByteArray* ready_reply);
 
     // Reads ahead the next packet of the download under way, if any, for its request to come.
     void readAhead();

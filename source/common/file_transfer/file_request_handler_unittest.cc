@@ -77,7 +77,16 @@ protected:
         fill(&request);
         ft::Reply reply;
         // As the agent hands it over: the request's bytes.
-        EXPECT_TRUE(handler_->doSerializedRequest(request.SerializeAsString(), &reply));
+        QByteArray ready_reply;
+        EXPECT_TRUE(handler_->doSerializedRequest(request.SerializeAsString(), &reply, &ready_reply));
+        if (!ready_reply.isEmpty())
+        {
+            EXPECT_EQ(reply.ByteSizeLong(), 0u) << "a reply in two forms";
+            EXPECT_TRUE(reply.ParseFromArray(ready_reply.constData(), static_cast<int>(ready_reply.size())));
+            // The bytes that the message serializes to, as before they were laid out by hand.
+            EXPECT_EQ(QByteArray::fromStdString(reply.SerializeAsString()), ready_reply);
+            ++ready_replies_;
+        }
         EXPECT_EQ(reply.request_id(), request_id_);
         // As the agent does once the reply is sent: each download's next packet is read before it
         // is asked for.
@@ -152,6 +161,8 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<FileRequestHandler> handler_ = std::make_unique<FileRequestHandler>();
     int64_t request_id_ = 0;
+    // Packets that went as read ahead, already in their reply.
+    int ready_replies_ = 0;
 };
 
 TEST_F(FileRequestHandlerTest, ServesTheFirstRequestFieldOnly)
@@ -399,6 +410,7 @@ TEST_F(FileRequestHandlerTest, DownloadsInPacketsOfAtMost256KiB)
         writeFile("download", content);
         ASSERT_EQ(download(path("download")), ft::ERROR_CODE_SUCCESS);
 
+        const int ready_before = ready_replies_;
         QByteArray received;
         for (size_t i = 0; i < test.packets.size(); ++i)
         {
@@ -410,6 +422,9 @@ TEST_F(FileRequestHandlerTest, DownloadsInPacketsOfAtMost256KiB)
             received += QByteArray::fromStdString(reply.packet().data());
         }
         EXPECT_EQ(received, content) << test.size;
+        // Each packet of a file with bytes was read ahead, straight into its reply.
+        EXPECT_EQ(ready_replies_ - ready_before, test.size > 0 ? static_cast<int>(test.packets.size()) : 0)
+            << test.size;
         // The last packet ended the download.
         EXPECT_EQ(packetRequest().error_code(), ft::ERROR_CODE_UNKNOWN) << test.size;
     }
@@ -614,7 +629,9 @@ TEST_F(FileRequestHandlerTest, AnUploadPacketMeansWhatItsMessageMeansHoweverItIs
         const QString name = QString("target%1").arg(++number);
         ASSERT_EQ(upload(path(name), false), ft::ERROR_CODE_SUCCESS) << test.name;
         ft::Reply reply;
-        EXPECT_EQ(handler_->doSerializedRequest(test.request, &reply), test.parses) << test.name;
+        QByteArray ready_reply;
+        EXPECT_EQ(handler_->doSerializedRequest(test.request, &reply, &ready_reply), test.parses)
+            << test.name;
         if (test.parses)
         {
             EXPECT_EQ(reply.error_code(), test.error_code) << test.name;

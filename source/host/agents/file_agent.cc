@@ -81,10 +81,16 @@ void FileAgent::onIpcErrorOccurred()
 void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer, bool /* reliable */)
 {
     reply_.Clear();
+    QByteArray ready_reply;
     if (!request_handler_->doSerializedRequest(
-            std::string_view(buffer.constData(), static_cast<size_t>(buffer.size())), &reply_))
+            std::string_view(buffer.constData(), static_cast<size_t>(buffer.size())), &reply_, &ready_reply))
     {
         LOG(ERROR) << "Unable to parse message";
+        return;
+    }
+    if (!ready_reply.isEmpty())
+    {
+        sendReply(ready_reply);
         return;
     }
 
@@ -99,7 +105,12 @@ void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray
     if (size > 0)
         reply_.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(output.data()));
 
-    ipc_channel_->send(0, output, true, false);
+    sendReply(output);
+}
+
+void FileAgent::sendReply(const QByteArray& reply)
+{
+    ipc_channel_->send(0, reply, true, false);
     reply_pressure_.onQueued();
 
     // Posted, so the reply leaves first: the channel writes it once this handler returns. Without a

@@ -42,6 +42,9 @@ private slots:
     void onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
+    // Sends |reply| and reads the download's next packet ahead.
+    void sendReply(const QByteArray& reply);
+
     base::IpcChannel* ipc_channel_ = nullptr;
     common::FileRequestHandler* request_handler_;
     base::PowerSaveBlocker* power_save_blocker_;
