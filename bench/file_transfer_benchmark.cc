@@ -4,14 +4,14 @@
 //   - a plain copy through a loopback TCP socket (read, send, receive, write in 256 KiB pieces);
 //   - scp to a private sshd on localhost (its own host key and key, a free port, all in a temporary
 //     directory), in both directions.
-// Ratios to report: BM_FileTransferDownload / BM_TcpSocketCopy and / BM_ScpDownload, and likewise
-// for uploads. Needs root: the service runs in the tests' sandboxes with a test account. Each
-// benchmark sets up what it needs (the service, the files, sshd) when it first runs, so listing the
-// benchmarks or running some of them sets up nothing else.
-// The console is the scripted console of the repo's telvo_console, in this process, logged in over
-// loopback TCP to the service's own process, which starts the file agent as the user; it waits
-// for each reply blocked in its event loop. TELVO_FILE_TRANSFER_SERVE_SECONDS=N keeps the service
-// up N seconds first and prints its port, for a console driven by hand.
+// Ratios to report: BM_FileTransferBesideScp's download_ratio and upload_ratio (the host against scp,
+// in alternating rounds), and BM_FileTransferDownload / BM_TcpSocketCopy, likewise for uploads. Needs root:
+// the service runs in the tests' sandboxes with a test account. Each benchmark sets up what it needs (the
+// service, the files, sshd) when it first runs, so listing the benchmarks or running some of them sets up
+// nothing else. The console is the scripted console of the repo's telvo_console, in this process, logged in
+// over loopback TCP to the service's own process, which starts the file agent as the user; it waits for each
+// reply blocked in its event loop. TELVO_FILE_TRANSFER_SERVE_SECONDS=N keeps the service up N seconds first
+// and prints its port, for a console driven by hand.
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -404,11 +407,82 @@ void BM_ScpUpload(benchmark::State& state)
             [] { return runScp(g_setup.console_source, "root@127.0.0.1:" + g_setup.scp_target); });
 }
 
+// The goal's ratios, from one benchmark that takes turns: each round moves the file through the
+// service and through scp, in both directions, the two side by side in time, and the order within a
+// round alternates. A load that comes or goes during a run (the machine is shared) then falls on
+// both alike, where the separate benchmarks above met it in one and not the other; the medians of
+// the rounds leave a round that one stray burst slowed. scp runs as above: same file, same disk,
+// same private sshd with its default cipher.
+constexpr int kRounds = 5;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_FileTransferBesideScp(benchmark::State& state)
+{
+    if (!needs(state, Need::SERVICE) || !needs(state, Need::SSHD))
+        return;
+    struct Way
+    {
+        const char* name;
+        const QString* result;
+        std::function<bool()> transfer;
+        std::vector<double> seconds;
+    };
+    Way ways[] = {
+        { "host_download", &g_setup.console_target, downloadThroughService, {} },
+        { "scp_download",
+          &g_setup.console_target,
+          [] { return runScp("root@127.0.0.1:" + g_setup.console_source, g_setup.console_target); },
+          {} },
+        { "host_upload", &g_setup.host_target, uploadThroughService, {} },
+        { "scp_upload",
+          &g_setup.scp_target,
+          [] { return runScp(g_setup.console_source, "root@127.0.0.1:" + g_setup.scp_target); },
+          {} },
+    };
+    for (auto _ : state)
+    {
+        for (int round = 0; round < kRounds; ++round)
+        {
+            for (int pair = 0; pair < 2; ++pair)
+            {
+                for (int turn = 0; turn < 2; ++turn)
+                {
+                    // The host first in even rounds, scp first in odd ones.
+                    Way& way = ways[pair * 2 + (turn + round) % 2];
+                    const auto start = std::chrono::steady_clock::now();
+                    const bool done = way.transfer() && sameSize(*way.result);
+                    way.seconds.push_back(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    QFile::remove(*way.result);
+                    if (!done)
+                    {
+                        state.SkipWithError((std::string(way.name) + " failed").c_str());
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    const auto megabytesPerSecond = [](const Way& way) { return kFileSize / 1e6 / median(way.seconds); };
+    for (const Way& way : ways)
+        state.counters[std::string(way.name) + "_MBps"] = megabytesPerSecond(way);
+    state.counters["download_ratio"] = megabytesPerSecond(ways[0]) / megabytesPerSecond(ways[1]);
+    state.counters["upload_ratio"] = megabytesPerSecond(ways[2]) / megabytesPerSecond(ways[3]);
+    state.counters["rounds"] = kRounds;
+}
+
 BENCHMARK(BM_FileTransferDownload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FileTransferUpload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TcpSocketCopy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScpDownload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScpUpload)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FileTransferBesideScp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

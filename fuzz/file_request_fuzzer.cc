@@ -2,7 +2,8 @@
 // Request per record, answered by a new request handler in a home of its own that holds a file, a
 // directory and a link. A path is taken inside the home; one that climbs out of it ("..") is not
 // asked, as the target runs as root and the agent as the session's user. No request is carried
-// out on a path that holds a NUL, where a system call would read a shorter one.
+// out on a path that holds a NUL, where a system call would read a shorter one. An upload packet
+// read in place from a request's bytes is the packet the request's parser reads.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include "base/strings/serialization.h"
 #include "common/file_transfer/file_request_handler.h"
+#include "common/file_transfer/in_place_packet.h"
 #include "fuzz/fuzz_support.h"
 #include "proto/file_transfer.pb.h"
 
@@ -77,6 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         // The mutable accessors above add the sub-messages that were absent: the request that the
         // handler gets has the same fields present as the console's.
+        // An upload packet read in place means what the message's parser makes of the same bytes.
+        if (const std::optional<common::InPlacePacket> packet = common::InPlacePacket::fromRequest(
+                std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+        {
+            ft::Request only_packet;
+            only_packet.set_request_id(request.request_id());
+            *only_packet.mutable_packet() = request.packet();
+            if (request.SerializeAsString() != only_packet.SerializeAsString() ||
+                packet->request_id != request.request_id() || packet->flags != request.packet().flags() ||
+                packet->file_size != request.packet().file_size() || packet->data != request.packet().data())
+                fuzz::fail("a packet read in place that differs from the parsed one");
+        }
+
         ft::Request confined = request;
         if (!confine(home, &confined))
             continue;

@@ -12,6 +12,7 @@
 
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/in_place_packet.h"
 
 namespace common {
 
@@ -176,11 +177,11 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
     return depacketizer;
 }
 
-bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packet)
+bool FileDepacketizer::writeNextPacket(const InPlacePacket& packet)
 {
-    const bool first = packet.flags() & FilePacketizer::kFirstPacket;
-    const bool last = packet.flags() & FilePacketizer::kLastPacket;
-    const std::string& data = packet.data();
+    const bool first = packet.flags & FilePacketizer::kFirstPacket;
+    const bool last = packet.flags & FilePacketizer::kLastPacket;
+    const std::string_view data = packet.data;
 
     if (fd_ < 0)
     {
@@ -202,12 +203,12 @@ bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packe
             LOG(ERROR) << "Wrong packet size";
             return false;
         }
-        if (packet.file_size() > static_cast<uint64_t>(INT64_MAX))
+        if (packet.file_size > static_cast<uint64_t>(INT64_MAX))
         {
             LOG(ERROR) << "Packet data exceeds remaining file size";
             return false;
         }
-        file_size_ = static_cast<int64_t>(packet.file_size());
+        file_size_ = static_cast<int64_t>(packet.file_size);
         left_size_ = file_size_;
     }
     else if (data.empty())

@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "common/file_transfer/trusted_path.h"
-#include "proto/file_transfer.pb.h"
 
 namespace common {
+
+struct InPlacePacket;
 
 // Writes the packets of one upload into a file that only appears complete: an overwriting upload
 // goes to a temporary file beside the target and replaces it when the last byte has arrived, a new
@@ -29,7 +30,7 @@ public:
     static std::unique_ptr<FileDepacketizer> create(const QString& path, bool overwrite);
 
     // True when the packet was accepted (and written); false when it was refused or failed.
-    bool writeNextPacket(const proto::file_transfer::Packet& packet);
+    bool writeNextPacket(const InPlacePacket& packet);
 
 private:
     FileDepacketizer(int fd, TrustedPath target, QByteArray write_name);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_change_watch.h"
@@ -63,14 +64,11 @@ FilePacketizer::readNextPacket(const proto::file_transfer::PacketRequest& reques
         return nullptr;
     }
 
+    ahead_.reset();
     const int64_t chunk = std::min(left_size_, kMaxPacketSize);
     std::string* data = packet->mutable_data();
-    // Whatever changed the file after the read ahead began leaves it unused.
-    const bool ahead_current = ahead_ && !watch_->changedSinceLastLook();
-    if (ahead_current)
-        data->swap(*ahead_);
-    ahead_.reset();
-    if (!ahead_current && !readChunk(data))
+    data->resize(static_cast<size_t>(chunk));
+    if (!readChunk(data->data(), chunk))
     {
         LOG(ERROR) << "Unable to read file";
         return nullptr;
@@ -81,14 +79,9 @@ FilePacketizer::readNextPacket(const proto::file_transfer::PacketRequest& reques
         packet->set_flags(packet->flags() | kFirstPacket);
         packet->set_file_size(static_cast<uint64_t>(file_size_));
     }
-
-    left_size_ -= chunk;
-    if (left_size_ == 0)
-    {
-        closeFile();
-        file_size_ = 0;
+    if (left_size_ == chunk)
         packet->set_flags(packet->flags() | kLastPacket);
-    }
+    advance(chunk);
     return packet;
 }
 
@@ -98,23 +91,43 @@ void FilePacketizer::readAhead()
         return;
     // Only a change from here on can make the bytes read below differ from the file's.
     watch_->changedSinceLastLook();
-    std::string data;
-    if (readChunk(&data))
-        ahead_ = std::move(data);
+    const int64_t chunk = std::min(left_size_, kMaxPacketSize);
+    const bool first = left_size_ == file_size_;
+    PacketReply reply((first ? kFirstPacket : 0) | (left_size_ == chunk ? kLastPacket : 0),
+                      first ? static_cast<uint64_t>(file_size_) : 0, static_cast<qsizetype>(chunk));
+    if (readChunk(reply.data(), chunk))
+        ahead_ = std::move(reply);
 }
 
-bool FilePacketizer::readChunk(std::string* data) const
+std::optional<PacketReply> FilePacketizer::takeReadAhead(const proto::file_transfer::PacketRequest& request)
 {
-    const int64_t chunk = std::min(left_size_, kMaxPacketSize);
+    // Whatever changed the file after the read ahead began leaves it unused.
+    if ((request.flags() & kCancel) || !ahead_ || watch_->changedSinceLastLook())
+        return std::nullopt;
+    std::optional<PacketReply> reply = std::exchange(ahead_, std::nullopt);
+    advance(reply->dataSize());
+    return reply;
+}
+
+void FilePacketizer::advance(int64_t chunk)
+{
+    left_size_ -= chunk;
+    if (left_size_ == 0)
+    {
+        closeFile();
+        file_size_ = 0;
+    }
+}
+
+bool FilePacketizer::readChunk(char* data, int64_t chunk) const
+{
     const int64_t offset = file_size_ - left_size_;
-    data->resize(static_cast<size_t>(chunk));
 
     // Each packet is read at its own offset, so nothing depends on where an earlier read stopped.
     int64_t done = 0;
     while (done < chunk)
     {
-        const ssize_t result =
-            ::pread(fd_, data->data() + done, static_cast<size_t>(chunk - done), offset + done);
+        const ssize_t result = ::pread(fd_, data + done, static_cast<size_t>(chunk - done), offset + done);
         if (result < 0 && errno == EINTR)
             continue;
         if (result <= 0)

@@ -16,6 +16,7 @@
 #include "base/logging/logging.h"
 #include "common/file_transfer/file_depacketizer.h"
 #include "common/file_transfer/file_packetizer.h"
+#include "common/file_transfer/in_place_packet.h"
 #include "common/file_transfer/trusted_path.h"
 #include "common/reply_budget.h"
 
@@ -50,6 +51,15 @@ bool namesPathWithNul(const proto::file_transfer::Request& request)
             return true;
     }
     return false;
+}
+
+// Whether doRequest() would serve the packet request: no request field before it is present.
+bool asksForAPacketOnly(const proto::file_transfer::Request& request)
+{
+    return request.has_packet_request() && !request.has_drive_list_request() &&
+           !request.has_file_list_request() && !request.has_create_directory_request() &&
+           !request.has_rename_request() && !request.has_remove_request() &&
+           !request.has_download_request() && !request.has_upload_request();
 }
 
 bool statPath(const QByteArray& path, struct stat* info)
@@ -112,9 +122,35 @@ void FileRequestHandler::doRequest(const proto::file_transfer::Request& request,
     else if (request.has_packet_request())
         doPacketRequest(request.packet_request(), reply);
     else if (request.has_packet())
-        doPacket(request.packet(), reply);
+        doPacket(InPlacePacket::of(request.packet(), request.request_id()), reply);
     else
         reply->set_error_code(proto::file_transfer::ERROR_CODE_INVALID_REQUEST);
+}
+
+bool FileRequestHandler::doSerializedRequest(std::string_view request, Reply* reply, QByteArray* ready_reply)
+{
+    // An upload's packet is written from the request's own bytes.
+    if (const std::optional<InPlacePacket> packet = InPlacePacket::fromRequest(request))
+    {
+        reply->set_request_id(packet->request_id);
+        doPacket(*packet, reply);
+        return true;
+    }
+    if (!request_.ParseFromArray(request.data(), static_cast<int>(request.size())))
+        return false;
+    // A download's packet read ahead goes as it was read, already in its reply.
+    if (packetizer_ && asksForAPacketOnly(request_))
+    {
+        if (std::optional<PacketReply> ahead = packetizer_->takeReadAhead(request_.packet_request()))
+        {
+            if (ahead->flags() & FilePacketizer::kLastPacket)
+                packetizer_.reset();
+            *ready_reply = ahead->take(request_.request_id());
+            return true;
+        }
+    }
+    doRequest(request_, reply);
+    return true;
 }
 
 // static
@@ -449,7 +485,7 @@ void FileRequestHandler::doPacketRequest(const proto::file_transfer::PacketReque
     reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);
 }
 
-void FileRequestHandler::doPacket(const proto::file_transfer::Packet& packet, Reply* reply)
+void FileRequestHandler::doPacket(const InPlacePacket& packet, Reply* reply)
 {
     if (!depacketizer_)
     {
@@ -466,7 +502,7 @@ void FileRequestHandler::doPacket(const proto::file_transfer::Packet& packet, Re
     }
 
     // After the last packet a completed file stays; one still open (an abandoned upload) is deleted.
-    if (packet.flags() & FilePacketizer::kLastPacket)
+    if (packet.flags & FilePacketizer::kLastPacket)
         depacketizer_.reset();
 
     reply->set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);

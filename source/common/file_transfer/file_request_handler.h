@@ -1,9 +1,11 @@
 #ifndef COMMON_FILE_TRANSFER_FILE_REQUEST_HANDLER_H
 #define COMMON_FILE_TRANSFER_FILE_REQUEST_HANDLER_H
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
+#include <string_view>
 
 #include "proto/file_transfer.pb.h"
 
@@ -11,6 +13,7 @@ namespace common {
 
 class FileDepacketizer;
 class FilePacketizer;
+struct InPlacePacket;
 
 // Carries out a console's file-transfer requests with the rights of the running process, one reply
 // per request; holds at most one download and one upload, independent of each other.
@@ -24,6 +27,11 @@ public:
 
     // |reply| must be empty. Serves the first request field present.
     void doRequest(const proto::file_transfer::Request& request, proto::file_transfer::Reply* reply);
+    // The same for a request as it came; false (and |reply| untouched) when it does not parse. A
+    // download's packet read ahead is answered in |ready_reply|, as the reply's bytes, and |reply|
+    // stays empty.
+    bool doSerializedRequest(std::string_view request, proto::file_transfer::Reply* reply,
+                             QByteArray* ready_reply);
 
     // Reads ahead the next packet of the download under way, if any, for its request to come.
     void readAhead();
@@ -47,10 +55,12 @@ private:
                          proto::file_transfer::Reply* reply);
     void doPacketRequest(const proto::file_transfer::PacketRequest& request,
                          proto::file_transfer::Reply* reply);
-    void doPacket(const proto::file_transfer::Packet& packet, proto::file_transfer::Reply* reply);
+    void doPacket(const InPlacePacket& packet, proto::file_transfer::Reply* reply);
 
     std::unique_ptr<FilePacketizer> packetizer_;
     std::unique_ptr<FileDepacketizer> depacketizer_;
+    // Kept between requests, so that what it holds is allocated once and not for each request.
+    proto::file_transfer::Request request_;
 };
 
 } // namespace common

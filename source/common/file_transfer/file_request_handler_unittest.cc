@@ -76,7 +76,17 @@ protected:
         request.set_request_id(++request_id_);
         fill(&request);
         ft::Reply reply;
-        handler_->doRequest(request, &reply);
+        // As the agent hands it over: the request's bytes.
+        QByteArray ready_reply;
+        EXPECT_TRUE(handler_->doSerializedRequest(request.SerializeAsString(), &reply, &ready_reply));
+        if (!ready_reply.isEmpty())
+        {
+            EXPECT_EQ(reply.ByteSizeLong(), 0u) << "a reply in two forms";
+            EXPECT_TRUE(reply.ParseFromArray(ready_reply.constData(), static_cast<int>(ready_reply.size())));
+            // The bytes that the message serializes to, as before they were laid out by hand.
+            EXPECT_EQ(QByteArray::fromStdString(reply.SerializeAsString()), ready_reply);
+            ++ready_replies_;
+        }
         EXPECT_EQ(reply.request_id(), request_id_);
         // As the agent does once the reply is sent: each download's next packet is read before it
         // is asked for.
@@ -151,6 +161,8 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<FileRequestHandler> handler_ = std::make_unique<FileRequestHandler>();
     int64_t request_id_ = 0;
+    // Packets that went as read ahead, already in their reply.
+    int ready_replies_ = 0;
 };
 
 TEST_F(FileRequestHandlerTest, ServesTheFirstRequestFieldOnly)
@@ -398,6 +410,7 @@ TEST_F(FileRequestHandlerTest, DownloadsInPacketsOfAtMost256KiB)
         writeFile("download", content);
         ASSERT_EQ(download(path("download")), ft::ERROR_CODE_SUCCESS);
 
+        const int ready_before = ready_replies_;
         QByteArray received;
         for (size_t i = 0; i < test.packets.size(); ++i)
         {
@@ -409,6 +422,9 @@ TEST_F(FileRequestHandlerTest, DownloadsInPacketsOfAtMost256KiB)
             received += QByteArray::fromStdString(reply.packet().data());
         }
         EXPECT_EQ(received, content) << test.size;
+        // Each packet of a file with bytes was read ahead, straight into its reply.
+        EXPECT_EQ(ready_replies_ - ready_before, test.size > 0 ? static_cast<int>(test.packets.size()) : 0)
+            << test.size;
         // The last packet ended the download.
         EXPECT_EQ(packetRequest().error_code(), ft::ERROR_CODE_UNKNOWN) << test.size;
     }
@@ -523,6 +539,110 @@ TEST_F(FileRequestHandlerTest, OverwriteReplacesTheTargetOnlyWhenComplete)
 
 // However an overwriting upload ends before completion, the original stays whole and nothing else
 // is left behind; a new file that does not complete disappears.
+// Bytes of one field of a message, by hand: the encodings a message's serializer never makes.
+std::string varint(uint64_t value)
+{
+    std::string bytes;
+    do
+    {
+        bytes += static_cast<char>((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
+        value >>= 7;
+    } while (value > 0);
+    return bytes;
+}
+std::string varintField(int number, uint64_t value)
+{
+    return varint(static_cast<uint64_t>(number) << 3) + varint(value);
+}
+std::string bytesField(int number, const std::string& value)
+{
+    return varint((static_cast<uint64_t>(number) << 3) | 2) + varint(value.size()) + value;
+}
+
+TEST_F(FileRequestHandlerTest, AnUploadPacketMeansWhatItsMessageMeansHoweverItIsEncoded)
+{
+    constexpr int kPacket = 9;
+    constexpr int kRequestId = 10;
+    constexpr int kFlags = 1;
+    constexpr int kFileSize = 2;
+    constexpr int kData = 3;
+    const std::string whole = varintField(kFlags, kFirst | kLast) + varintField(kFileSize, 3);
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        bool parses;
+        ft::ErrorCode error_code;
+        int64_t request_id;
+        QByteArray file; // what the upload left, "<missing>" for none
+    };
+    const Case cases[] = {
+        { "fields in order",
+          bytesField(kPacket, whole + bytesField(kData, "abc")) + varintField(kRequestId, 7), true,
+          ft::ERROR_CODE_SUCCESS, 7, "abc" },
+        { "fields in reverse order",
+          varintField(kRequestId, 7) +
+              bytesField(kPacket, bytesField(kData, "abc") + varintField(kFileSize, 3) +
+                                      varintField(kFlags, kFirst | kLast)),
+          true, ft::ERROR_CODE_SUCCESS, 7, "abc" },
+        { "flags wider than 32 bits are cut",
+          bytesField(kPacket, varintField(kFlags, (uint64_t { 1 } << 32) | kFirst | kLast) +
+                                  varintField(kFileSize, 3) + bytesField(kData, "abc")),
+          true, ft::ERROR_CODE_SUCCESS, 0, "abc" },
+        { "an unknown field in the packet",
+          bytesField(kPacket, whole + varintField(7, 1) + bytesField(kData, "abc")), true,
+          ft::ERROR_CODE_SUCCESS, 0, "abc" },
+        { "an unknown field beside the packet",
+          bytesField(kPacket, whole + bytesField(kData, "abc")) + varintField(15, 1), true,
+          ft::ERROR_CODE_SUCCESS, 0, "abc" },
+        // Two packet fields are merged into one packet.
+        { "the packet in two parts",
+          bytesField(kPacket, whole) + bytesField(kPacket, bytesField(kData, "abc")), true,
+          ft::ERROR_CODE_SUCCESS, 0, "abc" },
+        // The last of a field's values counts.
+        { "data twice", bytesField(kPacket, whole + bytesField(kData, "xyz") + bytesField(kData, "abc")),
+          true, ft::ERROR_CODE_SUCCESS, 0, "abc" },
+        { "request id twice",
+          varintField(kRequestId, 5) + bytesField(kPacket, whole + bytesField(kData, "abc")) +
+              varintField(kRequestId, 6),
+          true, ft::ERROR_CODE_SUCCESS, 6, "abc" },
+        // To the message's parser a known number with another wire type is an unknown field.
+        { "flags of another wire type",
+          bytesField(kPacket,
+                     bytesField(kFlags, "\x03") + varintField(kFileSize, 3) + bytesField(kData, "abc")),
+          true, ft::ERROR_CODE_FILE_WRITE_ERROR, 0, "<missing>" },
+        { "more data than the file", bytesField(kPacket, whole + bytesField(kData, "abcd")), true,
+          ft::ERROR_CODE_FILE_WRITE_ERROR, 0, "<missing>" },
+        { "an empty request", "", true, ft::ERROR_CODE_INVALID_REQUEST, 0, "<missing>" },
+        { "data beyond the packet's end",
+          bytesField(kPacket, whole + varint((kData << 3) | 2) + varint(5) + "abc"), false,
+          ft::ERROR_CODE_UNKNOWN, 0, "" },
+        { "a packet beyond the request's end",
+          (bytesField(kPacket, whole + bytesField(kData, "abc"))).substr(0, 8), false, ft::ERROR_CODE_UNKNOWN,
+          0, "" },
+        { "a zero tag", bytesField(kPacket, whole + bytesField(kData, "abc")) + std::string(1, '\0'), false,
+          ft::ERROR_CODE_UNKNOWN, 0, "" },
+    };
+    int number = 0;
+    for (const Case& test : cases)
+    {
+        const QString name = QString("target%1").arg(++number);
+        ASSERT_EQ(upload(path(name), false), ft::ERROR_CODE_SUCCESS) << test.name;
+        ft::Reply reply;
+        QByteArray ready_reply;
+        EXPECT_EQ(handler_->doSerializedRequest(test.request, &reply, &ready_reply), test.parses)
+            << test.name;
+        if (test.parses)
+        {
+            EXPECT_EQ(reply.error_code(), test.error_code) << test.name;
+            EXPECT_EQ(reply.request_id(), test.request_id) << test.name;
+        }
+        // An upload left open is dropped with its file.
+        handler_ = std::make_unique<FileRequestHandler>();
+        EXPECT_EQ(readFile(name), test.parses ? test.file : QByteArray("<missing>")) << test.name;
+    }
+}
+
 TEST_F(FileRequestHandlerTest, UnfinishedUploadsLeaveNoTrace)
 {
     const QByteArray content = randomBytes(2 * kChunk);

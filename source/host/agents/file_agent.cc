@@ -80,14 +80,19 @@ void FileAgent::onIpcErrorOccurred()
 
 void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray& buffer, bool /* reliable */)
 {
-    if (!request_.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    reply_.Clear();
+    QByteArray ready_reply;
+    if (!request_handler_->doSerializedRequest(
+            std::string_view(buffer.constData(), static_cast<size_t>(buffer.size())), &reply_, &ready_reply))
     {
         LOG(ERROR) << "Unable to parse message";
         return;
     }
-
-    reply_.Clear();
-    request_handler_->doRequest(request_, &reply_);
+    if (!ready_reply.isEmpty())
+    {
+        sendReply(ready_reply);
+        return;
+    }
 
     QByteArray& output = buffers_[buffer_index_];
     buffer_index_ = (buffer_index_ + 1) % buffers_.size();
@@ -100,13 +105,18 @@ void FileAgent::onIpcMessageReceived(uint32_t /* channel_id */, const QByteArray
     if (size > 0)
         reply_.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(output.data()));
 
-    ipc_channel_->send(0, output, true, false);
+    sendReply(output);
+}
+
+void FileAgent::sendReply(const QByteArray& reply)
+{
+    ipc_channel_->send(0, reply, true, false);
     reply_pressure_.onQueued();
 
-    // Posted, so the reply leaves first: the channel writes it once this handler returns.
-    if (request_.has_download_request() || request_.has_packet_request())
-        QMetaObject::invokeMethod(
-            this, [this]() { request_handler_->readAhead(); }, Qt::QueuedConnection);
+    // Posted, so the reply leaves first: the channel writes it once this handler returns. Without a
+    // download under way it does nothing.
+    QMetaObject::invokeMethod(
+        this, [this]() { request_handler_->readAhead(); }, Qt::QueuedConnection);
 }
 
 } // namespace host

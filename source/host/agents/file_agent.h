@@ -42,11 +42,13 @@ private slots:
     void onIpcMessageReceived(uint32_t channel_id, const QByteArray& buffer, bool reliable);
 
 private:
+    // Sends |reply| and reads the download's next packet ahead.
+    void sendReply(const QByteArray& reply);
+
     base::IpcChannel* ipc_channel_ = nullptr;
     common::FileRequestHandler* request_handler_;
     base::PowerSaveBlocker* power_save_blocker_;
 
-    proto::file_transfer::Request request_;
     // Sent buffers stay queued without a copy; the ring lets them be reused once written.
     std::array<QByteArray, 8> buffers_;
     size_t buffer_index_ = 0;
