@@ -41,12 +41,14 @@ function(telvo_precompile_common_headers target)
     list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<${header}$<ANGLE-R>>")
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
-  # g++ 12 reports false -Warray-bounds and -Wstringop-overflow inside the standard library's
-  # string code once that code comes from a precompiled header (the same files compile without a
-  # warning otherwise). Release builds, which precompile nothing, keep both checks.
+  # g++ 12 reports false -Warray-bounds, -Wstringop-overflow and -Wstringop-overread inside the
+  # standard library's string code once that code comes from a precompiled header (the same files
+  # compile without a warning otherwise); which files it hits changes with the length of the
+  # checkout's path. Release builds, which precompile nothing, keep the checks.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>
-                           $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow>)
+                           $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow>
+                           $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overread>)
   endif()
 endfunction()
 
