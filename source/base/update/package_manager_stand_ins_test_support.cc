@@ -111,11 +111,13 @@ bool PackageManagerStandIns::fail(const QString& name, const QString& verb, int 
 QStringList PackageManagerStandIns::takeCallList()
 {
     QFile file(dir_.filePath("state/calls"));
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(calls_taken_))
         return QStringList();
-    const QStringList calls = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    file.resize(0);
-    return calls;
+    QByteArray text = file.readAll();
+    // A line still being written is taken at the next look.
+    text.truncate(text.lastIndexOf('\n') + 1);
+    calls_taken_ += text.size();
+    return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
 }
 
 std::string PackageManagerStandIns::takeCalls()

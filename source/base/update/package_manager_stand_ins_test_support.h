@@ -50,6 +50,9 @@ private:
     QTemporaryDir dir_;
     QByteArray old_path_;
     std::string error_;
+    // How far the calls file has been taken: a stand-in started in the background may append
+    // while the file is read, so the file is never cut.
+    qint64 calls_taken_ = 0;
 };
 
 } // namespace base::update_test
