@@ -38,6 +38,7 @@
 
 #include "base/crypto/random.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/median.h"
 #include "bench/private_sshd.h"
 #include "bench/random_file.h"
 #include "bench/stop_signals.h"
@@ -415,13 +416,6 @@ void BM_ScpUpload(benchmark::State& state)
 // same private sshd with its default cipher.
 constexpr int kRounds = 5;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void BM_FileTransferBesideScp(benchmark::State& state)
 {
     if (!needs(state, Need::SERVICE) || !needs(state, Need::SSHD))
@@ -469,7 +463,9 @@ void BM_FileTransferBesideScp(benchmark::State& state)
             }
         }
     }
-    const auto megabytesPerSecond = [](const Way& way) { return kFileSize / 1e6 / median(way.seconds); };
+    const auto megabytesPerSecond = [](const Way& way) {
+        return kFileSize / 1e6 / bench::median(way.seconds);
+    };
     for (const Way& way : ways)
         state.counters[std::string(way.name) + "_MBps"] = megabytesPerSecond(way);
     state.counters["download_ratio"] = megabytesPerSecond(ways[0]) / megabytesPerSecond(ways[1]);

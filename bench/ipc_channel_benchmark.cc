@@ -37,6 +37,7 @@
 #include "base/ipc/ipc_frame_header.h"
 #include "base/ipc/ipc_server.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/median.h"
 #include "bench/process_cpu_time.h"
 
 namespace {
@@ -371,15 +372,6 @@ bool timedTurn(Client* client, pid_t peer, const QByteArray& message, int64_t co
     return exchanged;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 // The channel and the baseline side by side: every iteration has one turn on each, taking
 // turns at going first, so that both see the same load on a shared machine however it changes
 // during the run. "ratio" is the channel's throughput over the baseline's in wall-clock time,
@@ -432,7 +424,7 @@ void BM_IpcChannelBesideRawSocket(benchmark::State& state)
     const double raw_seconds = std::chrono::duration<double>(raw_time).count();
     state.counters["ratio"] = raw_seconds / channel_seconds;
     state.counters["cpu_ratio"] = raw_cpu / channel_cpu;
-    state.counters["median_ratio"] = median(raw_turns) / median(channel_turns);
+    state.counters["median_ratio"] = bench::median(raw_turns) / bench::median(channel_turns);
     // Each side on its own, to tell which of the two moves when the ratio does.
     state.counters["channel_GBps"] = static_cast<double>(side_bytes) / channel_seconds / 1e9;
     state.counters["raw_GBps"] = static_cast<double>(side_bytes) / raw_seconds / 1e9;

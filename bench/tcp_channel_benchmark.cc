@@ -54,6 +54,7 @@
 #include "base/net/tcp_channel_ng.h"
 #include "base/peer/scripted_authenticator_test_support.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/median.h"
 #include "bench/piped_process.h"
 #include "bench/process_cpu_time.h"
 
@@ -834,13 +835,7 @@ double medianRoundRatio(const Turns& baseline, const Turns& contender)
     std::vector<double> ratios;
     for (size_t i = 0; i < baseline.seconds.size() && i < contender.seconds.size(); ++i)
         ratios.push_back(baseline.seconds[i] / contender.seconds[i]);
-    if (ratios.empty())
-        return 0;
-    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
-    std::nth_element(ratios.begin(), middle, ratios.end());
-    if (ratios.size() % 2 == 1)
-        return *middle;
-    return (*middle + *std::max_element(ratios.begin(), middle)) / 2;
+    return bench::median(std::move(ratios));
 }
 
 // The three side by side in every iteration (a round), taking turns at going first, so that all
