@@ -37,11 +37,11 @@ constexpr size_t kMaxGatheredFrames = 64;
 constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // Messages from this size on are sealed and opened on the cipher threads, while the channel's
 // thread writes and reads the ones before and after them. Smaller ones due at once are sealed and
-// opened on the channel's thread; while processors are idle, the ones queued behind them go to
-// jobs that the cipher threads and the channel's thread take from one queue. A hand-off to another
-// thread and back costs a wake-up on each side, and on a loaded machine a thread woken waits for a
-// processor: when the channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream
-// sealed on one thread a side under load.
+// opened on the channel's thread; the ones queued behind them go to jobs that the cipher threads
+// and the channel's thread take from one queue, those read behind them only while processors are
+// idle. A hand-off to another thread and back costs a wake-up on each side, and on a loaded machine
+// a thread woken waits for a processor: when the channel's thread waited for those, 64 KiB messages
+// moved at 0.8 of a stream sealed on one thread a side under load.
 constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
 // Frames sealed here for the writes are laid out back to back in buffers of about this size: one
 // piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
@@ -622,14 +622,14 @@ void TcpChannelNG::writeDue()
 bool TcpChannelNG::takeSealed()
 {
     // The frame due next with nothing ahead of it is sealed here at once: the socket waits for it.
-    // With idle processors the ones behind it, as far as kSealAheadBytes ahead of the socket, go to
-    // one queue in jobs that the cipher threads seal while this thread writes; whenever this thread
-    // has nothing to write it takes back the oldest job no cipher thread has begun
-    // (helpSealing()). Without one, every frame is sealed here, as a stream sealed on one thread
-    // does: a job that a cipher thread began and then lost its processor to another process for a
-    // time slice held up every frame behind it, and each hand-off cost wake-ups on both threads.
+    // The ones behind it, as far as kSealAheadBytes ahead of the socket, go to one queue in jobs
+    // that the cipher threads seal while this thread writes; whenever this thread has nothing to
+    // write it takes back the oldest job no cipher thread has begun (helpSealing()). That holds on
+    // a loaded machine too, where this thread also makes the messages and the take-back bounds
+    // what a cipher thread without a processor holds up: beside 15 busy loops, 4 and 64 KiB
+    // messages moved a median 1.12 and 1.15 times a stream sealed on one thread a side so, against
+    // 1.02 and 1.01 sealed here, and beside 30 they moved as much either way.
     qsizetype ahead = queued_bytes_;
-    const qsizetype seal_here_bytes = cipherThreadsWouldRun() ? 1 : kSealAheadBytes;
     Outgoing* here = nullptr;
     std::vector<std::shared_ptr<Outgoing>> job;
     qsizetype job_bytes = 0;
@@ -639,7 +639,7 @@ bool TcpChannelNG::takeSealed()
             break;
         if (!outgoing->done && !outgoing->on_pool && !outgoing->pieces.empty())
         {
-            if (ahead < seal_here_bytes || seal_pool_.threads() == 0)
+            if (ahead == 0 || seal_pool_.threads() == 0)
             {
                 if (!here)
                     here = outgoing.get();

@@ -106,7 +106,7 @@ private:
     void sealOnPool(QByteArray frame, const QByteArray& data, StreamKeySchedule::Position position);
     void helpSealing();
     // Whether the machine has a processor idle for each cipher thread of a direction: only then do
-    // messages queued behind others go to jobs.
+    // frames read behind others go to open jobs.
     static bool cipherThreadsWouldRun();
     // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.
     static QByteArray takePooledBuffer(SpareBuffers* pool, qsizetype size);

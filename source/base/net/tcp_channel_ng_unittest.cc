@@ -200,9 +200,9 @@ QByteArray mixedMessage(int index)
 
 constexpr int kMixedMessages = 300;
 
-// The machine as the channel sees it: loaded, where the channel seals and opens on its own thread,
-// and idle, where what queues behind the next message goes to jobs that its cipher threads and its
-// own thread take from one queue.
+// The machine as the channel sees it: loaded, where the channel opens what it reads on its own
+// thread, and idle, where what a read brings behind its first frame goes to jobs as well as what
+// queues behind the next message sent.
 constexpr double kSpareProcessors[] = { 0.0, 64.0 };
 
 // The peer seals and opens with the single-threaded stream cipher, one message after the other.
@@ -283,39 +283,32 @@ TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
 }
 
 // Beside busy processes a cipher thread would wait for a processor, and every frame behind a job it
-// had begun would wait with it: a burst deeper than the writes ahead of it is sealed on the
-// channel's own thread, as a stream sealed on one thread is, and no cipher thread starts. Both
-// message sizes that the channel seals in jobs on an idle machine: single frames and groups of
-// small ones.
-TEST_F(TcpChannelNGTest, WithoutASpareProcessorABurstIsSealedWithoutAHandOff)
+// had begun would wait with it: a burst of frames that one read brings is opened on the channel's
+// own thread, as a stream opened on one thread is, and no cipher thread starts.
+TEST_F(TcpChannelNGTest, WithoutASpareProcessorABurstReadIsOpenedWithoutAHandOff)
 {
     const ScopedSpareProcessorsForTesting machine(0);
-    for (const qsizetype size : { qsizetype { 64 * 1024 }, qsizetype { 4 * 1024 } })
-    {
-        SCOPED_TRACE(testing::Message() << "messages of " << size);
-        thread_.call([size] {
-            ChannelUnderTest under_test(Framing::NG);
-            ASSERT_TRUE(under_test.authenticate());
-            RawPeer& peer = under_test.peer();
-            const int threads_before = threadsOfThisProcess();
+    thread_.call([] {
+        ChannelUnderTest under_test(Framing::NG);
+        ASSERT_TRUE(under_test.authenticate());
+        RawPeer& peer = under_test.peer();
+        const int threads_before = threadsOfThisProcess();
 
-            // 1.5 MiB, beyond a write's worth ahead of the socket.
-            QList<QByteArray> sent;
-            for (qsizetype bytes = 0; bytes < 3 * 512 * 1024; bytes += size)
-            {
-                sent.append(QByteArray(size, static_cast<char>('a' + sent.size() % 26)));
-                under_test.channel()->send(1, sent.back());
-            }
-            for (int i = 0; i < sent.size(); ++i)
-            {
-                const RawPeer::Frame frame = peer.readFrame();
-                ASSERT_TRUE(frame.ok) << "frame " << i;
-                EXPECT_TRUE(frame.payload == sent[i]) << "frame " << i;
-            }
-            EXPECT_EQ(threadsOfThisProcess(), threads_before);
-            EXPECT_TRUE(under_test.log().errors.isEmpty());
-        });
-    }
+        // 1.5 MiB in 64 KiB frames, written at once so that reads bring many frames together.
+        QList<QByteArray> sent;
+        QByteArray frames;
+        for (qsizetype bytes = 0; bytes < 3 * 512 * 1024; bytes += 64 * 1024)
+        {
+            sent.append(QByteArray(64 * 1024, static_cast<char>('a' + sent.size() % 26)));
+            frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, sent.back());
+        }
+        ASSERT_TRUE(peer.writeBytes(frames));
+        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == sent.size(); }));
+        for (int i = 0; i < sent.size(); ++i)
+            EXPECT_TRUE(under_test.log().messages[i].second == sent[i]) << "message " << i;
+        EXPECT_EQ(threadsOfThisProcess(), threads_before);
+        EXPECT_TRUE(under_test.log().errors.isEmpty());
+    });
 }
 
 // The frame that fails sits behind a 1 MiB frame opened on the pool, among frames opened meanwhile
