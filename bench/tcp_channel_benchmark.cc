@@ -913,7 +913,7 @@ void BM_NgChannelBesidePlainTcp(benchmark::State& state)
 
 void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
 {
-    for (int64_t size : { 4 * 1024, 64 * 1024, 1024 * 1024 })
+    for (int64_t size : { 256, 4 * 1024, 64 * 1024, 1024 * 1024 })
         benchmark->Arg(size);
     benchmark->UseRealTime();
 }

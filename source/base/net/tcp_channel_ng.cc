@@ -59,10 +59,10 @@ constexpr qsizetype kSealJobBytes = 64 * 1024;
 // one job and one write at a time made 16 times the system calls of a stream that seals its writes
 // whole on one thread.
 constexpr int kSealJobsTakenBack = static_cast<int>(kMaxGatheredBytes / kSealJobBytes);
+// The frames that one read brings behind the first are opened in such jobs whatever their size:
+// on an idle machine 256 B, 1 KiB and 4 KiB messages moved 1.06, 1.31 and 1.47 times a stream
+// opened on one thread that way, against 0.85, 0.92 and 1.03 with those below 16 KiB opened here.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
-// Frames from this size on that one read brings behind the first are opened in such jobs; smaller
-// ones cost more in bookkeeping than a second thread gains on them.
-constexpr qsizetype kSmallestOpenJobFrame = 16 * 1024;
 // While open jobs wait for a thread, the channel reads on only while it holds less than this, and
 // takes jobs back instead: on a machine without a spare processor it delivers about as soon as one
 // that opens every frame itself, rather than read all it may hold first while its peer waits for
@@ -942,7 +942,7 @@ bool TcpChannelNG::takeFramesFromBuffer()
         }
 
         // With cipher threads, the frames this take finds behind the first go to open jobs.
-        const bool to_job = jobs && opened_here && length >= kSmallestOpenJobFrame;
+        const bool to_job = jobs && opened_here;
         if (length < kSmallestOwnBuffer && incoming_.empty() && !to_job)
         {
             // Nothing before it waits to be delivered: it is opened where it was read and handed
@@ -1136,9 +1136,9 @@ void TcpChannelNG::flushOpenGroup(bool last)
         }
     };
 
-    // A large frame goes to the cipher threads, and so does a job of frames in the read buffer from
-    // kSmallestOpenJobFrame on, which the channel's thread takes back when no cipher thread has
-    // begun it by the time it may not read on (helpOpening()). Jobs that only the cipher threads
+    // A large frame goes to the cipher threads, and so does a job of frames in the read buffer while
+    // processors are idle, which the channel's thread takes back when no cipher thread has begun it
+    // by the time it may not read on (helpOpening()). Jobs that only the cipher threads
     // took lost to frames opened here whenever the machine had no spare processor (64 KiB messages
     // moved at 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here).
     // A job too is opened here when it is the last one taken with nothing before it and nothing
@@ -1147,8 +1147,7 @@ void TcpChannelNG::flushOpenGroup(bool last)
     const IoState& io = *io_state_;
     const qsizetype front_length = static_cast<qsizetype>(group->front()->header.length);
     const bool in_read_buffer = front_length < kSmallestOwnBuffer;
-    const bool pooled = front_length >= kSmallestPooledMessage ||
-                        (in_read_buffer && front_length >= kSmallestOpenJobFrame && cipherThreadsWouldRun());
+    const bool pooled = front_length >= kSmallestPooledMessage || (in_read_buffer && cipherThreadsWouldRun());
     std::error_code error;
     if (open_pool_.threads() == 0 || !pooled ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&
