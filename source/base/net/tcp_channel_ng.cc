@@ -449,6 +449,17 @@ bool TcpChannelNG::cipherThreadsWouldRun()
 }
 
 // static
+bool TcpChannelNG::takeBack(WorkPool* pool, bool threads_have_processors)
+{
+    // With idle processors a job under way ends soon and the cipher threads take the queue behind
+    // it: taking jobs here as well held back this thread's writes and reads (64 KiB messages moved
+    // 0.82-0.93 of plain TCP without that, against 0.66-0.82). On a loaded machine the thread under
+    // way may have lost its processor, and this thread takes the queue back (4 KiB messages moved
+    // 0.95-1.08 of the sealed stream beside busy loops when it waited for them, 1.01-1.18 when not).
+    return threads_have_processors ? pool->runOneHereWhileNoneUnderWay() : pool->runOneHere();
+}
+
+// static
 QByteArray TcpChannelNG::takePooledBuffer(SpareBuffers* pool, qsizetype size)
 {
     QByteArray buffer = pool->take(size);
@@ -565,9 +576,9 @@ void TcpChannelNG::helpSealing()
 {
     // The messages sent meanwhile go to the jobs first. The channel's thread then takes back the
     // queued jobs no cipher thread has begun, up to one write's worth, only while it has nothing to
-    // write: then it would only wait for the cipher threads, while otherwise its writes cost it as
-    // much as the cipher does and a seal here holds them back. The write that empties the queue
-    // asks again.
+    // write (and, with idle processors, while no cipher thread is at one: takeBack()): then it would only
+    // wait for the cipher threads, while otherwise its writes cost it as much as the cipher does and a seal
+    // here holds them back. The write that empties the queue asks again.
     if (seal_help_posted_ || seal_pool_.threads() == 0)
         return;
     seal_help_posted_ = true;
@@ -580,7 +591,8 @@ void TcpChannelNG::helpSealing()
             return;
         taking_back_seals_ = true;
         int taken = 0;
-        while (taken < kSealJobsTakenBack && seal_pool_.runOneHere())
+        const bool threads_have_processors = cipherThreadsWouldRun();
+        while (taken < kSealJobsTakenBack && takeBack(&seal_pool_, threads_have_processors))
             ++taken;
         taking_back_seals_ = false;
         if (taken == 0)
@@ -823,7 +835,7 @@ void TcpChannelNG::helpOpening()
         if (!io_state->alive)
             return;
         open_help_posted_ = false;
-        if (open_pool_.runOneHere() && io_state->alive)
+        if (takeBack(&open_pool_, cipherThreadsWouldRun()) && io_state->alive)
             helpOpening();
     });
 }

@@ -108,6 +108,8 @@ private:
     // Whether the machine has a processor idle for each cipher thread of a direction: only then do
     // frames read behind others go to open jobs.
     static bool cipherThreadsWouldRun();
+    // Runs a job of |pool| that no cipher thread has begun here; false when there is none to take.
+    static bool takeBack(WorkPool* pool, bool threads_have_processors);
     // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.
     static QByteArray takePooledBuffer(SpareBuffers* pool, qsizetype size);
     QByteArray takeFrameBuffer(qsizetype size);

@@ -79,10 +79,24 @@ void WorkPool::post(Work work, std::function<void()> done, bool owner_may_run)
 
 bool WorkPool::runOneHere()
 {
+    return takeOneHere(false);
+}
+
+bool WorkPool::runOneHereWhileNoneUnderWay()
+{
+    return takeOneHere(true);
+}
+
+bool WorkPool::takeOneHere(bool only_while_none_under_way)
+{
     Job job;
     {
         std::lock_guard lock(shared_->mutex);
         if (shared_->jobs.empty() || !shared_->jobs.front().owner_may_run)
+            return false;
+        // A thread started and not yet waiting for work counts as under way: it takes the job next.
+        const int under_way = static_cast<int>(threads_.size()) - shared_->idle;
+        if (only_while_none_under_way && under_way > 0)
             return false;
         job = std::move(shared_->jobs.front());
         shared_->jobs.pop_front();

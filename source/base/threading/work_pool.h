@@ -49,6 +49,10 @@ public:
     // with the index threads(), and its continuation right after; false when there is none. An
     // owner with nothing else to do takes its share so: no wake-up of its own thread is needed.
     bool runOneHere();
+    // The same, but only while no pool thread is running a job. Where the pool's threads have
+    // processors of their own, the job under way ends soon and the ones queued behind it are theirs
+    // as well: an owner that takes one only holds back its own work meanwhile.
+    bool runOneHereWhileNoneUnderWay();
 
     // Whether the oldest job not begun may be run by the owner, without the mutex: a channel asks
     // at every step whether it has cipher work to take back. The answer may be stale by the time it
@@ -86,6 +90,7 @@ private:
         bool owner_alive = true;
     };
 
+    bool takeOneHere(bool only_while_none_under_way);
     // Under the mutex, after the queue changed.
     static void noteFront(Shared& shared);
     static void run(const std::shared_ptr<Shared>& shared, asio::io_context& owner, int index);

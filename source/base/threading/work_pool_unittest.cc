@@ -107,10 +107,12 @@ TEST(WorkPoolTest, TheOwnerRunsQueuedJobsThatLetItWithItsOwnIndex)
     WorkPool pool(owner, 1);
 
     // The pool's one thread is held, so the jobs behind wait in the queue.
+    std::atomic<bool> held_started = false;
     std::atomic<bool> release = false;
     bool held_done = false;
     pool.post(
         [&](int) {
+            held_started = true;
             while (!release)
                 std::this_thread::yield();
         },
@@ -122,6 +124,12 @@ TEST(WorkPoolTest, TheOwnerRunsQueuedJobsThatLetItWithItsOwnIndex)
     std::atomic<int> pool_index = -1;
     bool pool_job_done = false;
     pool.post([&](int thread) { pool_index = thread; }, [&] { pool_job_done = true; });
+
+    // While the pool's thread is at a job, an owner that leaves the queue to it takes nothing.
+    while (!held_started)
+        std::this_thread::yield();
+    EXPECT_FALSE(pool.runOneHereWhileNoneUnderWay());
+    EXPECT_EQ(owner_index, -1);
 
     // Two jobs may be queued or just taken: the owner runs the first only if no thread has it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
