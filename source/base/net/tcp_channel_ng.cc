@@ -576,9 +576,9 @@ void TcpChannelNG::helpSealing()
 {
     // The messages sent meanwhile go to the jobs first. The channel's thread then takes back the
     // queued jobs no cipher thread has begun, up to one write's worth, only while it has nothing to
-    // write (and, with idle processors, while no cipher thread is at one: takeBack()): then it would only
-    // wait for the cipher threads, while otherwise its writes cost it as much as the cipher does and a seal
-    // here holds them back. The write that empties the queue asks again.
+    // write (and, with idle processors, while no cipher thread is at one: takeBack()): then it
+    // would only wait for the cipher threads, while otherwise its writes cost it as much as the
+    // cipher does and a seal here holds them back. The write that empties the queue asks again.
     if (seal_help_posted_ || seal_pool_.threads() == 0)
         return;
     seal_help_posted_ = true;
