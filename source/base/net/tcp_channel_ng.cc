@@ -39,9 +39,10 @@ constexpr size_t kMaxGatheredBytes = 1024 * 1024;
 // thread writes and reads the ones before and after them. Smaller ones due at once are sealed and
 // opened on the channel's thread; the ones queued behind them go to jobs that the cipher threads
 // and the channel's thread take from one queue, those read behind them only while processors are
-// idle. A hand-off to another thread and back costs a wake-up on each side, and on a loaded machine
-// a thread woken waits for a processor: when the channel's thread waited for those, 64 KiB messages
-// moved at 0.8 of a stream sealed on one thread a side under load.
+// idle or when they are small (kSmallestFrameOpenedHereWhenLoaded). A hand-off to another thread
+// and back costs a wake-up on each side, and on a loaded machine a thread woken waits for a
+// processor: when the channel's thread waited for those, 64 KiB messages moved at 0.8 of a stream
+// sealed on one thread a side under load.
 constexpr qsizetype kSmallestPooledMessage = 512 * 1024;
 // Frames sealed here for the writes are laid out back to back in buffers of about this size: one
 // piece of a gathered write for many small frames. Messages up to kLargestGroupedMessage join them.
@@ -63,6 +64,14 @@ constexpr int kSealJobsTakenBack = static_cast<int>(kMaxGatheredBytes / kSealJob
 // on an idle machine 256 B, 1 KiB and 4 KiB messages moved 1.06, 1.31 and 1.47 times a stream
 // opened on one thread that way, against 0.85, 0.92 and 1.03 with those below 16 KiB opened here.
 constexpr qsizetype kOpenJobBytes = 64 * 1024;
+// On a machine without an idle processor the frames that one read brings behind the first are
+// opened on the channel's thread from this size on, and the smaller ones in jobs all the same: the
+// cipher's set-up for a frame costs about as much as opening 1 KiB, so a job of them is several
+// times the work of one 64 KiB frame and pays for the wait of a woken cipher thread. Beside busy
+// loops 256 B messages moved 1.04-1.24 of a stream opened on one thread (medians of four sets of
+// runs) with such jobs, against 0.91-1.12 opened here, and 512 B 1.15 against 1.03; 1 KiB and
+// 2 KiB gained nothing, and 4 KiB lost (1.00 against 1.14).
+constexpr qsizetype kSmallestFrameOpenedHereWhenLoaded = 1024;
 // While open jobs wait for a thread, the channel reads on only while it holds less than this, and
 // takes jobs back instead: on a machine without a spare processor it delivers about as soon as one
 // that opens every frame itself, rather than read all it may hold first while its peer waits for
@@ -896,7 +905,8 @@ bool TcpChannelNG::takeFramesFromBuffer()
     IoState& io = *io_state;
     waiting_for_room_ = false;
     bool opened_here = false;
-    const bool jobs = open_pool_.threads() > 0 && cipherThreadsWouldRun();
+    const bool pool = open_pool_.threads() > 0;
+    const bool jobs = pool && cipherThreadsWouldRun();
 
     while (!paused_ && !reading_body_ && !stop_reading_)
     {
@@ -954,7 +964,7 @@ bool TcpChannelNG::takeFramesFromBuffer()
         }
 
         // With cipher threads, the frames this take finds behind the first go to open jobs.
-        const bool to_job = jobs && opened_here;
+        const bool to_job = opened_here && (jobs || (pool && length < kSmallestFrameOpenedHereWhenLoaded));
         if (length < kSmallestOwnBuffer && incoming_.empty() && !to_job)
         {
             // Nothing before it waits to be delivered: it is opened where it was read and handed
@@ -1149,17 +1159,20 @@ void TcpChannelNG::flushOpenGroup(bool last)
     };
 
     // A large frame goes to the cipher threads, and so does a job of frames in the read buffer while
-    // processors are idle, which the channel's thread takes back when no cipher thread has begun it
-    // by the time it may not read on (helpOpening()). Jobs that only the cipher threads
-    // took lost to frames opened here whenever the machine had no spare processor (64 KiB messages
-    // moved at 0.92-1.09 of the sealed stream beside busy loops, against 1.05-1.22 opened here).
+    // processors are idle or when its frames are small, which the channel's thread takes back when
+    // no cipher thread has begun it by the time it may not read on (helpOpening()). Jobs that only
+    // the cipher threads took lost to frames opened here whenever the machine had no spare
+    // processor (64 KiB messages moved at 0.92-1.09 of the sealed stream beside busy loops, against
+    // 1.05-1.22 opened here).
     // A job too is opened here when it is the last one taken with nothing before it and nothing
     // more is to be read meanwhile: nothing is there yet, or it fills what the channel may hold.
     // The thread would only wait for it.
     const IoState& io = *io_state_;
     const qsizetype front_length = static_cast<qsizetype>(group->front()->header.length);
     const bool in_read_buffer = front_length < kSmallestOwnBuffer;
-    const bool pooled = front_length >= kSmallestPooledMessage || (in_read_buffer && cipherThreadsWouldRun());
+    const bool pooled =
+        front_length >= kSmallestPooledMessage ||
+        (in_read_buffer && (front_length < kSmallestFrameOpenedHereWhenLoaded || cipherThreadsWouldRun()));
     std::error_code error;
     if (open_pool_.threads() == 0 || !pooled ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&

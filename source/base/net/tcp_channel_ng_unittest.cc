@@ -283,32 +283,43 @@ TEST_F(TcpChannelNGTest, ALoneLargeMessageIsSealedAndOpenedWithoutAHandOff)
 }
 
 // Beside busy processes a cipher thread would wait for a processor, and every frame behind a job it
-// had begun would wait with it: a burst of frames that one read brings is opened on the channel's
-// own thread, as a stream opened on one thread is, and no cipher thread starts.
-TEST_F(TcpChannelNGTest, WithoutASpareProcessorABurstReadIsOpenedWithoutAHandOff)
+// had begun would wait with it: a burst of 64 KiB frames that one read brings is opened on the
+// channel's own thread, as a stream opened on one thread is, and no cipher thread starts. Frames
+// below 1 KiB are mostly the cipher's set-up for each: a job of them is worth that wait, and they go
+// to the cipher threads all the same.
+TEST_F(TcpChannelNGTest, WithoutASpareProcessorOnlySmallFramesOfABurstAreHandedOff)
 {
     const ScopedSpareProcessorsForTesting machine(0);
-    thread_.call([] {
-        ChannelUnderTest under_test(Framing::NG);
-        ASSERT_TRUE(under_test.authenticate());
-        RawPeer& peer = under_test.peer();
-        const int threads_before = threadsOfThisProcess();
+    const struct
+    {
+        qsizetype message;
+        bool handed_off;
+    } cases[] = { { 64 * 1024, false }, { 1008, false }, { 1000, true }, { 256, true } };
+    for (const auto& burst : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "messages of " << burst.message);
+        thread_.call([&] {
+            ChannelUnderTest under_test(Framing::NG);
+            ASSERT_TRUE(under_test.authenticate());
+            RawPeer& peer = under_test.peer();
+            const int threads_before = threadsOfThisProcess();
 
-        // 1.5 MiB in 64 KiB frames, written at once so that reads bring many frames together.
-        QList<QByteArray> sent;
-        QByteArray frames;
-        for (qsizetype bytes = 0; bytes < 3 * 512 * 1024; bytes += 64 * 1024)
-        {
-            sent.append(QByteArray(64 * 1024, static_cast<char>('a' + sent.size() % 26)));
-            frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, sent.back());
-        }
-        ASSERT_TRUE(peer.writeBytes(frames));
-        ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == sent.size(); }));
-        for (int i = 0; i < sent.size(); ++i)
-            EXPECT_TRUE(under_test.log().messages[i].second == sent[i]) << "message " << i;
-        EXPECT_EQ(threadsOfThisProcess(), threads_before);
-        EXPECT_TRUE(under_test.log().errors.isEmpty());
-    });
+            // 1.5 MiB written at once, so that reads bring many frames together.
+            QList<QByteArray> sent;
+            QByteArray frames;
+            for (qsizetype bytes = 0; bytes < 3 * 512 * 1024; bytes += burst.message)
+            {
+                sent.append(QByteArray(burst.message, static_cast<char>('a' + sent.size() % 26)));
+                frames += peer.makeFrame(TcpChannelNG::USER_DATA, 1, sent.back());
+            }
+            ASSERT_TRUE(peer.writeBytes(frames));
+            ASSERT_TRUE(runUntil([&] { return under_test.log().messages.size() == sent.size(); }));
+            for (int i = 0; i < sent.size(); ++i)
+                ASSERT_TRUE(under_test.log().messages[i].second == sent[i]) << "message " << i;
+            EXPECT_EQ(threadsOfThisProcess() > threads_before, burst.handed_off);
+            EXPECT_TRUE(under_test.log().errors.isEmpty());
+        });
+    }
 }
 
 // The frame that fails sits behind a 1 MiB frame opened on the pool, among frames opened meanwhile
