@@ -921,9 +921,11 @@ void twoProcessSizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_NgChannelTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_PlainTcpTwoProcesses)->Apply(twoProcessSizes);
 BENCHMARK(BM_SealedTcpTwoProcesses)->Apply(twoProcessSizes);
-// Two seconds make some twenty rounds beside busy loops, where a round at 4 KiB takes 0.1 s: enough
-// for the median of the rounds to hold from run to run.
-BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes)->MinTime(2);
+// Six seconds make some sixty rounds beside busy loops, where a round at 4 KiB takes 0.1 s. With
+// two (some twenty) the median of the rounds still moved by a tenth either way from run to run
+// there, as the threads' places beside the busy loops moved: 4 KiB against the sealed stream
+// 1.00-1.13 in five runs, against 1.07-1.14 with six seconds.
+BENCHMARK(BM_NgChannelBesidePlainTcp)->Apply(twoProcessSizes)->MinTime(6);
 BENCHMARK(BM_NgChannelPair)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 BENCHMARK(BM_PlainTcpStream)
     ->Args({ 64 * 1024, 1 })
