@@ -1,13 +1,14 @@
-// Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside the
-// same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). Each peer is a
-// process of its own that sends every message back. The channel's ends take the messages of each
-// read in one call (sig_messagesReceived), as the service's desktop and terminal clients do. The plain ends
-// batch their writes as a careful hand-written client would: they read in large pieces, and write every whole
-// frame they hold in one call, so the baseline is the socket's own limit, not the cost of two system calls
-// per frame. BM_IpcChannelBesideRawSocket runs the two side by side and reports the ratio per size; the
-// separate BM_IpcChannelThroughput and BM_RawSocketThroughput compare only in an interleaved run.
-// Both also report cpu_ns_per_byte: the processor time of this process and of its peer (every
-// thread) per byte sent, which is what decides the ratio when the machine has no idle core to give.
+// Round-trip latency and echo throughput of IpcChannel for messages from 100 B to 16 MiB, beside
+// the same framing over a plain Unix socket stream (BM_RawSocket*, the named baseline). One peer
+// process sends every message back on both, from one thread (RawEcho says why). The channel's ends
+// take the messages of each read in one call (sig_messagesReceived), as the service's desktop and
+// terminal clients do. The plain ends batch their writes as a careful hand-written client would:
+// they read in large pieces, and write every whole frame they hold in one call, so the baseline is
+// the socket's own limit, not the cost of two system calls per frame. BM_IpcChannelBesideRawSocket
+// runs the two side by side and reports the ratio per size; the separate BM_IpcChannelThroughput
+// and BM_RawSocketThroughput compare only in an interleaved run. Both also report cpu_ns_per_byte:
+// the processor time of this process and of its peer (every thread) per byte sent, which is what
+// decides the ratio when the machine has no idle core to give.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <asio/io_context.hpp>
+#include <asio/local/stream_protocol.hpp>
 
 #include "base/ipc/ipc_channel.h"
 #include "base/ipc/ipc_frame_header.h"
@@ -75,81 +79,120 @@ sockaddr_un rawAddress()
     return address;
 }
 
-bool writeFully(int fd, const void* data, size_t size)
+// What a plain end reads in one call at least, and writes at most in one call.
+constexpr size_t kRawPiece = 1024 * 1024;
+
+// Writes all of |data| to a non-blocking socket, waiting for room where it is full.
+bool writeAllWaiting(int fd, const char* data, size_t size)
 {
-    const char* bytes = static_cast<const char*>(data);
     while (size > 0)
     {
-        const ssize_t count = send(fd, bytes, size, MSG_NOSIGNAL);
+        const ssize_t count = send(fd, data, size, MSG_NOSIGNAL);
+        if (count < 0 && errno == EAGAIN)
+        {
+            pollfd descriptor = { fd, POLLOUT, 0 };
+            if (poll(&descriptor, 1, -1) < 0)
+                return false;
+            continue;
+        }
         if (count <= 0)
             return false;
-        bytes += count;
+        data += count;
         size -= static_cast<size_t>(count);
     }
     return true;
 }
 
-// What a plain end reads in one call at least, and writes at most in one call.
-constexpr size_t kRawPiece = 1024 * 1024;
-
-// The plain peer: reads in large pieces and writes back every whole frame it holds in one call,
-// one connection after the other.
-[[noreturn]] void runRawEchoPeer()
+// The plain echo, one connection after the other: whenever its socket is readable it reads once,
+// in a large piece, and writes back every whole frame it holds in one call. It runs on the thread
+// of the channel's echo, served by the same event loop, as a hand-written peer that serves two
+// sockets from one thread would: each side's echoes then run where the other's do, wherever the
+// scheduler puts that thread. Two peer processes landed on processors of their own, one nearer
+// this process than the other, and that moved 4 KiB messages from 0.73 to 0.94 of the baseline
+// from run to run on an idle machine; served from one thread, 0.87-0.93 in six runs.
+class RawEcho
 {
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = rawAddress();
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(listener, 4) != 0)
-        _exit(1);
-
-    std::vector<char> buffer;
-    while (true)
+public:
+    explicit RawEcho(asio::io_context& io)
+        : acceptor_(io, asio::local::stream_protocol::endpoint(rawSocketPath())), socket_(io)
     {
-        const int fd = accept(listener, nullptr, nullptr);
-        if (fd < 0)
-            _exit(1);
-        size_t end = 0;
-        size_t needed = sizeof(base::IpcFrameHeader); // The end of the first frame not whole yet.
+        acceptNext();
+    }
+
+private:
+    void acceptNext()
+    {
+        acceptor_.async_accept(socket_, [this](const std::error_code& error) {
+            if (error)
+                _exit(1);
+            socket_.non_blocking(true);
+            end_ = 0;
+            needed_ = sizeof(base::IpcFrameHeader);
+            awaitBytes();
+        });
+    }
+
+    void awaitBytes()
+    {
+        socket_.async_wait(asio::socket_base::wait_read, [this](const std::error_code& error) {
+            if (error || !echoOnce())
+            {
+                socket_.close();
+                acceptNext();
+                return;
+            }
+            awaitBytes();
+        });
+    }
+
+    bool echoOnce()
+    {
+        const int fd = socket_.native_handle();
+        if (buffer_.size() < std::max(needed_, end_ + kRawPiece))
+            buffer_.resize(std::max(needed_, end_ + kRawPiece));
+        const ssize_t count = read(fd, buffer_.data() + end_, buffer_.size() - end_);
+        if (count < 0 && errno == EAGAIN)
+            return true;
+        if (count <= 0)
+            return false;
+        end_ += static_cast<size_t>(count);
+
+        // The whole frames go back at once; a partial one waits for the next read.
+        size_t whole = 0;
         while (true)
         {
-            if (buffer.size() < std::max(needed, end + kRawPiece))
-                buffer.resize(std::max(needed, end + kRawPiece));
-            const ssize_t count = read(fd, buffer.data() + end, buffer.size() - end);
-            if (count <= 0)
-                break;
-            end += static_cast<size_t>(count);
-
-            // The whole frames go back at once; a partial one waits for the next read.
-            size_t whole = 0;
-            while (true)
+            if (end_ - whole < sizeof(base::IpcFrameHeader))
             {
-                if (end - whole < sizeof(base::IpcFrameHeader))
-                {
-                    needed = whole + sizeof(base::IpcFrameHeader);
-                    break;
-                }
-                base::IpcFrameHeader header;
-                std::memcpy(&header, buffer.data() + whole, sizeof(header));
-                const size_t frame_end = whole + sizeof(header) + header.length;
-                if (frame_end > end)
-                {
-                    needed = frame_end;
-                    break;
-                }
-                whole = frame_end;
-            }
-            if (whole > 0 && !writeFully(fd, buffer.data(), whole))
+                needed_ = whole + sizeof(base::IpcFrameHeader);
                 break;
-            std::memmove(buffer.data(), buffer.data() + whole, end - whole);
-            end -= whole;
-            needed -= whole;
+            }
+            base::IpcFrameHeader header;
+            std::memcpy(&header, buffer_.data() + whole, sizeof(header));
+            const size_t frame_end = whole + sizeof(header) + header.length;
+            if (frame_end > end_)
+            {
+                needed_ = frame_end;
+                break;
+            }
+            whole = frame_end;
         }
-        close(fd);
+        if (whole > 0 && !writeAllWaiting(fd, buffer_.data(), whole))
+            return false;
+        std::memmove(buffer_.data(), buffer_.data() + whole, end_ - whole);
+        end_ -= whole;
+        needed_ -= whole;
+        return true;
     }
-}
 
-// The channel peer: a server whose channels send every message back.
-[[noreturn]] void runChannelEchoPeer(int argc, char** argv)
+    asio::local::stream_protocol::acceptor acceptor_;
+    asio::local::stream_protocol::socket socket_;
+    std::vector<char> buffer_;
+    size_t end_ = 0;
+    size_t needed_ = 0; // The end of the first frame not whole yet.
+};
+
+// The peer: a server whose channels send every message back, and the plain echo beside it.
+[[noreturn]] void runEchoPeer(int argc, char** argv)
 {
     // Its channels report the benchmark's end going away; that is no news.
     const int null_fd = open("/dev/null", O_WRONLY);
@@ -157,6 +200,7 @@ constexpr size_t kRawPiece = 1024 * 1024;
 
     QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
     QCoreApplication application(argc, argv);
+    RawEcho raw_echo(base::AsioEventDispatcher::ioContext());
 
     base::IpcServer server;
     QObject::connect(&server, &base::IpcServer::sig_newConnection, [&]() {
@@ -457,13 +501,10 @@ int main(int argc, char** argv)
     g_directory = directory;
     base::IpcChannel::setNamePrefixForTesting(QString::fromStdString(g_directory + "/telvo_"));
 
-    // Both peers are forked before this process has any thread.
-    const pid_t raw_peer = fork();
-    if (raw_peer == 0)
-        runRawEchoPeer();
-    const pid_t channel_peer = fork();
-    if (channel_peer == 0)
-        runChannelEchoPeer(argc, argv);
+    // The peer is forked before this process has any thread.
+    const pid_t peer = fork();
+    if (peer == 0)
+        runEchoPeer(argc, argv);
 
     {
         QCoreApplication::setEventDispatcher(new base::AsioEventDispatcher());
@@ -472,17 +513,14 @@ int main(int argc, char** argv)
         RawClient raw_client;
         g_channel_client = &channel_client;
         g_raw_client = &raw_client;
-        g_channel_peer = channel_peer;
-        g_raw_peer = raw_peer;
+        g_channel_peer = peer;
+        g_raw_peer = peer;
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
 
-    for (pid_t peer : { raw_peer, channel_peer })
-    {
-        kill(peer, SIGTERM);
-        waitpid(peer, nullptr, 0);
-    }
+    kill(peer, SIGTERM);
+    waitpid(peer, nullptr, 0);
     QDir(QString::fromStdString(g_directory)).removeRecursively();
     return 0;
 }
