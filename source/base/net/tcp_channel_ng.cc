@@ -68,7 +68,7 @@ constexpr qsizetype kOpenJobBytes = 64 * 1024;
 // opened on the channel's thread from this size on, and the smaller ones in jobs all the same: the
 // cipher's set-up for a frame costs about as much as opening 1 KiB, so a job of them is several
 // times the work of one 64 KiB frame and pays for the wait of a woken cipher thread. Beside busy
-// loops 256 B messages moved 1.04-1.24 of a stream opened on one thread (medians of four sets of
+// loops 256 B messages moved 1.04-1.24 of a stream opened on one thread (medians of five sets of
 // runs) with such jobs, against 0.91-1.12 opened here, and 512 B 1.15 against 1.03; 1 KiB and
 // 2 KiB gained nothing, and 4 KiB lost (1.00 against 1.14).
 constexpr qsizetype kSmallestFrameOpenedHereWhenLoaded = 1024;
