@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <signal.h>
 
 #include <algorithm>
@@ -97,6 +100,38 @@ TEST_F(TerminalProcessUnixTest, OutputIsGatheredIntoBuffers)
         shell.process->writeInput("echo last-$((3*3)); exit\n");
         ASSERT_TRUE(test::processEventsUntil([&]() { return shell.finished == 1; }, 30s));
         EXPECT_TRUE(shell.output.contains("last-9"));
+    });
+}
+
+// Output held back (a console that reads slowly) and let go again: what the shell printed
+// meanwhile comes out at once, though it prints nothing more. The socket's readiness was told
+// while the output was held, and waiting for the next one waited for the user's next key.
+TEST_F(TerminalProcessUnixTest, OutputPrintedWhileHeldComesOnceLetGo)
+{
+    thread_.call([] {
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString printed = directory.filePath("printed");
+        RecordedShell shell;
+        ASSERT_TRUE(shell.process->start(80, 24));
+        shell.process->writeInput("stty -echo; echo ready-$((1+1))\n");
+        ASSERT_TRUE(shell.waitFor("ready-2"));
+
+        for (int round = 0; round < 3; ++round)
+        {
+            shell.process->setOutputPaused(true);
+            const QString marker = QString("held-%1").arg(round);
+            // The shell prints nothing after the marker, not even its prompt, until the sleep ends.
+            shell.process->writeInput(
+                QString("echo held-$((%1+0)); touch %2-%1; sleep 100\n").arg(round).arg(printed).toUtf8());
+            ASSERT_TRUE(test::processEventsUntil(
+                [&]() { return QFileInfo::exists(QString("%1-%2").arg(printed).arg(round)); }, 30s));
+            EXPECT_FALSE(shell.output.contains(marker.toUtf8()));
+            shell.process->setOutputPaused(false);
+            ASSERT_TRUE(shell.waitFor(marker.toUtf8())) << shell.output.toStdString();
+            // Ctrl-C ends the sleep; the prompt comes back for the next round.
+            shell.process->writeInput("\x03");
+        }
     });
 }
 
