@@ -103,13 +103,15 @@ bool writeAllWaiting(int fd, const char* data, size_t size)
     return true;
 }
 
-// The plain echo, one connection after the other: whenever its socket is readable it reads once,
-// in a large piece, and writes back every whole frame it holds in one call. It runs on the thread
-// of the channel's echo, served by the same event loop, as a hand-written peer that serves two
-// sockets from one thread would: each side's echoes then run where the other's do, wherever the
-// scheduler puts that thread. Two peer processes landed on processors of their own, one nearer
-// this process than the other, and that moved 4 KiB messages from 0.73 to 0.94 of the baseline
-// from run to run on an idle machine; served from one thread, 0.87-0.93 in six runs.
+// The plain echo, one connection after the other: whenever its socket is readable it reads in large
+// pieces, writing back every whole frame it holds in one call after each, until the socket has
+// nothing. It runs on the thread of the channel's echo, served by the same event loop, as a
+// hand-written peer that serves two sockets from one thread would: each side's echoes then run
+// where the other's do, wherever the scheduler puts that thread. Two peer processes landed on
+// processors of their own, one nearer this process than the other, and that moved 4 KiB messages
+// from 0.73 to 0.94 of the baseline from run to run on an idle machine; served from one thread,
+// 0.84-0.91 in four runs, with the plain echo moving as much as before (2.5-3.4 GB/s against
+// 2.3-3.2).
 class RawEcho
 {
 public:
@@ -135,7 +137,7 @@ private:
     void awaitBytes()
     {
         socket_.async_wait(asio::socket_base::wait_read, [this](const std::error_code& error) {
-            if (error || !echoOnce())
+            if (error || !echoWhatIsThere())
             {
                 socket_.close();
                 acceptNext();
@@ -145,16 +147,35 @@ private:
         });
     }
 
-    bool echoOnce()
+    // Reads and echoes until the socket has nothing, as a peer that blocks in its reads goes from
+    // one read to the next without a wait between them.
+    bool echoWhatIsThere()
+    {
+        while (true)
+        {
+            const Echo echo = echoOnce();
+            if (echo != Echo::DONE)
+                return echo == Echo::NOTHING_TO_READ;
+        }
+    }
+
+    enum class Echo
+    {
+        DONE,
+        NOTHING_TO_READ,
+        CLOSED
+    };
+
+    Echo echoOnce()
     {
         const int fd = socket_.native_handle();
         if (buffer_.size() < std::max(needed_, end_ + kRawPiece))
             buffer_.resize(std::max(needed_, end_ + kRawPiece));
         const ssize_t count = read(fd, buffer_.data() + end_, buffer_.size() - end_);
         if (count < 0 && errno == EAGAIN)
-            return true;
+            return Echo::NOTHING_TO_READ;
         if (count <= 0)
-            return false;
+            return Echo::CLOSED;
         end_ += static_cast<size_t>(count);
 
         // The whole frames go back at once; a partial one waits for the next read.
@@ -177,11 +198,11 @@ private:
             whole = frame_end;
         }
         if (whole > 0 && !writeAllWaiting(fd, buffer_.data(), whole))
-            return false;
+            return Echo::CLOSED;
         std::memmove(buffer_.data(), buffer_.data() + whole, end_ - whole);
         end_ -= whole;
         needed_ -= whole;
-        return true;
+        return Echo::DONE;
     }
 
     asio::local::stream_protocol::acceptor acceptor_;
