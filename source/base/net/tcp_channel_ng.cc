@@ -458,6 +458,12 @@ bool TcpChannelNG::cipherThreadsWouldRun()
 }
 
 // static
+bool TcpChannelNG::readBehindGoesToJob(qsizetype length, bool threads_would_run)
+{
+    return threads_would_run || length < kSmallestFrameOpenedHereWhenLoaded;
+}
+
+// static
 bool TcpChannelNG::takeBack(WorkPool* pool, bool threads_have_processors)
 {
     // With idle processors a job under way ends soon and the cipher threads take the queue behind
@@ -906,7 +912,7 @@ bool TcpChannelNG::takeFramesFromBuffer()
     waiting_for_room_ = false;
     bool opened_here = false;
     const bool pool = open_pool_.threads() > 0;
-    const bool jobs = pool && cipherThreadsWouldRun();
+    const bool threads_would_run = cipherThreadsWouldRun();
 
     while (!paused_ && !reading_body_ && !stop_reading_)
     {
@@ -964,7 +970,7 @@ bool TcpChannelNG::takeFramesFromBuffer()
         }
 
         // With cipher threads, the frames this take finds behind the first go to open jobs.
-        const bool to_job = opened_here && (jobs || (pool && length < kSmallestFrameOpenedHereWhenLoaded));
+        const bool to_job = opened_here && pool && readBehindGoesToJob(length, threads_would_run);
         if (length < kSmallestOwnBuffer && incoming_.empty() && !to_job)
         {
             // Nothing before it waits to be delivered: it is opened where it was read and handed
@@ -1170,9 +1176,8 @@ void TcpChannelNG::flushOpenGroup(bool last)
     const IoState& io = *io_state_;
     const qsizetype front_length = static_cast<qsizetype>(group->front()->header.length);
     const bool in_read_buffer = front_length < kSmallestOwnBuffer;
-    const bool pooled =
-        front_length >= kSmallestPooledMessage ||
-        (in_read_buffer && (front_length < kSmallestFrameOpenedHereWhenLoaded || cipherThreadsWouldRun()));
+    const bool pooled = front_length >= kSmallestPooledMessage ||
+                        (in_read_buffer && readBehindGoesToJob(front_length, cipherThreadsWouldRun()));
     std::error_code error;
     if (open_pool_.threads() == 0 || !pooled ||
         (last && incoming_.size() == group->size() && io.read_begin == io.read_end &&

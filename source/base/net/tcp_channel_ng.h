@@ -108,6 +108,9 @@ private:
     // Whether the machine has a processor idle for each cipher thread of a direction: only then do
     // frames read behind others go to open jobs.
     static bool cipherThreadsWouldRun();
+    // Whether a frame of |length| that a read brings behind others goes to an open job, which both
+    // the take of frames and the job's flush ask.
+    static bool readBehindGoesToJob(qsizetype length, bool threads_would_run);
     // Runs a job of |pool| that no cipher thread has begun here; false when there is none to take.
     static bool takeBack(WorkPool* pool, bool threads_have_processors);
     // A buffer of |pool| large enough (a new one when it has none), |size| bytes long.

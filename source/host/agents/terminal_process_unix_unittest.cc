@@ -104,7 +104,7 @@ TEST_F(TerminalProcessUnixTest, OutputIsGatheredIntoBuffers)
 }
 
 // Output held back (a console that reads slowly) and let go again: what the shell printed
-// meanwhile comes out at once, though it prints nothing more. The socket's readiness was told
+// meanwhile comes out at once, though it prints nothing more. The terminal's readiness was told
 // while the output was held, and waiting for the next one waited for the user's next key.
 TEST_F(TerminalProcessUnixTest, OutputPrintedWhileHeldComesOnceLetGo)
 {
